@@ -1,0 +1,44 @@
+#pragma once
+// Arithmetic faults of a computation. C++ does not trap on x/0, so every
+// computation runs inside RunChecked, which turns the floating-point
+// exception flags (and explicit checks that throw CalcFault) into one error.
+#include <cfenv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace suite {
+
+class CalcFault : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Throws CalcFault when a trial search no longer changes its value (a step
+// lost in rounding would otherwise loop for ever).
+inline void RequireProgress(double before, double after, const char* what) {
+  if (after == before) throw CalcFault(std::string("search does not advance: ") + what);
+}
+
+// Narrowing store of an 8-byte result into a 4-byte value; a value beyond
+// the 4-byte range is a fault.
+inline float Narrow(double v) {
+  float f = static_cast<float>(v);
+  if (std::isinf(f) && !std::isinf(v)) throw CalcFault("overflow");
+  return f;
+}
+
+// Runs f(); throws CalcFault if it raised division by zero, overflow or an
+// invalid operation, or threw CalcFault itself.
+template <class F>
+void RunChecked(F&& f) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  f();
+  int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  if (raised & FE_DIVBYZERO) throw CalcFault("division by zero");
+  if (raised & FE_OVERFLOW) throw CalcFault("overflow");
+  if (raised & FE_INVALID) throw CalcFault("invalid operation");
+}
+
+}  // namespace suite

@@ -1,0 +1,57 @@
+#pragma once
+// Project data files: one record a file, comma-separated fields ended by CR LF,
+// numbers as plain decimal text with ".", text fields between double quotes.
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace suite {
+
+// A field as written or read: a number (written with NumToText of its 4-byte
+// or 8-byte value) or the text of a box (written between quotes).
+struct TextField {
+  std::string text;
+};
+using Field = std::variant<float, double, TextField>;
+
+class RecordError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A project name may be any text except one that would take the file out of
+// the working folder: no "/", "\" or NUL, and not "." or "..".
+bool IsSafeProjectName(const std::string& name);
+
+// ProjectName followed directly by the stem; throws RecordError for an
+// unsafe name.
+std::string DataFileName(const std::string& projectName, const std::string& stem);
+
+// The record's line, CR LF included.
+std::string FormatRecord(const std::vector<Field>& fields);
+
+// Replaces the file atomically: a temporary file in the same folder is written
+// and renamed over the old one, so a failed write leaves the old file whole.
+// Throws RecordError naming the file on failure.
+void WriteRecordFile(const std::string& path, const std::vector<Field>& fields);
+
+// A field as read: raw text (quotes removed) and whether it was quoted.
+struct RawField {
+  std::string text;
+  bool quoted = false;
+};
+
+// Splits file content into fields at commas and line ends; blanks around an
+// unquoted field are dropped.
+std::vector<RawField> SplitFields(const std::string& content);
+
+// Reads the first `count` fields; throws RecordError naming the file when it
+// is missing, unreadable or ends early. Extra fields are ignored.
+std::vector<RawField> ReadRecordFile(const std::string& path, size_t count);
+
+// A number field: empty or not a number reads as 0.
+float FieldToFloat(const RawField& f);
+double FieldToDouble(const RawField& f);
+
+}  // namespace suite
