@@ -17,14 +17,14 @@ class CalcFault : public std::runtime_error {
 // Throws CalcFault when a trial search no longer changes its value (a step
 // lost in rounding would otherwise loop for ever).
 inline void RequireProgress(double before, double after, const char* what) {
-  if (after == before) throw CalcFault(std::string("search does not advance: ") + what);
+  if (after == before) throw CalcFault(std::string("试算不收敛：") + what);
 }
 
 // Narrowing store of an 8-byte result into a 4-byte value; a value beyond
 // the 4-byte range is a fault.
 inline float Narrow(double v) {
   float f = static_cast<float>(v);
-  if (std::isinf(f) && !std::isinf(v)) throw CalcFault("overflow");
+  if (std::isinf(f) && !std::isinf(v)) throw CalcFault("数值溢出");
   return f;
 }
 
@@ -36,9 +36,9 @@ void RunChecked(F&& f) {
   f();
   int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
   std::feclearexcept(FE_ALL_EXCEPT);
-  if (raised & FE_DIVBYZERO) throw CalcFault("division by zero");
-  if (raised & FE_OVERFLOW) throw CalcFault("overflow");
-  if (raised & FE_INVALID) throw CalcFault("invalid operation");
+  if (raised & FE_DIVBYZERO) throw CalcFault("除数为零");
+  if (raised & FE_OVERFLOW) throw CalcFault("数值溢出");
+  if (raised & FE_INVALID) throw CalcFault("无效运算");
 }
 
 }  // namespace suite

@@ -1,0 +1,87 @@
+#include "form.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <vector>
+
+#include "calc/numtext.h"
+#include "look.h"
+#include "shell.h"
+
+namespace suite {
+
+FormBase::FormBase(const QString& caption) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(caption);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, colour::Form);
+  setPalette(pal);
+  body_ = new QVBoxLayout(this);
+  body_->setContentsMargins(12, 10, 12, 10);
+  body_->setSpacing(8);
+  body_->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+Shell& FormBase::shell() const { return Shell::instance(); }
+
+QLineEdit* FormBase::box(const QString& name) const { return findChild<QLineEdit*>(name); }
+
+QAbstractButton* FormBase::button(const QString& name) const { return findChild<QAbstractButton*>(name); }
+
+void FormBase::onClick(const QString& name, std::function<void()> handler) {
+  QAbstractButton* b = button(name);
+  Q_ASSERT(b);
+  connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
+}
+
+bool FormBase::reportBadBox(const QString& name) {
+  QLineEdit* b = box(name);
+  QString what = boxNames_.value(name);
+  QString label = what.isEmpty() ? name : QStringLiteral("%1（%2）").arg(what, name);
+  shell().message(QStringLiteral("输入框 %1 的内容“%2”不是有效数值，请改正后再计算。")
+                      .arg(label, b ? b->text() : QString()),
+                  this);
+  if (b) b->setFocus();
+  return false;
+}
+
+bool FormBase::convert(std::initializer_list<std::pair<const char*, float*>> boxes) {
+  std::vector<float> values;
+  for (auto& [name, target] : boxes) {
+    QLineEdit* b = box(name);
+    auto v = b ? StrictToFloat(b->text().toStdString()) : std::nullopt;
+    if (!v) return reportBadBox(name);
+    values.push_back(*v);
+  }
+  size_t i = 0;
+  for (auto& [name, target] : boxes) *target = values[i++];
+  return true;
+}
+
+bool FormBase::convertDouble(std::initializer_list<std::pair<const char*, double*>> boxes) {
+  std::vector<double> values;
+  for (auto& [name, target] : boxes) {
+    QLineEdit* b = box(name);
+    auto v = b ? StrictToDouble(b->text().toStdString()) : std::nullopt;
+    if (!v) return reportBadBox(name);
+    values.push_back(*v);
+  }
+  size_t i = 0;
+  for (auto& [name, target] : boxes) *target = values[i++];
+  return true;
+}
+
+void FormBase::setNumber(const QString& name, float v) {
+  if (QLineEdit* b = box(name)) b->setText(QString::fromStdString(NumToText(v)));
+}
+
+void FormBase::setNumber(const QString& name, double v) {
+  if (QLineEdit* b = box(name)) b->setText(QString::fromStdString(NumToText(v)));
+}
+
+void FormBase::setRounded(const QString& name, double v, int digits) { setNumber(name, RoundN(v, digits)); }
+
+void FormBase::closeEvent(QCloseEvent* e) { e->accept(); }
+
+}  // namespace suite

@@ -1,0 +1,55 @@
+#pragma once
+// A form: one independent window with numbered controls, a load step run
+// when it is created, and helpers to read and fill its boxes.
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QMap>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace suite {
+
+class Shell;
+
+class FormBase : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FormBase(const QString& caption);
+
+  // Runs once, right after the form is created and shown.
+  virtual void load() {}
+
+  Shell& shell() const;
+
+  QLineEdit* box(const QString& name) const;
+  QAbstractButton* button(const QString& name) const;
+  void onClick(const QString& name, std::function<void()> handler);
+
+  // What a conversion message calls the box ("墙身净高 h0 (m)").
+  void describeBox(const QString& name, const QString& description) { boxNames_[name] = description; }
+
+  // Strict conversion of the named boxes in the given order. On the first
+  // box that is not a number: a message naming it, nothing stored, false.
+  bool convert(std::initializer_list<std::pair<const char*, float*>> boxes);
+  bool convertDouble(std::initializer_list<std::pair<const char*, double*>> boxes);
+
+  // Writes NumToText of the value (4-byte: 7 digits, 8-byte: 15 digits).
+  void setNumber(const QString& name, float v);
+  void setNumber(const QString& name, double v);
+  // Writes NumToText(RoundN(v, digits)).
+  void setRounded(const QString& name, double v, int digits);
+
+ protected:
+  QVBoxLayout* body() const { return body_; }
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  bool reportBadBox(const QString& name);
+  QVBoxLayout* body_;
+  QMap<QString, QString> boxNames_;
+};
+
+}  // namespace suite

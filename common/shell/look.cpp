@@ -1,0 +1,227 @@
+#include "look.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QChildEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "form.h"
+
+namespace suite {
+
+void InstallLook() {
+  // Debian has no clerical-script face: 隶书 falls back to a Kai face, the
+  // nearest in feeling of the installed ones.
+  QFont::insertSubstitutions(face::Song, {"Noto Serif CJK SC", "AR PL UMing CN", "Noto Sans CJK SC"});
+  QFont::insertSubstitutions(face::Hei, {"Noto Sans CJK SC", "AR PL UMing CN"});
+  QFont::insertSubstitutions(face::Kai, {"AR PL UKai CN", "Noto Serif CJK SC"});
+  QFont::insertSubstitutions(face::Li, {"AR PL UKai CN", "Noto Serif CJK SC"});
+  QApplication::setFont(Face(face::Song, 10));
+}
+
+QFont Face(const QString& family, int pointSize, bool bold) {
+  QFont f(family, pointSize);
+  f.setBold(bold);
+  return f;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, LabelStyle style, const QString& name) {
+  auto* l = new QLabel(text, parent);
+  if (!name.isEmpty()) l->setObjectName(name);
+  QColor bg = colour::Form;
+  switch (style) {
+    case LabelStyle::Plain: break;
+    case LabelStyle::Title:
+      bg = colour::Title;
+      l->setFont(Face(face::Li, 20, true));
+      l->setAlignment(Qt::AlignCenter);
+      break;
+    case LabelStyle::TableTitle:
+      bg = colour::TableTitle;
+      l->setFont(Face(face::Hei, 12, true));
+      l->setAlignment(Qt::AlignCenter);
+      break;
+    case LabelStyle::Notes:
+      bg = colour::Notes;
+      l->setFont(Face(face::Song, 10));
+      break;
+    case LabelStyle::Hint:
+      bg = colour::Hint;
+      l->setFont(Face(face::Kai, 10));
+      break;
+  }
+  l->setAutoFillBackground(true);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::Window, bg);
+  pal.setColor(QPalette::WindowText, Qt::black);
+  l->setPalette(pal);
+  l->setContentsMargins(4, 2, 4, 2);
+  return l;
+}
+
+QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& initial) {
+  auto* b = new QLineEdit(initial, parent);
+  b->setObjectName(name);
+  b->setAlignment(Qt::AlignCenter);
+  b->setMinimumWidth(70);
+  b->setMaximumWidth(110);
+  return b;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption) {
+  auto* b = new QPushButton(caption, parent);
+  b->setObjectName(name);
+  b->setFont(Face(face::Song, 10, true));
+  b->setAutoDefault(false);
+  return b;
+}
+
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption) {
+  auto* o = new QRadioButton(caption, parent);
+  o->setObjectName(name);
+  return o;
+}
+
+// The lines are drawn by a transparent child laid over the cells, so that
+// the cell widgets cannot paint over them.
+class LinedTable::Lines : public QWidget {
+ public:
+  explicit Lines(LinedTable* table) : QWidget(table), table_(table) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    auto* grid = static_cast<QGridLayout*>(table_->layout());
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 1));
+    QRect all;
+    int headerBottom = -1;
+    for (int i = 0; i < grid->count(); ++i) {
+      int r, c, rs, cs;
+      grid->getItemPosition(i, &r, &c, &rs, &cs);
+      QRect cell = grid->cellRect(r, c).united(grid->cellRect(r + rs - 1, c + cs - 1));
+      cell.adjust(0, 0, 1, 1);
+      p.drawRect(cell.adjusted(0, 0, -1, -1));
+      all = all.united(cell);
+      if (r + rs == table_->headerRows()) headerBottom = std::max(headerBottom, cell.bottom());
+    }
+    p.setPen(QPen(Qt::black, 2));
+    if (headerBottom >= 0 && table_->headerRows() > 0) p.drawLine(all.left(), headerBottom, all.right(), headerBottom);
+    p.drawRect(all.adjusted(1, 1, -1, -1));
+  }
+
+ private:
+  LinedTable* table_;
+};
+
+LinedTable::LinedTable(QWidget* parent, int headerRows) : QWidget(parent), headerRows_(headerRows) {
+  auto* grid = new QGridLayout(this);
+  grid->setSpacing(0);
+  grid->setContentsMargins(0, 0, 0, 0);
+  lines_ = new Lines(this);
+}
+
+QLabel* LinedTable::label(int row, int col, const QString& text, int rowSpan, int colSpan) {
+  QLabel* l = MakeLabel(this, text);
+  l->setAlignment(Qt::AlignCenter);
+  l->setContentsMargins(6, 4, 6, 4);
+  static_cast<QGridLayout*>(layout())->addWidget(l, row, col, rowSpan, colSpan);
+  lines_->raise();
+  return l;
+}
+
+QLineEdit* LinedTable::box(int row, int col, const QString& name, const QString& initial, int rowSpan,
+                           int colSpan) {
+  // The box sits inside its cell with a margin, so the cell lines show.
+  auto* cell = new QWidget(this);
+  auto* lay = new QHBoxLayout(cell);
+  lay->setContentsMargins(4, 3, 4, 3);
+  QLineEdit* b = MakeBox(cell, name, initial);
+  lay->addWidget(b);
+  static_cast<QGridLayout*>(layout())->addWidget(cell, row, col, rowSpan, colSpan);
+  lines_->raise();
+  return b;
+}
+
+void LinedTable::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  lines_->setGeometry(rect());
+  lines_->raise();
+}
+
+void LinedTable::childEvent(QChildEvent* e) {
+  QWidget::childEvent(e);
+  if (e->added() && lines_) lines_->raise();
+}
+
+LinedTable* MakeInputGrid(FormBase* form, const std::vector<InputSpec>& inputs, int perBand) {
+  auto* t = new LinedTable(form, 0);
+  for (size_t i = 0; i < inputs.size(); ++i) {
+    const InputSpec& in = inputs[i];
+    int band = static_cast<int>(i) / perBand, col = static_cast<int>(i) % perBand;
+    t->label(band * 3, col, in.quantity);
+    QLabel* sym = t->label(band * 3 + 1, col, in.symbol);
+    if (!in.symbolLabel.isEmpty()) sym->setObjectName(in.symbolLabel);
+    t->box(band * 3 + 2, col, in.box, in.initial);
+    form->describeBox(in.box, in.quantity + (in.symbol.isEmpty() ? QString() : " " + in.symbol));
+  }
+  return t;
+}
+
+QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<OptionSpec>& options) {
+  auto* w = new QWidget(parent);
+  auto* lay = new QHBoxLayout(w);
+  lay->setContentsMargins(0, 0, 0, 0);
+  if (!label.isEmpty()) lay->addWidget(MakeLabel(w, label));
+  for (const auto& o : options) lay->addWidget(MakeOption(w, o.name, o.caption));
+  lay->addStretch();
+  return w;
+}
+
+QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QString& hint,
+                           const std::vector<OptionSpec>& options) {
+  auto* g = new QGroupBox(parent);
+  g->setObjectName(frameName);
+  auto* lay = new QVBoxLayout(g);
+  if (!hint.isEmpty()) lay->addWidget(MakeLabel(g, hint, LabelStyle::Hint));
+  auto* row = new QHBoxLayout;
+  for (const auto& o : options) row->addWidget(MakeOption(g, o.name, o.caption));
+  row->addStretch();
+  lay->addLayout(row);
+  return g;
+}
+
+QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines, LabelStyle style) {
+  auto* w = new QWidget(parent);
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, style == LabelStyle::Notes ? colour::Notes : colour::Form);
+  w->setPalette(pal);
+  auto* lay = new QVBoxLayout(w);
+  lay->setContentsMargins(8, 6, 8, 6);
+  lay->setSpacing(0);
+  if (!heading.isEmpty()) {
+    QLabel* h = MakeLabel(w, heading, style);
+    h->setFont(Face(face::Hei, 11, true));
+    lay->addWidget(h);
+  }
+  for (const auto& line : lines) lay->addWidget(MakeLabel(w, line, style));
+  return w;
+}
+
+QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonSpec>& buttons, int perRow) {
+  auto* w = new QWidget(parent);
+  auto* grid = new QGridLayout(w);
+  grid->setContentsMargins(0, 0, 0, 0);
+  for (size_t i = 0; i < buttons.size(); ++i)
+    grid->addWidget(MakeButton(w, buttons[i].name, buttons[i].caption), static_cast<int>(i) / perRow,
+                    static_cast<int>(i) % perRow);
+  return w;
+}
+
+}  // namespace suite

@@ -1,0 +1,44 @@
+#include "notes_form.h"
+
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+#include "shell.h"
+
+namespace suite {
+
+NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption) {
+  body()->addWidget(MakeLabel(this, spec.title, LabelStyle::Title));
+  body()->addWidget(MakeNotes(this, spec.heading, spec.notes));
+
+  auto* choice = new QHBoxLayout;
+  for (auto [name, caption] : {std::pair{"Option1", "新计算项目"}, std::pair{"Option2", "已计算项目"}}) {
+    QRadioButton* o = MakeOption(this, name, QString::fromUtf8(caption));
+    o->setStyleSheet(QStringLiteral("QRadioButton { background: %1; color: white; padding: 3px 8px; }")
+                         .arg(colour::Choice.name()));
+    o->setFont(Face(face::Hei, 11, true));
+    choice->addWidget(o);
+  }
+  choice->addSpacing(20);
+  choice->addWidget(MakeLabel(this, QStringLiteral("项目名"), LabelStyle::TableTitle));
+  QLineEdit* name = MakeBox(this, QStringLiteral("Text1"));
+  name->setMaximumWidth(240);
+  name->setMinimumWidth(200);
+  choice->addWidget(name);
+  choice->addStretch();
+  body()->addLayout(choice);
+
+  roadRow_ = new QHBoxLayout;
+  for (const auto& road : spec.roads) roadRow_->addWidget(MakeButton(this, road.button, road.caption));
+  roadRow_->addWidget(MakeButton(this, spec.printName, spec.printCaption));
+  body()->addLayout(roadRow_);
+
+  onClick("Option1", [this] { shell().projectFlag = 1.0f; });
+  onClick("Option2", [this] { shell().projectFlag = 2.0f; });
+  // Every change, typed or not, is the project name at once, untrimmed.
+  connect(name, &QLineEdit::textChanged, this, [this](const QString& t) { shell().projectName = t.toStdString(); });
+  for (const auto& road : spec.roads) onClick(road.button, [this, form = road.form] { shell().show(form); });
+  onClick(spec.printName, [this] { shell().print(this); });
+}
+
+}  // namespace suite

@@ -1,0 +1,24 @@
+#include "program.h"
+
+#include <QApplication>
+
+#include "look.h"
+#include "shell.h"
+
+namespace suite {
+
+void StartProgram(Shell& shell, const ProgramDef& program) {
+  InstallLook();
+  program.registerForms(shell);
+  shell.show(QString::fromLatin1(program.startForm));
+}
+
+int RunProgram(int argc, char** argv, const ProgramDef& program) {
+  QApplication app(argc, argv);
+  Shell shell(Shell::Mode::Interactive);
+  StartProgram(shell, program);
+  if (shell.ended()) return 0;
+  return app.exec();
+}
+
+}  // namespace suite

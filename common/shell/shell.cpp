@@ -1,0 +1,152 @@
+#include "shell.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWidget>
+
+#include "calc/fault.h"
+#include "form.h"
+
+namespace suite {
+namespace {
+Shell* g_shell = nullptr;
+}
+
+Shell::Shell(Mode mode) : mode_(mode) {
+  g_shell = this;
+  // The shell decides when the program ends (last form closed or the end
+  // button), so that the driver can watch it happen.
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Shell::~Shell() {
+  for (auto& [name, form] : open_)
+    if (form) delete form.data();
+  g_shell = nullptr;
+}
+
+Shell& Shell::instance() { return *g_shell; }
+
+void Shell::registerForm(const QString& name, FormFactory factory) { factories_[name] = std::move(factory); }
+
+FormBase* Shell::openForm(const QString& name) const {
+  auto it = open_.find(name);
+  return it == open_.end() ? nullptr : it->second.data();
+}
+
+FormBase* Shell::show(const QString& name) {
+  if (ended_) return nullptr;
+  if (FormBase* f = openForm(name)) {
+    f->raise();
+    f->activateWindow();
+    return f;
+  }
+  auto it = factories_.find(name);
+  if (it == factories_.end()) return nullptr;
+  FormBase* f = it->second();
+  f->setObjectName(name);
+  open_[name] = f;
+  connect(f, &QObject::destroyed, this, [this, name] { formGone(name); });
+  f->adjustSize();
+  f->setFixedSize(f->sizeHint());
+  f->show();
+  f->load();
+  return f;
+}
+
+void Shell::formGone(const QString& name) {
+  auto it = open_.find(name);
+  if (it != open_.end() && it->second.isNull()) open_.erase(it);
+  bool any = false;
+  for (auto& [n, f] : open_)
+    if (f) any = true;
+  if (!any && !ended_) {
+    ended_ = true;
+    if (mode_ == Mode::Interactive) QCoreApplication::quit();
+  }
+}
+
+void Shell::message(const QString& text, QWidget* parent) {
+  messageShown_ = true;
+  if (mode_ == Mode::Scripted) return;
+  QMessageBox::warning(parent, QStringLiteral("提示"), text);
+}
+
+bool Shell::takeMessageFlag() {
+  bool shown = messageShown_;
+  messageShown_ = false;
+  return shown;
+}
+
+void Shell::print(QWidget* form) {
+  const QPixmap image = form->grab();
+  QPrinter printer(QPrinter::HighResolution);
+  if (mode_ == Mode::Scripted) {
+    int n = ++printCount_[form->objectName()];
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QStringLiteral("%1-print-%2.pdf").arg(form->objectName()).arg(n));
+  } else {
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+      message(QStringLiteral("没有可用的打印机，无法打印。"), form);
+      return;
+    }
+    printer.setPrinterName(info.printerName());
+  }
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    message(QStringLiteral("打印失败：打印机无法使用。"), form);
+    return;
+  }
+  // The form as shown, scaled to the page width, never enlarged past 1:1 of
+  // the screen's size on paper.
+  QRect page = painter.viewport();
+  QSize size = image.size();
+  size.scale(page.size(), Qt::KeepAspectRatio);
+  painter.drawPixmap(QRect(page.topLeft(), size), image);
+  painter.end();
+}
+
+void Shell::end() {
+  if (ended_) return;
+  ended_ = true;
+  for (auto& [name, form] : open_)
+    if (form) form->deleteLater();
+  if (mode_ == Mode::Interactive) QCoreApplication::quit();
+}
+
+std::optional<std::vector<RawField>> Shell::readRecord(const std::string& stem, size_t count, QWidget* parent) {
+  try {
+    return ReadRecordFile(DataFileName(projectName, stem), count);
+  } catch (const RecordError& e) {
+    message(QString::fromStdString(e.what()), parent);
+    return std::nullopt;
+  }
+}
+
+bool Shell::writeRecord(const std::string& stem, const std::vector<Field>& fields, QWidget* parent) {
+  try {
+    WriteRecordFile(DataFileName(projectName, stem), fields);
+    return true;
+  } catch (const RecordError& e) {
+    message(QString::fromStdString(e.what()) + QStringLiteral("\n本次计算未进行。"), parent);
+    return false;
+  }
+}
+
+bool Shell::compute(const std::function<void()>& work, QWidget* parent) {
+  try {
+    RunChecked(work);
+    return true;
+  } catch (const CalcFault& e) {
+    message(QStringLiteral("计算中出现运算错误（%1），请检查输入数据。本次计算成果未保留。")
+                .arg(QString::fromStdString(e.what())),
+            parent);
+    return false;
+  }
+}
+
+}  // namespace suite

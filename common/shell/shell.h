@@ -1,0 +1,76 @@
+#pragma once
+// The frame every program runs in: which forms exist, showing and closing
+// them, messages to the engineer, printing, ending, and the project choice
+// made on the notes form. One Shell per process.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/record.h"
+
+namespace suite {
+
+class FormBase;
+using FormFactory = std::function<FormBase*()>;
+
+class Shell : public QObject {
+  Q_OBJECT
+ public:
+  // Interactive: real windows, modal messages, the default printer.
+  // Scripted: the form-script driver; messages are recorded, printing writes
+  // FORM-print-N.pdf into the working folder, ending does not exit.
+  enum class Mode { Interactive, Scripted };
+
+  explicit Shell(Mode mode);
+  ~Shell() override;
+  static Shell& instance();
+
+  Mode mode() const { return mode_; }
+
+  void registerForm(const QString& name, FormFactory factory);
+  // Creates the form (running its load step) unless it is open; an open
+  // form is only brought to the front.
+  FormBase* show(const QString& name);
+  FormBase* openForm(const QString& name) const;
+  bool hasForm(const QString& name) const { return factories_.count(name) != 0; }
+
+  // A message to the engineer. The program always goes on after it.
+  void message(const QString& text, QWidget* parent = nullptr);
+  // Whether a message was shown since the last call (the driver's check).
+  bool takeMessageFlag();
+
+  void print(QWidget* form);
+  void end();
+  bool ended() const { return ended_; }
+
+  // Project choice on the notes form: 0 nothing chosen, 1 new, 2 existing.
+  float projectFlag = 0;
+  std::string projectName;
+
+  // Data files of the current project. Each reports its own failure in a
+  // message naming the file and returns nothing / false.
+  std::optional<std::vector<RawField>> readRecord(const std::string& stem, size_t count, QWidget* parent);
+  bool writeRecord(const std::string& stem, const std::vector<Field>& fields, QWidget* parent);
+
+  // Runs a computation with arithmetic-fault detection; a fault is reported
+  // and false returned, so the caller keeps none of its results.
+  bool compute(const std::function<void()>& work, QWidget* parent);
+
+ private:
+  void formGone(const QString& name);
+
+  Mode mode_;
+  std::map<QString, FormFactory> factories_;
+  std::map<QString, QPointer<FormBase>> open_;
+  std::map<QString, int> printCount_;
+  bool messageShown_ = false;
+  bool ended_ = false;
+  friend class FormBase;
+};
+
+}  // namespace suite

@@ -1,0 +1,11 @@
+#include "programs.h"
+
+#include <string>
+
+#include "forms/drelmar_forms.h"
+
+const suite::ProgramDef* FindProgram(const std::string& name) {
+  for (const suite::ProgramDef* p : {&drelmar::kProgram})
+    if (name == p->name) return p;
+  return nullptr;
+}
