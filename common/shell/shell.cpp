@@ -49,7 +49,7 @@ FormBase* Shell::show(const QString& name) {
   FormBase* f = it->second();
   f->setObjectName(name);
   open_[name] = f;
-  connect(f, &QObject::destroyed, this, [this, name] { formGone(name); });
+  connect(f, &QObject::destroyed, this, [this, name, f] { formGone(name, f); });
   f->adjustSize();
   f->setFixedSize(f->sizeHint());
   f->show();
@@ -57,12 +57,12 @@ FormBase* Shell::show(const QString& name) {
   return f;
 }
 
-void Shell::formGone(const QString& name) {
+void Shell::formGone(const QString& name, QObject* form) {
   auto it = open_.find(name);
-  if (it != open_.end() && it->second.isNull()) open_.erase(it);
+  if (it != open_.end() && (it->second.isNull() || it->second.data() == form)) open_.erase(it);
   bool any = false;
   for (auto& [n, f] : open_)
-    if (f) any = true;
+    if (f && f.data() != form) any = true;
   if (!any && !ended_) {
     ended_ = true;
     if (mode_ == Mode::Interactive) QCoreApplication::quit();

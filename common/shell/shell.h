@@ -62,7 +62,7 @@ class Shell : public QObject {
   bool compute(const std::function<void()>& work, QWidget* parent);
 
  private:
-  void formGone(const QString& name);
+  void formGone(const QString& name, QObject* form);
 
   Mode mode_;
   std::map<QString, FormFactory> factories_;

@@ -1,0 +1,1 @@
+click Form2.Command2

@@ -1,0 +1,2 @@
+click Form1.Command9
+expect-open Form1
