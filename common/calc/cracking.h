@@ -1,0 +1,68 @@
+#pragma once
+// Crack resistance and crack width of a rectangular strip in bending with one
+// layer of tension steel (SL 191-2008), in cm, N.cm and MPa. No verdict: the
+// forms show the values beside their limits and the engineer compares.
+//
+// Divisions by zero (D = 0, no bars, Ec = 0, Es = 0) are left to raise the
+// floating-point flags, which RunChecked reports.
+
+namespace suite {
+
+// Plasticity coefficient of a rectangular section D cm high:
+// gm0*(0.7 + 30/D) (300/h with h in mm), at most cap.
+double PlasticityCoefficient(double D, double gammaM0 = 1.55, double cap = 1.705);
+
+// Uncracked section with the steel transformed by alphaE = Es/Ec; depths from
+// the compression face.
+struct TransformedSection {
+  double A0 = 0;  // cm2
+  double y0 = 0;  // neutral axis depth, cm
+  double I0 = 0;  // cm4
+  double W0 = 0;  // section modulus of the tension edge, cm3
+};
+TransformedSection TransformedSectionProperties(double b, double D, double As, double h0,
+                                                double alphaE);
+
+// [sigma] = 0.85*ftk kept to 0.001 MPa.
+double ConcreteTensileStressLimit(double ftk);
+
+// w = alpha*sigmaSk/Es*(30 + c + 0.07*d/rhoTe) in mm, with the cover c and the
+// bar diameter d given in cm (turned into mm here).
+double MaxCrackWidth(double alpha, double sigmaSk, double c, double d, double rhoTe, double Es);
+
+struct CrackParams {
+  double b = 100.0;          // strip width, cm
+  double a = 5.0;            // tension steel centroid to the tension face, cm
+  double pi = 3.14159;       // as in the bar area
+  double gammaM0 = 1.55;
+  double gammaMCap = 1.705;
+  double Ate = 0.0;          // effective tension area, cm2; 0 means 2*a*b
+  double minRhoTe = 0.03;
+  double alpha = 2.1;        // bending and eccentric compression
+};
+
+struct CrackMaterial {
+  double Es = 0;   // MPa
+  double Ec = 0;   // MPa
+  double ftk = 0;  // MPa
+};
+
+struct FlexureCracking {
+  double As = 0, h0 = 0;
+  TransformedSection section;
+  double gammaM = 0;
+  double sigmaCt = 0;  // edge tensile stress, MPa
+  double limit = 0;    // [sigma], MPa
+  double c = 0;        // cover to the bar surface, cm
+  double rhoTe = 0;
+  double sigmaSk = 0;  // steel stress, MPa
+  double w = 0;        // maximum crack width, mm
+};
+
+// One section row: thickness D (cm), characteristic moment Mk (kN.m, the
+// caller passes |Mk| where it takes the magnitude), bar diameter d (cm) and
+// number of bars n per strip width.
+FlexureCracking CheckFlexureCracking(double D, double Mk, double d, double n,
+                                     const CrackMaterial& mat, const CrackParams& params = {});
+
+}  // namespace suite

@@ -1,0 +1,79 @@
+#include "flexural.h"
+
+#include "fault.h"
+#include "numtext.h"
+
+namespace suite {
+namespace {
+
+// A value held in a 4-byte variable is narrowed on store; an 8-byte one not.
+double Store(double v, bool asFloat) { return asFloat ? static_cast<double>(Narrow(v)) : v; }
+
+}  // namespace
+
+FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEntry,
+                                  const FlexuralMaterial& mat, const FlexuralParams& p) {
+  const double b = p.b;
+  const double mu = Store(K * M * 100000.0, p.floatDemand);
+  const double depthLimit = Store(0.85 * mat.XiB * h0, p.floatDepthLimit);
+  const double startDepth = p.startDepth == StartDepth::FullHeight ? h0 + p.a : h0;
+
+  auto depth = [&](double as, double asComp) {
+    return Store((mat.fy * as - mat.fyc * asComp) / (mat.fc * b), p.floatDepth);
+  };
+  auto resisting = [&](double x, double asComp) {
+    return Store(100.0 * (mat.fc * b * x * (h0 - x / 2.0) + mat.fyc * asComp * (h0 - p.aComp)),
+                 p.floatResisting);
+  };
+
+  FlexuralSteel r;
+  r.AsComp = Store(asCompEntry, p.floatCompSteel);
+  r.As = Store(p.startRatio * b / 100.0 * startDepth, p.floatArea);
+  for (;;) {
+    r.x = depth(r.As, r.AsComp);
+    if (r.x > depthLimit) break;
+    if (mu < resisting(r.x, r.AsComp)) break;
+    double before = r.As;
+    r.As = Store(r.As + p.step, p.floatArea);
+    RequireProgress(before, r.As, "trial steel area");
+    if (++r.steps > p.maxSteps) throw CalcFault("steel search too long: section out of range");
+  }
+
+  if (r.x > depthLimit) {
+    // The zone would be too deep: fix x at the limit and let compression
+    // steel carry the rest.
+    r.x = Store(depthLimit, p.floatDepth);
+    double asComp = (mu - 100.0 * mat.fc * b * r.x * (h0 - r.x / 2.0)) / mat.fyc /
+                    (h0 - p.aComp) / 100.0;
+    if (p.roundCompSteel) asComp = RoundN(asComp, 2);
+    r.AsComp = Store(asComp, p.floatCompSteel);
+    r.As = Store((mat.fyc * r.AsComp + mat.fc * b * r.x) / mat.fy, p.floatArea);
+  }
+
+  if (p.roundDepth) r.x = Store(RoundN(r.x, 2), p.floatDepth);
+  if (p.roundArea) r.As = Store(RoundN(r.As, 2), p.floatArea);
+
+  if (r.x < 2.0 * p.aComp && r.AsComp > 0) {
+    // Compression steel that does not reach its strength: take moments about
+    // it instead.
+    r.x = Store(2.0 * p.aComp, p.floatDepth);
+    double arm = h0 - (p.smallZoneArm == SmallZoneArm::TensionCover ? p.a : p.aComp);
+    r.As = Store(RoundN(mu / mat.fy / 100.0 / arm, 2), p.floatArea);
+  }
+  return r;
+}
+
+MinimumSteel ApplyMinimumSteel(double As, double h0, const FlexuralParams& p) {
+  MinimumSteel r;
+  r.As = As;
+  r.ratio = 100.0 * As / (p.b * h0);
+  if (p.roundRatio) r.ratio = RoundN(r.ratio, 2);
+  if (r.ratio < p.minSteelRatio) {
+    double minArea = p.minSteelRatio / 100.0 * p.b * h0;
+    r.As = p.roundMinArea ? RoundN(minArea, 2) : minArea;
+    r.raised = true;
+  }
+  return r;
+}
+
+}  // namespace suite

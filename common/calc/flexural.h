@@ -1,0 +1,88 @@
+#pragma once
+// Tension steel of a rectangular section in bending (SL 191-2008), in N and
+// cm: a trial area grows on a fixed grid until the section carries K times the
+// design moment or the compression zone gets too deep, then compression steel
+// and the small-compression-zone rule; and the minimum-steel rule in bending.
+//
+// The programs of the suite all use this search but differ in small ways
+// (start area, which values are rounded, which are held as 4-byte floats,
+// the lever arm of the small-zone rule, the minimum); each difference is a
+// field of FlexuralParams, and the defaults are those of the retaining wall.
+
+namespace suite {
+
+// Where the start area is measured: 0.05 % of b*h0 in most programs, of b*h
+// (h = h0 + a) in the longitudinal aqueduct.
+enum class StartDepth { EffectiveDepth, FullHeight };
+
+// Lever arm of the x < 2a' rule: h0 - a or h0 - a'.
+enum class SmallZoneArm { TensionCover, CompressionCover };
+
+struct FlexuralParams {
+  double b = 100.0;     // strip width, cm
+  double a = 5.0;       // tension steel centroid to the near face, cm
+  double aComp = 5.0;   // a', compression steel centroid to its face, cm
+  double startRatio = 0.05;  // start area in % of b times the start depth
+  StartDepth startDepth = StartDepth::EffectiveDepth;
+  double step = 0.01;   // growth of the trial area, cm2
+
+  // 4-byte stores inside the search (all false: everything in 8 bytes).
+  bool floatArea = false;       // the trial area is kept as float(As + step)
+  bool floatDepth = false;      // x is stored as a 4-byte value
+  bool floatCompSteel = false;  // As' is stored as a 4-byte value
+  bool floatResisting = false;  // the resisting moment is a 4-byte value
+  bool floatDemand = false;     // K*M*1e5 is a 4-byte value
+  bool floatDepthLimit = false; // 0.85*XiB*h0 is a 4-byte value
+
+  // Rounding to 0.01 after the search.
+  bool roundCompSteel = true;  // As' of the compression-steel branch
+  bool roundDepth = true;      // x (when false the x < 2a' test sees the raw x)
+  bool roundArea = true;       // As
+
+  SmallZoneArm smallZoneArm = SmallZoneArm::TensionCover;
+
+  // ApplyMinimumSteel (bending form).
+  double minSteelRatio = 0.15;  // %, of b*h0
+  bool roundRatio = true;       // ratio rounded to 0.01 % before the test
+  bool roundMinArea = true;     // the minimum area rounded to 0.01 cm2
+
+  // A search longer than this is absurd input (a thickness typed in the
+  // wrong unit, say); it is reported as a fault instead of running on.
+  long maxSteps = 2'000'000;
+};
+
+// Material constants of the design, MPa (fc, fy, fyc) and the balanced
+// relative depth.
+struct FlexuralMaterial {
+  double fc = 0;
+  double fy = 300;
+  double fyc = 300;
+  double XiB = 0.55;
+};
+
+struct FlexuralSteel {
+  double As = 0;      // tension steel, cm2
+  double x = 0;       // depth of the compression zone, cm
+  double AsComp = 0;  // compression steel As', cm2
+  long steps = 0;     // trial areas tried after the start area
+};
+
+// M design moment (kN.m; the caller passes |M| where it takes the magnitude),
+// K safety factor, h0 effective depth (cm), asCompEntry the compression steel
+// already assumed (cm2). Throws CalcFault when the search stops advancing or
+// runs past params.maxSteps; arithmetic faults (fc = 0, h0 = a') raise the
+// floating-point flags that RunChecked reports.
+FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEntry,
+                                  const FlexuralMaterial& mat, const FlexuralParams& params);
+
+struct MinimumSteel {
+  double As = 0;     // possibly raised tension steel, cm2
+  double ratio = 0;  // ratio in %, as computed before the rule (the one shown)
+  bool raised = false;
+};
+
+// Bending form: the ratio (rounded to 0.01 % when params.roundRatio) is kept
+// for display; when it is below the minimum, As becomes the minimum area.
+MinimumSteel ApplyMinimumSteel(double As, double h0, const FlexuralParams& params);
+
+}  // namespace suite

@@ -1,0 +1,100 @@
+#include "calc/cracking.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/fault.h"
+#include "calc/grades.h"
+#include "calc/numtext.h"
+
+using namespace suite;
+
+namespace {
+
+CrackMaterial C25() {
+  const Grade& g = *FindGrade("C25");
+  return {static_cast<double>(Es), static_cast<double>(g.Ec), static_cast<double>(g.ftk)};
+}
+
+std::string Shown(double v, int n) { return NumToText(RoundN(v, n)); }
+
+}  // namespace
+
+TEST(PlasticityCoefficient, CappedBelowSeventyFiveCentimetres) {
+  EXPECT_DOUBLE_EQ(PlasticityCoefficient(40), 1.705);  // 1.55 * 1.45 = 2.2475 before the cap
+  EXPECT_DOUBLE_EQ(PlasticityCoefficient(20), 1.705);
+  EXPECT_DOUBLE_EQ(PlasticityCoefficient(75), 1.705);
+  EXPECT_DOUBLE_EQ(PlasticityCoefficient(100), 1.55);
+  EXPECT_NEAR(PlasticityCoefficient(150), 1.55 * 0.9, 1e-12);
+  // The beam form has its own coefficient and no cap in effect.
+  EXPECT_NEAR(PlasticityCoefficient(30, 1.4, 1e30), 1.4 * 1.7, 1e-12);
+}
+
+TEST(TransformedSection, RectangleWithoutSteelIsTheGrossSection) {
+  TransformedSection s = TransformedSectionProperties(100, 50, 0, 45, 7.0);
+  EXPECT_DOUBLE_EQ(s.A0, 5000);
+  EXPECT_DOUBLE_EQ(s.y0, 25);
+  EXPECT_DOUBLE_EQ(s.I0, 100.0 * 50 * 50 * 50 / 12);
+  EXPECT_DOUBLE_EQ(s.W0, 100.0 * 50 * 50 / 6);
+}
+
+TEST(ConcreteTensileStressLimit, KeptToThreeDecimals) {
+  EXPECT_DOUBLE_EQ(ConcreteTensileStressLimit(FindGrade("C25")->ftk), 1.513);
+  EXPECT_DOUBLE_EQ(ConcreteTensileStressLimit(FindGrade("C20")->ftk), 1.309);
+  // The 4-byte 2.01 lies below 2.01, so 0.85 x ftk falls just short of 1.7085.
+  EXPECT_DOUBLE_EQ(ConcreteTensileStressLimit(FindGrade("C30")->ftk), 1.708);
+}
+
+TEST(CheckFlexureCracking, BarAreaAndEffectiveRatioRaisedToMinimum) {
+  FlexureCracking r = CheckFlexureCracking(50, 80, 1.6, 8, C25());
+  EXPECT_NEAR(r.As, 16.0849, 1e-4);
+  EXPECT_DOUBLE_EQ(r.rhoTe, 0.03);  // 0.016 raised
+  EXPECT_NEAR(r.c, 4.2, 1e-12);
+}
+
+TEST(CheckFlexureCracking, WorkedRowOfAFiftyCentimetreStem) {
+  FlexureCracking r = CheckFlexureCracking(50, 95.2f, 1.6, 6, C25());
+  EXPECT_NEAR(r.As, 12.0637, 1e-4);
+  EXPECT_NEAR(r.section.y0, 25.339, 1e-3);
+  EXPECT_NEAR(r.section.I0, 1.0756e6, 1e2);
+  EXPECT_NEAR(r.section.W0, 4.3613e4, 1e0);
+  EXPECT_DOUBLE_EQ(r.gammaM, 1.705);
+  EXPECT_DOUBLE_EQ(r.rhoTe, 0.03);
+  EXPECT_EQ(Shown(r.sigmaCt, 3), "1.28");
+  EXPECT_EQ(Shown(r.sigmaSk, 1), "201.6");
+  EXPECT_EQ(Shown(r.w, 3), "0.231");
+  EXPECT_EQ(NumToText(r.limit), "1.513");
+}
+
+TEST(CheckFlexureCracking, NegativeMomentGivesNegativeStresses) {
+  FlexureCracking r = CheckFlexureCracking(50, -95.2, 1.6, 6, C25());
+  EXPECT_LT(r.sigmaCt, 0);
+  EXPECT_LT(r.sigmaSk, 0);
+  EXPECT_LT(r.w, 0);
+}
+
+TEST(CheckFlexureCracking, OtherCoverChangesTensionAreaAndCover) {
+  CrackParams p;
+  p.a = 4;  // 800 cm2 of effective tension area
+  FlexureCracking r = CheckFlexureCracking(50, 95.2, 2.0, 12, C25(), p);
+  EXPECT_NEAR(r.rhoTe, 3.14159 * 2 * 2 * 12 / 4 / 800, 1e-12);
+  EXPECT_DOUBLE_EQ(r.h0, 46);
+  EXPECT_DOUBLE_EQ(r.c, 3);
+}
+
+TEST(CheckFlexureCracking, ZeroDivisorsAreReportedAsFaults) {
+  struct Case { const char* what; double D, Mk, d, n; CrackMaterial mat; };
+  CrackMaterial noGrade = C25();
+  noGrade.Ec = 0;
+  CrackMaterial noSteel = C25();
+  noSteel.Es = 0;
+  for (const Case& c : {Case{"no bar diameter", 50, 95.2, 0, 6, C25()},
+                        Case{"no bars", 50, 95.2, 1.6, 0, C25()},
+                        Case{"no bars, no moment", 50, 0, 1.6, 0, C25()},
+                        Case{"zero thickness", 0, 95.2, 1.6, 6, C25()},
+                        Case{"no grade chosen", 50, 95.2, 1.6, 6, noGrade},
+                        Case{"no steel modulus", 50, 95.2, 1.6, 6, noSteel}}) {
+    EXPECT_THROW(RunChecked([&] { CheckFlexureCracking(c.D, c.Mk, c.d, c.n, c.mat); }), CalcFault)
+        << c.what;
+  }
+  EXPECT_NO_THROW(RunChecked([&] { CheckFlexureCracking(50, 95.2, 1.6, 6, C25()); }));
+}

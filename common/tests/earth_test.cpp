@@ -1,0 +1,38 @@
+#include "calc/earth.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/fault.h"
+
+using namespace suite;
+
+TEST(RankineActiveCoefficient, KnownAngles) {
+  EXPECT_NEAR(RankineActiveCoefficient(30), 1.0 / 3.0, 1e-5);
+  EXPECT_NEAR(RankineActiveCoefficient(0), 1.0, 1e-5);
+  EXPECT_NEAR(RankineActiveCoefficient(25), 0.40586, 1e-4);
+  // pi as 3.14159 shows in the sixth digit, not earlier.
+  EXPECT_NE(RankineActiveCoefficient(30), 1.0 / 3.0);
+}
+
+TEST(SlidingSafetyFactor, FrictionOverHorizontal) {
+  EXPECT_DOUBLE_EQ(SlidingSafetyFactor(0.4, 250, 100), 1.0);
+}
+
+TEST(BasePressures, EvenAndEccentric) {
+  BasePressure even = BasePressures(200, 0, 4);
+  EXPECT_DOUBLE_EQ(even.Pmax, 50);
+  EXPECT_DOUBLE_EQ(even.Pmin, 50);
+  BasePressure p = BasePressures(200, 80, 4);
+  EXPECT_DOUBLE_EQ(p.Pmax, 80);
+  EXPECT_DOUBLE_EQ(p.Pmin, 20);
+  // Resultant outside the middle third: no redistribution.
+  BasePressure tilted = BasePressures(100, 100, 4);
+  EXPECT_DOUBLE_EQ(tilted.Pmax, 62.5);
+  EXPECT_DOUBLE_EQ(tilted.Pmin, -12.5);
+}
+
+TEST(EarthAndBase, ZeroDivisorsAreReportedAsFaults) {
+  EXPECT_THROW(RunChecked([] { SlidingSafetyFactor(0.4, 250, 0); }), CalcFault);
+  EXPECT_THROW(RunChecked([] { BasePressures(200, 10, 0); }), CalcFault);
+  EXPECT_NO_THROW(RunChecked([] { BasePressures(200, 10, 4); }));
+}
