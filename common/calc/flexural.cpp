@@ -35,8 +35,8 @@ FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEn
     if (mu < resisting(r.x, r.AsComp)) break;
     double before = r.As;
     r.As = Store(r.As + p.step, p.floatArea);
-    RequireProgress(before, r.As, "trial steel area");
-    if (++r.steps > p.maxSteps) throw CalcFault("steel search too long: section out of range");
+    RequireProgress(before, r.As, "受拉钢筋试算面积");
+    if (++r.steps > p.maxSteps) throw CalcFault("配筋试算次数过多：截面尺寸超出合理范围");
   }
 
   if (r.x > depthLimit) {

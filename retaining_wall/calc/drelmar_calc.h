@@ -1,0 +1,71 @@
+#pragma once
+// The retaining-wall computation: loads on one metre of wall, sliding factor,
+// base pressures, the moments at the stem bottom, heel root and toe root, the
+// tension steel of the three sections, and the crack checks of the bars the
+// engineer chooses. Pure calculation: the forms read boxes into Module1, call
+// these inside suite::RunChecked and show the results.
+#include <array>
+#include <string>
+
+#include "calc/drelmar_model.h"
+
+namespace drelmar {
+
+// Design of one section as shown on Form2.
+struct SectionResult {
+  double M = 0;       // design moment, kN.m, with its sign
+  double As = 0;      // tension steel after the minimum rule, cm2
+  double ratio = 0;   // steel ratio in %, computed before the minimum rule
+  double x = 0;       // compression depth, cm (not shown)
+  double AsComp = 0;  // compression steel, cm2 (not shown)
+};
+
+// Everything Form2 shows after a compute.
+struct Results {
+  float Kc = 0;    // sliding safety factor, characteristic loads
+  float Pmax = 0;  // base pressure at the toe end, kN/m2
+  float Pmin = 0;  // at the heel end
+  SectionResult stem, heel, toe;
+};
+
+// The compute guard: a grade and a waterstop option have been chosen.
+bool ReadyToCompute(const Module1& m);
+
+// Loads, stability, section moments and steel, in place on m (h1 dropped to 0
+// when below D2; D1, D2, D4 turned into cm; Mk1 to Mk3, Es, XiB and the
+// working values set). Run it inside suite::RunChecked on a copy of the
+// program-wide values: a zero divisor (B = 0, no horizontal load, h0 = 0) or
+// an absurd section raises the fault after m was partly written.
+void Compute(Module1& m, Results& r);
+
+// Form2's result boxes Text20 to Text31: NumToText(RoundN(value, n)).
+std::array<std::string, 12> Form2Texts(const Results& r);
+
+// One row of the crack check: section thickness D (cm), characteristic
+// moment Mk as the row uses it (kN.m), bar diameter d (cm), bars per metre n;
+// b = 100 cm, a = 5 cm, the grade's Ec and ftk and the Es of Module1.
+struct CrackRow {
+  double sigmaSk = 0;  // steel stress, MPa
+  double sigmaCt = 0;  // edge tensile stress, MPa
+  double w = 0;        // maximum crack width, mm
+  double limit = 0;    // [sigma], MPa, already to 0.001
+};
+CrackRow CheckRow(const Module1& m, float D, float Mk, double d, double n);
+
+// Bars typed for a row of Form4.
+struct Bars {
+  double d = 0;  // diameter, cm
+  double n = 0;  // number per metre
+};
+
+// The three rows of Form4 from the program-wide thicknesses and moments: stem
+// (D1, Mk1), heel (D2, Mk2), toe (D4, |Mk3|).
+std::array<CrackRow, 3> CheckSections(const Module1& m, const std::array<Bars, 3>& bars);
+
+// Form4's boxes: on load Text1, Text2, Text5, Text6, Text9, Text10 (thickness
+// and characteristic moment per section); after its compute Text13 to Text21
+// (sigmaSk, sigma, w per section) and Text22 ([sigma]).
+std::array<std::string, 6> Form4LoadTexts(const Module1& m);
+std::array<std::string, 10> Form4ResultTexts(const std::array<CrackRow, 3>& rows);
+
+}  // namespace drelmar
