@@ -23,7 +23,10 @@ Shell::Shell(Mode mode) : mode_(mode) {
 }
 
 Shell::~Shell() {
-  for (auto& [name, form] : open_)
+  ended_ = true;
+  auto open = std::move(open_);
+  open_.clear();
+  for (auto& [name, form] : open)
     if (form) delete form.data();
   g_shell = nullptr;
 }

@@ -1,5 +1,6 @@
 #include <QHBoxLayout>
 
+#include "calc/drelmar_calc.h"
 #include "calc/grades.h"
 #include "drelmar_forms.h"
 #include "forms.h"
@@ -131,8 +132,13 @@ void Form2::compute() {
     return;
   if (!shell().writeRecord(kStem, Record(m), this)) return;
   Globals() = m;  // the boxes as saved are now in force
-  if (m.ft == 0.0f || m.WaterstopKind == 0.0f) return;
-  // The calculation is wired in with the section design.
+  if (!ReadyToCompute(m)) return;  // no grade or waterstop choice yet
+  Results r;
+  if (!shell().compute([&] { Compute(m, r); }, this)) return;
+  Globals() = m;
+  const auto texts = Form2Texts(r);
+  for (size_t i = 0; i < texts.size(); ++i)
+    box(QStringLiteral("Text%1").arg(20 + i))->setText(QString::fromStdString(texts[i]));
 }
 
 }  // namespace drelmar

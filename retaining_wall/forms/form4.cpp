@@ -1,5 +1,6 @@
 #include <QHBoxLayout>
 
+#include "calc/drelmar_calc.h"
 #include "drelmar_forms.h"
 #include "forms.h"
 #include "shell/look.h"
@@ -80,13 +81,9 @@ Form4::Form4() : suite::FormBase(QStringLiteral("抗裂计算成果")) {
 }
 
 void Form4::load() {
-  const Module1& g = Globals();
-  setNumber("Text1", g.D1);
-  setRounded("Text2", g.Mk1, 1);
-  setNumber("Text5", g.D2);
-  setRounded("Text6", g.Mk2, 1);
-  setNumber("Text9", g.D4);
-  setRounded("Text10", g.Mk3, 1);
+  const auto texts = Form4LoadTexts(Globals());
+  const char* boxes[] = {"Text1", "Text2", "Text5", "Text6", "Text9", "Text10"};
+  for (size_t i = 0; i < texts.size(); ++i) box(boxes[i])->setText(QString::fromStdString(texts[i]));
 }
 
 void Form4::compute() {
@@ -94,11 +91,17 @@ void Form4::compute() {
   if (!convert({{"Text1", &m.D1}, {"Text2", &m.Mk1}, {"Text5", &m.D2}, {"Text6", &m.Mk2}, {"Text9", &m.D4},
                 {"Text10", &m.Mk3}}))
     return;
-  double bars[6];
-  if (!convertDouble({{"Text3", &bars[0]}, {"Text4", &bars[1]}, {"Text7", &bars[2]}, {"Text8", &bars[3]},
-                      {"Text11", &bars[4]}, {"Text12", &bars[5]}}))
+  // The bars are read for all rows first, so that a bad box changes nothing.
+  std::array<Bars, 3> bars;
+  if (!convertDouble({{"Text3", &bars[0].d}, {"Text4", &bars[0].n}, {"Text7", &bars[1].d}, {"Text8", &bars[1].n},
+                      {"Text11", &bars[2].d}, {"Text12", &bars[2].n}}))
     return;
-  // The crack-check calculation is wired in with the section design.
+  std::array<CrackRow, 3> rows;
+  if (!shell().compute([&] { rows = CheckSections(m, bars); }, this)) return;
+  Globals() = m;
+  const auto texts = Form4ResultTexts(rows);
+  for (size_t i = 0; i < texts.size(); ++i)
+    box(QStringLiteral("Text%1").arg(13 + i))->setText(QString::fromStdString(texts[i]));
 }
 
 }  // namespace drelmar

@@ -1,0 +1,81 @@
+# The hand-worked wall (C25, K = 1.2, no waterstop) through the real forms:
+# stability, section design, then the crack checks with typed bars.
+click Form1.Option1
+type Form1.Text1 "worked"
+click Form1.Command2
+type Form2.Text1 "4.5"
+type Form2.Text2 "0.3"
+type Form2.Text3 "0.5"
+type Form2.Text4 "2.5"
+type Form2.Text5 "0.5"
+type Form2.Text6 "0.3"
+type Form2.Text7 "1.0"
+type Form2.Text8 "0.5"
+type Form2.Text9 "4.0"
+type Form2.Text10 "5.0"
+type Form2.Text11 "2.0"
+type Form2.Text12 "18"
+type Form2.Text13 "20"
+type Form2.Text14 "10"
+type Form2.Text15 "30"
+type Form2.Text16 "0.4"
+type Form2.Text17 "1.2"
+click Form2.Option3
+# no waterstop choice yet: the file is written, nothing shown
+click Form2.Command2
+expect-no-message
+expect Form2.Text20 ""
+click Form2.Option5
+click Form2.Command2
+expect-no-message
+expect Form2.Text20 "1.18"
+expect Form2.Text21 "80.06"
+expect Form2.Text22 "50.86"
+expect Form2.Text23 "114.3"
+expect Form2.Text24 "10.47"
+expect Form2.Text25 "0.23"
+expect Form2.Text26 "84.71"
+expect Form2.Text27 "7.7"
+expect Form2.Text28 "0.17"
+expect Form2.Text29 "-40.83"
+expect Form2.Text30 "6.75"
+expect Form2.Text31 "0.08"
+# A second press reads the boxes (in m) afresh and gives the same.
+click Form2.Command2
+expect Form2.Text23 "114.3"
+expect Form2.Text30 "6.75"
+click Form2.Command3
+expect Form4.Text1 "50"
+expect Form4.Text2 "95.2"
+expect Form4.Text5 "50"
+expect Form4.Text6 "68.8"
+expect Form4.Text9 "50"
+expect Form4.Text10 "-35.7"
+expect Form4.Text3 ""
+expect Form4.Text4 ""
+type Form4.Text3 "1.6"
+type Form4.Text4 "6"
+type Form4.Text7 "1.6"
+type Form4.Text8 "6"
+type Form4.Text11 "1.6"
+type Form4.Text12 "6"
+click Form4.Command2
+expect-no-message
+expect Form4.Text13 "201.6"
+expect Form4.Text14 "1.28"
+expect Form4.Text15 "0.231"
+expect Form4.Text22 "1.513"
+# The toe row takes the magnitude of its moment: the same as a typed 35.7.
+type Form4.Text10 "35.7"
+click Form4.Command2
+expect-no-message
+type Form4.Text10 "-35.7"
+click Form4.Command2
+expect-no-message
+# Printing both forms says nothing under the driver and changes nothing.
+click Form4.Command1
+click Form2.Command1
+expect-no-message
+expect Form2.Text20 "1.18"
+click Form4.Command3
+expect-ended
