@@ -65,6 +65,14 @@ expect Form4.Text13 "201.6"
 expect Form4.Text14 "1.28"
 expect Form4.Text15 "0.231"
 expect Form4.Text22 "1.513"
+# Same section and bars: the heel and toe rows scale with their moments
+# (68.8 and |-35.7| against 95.2).
+expect Form4.Text16 "145.7"
+expect Form4.Text17 "0.925"
+expect Form4.Text18 "0.167"
+expect Form4.Text19 "75.6"
+expect Form4.Text20 "0.48"
+expect Form4.Text21 "0.087"
 # The toe row takes the magnitude of its moment: the same as a typed 35.7.
 type Form4.Text10 "35.7"
 click Form4.Command2
