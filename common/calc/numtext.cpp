@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 
 namespace suite {
@@ -33,6 +34,31 @@ bool IsDecimal(std::string_view s) {
     if (exp_digits == 0) return false;
   }
   return i == s.size();
+}
+
+// Power of ten of the first significant digit of a text that passed
+// IsDecimal; decides overflow from underflow without the C library, whose
+// number reading follows the locale.
+long DecimalMagnitude(std::string_view s) {
+  if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
+  size_t epos = s.find_first_of("eE");
+  long exp10 = 0;
+  if (epos != std::string_view::npos) {
+    std::string_view e = s.substr(epos + 1);
+    bool neg = !e.empty() && e[0] == '-';
+    if (!e.empty() && (e[0] == '+' || e[0] == '-')) e.remove_prefix(1);
+    for (char c : e) exp10 = std::min(exp10 * 10 + (c - '0'), 100000L);
+    if (neg) exp10 = -exp10;
+    s = s.substr(0, epos);
+  }
+  size_t point = s.find('.');
+  if (point == std::string_view::npos) point = s.size();
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '.' || s[i] == '0') continue;
+    long pos = i < point ? static_cast<long>(point - i - 1) : -static_cast<long>(i - point);
+    return exp10 + pos;
+  }
+  return -100000;  // all zeros
 }
 
 std::string Format(double v, int precision) {
@@ -82,8 +108,7 @@ std::optional<double> StrictToDouble(std::string_view text) {
   if (ptr != text.data() + text.size()) return std::nullopt;
   if (ec == std::errc::result_out_of_range) {
     // Underflow reads as zero; overflow is not a number we can hold.
-    if (std::fabs(std::strtod(std::string(text).c_str(), nullptr)) > 1.0) return std::nullopt;
-    return 0.0;
+    return DecimalMagnitude(text) > 0 ? std::nullopt : std::optional<double>(0.0);
   }
   if (ec != std::errc()) return std::nullopt;
   return v;

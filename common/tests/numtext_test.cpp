@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 using namespace suite;
 
@@ -29,6 +31,10 @@ TEST(StrictConversion, FourByteRange) {
   EXPECT_FALSE(StrictToFloat("-1e39").has_value());
   EXPECT_TRUE(StrictToDouble("1e39").has_value());
   EXPECT_FALSE(StrictToDouble("1e400").has_value());
+  EXPECT_FALSE(StrictToDouble("1.5e400").has_value());
+  EXPECT_FALSE(StrictToDouble("-0.001e312").has_value());
+  EXPECT_EQ(*StrictToDouble("1.5e-400"), 0.0);
+  EXPECT_EQ(*StrictToDouble("1000e-330"), 0.0);
   EXPECT_EQ(*StrictToFloat("3.4e38"), 3.4e38f);
   EXPECT_EQ(*StrictToFloat("0.1"), 0.1f);
 }
@@ -62,4 +68,24 @@ TEST(NumToText, RoundTripsFourByteValues) {
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, f) << NumToText(f);
   }
+}
+
+TEST(NumToText, IgnoresTheLanguageSettings) {
+  // Qt sets the C library locale from the environment at start; a comma
+  // locale must change neither the text written nor the text read.
+  const char* old = std::setlocale(LC_ALL, nullptr);
+  std::string saved = old ? old : "C";
+  bool switched = false;
+  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "ru_RU.UTF-8"})
+    if (std::setlocale(LC_ALL, name)) {
+      switched = true;
+      break;
+    }
+  if (!switched) GTEST_SKIP() << "no comma locale installed";
+  EXPECT_EQ(NumToText(0.35f), "0.35");
+  EXPECT_EQ(NumToText(-1234.5), "-1234.5");
+  EXPECT_EQ(NumToText(12345678.0f), "1.234568E+07");
+  EXPECT_EQ(*StrictToDouble("2.5"), 2.5);
+  EXPECT_FALSE(StrictToDouble("1.5e400").has_value());
+  std::setlocale(LC_ALL, saved.c_str());
 }
