@@ -1,0 +1,28 @@
+#include "plain_concrete.h"
+
+#include <cmath>
+
+#include "fault.h"
+#include "numtext.h"
+
+namespace suite {
+
+float PlainConcreteThickness(float K, float M, float ft, int* reevaluations) {
+  // 6*K*M*100000 N.cm over ft*b with b = 100 cm leaves the factor 1000.
+  const double demand = 6.0 * K * std::fabs(static_cast<double>(M)) * 1000.0 / ft;
+  float h = Narrow(std::sqrt(demand / 1.705));
+  int runs = 0;
+  for (; runs < 3 && h > 75.0f; ++runs) {
+    const double gm = 1.55 * (0.7 + 30.0 / h);
+    h = Narrow(std::sqrt(demand / gm));
+  }
+  if (reevaluations) *reevaluations = runs;
+  return h;
+}
+
+std::string PlainThicknessText(float h) {
+  if (h < 20.0f) return "20";
+  return NumToText(RoundN(h, 2));
+}
+
+}  // namespace suite

@@ -1,0 +1,57 @@
+#include "calc/plain_concrete.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/fault.h"
+#include "calc/numtext.h"
+
+using namespace suite;
+
+TEST(PlainConcreteThickness, WorkedThicknesses) {
+  struct Case { float K, M, ft; const char* shown; int reevaluations; };
+  for (auto c : {Case{2.0f, 10.0f, 110.0f, "25.29", 0},
+                 Case{2.0f, 100.0f, 110.0f, "81.1", 3},
+                 // The sign of the moment does not matter.
+                 Case{2.0f, -100.0f, 110.0f, "81.1", 3},
+                 Case{1.65f, -4.9535f, 91.0f, "20", 0}}) {
+    int runs = -1;
+    float h = PlainConcreteThickness(c.K, c.M, c.ft, &runs);
+    EXPECT_EQ(PlainThicknessText(h), c.shown) << c.M;
+    EXPECT_EQ(runs, c.reevaluations) << c.M;
+  }
+}
+
+TEST(PlainConcreteThickness, ReevaluatesExactlyThreeTimesAbove75) {
+  // 79.99 -> 80.91 -> 81.07 -> 81.10; a fourth step would give 81.11.
+  float h = PlainConcreteThickness(2.0f, 100.0f, 110.0f);
+  EXPECT_DOUBLE_EQ(RoundN(h, 2), 81.10);
+}
+
+TEST(PlainConcreteThickness, SmallValueIsKeptButShownAsTwenty) {
+  float h = PlainConcreteThickness(1.65f, -4.9535f, 91.0f);
+  EXPECT_DOUBLE_EQ(RoundN(h, 2), 17.78);  // the value used further
+  EXPECT_EQ(PlainThicknessText(h), "20");
+  EXPECT_EQ(PlainThicknessText(19.999f), "20");
+  EXPECT_EQ(PlainThicknessText(20.0f), "20");
+  EXPECT_EQ(PlainThicknessText(20.004f), "20");
+  EXPECT_EQ(PlainThicknessText(20.5f), "20.5");
+  EXPECT_EQ(PlainThicknessText(0.0f), "20");
+}
+
+TEST(PlainConcreteThickness, ExactlySeventyFiveIsNotReevaluated) {
+  // K*M = 5625*1.705*ft/6000 puts the first value on 75 cm.
+  int runs = -1;
+  float h = PlainConcreteThickness(1.0f, 159.84375f, 100.0f, &runs);
+  ASSERT_EQ(h, 75.0f);
+  EXPECT_EQ(runs, 0);
+  // A little more moment crosses the threshold, and then all three run.
+  PlainConcreteThickness(1.0f, 160.0f, 100.0f, &runs);
+  EXPECT_EQ(runs, 3);
+}
+
+TEST(PlainConcreteThickness, ZeroMomentGivesZero) {
+  float h = -1;
+  RunChecked([&] { h = PlainConcreteThickness(2.0f, 0.0f, 110.0f); });
+  EXPECT_EQ(h, 0.0f);
+  EXPECT_EQ(PlainThicknessText(h), "20");
+}
