@@ -1,0 +1,84 @@
+#include "calc/plain_route.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/fault.h"
+#include "calc/grades.h"
+#include "calc/numtext.h"
+
+using namespace pravik;
+
+namespace {
+
+Module1 Flume(float H, float B, float h0, float h1, float h2, float phi, float K) {
+  Module1 m;
+  m.H = H; m.B = B; m.h0 = h0; m.h1 = h1; m.h2 = h2; m.phi = phi; m.K = K;
+  return m;
+}
+
+const suite::Grade& Grade(const char* caption) { return *suite::FindGrade(caption); }
+
+}  // namespace
+
+TEST(PlainRoute, GradeOptionsStoreFtInNewtonPerSquareCentimetre) {
+  Module1 m;
+  struct Case { const char* grade; float ft; };
+  for (auto c : {Case{"C15", 91}, {"C20", 110}, {"C25", 127}, {"C30", 143}}) {
+    ChoosePlainGrade(m, Grade(c.grade));
+    EXPECT_EQ(m.ftPlain, c.ft) << c.grade;
+  }
+  // The reinforced form's grade values are left alone.
+  EXPECT_EQ(m.ft, 0.0f);
+  EXPECT_EQ(m.fc, 0.0f);
+  EXPECT_EQ(m.Ec, 0.0f);
+}
+
+TEST(PlainRoute, ThinSectionsShowTwentyButTheFloorUsesTheComputedWall) {
+  // The reference flume with K = 1.65 and C15: the wall needs only 10.53 cm,
+  // and the floor loads are those of 10.53 cm (a negative batter), not 20.
+  Module1 m = Flume(2, 1.5f, 1.5f, 0.5f, 1.5f, 30, 1.65f);
+  ChoosePlainGrade(m, Grade("C15"));
+  bool computed = false;
+  suite::RunChecked([&] { computed = ComputePlainRoute(m); });
+  ASSERT_TRUE(computed);
+  EXPECT_DOUBLE_EQ(suite::RoundN(m.D1, 2), 10.53);
+  EXPECT_DOUBLE_EQ(suite::RoundN(m.D2, 2), 15.21);
+  EXPECT_LT(m.bt, 0.0f);
+  auto t = PlainResultTexts(m);
+  std::array<std::string, 10> expected{"3.17", "0.95", "0.08", "0.25", "-6.19",
+                                       "-1.74", "-2.06", "-3.62", "20", "20"};
+  EXPECT_EQ(t, expected);
+}
+
+TEST(PlainRoute, ThicknessesAboveTwentyAreShown) {
+  Module1 m = Flume(3, 2, 3, 1, 0, 25, 1.65f);
+  ChoosePlainGrade(m, Grade("C20"));
+  suite::RunChecked([&] { ComputePlainRoute(m); });
+  auto t = PlainResultTexts(m);
+  std::array<std::string, 10> expected{"30.85", "9.25", "0.81", "2",     "0",
+                                       "42.91", "37.41", "25.56", "47.59", "44.44"};
+  EXPECT_EQ(t, expected);
+}
+
+TEST(PlainRoute, InsideWaterMomentIsShownNegative) {
+  Module1 m = Flume(3, 2, 3, 1, 2, 25, 1.65f);
+  ChoosePlainGrade(m, Grade("C20"));
+  suite::RunChecked([&] { ComputePlainRoute(m); });
+  EXPECT_EQ(PlainResultTexts(m)[4], "-14.67");
+}
+
+TEST(PlainRoute, WithoutItsOwnGradeNothingChanges) {
+  Module1 m = Flume(3, 2, 3, 1, 0, 25, 1.65f);
+  m.D1 = 7; m.Mw = 5;
+  // A grade chosen on the reinforced form does not count for the plain form.
+  m.ft = 1.1f; m.fc = 9.6f;
+  EXPECT_FALSE(ComputePlainRoute(m));
+  EXPECT_EQ(m.D1, 7.0f);
+  EXPECT_EQ(m.Mw, 5.0f);
+}
+
+TEST(PlainRoute, ZeroHeightIsAFault) {
+  Module1 m = Flume(0, 2, 3, 1, 0, 25, 1.65f);
+  ChoosePlainGrade(m, Grade("C20"));
+  EXPECT_THROW(suite::RunChecked([&] { ComputePlainRoute(m); }), suite::CalcFault);
+}
