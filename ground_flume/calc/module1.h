@@ -1,9 +1,7 @@
 #pragma once
 // Program-wide values of the on-ground flume program. Every value outlives a
-// button press and starts at 0 (texts empty); a value keeps what its last
+// button press and starts at 0; a value keeps what its last
 // writer stored, whichever form wrote it.
-#include <string>
-
 namespace pravik {
 
 // One row of the crack-check form: the section as checked for the bars typed
@@ -15,10 +13,9 @@ struct CrackRow {
 };
 
 struct Module1 {
-  // Notes form.
-  std::string ProjectName;
-  float ProjectFlag = 0;  // 1.0 new project, 2.0 existing
-  float CalcKind = 0;     // 1.0 plain route (Form2), 2.0 reinforced route (Form3)
+  // Route chosen on the notes form (the project choice and name live in the
+  // shell): 1.0 plain (Form2), 2.0 reinforced (Form3), 0 none yet.
+  float CalcKind = 0;
 
   // Inputs shared by both routes (m, degrees); D1 and D2 in cm: results of
   // the plain route, inputs of the reinforced route.
