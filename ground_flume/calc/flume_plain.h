@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/grades.h"
-#include "module1.h"
+#include "pravik_model.h"
 
 namespace pravik {
 

@@ -1,4 +1,4 @@
-#include "records.h"
+#include "flume_records.h"
 
 namespace pravik {
 namespace {

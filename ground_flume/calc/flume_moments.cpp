@@ -1,4 +1,4 @@
-#include "moments.h"
+#include "flume_moments.h"
 
 #include <cmath>
 

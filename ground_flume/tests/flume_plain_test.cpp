@@ -1,4 +1,4 @@
-#include "calc/plain_route.h"
+#include "calc/flume_plain.h"
 
 #include <gtest/gtest.h>
 

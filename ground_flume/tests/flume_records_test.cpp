@@ -1,4 +1,4 @@
-#include "calc/records.h"
+#include "calc/flume_records.h"
 
 #include <gtest/gtest.h>
 

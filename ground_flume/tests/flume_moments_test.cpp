@@ -1,4 +1,4 @@
-#include "calc/moments.h"
+#include "calc/flume_moments.h"
 
 #include <gtest/gtest.h>
 

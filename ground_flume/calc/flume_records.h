@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/record.h"
-#include "module1.h"
+#include "pravik_model.h"
 
 namespace pravik {
 

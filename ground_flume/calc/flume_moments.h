@@ -2,7 +2,7 @@
 // Bending moments of a U-shaped rectangular flume on the ground, per metre of
 // length: the wall as a cantilever fixed at the floor, the floor by the
 // section method under a uniform ground reaction.
-#include "module1.h"
+#include "pravik_model.h"
 
 namespace pravik {
 

@@ -1,9 +1,9 @@
-#include "plain_route.h"
+#include "flume_plain.h"
 
 #include "calc/fault.h"
 #include "calc/numtext.h"
 #include "calc/plain_concrete.h"
-#include "moments.h"
+#include "flume_moments.h"
 
 namespace pravik {
 
