@@ -20,8 +20,10 @@ struct TransformedSection {
   double I0 = 0;  // cm4
   double W0 = 0;  // section modulus of the tension edge, cm3
 };
+// floatStores: y0, I0 and W0 are held as 4-byte values, each narrowed before
+// the next uses it.
 TransformedSection TransformedSectionProperties(double b, double D, double As, double h0,
-                                                double alphaE);
+                                                double alphaE, bool floatStores = false);
 
 // [sigma] = 0.85*ftk kept to 0.001 MPa.
 double ConcreteTensileStressLimit(double ftk);
@@ -39,6 +41,12 @@ struct CrackParams {
   double Ate = 0.0;          // effective tension area, cm2; 0 means 2*a*b
   double minRhoTe = 0.03;
   double alpha = 2.1;        // bending and eccentric compression
+
+  // 4-byte stores (both false: everything in 8 bytes). floatSection: h0,
+  // alphaE, As, y0, I0, W0, gammaM, sigmaCt, the limit, c and rhoTe are each
+  // narrowed on store; floatSteelStress: sigmaSk and w as well.
+  bool floatSection = false;
+  bool floatSteelStress = false;
 };
 
 struct CrackMaterial {
