@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pending_shared.h"
+#include "calc/earth.h"
 #include "calc/fault.h"
 
 namespace pravik {

@@ -1,0 +1,155 @@
+#include "flume_rc.h"
+
+#include <cmath>
+
+#include "calc/cracking.h"
+#include "calc/fault.h"
+#include "calc/flexural.h"
+#include "calc/numtext.h"
+#include "flume_moments.h"
+
+namespace pravik {
+
+using suite::Narrow;
+using suite::NumToText;
+using suite::RoundN;
+
+namespace {
+
+const suite::SectionConstants& Constants() { return suite::SectionConstantsOf(suite::Program::Pravik); }
+
+// The section search of this program keeps its trial area, x, As' and both
+// sides of both exit tests in 4 bytes.
+suite::FlexuralParams DesignParams() {
+  suite::FlexuralParams p;
+  p.b = 100;
+  p.a = p.aComp = Constants().CoverA;
+  p.startRatio = 0.05;
+  p.step = 0.01;
+  p.floatArea = p.floatDepth = p.floatCompSteel = true;
+  p.floatResisting = p.floatDemand = p.floatDepthLimit = true;
+  p.smallZoneArm = suite::SmallZoneArm::TensionCover;
+  p.minSteelRatio = Constants().MinSteelRatio;
+  return p;
+}
+
+struct SectionSteel {
+  float As, ratio;
+};
+
+// Designs one section whose thickness D (cm) stands for its effective depth
+// during the design and is set back to the thickness after it.
+SectionSteel DesignSection(Module1& m, float& D, float M) {
+  const suite::FlexuralParams params = DesignParams();
+  suite::FlexuralMaterial mat;
+  mat.fc = m.fc;
+  mat.fy = m.fy;
+  mat.fyc = m.fyc;
+  mat.XiB = m.XiB;
+  m.AsPrime = 0;
+  D = Narrow(static_cast<double>(D) - m.a);
+  const float h0 = D;
+  suite::FlexuralSteel s = suite::DesignFlexuralSteel(M, m.K, h0, m.AsPrime, mat, params);
+  m.x = Narrow(s.x);
+  m.AsPrime = Narrow(s.AsComp);
+  suite::MinimumSteel min = suite::ApplyMinimumSteel(s.As, h0, params);
+  D = Narrow(static_cast<double>(h0) + m.a);
+  return {Narrow(min.As), Narrow(min.ratio)};
+}
+
+}  // namespace
+
+void ChooseReinforcedGrade(Module1& m, const suite::Grade& g) {
+  m.fc = g.fc;
+  m.ftk = g.ftk;
+  m.Ec = g.Ec;
+  m.ft = g.ft;
+}
+
+std::optional<ReinforcedDesign> ComputeReinforcedRoute(Module1& m) {
+  if (m.ft == 0) return std::nullopt;
+  OnGroundFlumeMoments(m, ReinforcedDesignFactors);
+  m.XiB = suite::XiB;
+  m.fy = suite::fy;
+  m.fyc = suite::fyc;
+  m.Es = suite::Es;
+  m.aPrime = m.a = Narrow(Constants().CoverA);
+  m.MinSteelRatio = Narrow(Constants().MinSteelRatio);
+
+  ReinforcedDesign d;
+  d.Mw = m.Mw;
+  d.Me = m.Me;
+  d.Mm = m.Mm;
+  SectionSteel wall = DesignSection(m, m.D1, m.absMw);
+  m.AsWall = d.AsWall = wall.As;
+  m.ratioWall = d.ratioWall = wall.ratio;
+  // The floor search starts again from As' = 0 whatever the wall needed.
+  SectionSteel floor = DesignSection(m, m.D2, m.Mf);
+  m.AsFloor = d.AsFloor = floor.As;
+  m.ratioFloor = d.ratioFloor = floor.ratio;
+
+  // The crack checks work with characteristic moments.
+  OnGroundFlumeMoments(m, CharacteristicFactors);
+  return d;
+}
+
+std::array<std::string, 7> ReinforcedResultTexts(const ReinforcedDesign& d) {
+  return {NumToText(RoundN(d.Mw, 2)),        NumToText(RoundN(d.AsWall, 2)),
+          NumToText(RoundN(d.ratioWall, 3)), NumToText(RoundN(d.Me, 2)),
+          NumToText(RoundN(d.Mm, 2)),        NumToText(RoundN(d.AsFloor, 2)),
+          NumToText(RoundN(d.ratioFloor, 3))};
+}
+
+std::array<std::string, 4> CrackFormLoadTexts(const Module1& m) {
+  return {NumToText(m.D1), NumToText(RoundN(m.Mw, 1)), NumToText(m.D2), NumToText(RoundN(m.Mf, 1))};
+}
+
+namespace {
+
+CrackRow CheckRow(const Module1& m, float D, float Mk, float d, float n, bool floatSteelStress) {
+  suite::CrackMaterial mat;
+  mat.Es = m.Es;
+  mat.Ec = m.Ec;
+  mat.ftk = m.ftk;
+  suite::CrackParams p;
+  p.a = Constants().CoverA;
+  p.floatSection = true;
+  p.floatSteelStress = floatSteelStress;
+  suite::FlexureCracking r = suite::CheckFlexureCracking(D, Mk, d, n, mat, p);
+  CrackRow row;
+  row.h0 = Narrow(r.h0);
+  row.As = Narrow(r.As);
+  row.y0 = Narrow(r.section.y0);
+  row.I0 = Narrow(r.section.I0);
+  row.W0 = Narrow(r.section.W0);
+  row.gm = Narrow(r.gammaM);
+  row.sct = Narrow(r.sigmaCt);
+  row.c = Narrow(r.c);
+  row.rhote = Narrow(r.rhoTe);
+  row.ssk = r.sigmaSk;
+  row.w = r.w;
+  return row;
+}
+
+}  // namespace
+
+void ComputeCrackChecks(Module1& m, const CrackInputs& in) {
+  m.D1 = in.D1;
+  m.Mw = in.Mw;
+  m.D2 = in.D2;
+  m.Mf = in.Mf;
+  // The wall's moment may be negative (water inside dominating); its
+  // magnitude is checked. The floor's typed value is taken as it stands.
+  m.wall = CheckRow(m, m.D1, std::fabs(m.Mw), in.dWall, in.nWall, true);
+  m.floor = CheckRow(m, m.D2, m.Mf, in.dFloor, in.nFloor, false);
+  m.sigmaLimit = Narrow(suite::ConcreteTensileStressLimit(m.ftk));
+}
+
+std::array<std::string, 8> CrackResultTexts(const Module1& m) {
+  const std::string limit = NumToText(RoundN(m.sigmaLimit, 3));
+  return {NumToText(RoundN(m.wall.ssk, 1)),  NumToText(RoundN(m.wall.sct, 3)),  limit,
+          NumToText(RoundN(m.wall.w, 3)),    NumToText(RoundN(m.floor.ssk, 1)), NumToText(RoundN(m.floor.sct, 3)),
+          limit,                              NumToText(RoundN(m.floor.w, 3))};
+}
+
+}  // namespace pravik

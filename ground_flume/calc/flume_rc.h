@@ -1,0 +1,52 @@
+#pragma once
+// The reinforced-concrete route: tension steel of the wall bottom and the
+// floor for the typed thicknesses, then crack checks for the typed bars.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "calc/grades.h"
+#include "pravik_model.h"
+
+namespace pravik {
+
+// A grade option of the reinforced form: fc, ftk, Ec and ft in MPa.
+void ChooseReinforcedGrade(Module1& m, const suite::Grade& g);
+
+// What the reinforced form shows of one compute: the design moments (signed)
+// and the steel of both sections.
+struct ReinforcedDesign {
+  float Mw = 0, Me = 0, Mm = 0;
+  float AsWall = 0, ratioWall = 0, AsFloor = 0, ratioFloor = 0;
+};
+
+// Computes after the inputs were read and the record written. Returns
+// nothing, touching nothing, while no grade was chosen on the reinforced
+// form. Designs with the design moments, then leaves the characteristic
+// moments in the program-wide values for the crack checks. Run it inside
+// suite::RunChecked.
+std::optional<ReinforcedDesign> ComputeReinforcedRoute(Module1& m);
+
+// The seven result boxes in form order: Mw, As, ratio of the wall; Me, Mm,
+// As, ratio of the floor.
+std::array<std::string, 7> ReinforcedResultTexts(const ReinforcedDesign& d);
+
+// What the crack-check form shows when it is created: D1, Mw, D2, Mf.
+std::array<std::string, 4> CrackFormLoadTexts(const Module1& m);
+
+// The crack-check form's eight input boxes.
+struct CrackInputs {
+  float D1 = 0, Mw = 0, dWall = 0, nWall = 0;
+  float D2 = 0, Mf = 0, dFloor = 0, nFloor = 0;
+};
+
+// Replaces D1, Mw, D2 and Mf by the typed values and checks both rows: the
+// wall with |Mw|, the floor with Mf as typed. Run it inside suite::RunChecked
+// (no grade or no reinforced compute yet, or no bars, divide by zero).
+void ComputeCrackChecks(Module1& m, const CrackInputs& in);
+
+// The eight result boxes: steel stress, edge stress, limit, crack width of
+// the wall, then of the floor.
+std::array<std::string, 8> CrackResultTexts(const Module1& m);
+
+}  // namespace pravik

@@ -1,0 +1,157 @@
+#include "calc/flume_rc.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/fault.h"
+#include "calc/flume_plain.h"
+#include "calc/grades.h"
+#include "calc/numtext.h"
+
+using namespace pravik;
+
+namespace {
+
+// The worked flume: 3 m walls and width, 3 m of fill with 1 m of groundwater,
+// empty, phi 25, K 1.35, both sections 40 cm.
+Module1 WorkedFlume() {
+  Module1 m;
+  m.H = 3; m.B = 3; m.h0 = 3; m.h1 = 1; m.h2 = 0; m.phi = 25; m.K = 1.35f; m.D1 = 40; m.D2 = 40;
+  ChooseReinforcedGrade(m, *suite::FindGrade("C25"));
+  return m;
+}
+
+std::optional<ReinforcedDesign> Compute(Module1& m) {
+  std::optional<ReinforcedDesign> d;
+  suite::RunChecked([&] { d = ComputeReinforcedRoute(m); });
+  return d;
+}
+
+const CrackInputs kWorkedBars{40, 35.8f, 1.2f, 6, 40, 31.5f, 1.2f, 6};
+
+}  // namespace
+
+TEST(ReinforcedRoute, GradeOptionsStoreTheRowInMegapascal) {
+  Module1 m;
+  ChooseReinforcedGrade(m, *suite::FindGrade("C20"));
+  EXPECT_EQ(m.fc, 9.6f);
+  EXPECT_EQ(m.ftk, 1.54f);
+  EXPECT_EQ(m.ft, 1.10f);
+  EXPECT_EQ(m.Ec, 25500.0f);
+  EXPECT_EQ(m.ftPlain, 0.0f);  // the plain form's grade is its own
+}
+
+TEST(ReinforcedRoute, WorkedCaseDesign) {
+  Module1 m = WorkedFlume();
+  auto d = Compute(m);
+  ASSERT_TRUE(d);
+  // The floor search stops at 5.01 cm2 (ratio 0.14 %), raised to the minimum
+  // 0.15 % of 35 cm while the computed ratio stays the one shown.
+  std::array<std::string, 7> expected{"42.91", "5.64", "0.16", "38.24", "20.2", "5.25", "0.14"};
+  EXPECT_EQ(ReinforcedResultTexts(*d), expected);
+  EXPECT_EQ(m.D1, 40.0f);
+  EXPECT_EQ(m.D2, 40.0f);
+  EXPECT_EQ(m.Es, 200000.0f);
+  EXPECT_EQ(m.AsPrime, 0.0f);
+}
+
+TEST(ReinforcedRoute, LeavesTheCharacteristicMomentsForTheCrackForm) {
+  Module1 m = WorkedFlume();
+  Compute(m);
+  EXPECT_NEAR(m.Mw, 35.76, 0.005);
+  EXPECT_NEAR(m.Mf, 31.55, 0.005);
+  EXPECT_EQ(m.absMw, m.Mw);
+  std::array<std::string, 4> expected{"40", "35.8", "40", "31.5"};
+  EXPECT_EQ(CrackFormLoadTexts(m), expected);
+}
+
+TEST(ReinforcedRoute, WithoutItsOwnGradeNothingChanges) {
+  Module1 m;
+  m.H = 3; m.B = 3; m.h0 = 3; m.h1 = 1; m.phi = 25; m.K = 1.35f; m.D1 = 40; m.D2 = 40;
+  m.Mw = 7;
+  // A grade clicked on the plain form does not count here.
+  ChoosePlainGrade(m, *suite::FindGrade("C25"));
+  EXPECT_FALSE(ComputeReinforcedRoute(m));
+  EXPECT_EQ(m.Mw, 7.0f);
+  EXPECT_EQ(m.Es, 0.0f);
+}
+
+TEST(ReinforcedRoute, FloorSearchStartsAgainWithoutCompressionSteel) {
+  // A 15 cm wall under 3 m of fill needs compression steel; the floor of
+  // 50 cm does not, and its search must not inherit the wall's As'.
+  Module1 m = WorkedFlume();
+  m.D1 = 15;
+  m.D2 = 50;
+  auto d = Compute(m);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(m.AsPrime, 0.0f);
+  EXPECT_GT(d->AsWall, 0.4675 * 10 * 11.9 * 100 / 300);  // beyond the depth limit
+  EXPECT_EQ(m.D1, 15.0f);
+  EXPECT_EQ(m.D2, 50.0f);
+}
+
+TEST(CrackChecks, WorkedCase) {
+  Module1 m = WorkedFlume();
+  Compute(m);
+  suite::RunChecked([&] { ComputeCrackChecks(m, kWorkedBars); });
+  std::array<std::string, 8> expected{"173.3", "0.765", "1.513", "0.186", "152.4", "0.673", "1.513", "0.163"};
+  EXPECT_EQ(CrackResultTexts(m), expected);
+  // The typed values replace the program-wide ones.
+  EXPECT_EQ(m.Mw, 35.8f);
+  EXPECT_EQ(m.Mf, 31.5f);
+  // Wall row in 4 bytes; the floor's steel stress and crack width in 8.
+  EXPECT_EQ(m.wall.ssk, static_cast<double>(static_cast<float>(m.wall.ssk)));
+  EXPECT_EQ(m.wall.w, static_cast<double>(static_cast<float>(m.wall.w)));
+  EXPECT_NE(m.floor.ssk, static_cast<double>(static_cast<float>(m.floor.ssk)));
+  EXPECT_NEAR(m.wall.rhote, 0.03, 1e-8);  // raised from 0.0068
+  EXPECT_NEAR(m.wall.c, 4.4, 1e-6);
+}
+
+TEST(CrackChecks, NegativeWallMomentIsCheckedByItsMagnitude) {
+  Module1 m = WorkedFlume();
+  Compute(m);
+  CrackInputs bars = kWorkedBars;
+  bars.Mw = -35.8f;
+  suite::RunChecked([&] { ComputeCrackChecks(m, bars); });
+  EXPECT_EQ(CrackResultTexts(m)[0], "173.3");
+  EXPECT_EQ(m.Mw, -35.8f);
+  // The floor's typed moment is taken as it stands.
+  bars.Mf = -31.5f;
+  suite::RunChecked([&] { ComputeCrackChecks(m, bars); });
+  EXPECT_EQ(CrackResultTexts(m)[4], "-152.4");
+}
+
+TEST(CrackChecks, EditedThicknessChangesTheSection) {
+  Module1 m = WorkedFlume();
+  Compute(m);
+  CrackInputs bars = kWorkedBars;
+  bars.D1 = 100;  // gm = 1.55, no longer capped
+  suite::RunChecked([&] { ComputeCrackChecks(m, bars); });
+  EXPECT_EQ(m.wall.gm, 1.55f);
+  EXPECT_EQ(m.wall.h0, 95.0f);
+  EXPECT_EQ(m.floor.gm, 1.705f);
+}
+
+TEST(CrackChecks, ZeroDivisorsAreFaults) {
+  struct Case { const char* what; bool grade; bool computed; CrackInputs in; };
+  CrackInputs noBars = kWorkedBars;
+  noBars.nFloor = 0;
+  CrackInputs noDiameter = kWorkedBars;
+  noDiameter.dWall = 0;
+  for (auto c : {Case{"no grade on the reinforced form", false, false, kWorkedBars},
+                 Case{"no reinforced compute yet", true, false, kWorkedBars},
+                 Case{"no bars", true, true, noBars}, Case{"no diameter", true, true, noDiameter}}) {
+    Module1 m = WorkedFlume();
+    if (!c.grade) m.fc = m.ftk = m.ft = m.Ec = 0;
+    if (c.computed) Compute(m);
+    EXPECT_THROW(suite::RunChecked([&] { ComputeCrackChecks(m, c.in); }), suite::CalcFault) << c.what;
+  }
+}
+
+TEST(ReinforcedRoute, ZeroDivisorsAreFaults) {
+  Module1 m = WorkedFlume();
+  m.H = 0;
+  EXPECT_THROW(Compute(m), suite::CalcFault);
+  Module1 thin = WorkedFlume();
+  thin.D2 = 10;  // h0 = a': the compression-steel branch divides by zero
+  EXPECT_THROW(Compute(thin), suite::CalcFault);
+}
