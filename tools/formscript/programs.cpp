@@ -3,9 +3,10 @@
 #include <string>
 
 #include "forms/drelmar_forms.h"
+#include "forms/pravik_forms.h"
 
 const suite::ProgramDef* FindProgram(const std::string& name) {
-  for (const suite::ProgramDef* p : {&drelmar::kProgram})
+  for (const suite::ProgramDef* p : {&drelmar::kProgram, &pravik::kProgram})
     if (name == p->name) return p;
   return nullptr;
 }

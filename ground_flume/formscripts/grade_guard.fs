@@ -1,0 +1,54 @@
+# Without a grade of its own form a compute press saves the boxes and
+# returns silently; the crack form then has nothing to divide by.
+click Form1.Option1
+click Form1.Check1
+click Form1.Command2
+click Form2.Option3
+click Form1.Check2
+click Form1.Command2
+type Form3.Text1 "3"
+type Form3.Text2 "3"
+type Form3.Text3 "3"
+type Form3.Text4 "1"
+type Form3.Text5 "0"
+type Form3.Text6 "25"
+type Form3.Text7 "1.35"
+type Form3.Text8 "40"
+type Form3.Text9 "40"
+click Form3.Command2
+expect-no-message
+expect Form3.Text10 ""
+expect Form3.Text11 ""
+# The crack form before any reinforced compute: the values as they stand
+# (nothing computed yet) and a division by zero when asked to compute.
+click Form3.Command4
+expect Form4.Text1 "40"
+expect Form4.Text2 "0"
+expect Form4.Text6 "0"
+type Form4.Text3 "1.2"
+type Form4.Text4 "6"
+type Form4.Text7 "1.2"
+type Form4.Text8 "6"
+click Form4.Command2
+expect-message
+expect Form4.Text9 ""
+# The reinforced grade, a compute, and the crack form works.
+click Form3.Option3
+click Form3.Command2
+expect-no-message
+expect Form3.Text10 "42.91"
+close Form4
+click Form3.Command4
+type Form4.Text3 "1.2"
+type Form4.Text4 "6"
+type Form4.Text7 "1.2"
+type Form4.Text8 "6"
+click Form4.Command2
+expect-no-message
+expect Form4.Text9 "173.3"
+# The file written by the guarded press, under the bare stem.
+close Form3
+click Form1.Option2
+click Form1.Command2
+expect-no-message
+expect Form3.Text8 "40"
