@@ -60,6 +60,11 @@ FormBase* Shell::show(const QString& name) {
   return f;
 }
 
+void Shell::showChoice(float choice, const QString& first, const QString& second) {
+  if (choice == 1.0f) show(first);
+  if (choice == 2.0f) show(second);
+}
+
 void Shell::formGone(const QString& name, QObject* form) {
   auto it = open_.find(name);
   if (it != open_.end() && (it->second.isNull() || it->second.data() == form)) open_.erase(it);

@@ -37,6 +37,9 @@ class Shell : public QObject {
   // form is only brought to the front.
   FormBase* show(const QString& name);
   FormBase* openForm(const QString& name) const;
+  // Two-way dispatch on a two-choice value: `first` for exactly 1.0,
+  // `second` for exactly 2.0, nothing (and no message) otherwise.
+  void showChoice(float choice, const QString& first, const QString& second);
   bool hasForm(const QString& name) const { return factories_.count(name) != 0; }
 
   // A message to the engineer. The program always goes on after it.

@@ -62,10 +62,7 @@ Form1::Form1() : suite::NotesForm(Spec()) {
   // A click sets the route whether it ticks or clears the box.
   onClick("Check1", [] { Globals().CalcKind = 1.0f; });
   onClick("Check2", [] { Globals().CalcKind = 2.0f; });
-  onClick("Command2", [this] {
-    if (Globals().CalcKind == 1.0f) shell().show("Form2");
-    if (Globals().CalcKind == 2.0f) shell().show("Form3");
-  });
+  onClick("Command2", [this] { shell().showChoice(Globals().CalcKind, "Form2", "Form3"); });
 }
 
 }  // namespace pravik
