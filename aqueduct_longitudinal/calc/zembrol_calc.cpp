@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "calc/cracking.h"
 #include "calc/fault.h"
+#include "calc/flexural.h"
+#include "calc/grades.h"
 #include "calc/numtext.h"
 
 namespace zembrol {
@@ -41,45 +44,33 @@ void Moments(Module1& m) {
   }
 }
 
-// Interim search until the shared flexural design lands.
 void Design(Module1& m) {
-  m.fy = 300;
-  m.fyc = 300;
-  m.XiB = 0.55f;
-  m.Es = 200000;
-  const double fy = m.fy, fyc = m.fyc, fc = m.fc, xiB = m.XiB;
-  const double b = 100 * (static_cast<double>(m.t3) + m.t1);
+  m.fy = suite::fy;
+  m.fyc = suite::fyc;
+  m.XiB = suite::XiB;
+  m.Es = suite::Es;
+  const auto& section = suite::SectionConstantsOf(suite::Program::Zembrol);
+  // The whole trough as one rectangle: the two walls wide, wall plus floor
+  // high, whatever shape the crack checks take.
+  suite::FlexuralParams p;
+  p.b = 100 * (static_cast<double>(m.t3) + m.t1);
+  p.a = m.a;
+  p.aComp = section.CoverA;
+  p.startDepth = suite::StartDepth::FullHeight;
+  p.roundDepth = false;
+  p.smallZoneArm = suite::SmallZoneArm::CompressionCover;
+  p.minSteelRatio = section.MinSteelRatio;
+  p.roundMinArea = false;
+  const suite::FlexuralMaterial mat{m.fc, m.fy, m.fyc, m.XiB};
   const double h0 = 100 * (static_cast<double>(m.t2) + m.H) - m.a;
-  const double aC = 5;
   for (int i : {kFullTrough, kDesignDepth}) {
     const double K = i == kFullTrough ? m.Kacc : m.Kbas;
-    const double Mu = K * m.M[i] * 100000;
-    double As = 5 * (static_cast<double>(m.t3) + m.t1) * (static_cast<double>(m.t2) + m.H);
-    double AsC = 0, x = 0;
-    for (;;) {
-      x = (fy * As - fyc * AsC) / (fc * b);
-      if (x > 0.85 * xiB * h0) break;
-      if (Mu < 100 * (fc * b * x * (h0 - x / 2) + fyc * AsC * (h0 - aC))) break;
-      double next = As + 0.01;
-      suite::RequireProgress(As, next, "steel");
-      As = next;
-    }
-    if (x > 0.85 * xiB * h0) {
-      x = 0.85 * xiB * h0;
-      AsC = suite::RoundN((Mu - 100 * fc * b * x * (h0 - x / 2)) / fyc / (h0 - aC) / 100, 2);
-      As = (fyc * AsC + fc * b * x) / fy;
-    }
-    As = suite::RoundN(As, 2);
-    if (x < 2 * aC && AsC > 0) {
-      x = 2 * aC;
-      As = suite::RoundN(Mu / fy / 100 / (h0 - aC), 2);
-    }
-    const double ratio = suite::RoundN(100 * As / (b * h0), 2);
-    if (ratio < 0.2) As = 0.002 * b * h0;
-    m.AsC[i] = suite::Narrow(AsC);
-    m.As[i] = suite::Narrow(As);
-    m.x[i] = suite::Narrow(x);
-    m.ratio[i] = suite::Narrow(ratio);
+    const suite::FlexuralSteel steel = suite::DesignFlexuralSteel(m.M[i], K, h0, 0, mat, p);
+    const suite::MinimumSteel least = suite::ApplyMinimumSteel(steel.As, h0, p);
+    m.AsC[i] = suite::Narrow(steel.AsComp);
+    m.x[i] = suite::Narrow(steel.x);
+    m.As[i] = suite::Narrow(least.As);
+    m.ratio[i] = suite::Narrow(least.ratio);
   }
 }
 
@@ -125,7 +116,7 @@ void CheckBeamCracking(Module1& m, suite::BeamShape shape, int i) {
     const float h = suite::Narrow(100 * (static_cast<double>(r.t2) + r.H));
     const double gammaM = suite::PlasticityCoefficient(shape, h);
     r.sigmaCt[i] = suite::Narrow(Mk * 100000 / gammaM / props.W0 / 100);
-    r.sigmaLimit = suite::RoundN(0.85 * static_cast<double>(r.ftk), 3);
+    r.sigmaLimit = suite::ConcreteTensileStressLimit(r.ftk);
 
     // The outermost bars lie 5 cm above the bottom face whatever a is.
     r.cb = suite::Narrow(5 - d / 2);
@@ -135,7 +126,7 @@ void CheckBeamCracking(Module1& m, suite::BeamShape shape, int i) {
     const double h0mm = 1000 * (static_cast<double>(r.t2) + r.H) - 10 * a;
     r.sigmaSk[i] = suite::Narrow(Mk / 0.87 / h0mm / Asb * 10000);
     const double sigmaSk = r.sigmaSk[i], cb = r.cb;
-    r.w[i] = suite::Narrow(2.1 * sigmaSk * (10 * cb + 30 + 10 * 0.07 * d / rhoTe) / r.Es);
+    r.w[i] = suite::Narrow(suite::MaxCrackWidth(2.1, sigmaSk, cb, d, rhoTe, r.Es));
   });
 }
 

@@ -1,5 +1,9 @@
 #include "beam_sections.h"
 
+#include <limits>
+
+#include "cracking.h"
+
 namespace suite {
 
 BeamSectionProperties TransformedSectionProperties(BeamShape shape, const BeamSection& s,
@@ -29,7 +33,7 @@ BeamSectionProperties TransformedSectionProperties(BeamShape shape, const BeamSe
 double PlasticityCoefficient(BeamShape shape, float h) {
   const double gammaM0 = shape == BeamShape::InvertedT ? 1.4 : 1.55;
   const double hc = h > 300.0f ? 300.0 : static_cast<double>(h);
-  return gammaM0 * (0.7 + 30 / hc);
+  return PlasticityCoefficient(hc, gammaM0, std::numeric_limits<double>::infinity());
 }
 
 }  // namespace suite
