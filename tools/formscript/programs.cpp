@@ -3,9 +3,10 @@
 #include <string>
 
 #include "forms/drelmar_forms.h"
+#include "forms/zembrol_forms.h"
 
 const suite::ProgramDef* FindProgram(const std::string& name) {
-  for (const suite::ProgramDef* p : {&drelmar::kProgram})
+  for (const suite::ProgramDef* p : {&drelmar::kProgram, &zembrol::kProgram})
     if (name == p->name) return p;
   return nullptr;
 }
