@@ -6,7 +6,6 @@
 #include "calc/fault.h"
 #include "calc/flexural.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
 
 namespace zembrol {
 namespace {

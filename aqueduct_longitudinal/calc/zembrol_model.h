@@ -3,7 +3,6 @@
 // outlives a button press; all start at 0. Lengths are in m as typed except
 // a, the cover of the bottom steel, which is typed in cm.
 #include <array>
-#include <string>
 #include <vector>
 
 #include "calc/record.h"
