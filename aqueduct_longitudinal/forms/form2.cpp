@@ -2,6 +2,7 @@
 
 #include "calc/grades.h"
 #include "calc/zembrol_calc.h"
+#include "shell/dispatch.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 #include "zembrol_form_classes.h"
@@ -96,10 +97,7 @@ Form2::Form2() : suite::FormBase(QStringLiteral("基本资料及内力计算成�
   onClick("Command1", [this] { compute(); });
   onClick("Command2", [this] { shell().print(this); });
   onClick("Command4", [this] { shell().show("Form4"); });
-  onClick("Command5", [this, &g] {
-    if (g.SectionKind == 1.0f) shell().show("Form3");
-    if (g.SectionKind == 2.0f) shell().show("Form5");
-  });
+  onClick("Command5", [this, &g] { suite::ShowByChoice(shell(), g.SectionKind, "Form3", "Form5"); });
 }
 
 void Form2::load() {
