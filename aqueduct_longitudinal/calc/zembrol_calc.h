@@ -1,0 +1,35 @@
+#pragma once
+// The computation of the longitudinal aqueduct program: one simply supported
+// trough span under two water cases, the bottom steel of the whole trough
+// section, and the crack checks of the mid-span section.
+#include "calc/beam_sections.h"
+#include "zembrol_model.h"
+
+namespace zembrol {
+
+// The compute of Form2 goes on past the file only with a grade, both safety
+// factors and a section shape.
+bool ComputeGuardPasses(const Module1& m);
+
+// Loads per metre and mid-span moments of both water cases: qk, qd, Mk, M.
+void SimpleSpanTroughMoments(Module1& m);
+
+// Sets the steel constants and designs the bottom tension steel of both
+// cases (case 1, then case 2) from M: AsC, As, x, ratio.
+void DesignBottomSteel(Module1& m);
+
+// Both of the above, as the compute button runs them after its guard. Runs
+// checked: on an arithmetic fault it throws suite::CalcFault and leaves m as
+// it was.
+void ComputeSpan(Module1& m);
+
+// The trough as a beam (cm): walls as the web, floor as the bottom flange.
+suite::BeamSection TroughBeamSection(const Module1& m);
+
+// Crack check of water case i (kFullTrough or kDesignDepth) for the bars
+// m.d[i], m.n[i] already read from the form, with the section taken as
+// `shape`: Asb, sigmaCt, sigmaLimit, cb, sigmaSk, w. Runs checked like
+// ComputeSpan.
+void CheckBeamCracking(Module1& m, suite::BeamShape shape, int i);
+
+}  // namespace zembrol

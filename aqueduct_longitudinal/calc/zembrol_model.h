@@ -1,0 +1,61 @@
+#pragma once
+// Program-wide values of the longitudinal aqueduct program. Every value
+// outlives a button press; all start at 0. Lengths are in m as typed except
+// a, the cover of the bottom steel, which is typed in cm.
+#include <array>
+#include <vector>
+
+#include "calc/record.h"
+
+namespace zembrol {
+
+// The two water cases; every per-case array is indexed by them.
+inline constexpr int kFullTrough = 0;   // "满槽水深": water up to the wall top, Kacc
+inline constexpr int kDesignDepth = 1;  // "设计水深": design water depth, Kbas
+using PerCase = std::array<float, 2>;
+
+struct Module1 {
+  // Form2 inputs.
+  float H = 0, B = 0, h = 0, t1 = 0, t2 = 0, t3 = 0;  // trough: heights, widths (m)
+  float Lc = 0, t4 = 0, q = 0;                        // walkway slab and crowd load (kN/m2)
+  float nb = 0, bb = 0, hb = 0;                       // cross-bars of one span
+  float L = 0, a = 0, c = 0;                          // span (m), cover (cm), haunch (m)
+  float Kbas = 0, Kacc = 0;                           // basic and accidental safety factors
+  // Grade option (C20 to C30); ft is set but not used by this program.
+  float ConcreteGrade = 0, fc = 0, ftk = 0, ft = 0, Ec = 0;
+  // Section taken for the crack checks: 1.0 inverted T, 2.0 rectangle.
+  float SectionKind = 0;
+  // Steel constants, set by every compute that passed the guard; the crack
+  // checks read Es, so a check before any compute divides by zero.
+  float fy = 0, fyc = 0, XiB = 0, Es = 0;
+
+  // Loads (kN/m), mid-span moments (kN.m) and the designed bottom steel:
+  // compression steel AsC and tension steel As (cm2), compression depth x
+  // (cm), steel ratio (%, as computed before the minimum rule).
+  PerCase qk{}, qd{}, Mk{}, M{}, AsC{}, As{}, x{}, ratio{};
+
+  // Crack checks: the bars typed on a results form (diameter cm, number in
+  // the whole section) and their area, kept apart from the designed As so
+  // that the upper tables go on showing the design.
+  PerCase d{}, n{}, Asb{};
+  PerCase sigmaSk{}, sigmaCt{}, w{};  // steel stress, edge tensile stress (MPa), crack width (mm)
+  float cb = 0;                       // cover to the bar surface (cm), of the last case checked
+  double sigmaLimit = 0;              // [sigma] (MPa)
+};
+
+// Fields of the project data file ProjectName & "zembrol.dat", in record
+// order. Fields 6 and 7 are t4 and Lc, the reverse of their order on Form2.
+inline constexpr const char* kDataFileStem = "zembrol.dat";
+inline constexpr std::array<float Module1::*, 17> kTroughSpanData{
+    &Module1::H,    &Module1::B,    &Module1::h,  &Module1::t1, &Module1::t2, &Module1::t4,
+    &Module1::Lc,   &Module1::q,    &Module1::Kbas, &Module1::Kacc, &Module1::t3, &Module1::nb,
+    &Module1::bb,   &Module1::hb,   &Module1::L,  &Module1::a,  &Module1::c};
+
+// The record of the current inputs, ready for suite::WriteRecordFile.
+std::vector<suite::Field> TroughSpanRecord(const Module1& m);
+
+// Stores the fields read by suite::ReadRecordFile (at least 17) into the
+// inputs; a field that is empty or not a number reads as 0.
+void ApplyTroughSpanRecord(Module1& m, const std::vector<suite::RawField>& fields);
+
+}  // namespace zembrol

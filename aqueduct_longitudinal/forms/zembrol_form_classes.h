@@ -1,0 +1,32 @@
+#pragma once
+#include "calc/beam_sections.h"
+#include "shell/form.h"
+
+namespace zembrol {
+
+// Basic data, loads and mid-span moments.
+class Form2 : public suite::FormBase {
+  Q_OBJECT
+ public:
+  Form2();
+  void load() override;
+
+ private:
+  void compute();
+};
+
+// The results of the mid-span section: the designed steel of both water
+// cases, and the crack checks for the bars typed here with the section taken
+// as an inverted T (Form3) or a rectangle (Form5). The two forms look alike.
+class SectionForm : public suite::FormBase {
+  Q_OBJECT
+ public:
+  SectionForm(const QString& caption, suite::BeamShape shape);
+  void load() override;
+
+ private:
+  void checkCracking();
+  suite::BeamShape shape_;
+};
+
+}  // namespace zembrol

@@ -1,0 +1,278 @@
+#include "calc/zembrol_calc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calc/fault.h"
+#include "calc/grades.h"
+#include "calc/numtext.h"
+#include "calc/record.h"
+
+using namespace zembrol;
+using suite::BeamShape;
+
+namespace {
+
+void ChooseGrade(Module1& m, const char* caption) {
+  const suite::Grade* g = suite::FindGrade(caption);
+  ASSERT_NE(g, nullptr);
+  m.ConcreteGrade = g->grade;
+  m.fc = g->fc;
+  m.ftk = g->ftk;
+  m.ft = g->ft;
+  m.Ec = g->Ec;
+}
+
+// A trough 2 m high and 2 m wide inside, design depth 1.5 m, walls 0.25 m at
+// the bottom and 0.15 m at the top, floor 0.25 m, haunch 0.2 m, span 10 m,
+// no walkway and no cross-bars, C20, Kbas 1.35, Kacc 1.15.
+Module1 Trough() {
+  Module1 m;
+  m.H = 2.0f, m.B = 2.0f, m.h = 1.5f, m.t1 = 0.25f, m.t2 = 0.25f, m.t3 = 0.15f;
+  m.c = 0.2f, m.L = 10, m.a = 5;
+  m.Kbas = 1.35f, m.Kacc = 1.15f, m.SectionKind = 1;
+  ChooseGrade(m, "C20");
+  return m;
+}
+
+// The text a box shows for a value rounded to n decimals.
+std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
+
+void SetBars(Module1& m, float d, float n) {
+  m.d = {d, d};
+  m.n = {n, n};
+}
+
+}  // namespace
+
+TEST(TroughMoments, TroughWithoutWalkwayOrCrossBars) {
+  Module1 m = Trough();
+  SimpleSpanTroughMoments(m);
+  // g = 25 x (0.625 + 0.8 + 0.04) = 36.625 kN/m; water 40 or 30 kN/m.
+  EXPECT_FLOAT_EQ(m.qk[kFullTrough], 76.625f);
+  EXPECT_FLOAT_EQ(m.qd[kFullTrough], 82.45625f);
+  EXPECT_FLOAT_EQ(m.qk[kDesignDepth], 66.625f);
+  EXPECT_FLOAT_EQ(m.qd[kDesignDepth], 71.45625f);
+  EXPECT_FLOAT_EQ(m.M[kFullTrough], 82.45625f * 100 / 8);
+  EXPECT_EQ(Shown(m.Mk[kFullTrough], 1), "957.8");
+  EXPECT_EQ(Shown(m.M[kFullTrough], 1), "1030.7");
+  EXPECT_EQ(Shown(m.Mk[kDesignDepth], 1), "832.8");
+  EXPECT_EQ(Shown(m.M[kDesignDepth], 1), "893.2");
+}
+
+TEST(TroughMoments, WalkwaysCrowdAndCrossBars) {
+  Module1 m = Trough();
+  m.Lc = 0.8f, m.t4 = 0.2f, m.q = 2.5f, m.nb = 5, m.bb = 0.2f, m.hb = 0.3f;
+  SimpleSpanTroughMoments(m);
+  // g = 25 x (0.625 + 0.8 + 2 x 0.8 x 0.2 + 0.04) = 44.625; crowd
+  // 2 x (0.15 + 0.8) x 2.5 = 4.75; bars 25 x 5 x 0.2 x 0.3 x 2 / 10 = 1.5.
+  EXPECT_NEAR(m.qk[kFullTrough], 44.625 + 40 + 4.75 + 1.5, 1e-4);
+  EXPECT_NEAR(m.qd[kFullTrough], 1.05 * 44.625 + 44 + 1.1 * 4.75 + 1.05 * 1.5, 1e-4);
+  EXPECT_NEAR(m.qk[kDesignDepth], 44.625 + 30 + 4.75 + 1.5, 1e-4);
+  EXPECT_NEAR(m.qd[kDesignDepth], 1.05 * 44.625 + 33 + 1.1 * 4.75 + 1.05 * 1.5, 1e-4);
+  EXPECT_NEAR(m.Mk[kFullTrough], m.qk[kFullTrough] * 100.0 / 8, 1e-3);
+  EXPECT_NEAR(m.M[kDesignDepth], m.qd[kDesignDepth] * 100.0 / 8, 1e-3);
+}
+
+TEST(TroughDesign, WorkedTroughBothCases) {
+  Module1 m = Trough();
+  ComputeSpan(m);
+  // b = 40 cm, h0 = 220 cm, the search starting from 4.5 cm2.
+  EXPECT_EQ(Shown(m.As[kFullTrough], 2), "18.58");
+  EXPECT_EQ(Shown(m.x[kFullTrough], 2), "14.52");
+  EXPECT_EQ(suite::NumToText(m.ratio[kFullTrough]), "0.21");
+  EXPECT_EQ(Shown(m.As[kDesignDepth], 2), "18.91");
+  EXPECT_EQ(Shown(m.x[kDesignDepth], 2), "14.77");
+  EXPECT_EQ(suite::NumToText(m.ratio[kDesignDepth]), "0.21");
+  EXPECT_EQ(m.AsC[kFullTrough], 0);
+  EXPECT_EQ(m.AsC[kDesignDepth], 0);
+  // x is that of the last trial area, not rounded.
+  EXPECT_FLOAT_EQ(m.x[kFullTrough], static_cast<float>(300 * 18.58 / (9.6 * 40)));
+  // The constants the crack checks read later.
+  EXPECT_EQ(m.Es, 200000);
+  EXPECT_EQ(m.fy, 300);
+  EXPECT_EQ(m.fyc, 300);
+  EXPECT_FLOAT_EQ(m.XiB, 0.55f);
+}
+
+TEST(TroughDesign, CompressionSteelInOneCaseOnly) {
+  // A shallow trough on a 12 m span: the full trough needs compression steel
+  // at x = 0.85 x 0.55 x 115 cm, the design depth does not.
+  Module1 m = Trough();
+  m.H = 1.0f, m.B = 3.0f, m.h = 0.3f, m.t1 = 0.1f, m.t2 = 0.2f, m.t3 = 0.1f, m.L = 12;
+  ComputeSpan(m);
+  EXPECT_FLOAT_EQ(m.AsC[kFullTrough], 7.63f);
+  EXPECT_FLOAT_EQ(m.x[kFullTrough], static_cast<float>(0.85 * 0.55 * 115));
+  EXPECT_EQ(Shown(m.As[kFullTrough], 2), "42.04");
+  EXPECT_EQ(m.AsC[kDesignDepth], 0);
+  EXPECT_EQ(Shown(m.As[kDesignDepth], 2), "28.93");
+  EXPECT_LT(m.x[kDesignDepth], 0.85 * 0.55 * 115);
+}
+
+TEST(TroughDesign, SmallCompressionZoneTakesTheLeverArmToTheCompressionSteel) {
+  // A trough only 20 cm deep with the steel 3 cm from the bottom: the depth
+  // limit 0.4675 x 17 cm lies below 2a' = 10 cm, so the moment is carried
+  // by the steel with the lever arm h0 - a' = 12 cm (not h0 - a = 14 cm).
+  Module1 m = Trough();
+  m.H = 0.15f, m.B = 2.0f, m.h = 0.1f, m.t1 = 0.1f, m.t2 = 0.05f, m.t3 = 0.1f;
+  m.c = 0, m.L = 6, m.a = 3;
+  ComputeSpan(m);
+  for (int i : {kFullTrough, kDesignDepth}) {
+    EXPECT_GT(m.AsC[i], 0);
+    EXPECT_EQ(m.x[i], 10);
+    const double K = i == kFullTrough ? m.Kacc : m.Kbas;
+    const double lever = 100 * (static_cast<double>(m.t2) + m.H) - m.a - 5;
+    EXPECT_FLOAT_EQ(m.As[i], static_cast<float>(suite::RoundN(K * m.M[i] * 100000 / 300 / 100 / lever, 2)));
+  }
+  EXPECT_EQ(Shown(m.As[kFullTrough], 2), "10.03");
+  EXPECT_EQ(Shown(m.As[kDesignDepth], 2), "9.91");
+}
+
+TEST(TroughDesign, MinimumSteelFromTheFullHeightStartArea) {
+  // A 1 m span and the steel centroid 100.29 cm up: the first trial area
+  // 5 x 0.4 x 2.25 = 4.5 cm2 (0.05 % of b times the full height) already
+  // carries the moment, and its ratio to b x h0 = 40 x 124.71 shows 0.09.
+  Module1 m = Trough();
+  m.L = 1, m.a = 100.29f;
+  ComputeSpan(m);
+  const double h0 = 225 - static_cast<double>(m.a);
+  for (int i : {kFullTrough, kDesignDepth}) {
+    EXPECT_FLOAT_EQ(m.x[i], static_cast<float>(300 * 4.5 / (9.6 * 40)));  // 3.515625, not 3.52
+    EXPECT_EQ(suite::NumToText(m.ratio[i]), "0.09");
+    // The minimum 0.2 % of b x h0, not rounded to 0.01 cm2.
+    EXPECT_FLOAT_EQ(m.As[i], static_cast<float>(0.002 * 40 * h0));
+    EXPECT_NEAR(m.As[i], 9.9768, 1e-4);
+  }
+}
+
+TEST(TroughDesign, FaultsLeaveTheModuleAsItWas) {
+  struct Case { const char* what; void (*spoil)(Module1&); };
+  for (auto c : {Case{"span 0 divides the cross-bar load", [](Module1& m) { m.L = 0; }},
+                 Case{"span 0 with cross-bars", [](Module1& m) { m.L = 0, m.nb = 2, m.bb = 0.3f, m.hb = 0.3f; }},
+                 Case{"no wall width divides the first x", [](Module1& m) { m.t1 = 0, m.t3 = 0; }},
+                 Case{"moments beyond the 4-byte range", [](Module1& m) { m.L = 1e30f; }}}) {
+    Module1 m = Trough();
+    ComputeSpan(m);
+    const Module1 before = [&] { Module1 s = m; c.spoil(s); return s; }();
+    m = before;
+    EXPECT_THROW(ComputeSpan(m), suite::CalcFault) << c.what;
+    EXPECT_EQ(m.Mk, before.Mk) << c.what;
+    EXPECT_EQ(m.As, before.As) << c.what;
+    EXPECT_FALSE(std::isnan(m.M[0]) || std::isinf(m.M[0])) << c.what;
+  }
+}
+
+TEST(TroughDesign, GuardNeedsGradeSafetyFactorsAndSection) {
+  EXPECT_TRUE(ComputeGuardPasses(Trough()));
+  for (float Module1::*v : {&Module1::ConcreteGrade, &Module1::Kbas, &Module1::Kacc, &Module1::SectionKind}) {
+    Module1 m = Trough();
+    m.*v = 0;
+    EXPECT_FALSE(ComputeGuardPasses(m));
+  }
+}
+
+TEST(TroughCracking, WorkedTroughInvertedTAndRectangle) {
+  struct Case { BeamShape shape; const char* sigmaCt; const char* w; };
+  for (auto c : {Case{BeamShape::InvertedT, "0.827", "0.135"}, Case{BeamShape::Rectangle, "1.898", "0.088"}}) {
+    Module1 m = Trough();
+    ComputeSpan(m);
+    SetBars(m, 2.5f, 10);
+    CheckBeamCracking(m, c.shape, kFullTrough);
+    EXPECT_NEAR(m.Asb[kFullTrough], 49.0873, 1e-4);
+    EXPECT_EQ(Shown(m.Mk[kFullTrough], 1), "957.8");
+    EXPECT_EQ(Shown(m.sigmaSk[kFullTrough], 1), "101.9");
+    EXPECT_EQ(Shown(m.sigmaCt[kFullTrough], 3), c.sigmaCt);
+    EXPECT_EQ(suite::NumToText(m.sigmaLimit), "1.309");
+    EXPECT_EQ(Shown(m.w[kFullTrough], 3), c.w);
+    EXPECT_FLOAT_EQ(m.cb, 3.75f);
+    // The typed bars are kept apart from the designed steel.
+    EXPECT_EQ(Shown(m.As[kFullTrough], 2), "18.58");
+  }
+}
+
+TEST(TroughCracking, DesignDepthScalesWithItsMoment) {
+  for (auto shape : {BeamShape::InvertedT, BeamShape::Rectangle}) {
+    Module1 m = Trough();
+    ComputeSpan(m);
+    SetBars(m, 2.5f, 10);
+    CheckBeamCracking(m, shape, kFullTrough);
+    CheckBeamCracking(m, shape, kDesignDepth);
+    const double ratio = static_cast<double>(m.Mk[kDesignDepth]) / m.Mk[kFullTrough];
+    EXPECT_NEAR(m.sigmaSk[kDesignDepth], m.sigmaSk[kFullTrough] * ratio, 1e-4);
+    EXPECT_NEAR(m.sigmaCt[kDesignDepth], m.sigmaCt[kFullTrough] * ratio, 1e-6);
+    EXPECT_NEAR(m.w[kDesignDepth], m.w[kFullTrough] * ratio, 1e-6);
+  }
+}
+
+TEST(TroughCracking, EffectiveTensionAreaByShape) {
+  // Bars 3.2 cm x 20: As = 160.85 cm2. Over the rectangle's 2 x 5 x 40 cm2
+  // the ratio is 0.402; over the T's 2 x 5 x 250 cm2 it is 0.064. Both lie
+  // above the 0.03 floor, so the width shows which area was taken.
+  for (auto shape : {BeamShape::InvertedT, BeamShape::Rectangle}) {
+    Module1 m = Trough();
+    ComputeSpan(m);
+    SetBars(m, 3.2f, 20);
+    CheckBeamCracking(m, shape, kFullTrough);
+    const double Ate = shape == BeamShape::InvertedT ? 2 * 5 * 250 : 2 * 5 * 40;
+    const double rho = m.Asb[kFullTrough] / Ate;
+    const double w = 2.1 * m.sigmaSk[kFullTrough] * (10 * 3.4 + 30 + 0.7 * 3.2 / rho) / 200000;
+    EXPECT_NEAR(m.w[kFullTrough], w, 1e-6);
+  }
+}
+
+TEST(TroughCracking, HighTroughCapsThePlasticityHeight) {
+  // 3.1 m high: gamma_m = 0.8 gamma_m0, so the edge stress is Mk/(0.8 gamma_m0 W0).
+  for (auto shape : {BeamShape::InvertedT, BeamShape::Rectangle}) {
+    Module1 m = Trough();
+    m.H = 2.85f;
+    ComputeSpan(m);
+    SetBars(m, 2.5f, 10);
+    CheckBeamCracking(m, shape, kFullTrough);
+    const auto s = TroughBeamSection(m);
+    const auto p = suite::TransformedSectionProperties(
+        shape, s, 200000.0 / 25500 * static_cast<double>(m.Asb[kFullTrough]));
+    const double gamma = (shape == BeamShape::InvertedT ? 1.4 : 1.55) * 0.8;
+    EXPECT_FLOAT_EQ(m.sigmaCt[kFullTrough], static_cast<float>(m.Mk[kFullTrough] * 1000.0 / gamma / p.W0));
+  }
+}
+
+TEST(TroughCracking, ZeroDivisorsAreFaults) {
+  struct Case { const char* what; bool compute; float d, n; const char* grade; };
+  for (auto c : {Case{"check before any compute", false, 2.5f, 10, "C20"},
+                 Case{"check before any compute or grade", false, 2.5f, 10, nullptr},
+                 Case{"bar diameter 0", true, 0, 10, "C20"},
+                 Case{"bar count 0", true, 2.5f, 0, "C20"}}) {
+    Module1 m = Trough();
+    if (!c.grade) m.ConcreteGrade = m.fc = m.ftk = m.ft = m.Ec = 0;
+    if (c.compute) ComputeSpan(m);
+    SetBars(m, c.d, c.n);
+    const Module1 before = m;
+    for (auto shape : {BeamShape::InvertedT, BeamShape::Rectangle}) {
+      EXPECT_THROW(CheckBeamCracking(m, shape, kFullTrough), suite::CalcFault) << c.what;
+      EXPECT_EQ(m.w, before.w) << c.what;
+      EXPECT_EQ(m.sigmaSk, before.sigmaSk) << c.what;
+    }
+  }
+}
+
+TEST(TroughRecord, FieldsInFileOrder) {
+  Module1 m = Trough();
+  m.Lc = 0.8f, m.t4 = 0.2f, m.q = 2.5f, m.nb = 5, m.bb = 0.3f, m.hb = 0.4f, m.L = 12.5f;
+  EXPECT_EQ(suite::FormatRecord(TroughSpanRecord(m)),
+            "2,2,1.5,0.25,0.25,0.2,0.8,2.5,1.35,1.15,0.15,5,0.3,0.4,12.5,5,0.2\r\n");
+  Module1 back;
+  ApplyTroughSpanRecord(back, suite::SplitFields(suite::FormatRecord(TroughSpanRecord(m))));
+  for (auto field : kTroughSpanData) EXPECT_EQ(back.*field, m.*field);
+  EXPECT_EQ(back.t4, 0.2f);
+  EXPECT_EQ(back.Lc, 0.8f);
+}
+
+TEST(TroughRecord, EmptyOrNonNumericFieldsReadAsZero) {
+  Module1 m;
+  ApplyTroughSpanRecord(m, suite::SplitFields("2,,x,0.25,0.25,0,0,0,1.35,1.15,0.15,0,0,0,10,5,0.2,99\r\n"));
+  EXPECT_EQ(m.H, 2);
+  EXPECT_EQ(m.B, 0);
+  EXPECT_EQ(m.h, 0);
+  EXPECT_EQ(m.c, 0.2f);
+}
