@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace suite {
 namespace {
@@ -123,6 +124,21 @@ std::optional<float> StrictToFloat(std::string_view text) {
     if (std::isinf(f)) return std::nullopt;
   }
   return static_cast<float>(*v);
+}
+
+ConversionFault::ConversionFault(std::string box, std::string text)
+    : std::runtime_error("“" + box + "”中的“" + text + "”不是数字"), box_(std::move(box)), text_(std::move(text)) {}
+
+double BoxToDouble(std::string_view text, std::string_view box) {
+  auto v = StrictToDouble(text);
+  if (!v) throw ConversionFault(std::string(box), std::string(text));
+  return *v;
+}
+
+float BoxToFloat(std::string_view text, std::string_view box) {
+  auto v = StrictToFloat(text);
+  if (!v) throw ConversionFault(std::string(box), std::string(text));
+  return *v;
 }
 
 double RoundN(double x, int n) {

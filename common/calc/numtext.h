@@ -2,6 +2,7 @@
 // Numbers as the engineer sees them: strict reading of a box, the rounding of
 // every shown result, and the text written into a box or a data file.
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,22 @@ namespace suite {
 // "1,5", "nan", "inf", hex, a value beyond the target's range).
 std::optional<double> StrictToDouble(std::string_view text);
 std::optional<float> StrictToFloat(std::string_view text);
+
+// A box (or a text held from a box) that is not a number at the moment its
+// value is needed. The message names the box and quotes its text.
+class ConversionFault : public std::runtime_error {
+ public:
+  ConversionFault(std::string box, std::string text);
+  const std::string& box() const { return box_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string box_, text_;
+};
+
+// The strict conversion, failing with ConversionFault naming `box`.
+double BoxToDouble(std::string_view text, std::string_view box);
+float BoxToFloat(std::string_view text, std::string_view box);
 
 // Int(x*10^n + 0.5)/10^n in 8-byte arithmetic, Int rounding toward minus
 // infinity: halves go up, also for negatives (-1.25 -> -1.2).

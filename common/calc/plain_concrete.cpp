@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cracking.h"
 #include "fault.h"
 #include "numtext.h"
 
@@ -23,6 +24,13 @@ float PlainConcreteThickness(float K, float M, float ft, int* reevaluations) {
 std::string PlainThicknessText(float h) {
   if (h < 20.0f) return "20";
   return NumToText(RoundN(h, 2));
+}
+
+double PlainConcreteSafetyFactor(float t, double M, float ft) {
+  // The height enters in cm; the cap 1.705 holds up to t = 0.75 m.
+  const double td = t;
+  const double gm = PlasticityCoefficient(100 * td);
+  return gm * (1000 * static_cast<double>(ft)) * td * td / 6 / std::fabs(M);
 }
 
 }  // namespace suite

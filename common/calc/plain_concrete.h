@@ -1,6 +1,6 @@
 #pragma once
-// Least thickness of a plain-concrete strip in bending, and the thickness
-// text shown for it.
+// Plain-concrete strips in bending: the least thickness for a safety factor,
+// the thickness text shown for it, and the safety factor of a given thickness.
 #include <string>
 
 namespace suite {
@@ -17,5 +17,12 @@ float PlainConcreteThickness(float K, float M, float ft, int* reevaluations = nu
 // The text of a required thickness: below 20 cm the drawings take 20 cm, so
 // the box shows "20"; otherwise the value to 2 decimals.
 std::string PlainThicknessText(float h);
+
+// K = gamma_m * ft * b * t^2 / 6 / |M| of a 1 m strip: t the thickness in m,
+// M the design moment in kN.m per metre (its sign does not matter), ft the
+// design tensile strength in MPa. gamma_m is the plasticity coefficient of
+// the section height. M = 0 or t = 0 is a division by zero, left for
+// RunChecked to report.
+double PlainConcreteSafetyFactor(float t, double M, float ft);
 
 }  // namespace suite

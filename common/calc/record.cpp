@@ -26,6 +26,12 @@ std::string DataFileName(const std::string& projectName, const std::string& stem
   return projectName + stem;
 }
 
+double TextFieldNumber(const TextField& f, std::string_view box) { return BoxToDouble(f.text, box); }
+
+bool CanWriteTextField(std::string_view text) {
+  return text.find_first_of("\"\r\n") == std::string_view::npos;
+}
+
 std::string FormatRecord(const std::vector<Field>& fields) {
   std::string line;
   for (size_t i = 0; i < fields.size(); ++i) {
@@ -33,8 +39,11 @@ std::string FormatRecord(const std::vector<Field>& fields) {
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, TextField>)
+          if constexpr (std::is_same_v<T, TextField>) {
+            if (!CanWriteTextField(v.text))
+              throw RecordError("文字“" + v.text + "”含有双引号或换行，不能写入数据文件");
             line += '"' + v.text + '"';
+          }
           else
             line += NumToText(v);
         },
@@ -93,10 +102,10 @@ std::vector<RawField> SplitFields(const std::string& content) {
     while (i < n && blank(content[i])) ++i;
     if (i < n && content[i] == '"') {
       f.quoted = true;
-      size_t close = content.find('"', i + 1);
-      if (close == std::string::npos) close = n;
+      size_t close = content.find_first_of("\"\r\n", i + 1);
+      if (close == std::string::npos || content[close] != '"') break;  // quote left open
       f.text = content.substr(i + 1, close - i - 1);
-      i = close < n ? close + 1 : n;
+      i = close + 1;
       while (i < n && content[i] != ',' && content[i] != '\r' && content[i] != '\n') ++i;
     } else {
       size_t start = i;
@@ -131,5 +140,7 @@ std::vector<RawField> ReadRecordFile(const std::string& path, size_t count) {
 
 float FieldToFloat(const RawField& f) { return StrictToFloat(f.text).value_or(0.0f); }
 double FieldToDouble(const RawField& f) { return StrictToDouble(f.text).value_or(0.0); }
+
+TextField FieldToText(const RawField& f) { return TextField{f.text}; }
 
 }  // namespace suite

@@ -55,3 +55,32 @@ TEST(PlainConcreteThickness, ZeroMomentGivesZero) {
   EXPECT_EQ(h, 0.0f);
   EXPECT_EQ(PlainThicknessText(h), "20");
 }
+
+TEST(PlainConcreteSafetyFactor, ShownFactorsOfC20Strips) {
+  struct Case { float t; double M; const char* shown; };
+  const float ft = 1.10f;  // C20
+  for (auto c : {Case{0.4f, -14.12447, "3.54"}, Case{0.5f, 41.18413, "1.9"}, Case{0.8f, 50, "3.91"},
+                 Case{1.0f, 50, "5.68"}, Case{1.2f, 50, "7.77"}, Case{0.4f, 14.12447, "3.54"}}) {
+    EXPECT_EQ(NumToText(RoundN(PlainConcreteSafetyFactor(c.t, c.M, ft), 2)), c.shown) << c.t << " " << c.M;
+  }
+}
+
+TEST(PlainConcreteSafetyFactor, PlasticityCoefficientMeetsItsCapAt75cm) {
+  // K / (ft * 1000 * t^2 / 6 / |M|) is gamma_m.
+  auto gm = [](float t) {
+    const double td = t;
+    return PlainConcreteSafetyFactor(t, 1.0, 1.0f) / (1000 * td * td / 6);
+  };
+  EXPECT_NEAR(gm(0.3f), 1.705, 1e-12);
+  EXPECT_NEAR(gm(0.75f), 1.705, 1e-12);
+  EXPECT_NEAR(gm(0.8f), 1.66625, 1e-7);
+  EXPECT_NEAR(gm(1.0f), 1.55, 1e-7);
+  EXPECT_NEAR(gm(1.2f), 1.4725, 1e-7);
+}
+
+TEST(PlainConcreteSafetyFactor, ZeroMomentOrThicknessIsADivisionByZero) {
+  volatile float zero = 0.0f;
+  double K = 0;
+  EXPECT_THROW(RunChecked([&] { K = PlainConcreteSafetyFactor(0.4f, zero, 1.10f); }), CalcFault);
+  EXPECT_THROW(RunChecked([&] { K = PlainConcreteSafetyFactor(zero, 10.0, 1.10f); }), CalcFault);
+}
