@@ -38,8 +38,8 @@ FlexureCracking CheckFlexureCracking(double D, double Mk, double d, double n,
                                      const CrackMaterial& mat, const CrackParams& p) {
   const bool fs = p.floatSection, fk = p.floatSteelStress;
   FlexureCracking r;
-  r.h0 = Store(D - p.a, fs);
-  double alphaE = Store(mat.Es / mat.Ec, fs);
+  r.h0 = Store(D - p.a, fs || p.floatEffectiveDepth);
+  double alphaE = Store(mat.Es / mat.Ec, fs || p.floatAlphaE);
   r.As = Store(p.pi * d * d * n / 4.0, fs);
   r.section = TransformedSectionProperties(p.b, D, r.As, r.h0, alphaE, fs);
   r.gammaM = Store(PlasticityCoefficient(D, p.gammaM0, p.gammaMCap), fs);

@@ -47,6 +47,10 @@ struct CrackParams {
   // narrowed on store; floatSteelStress: sigmaSk and w as well.
   bool floatSection = false;
   bool floatSteelStress = false;
+  // Only h0 = D - a and alphaE = Es/Ec held as 4-byte values (the cover-slab
+  // culvert); the rest of the check in 8 bytes.
+  bool floatEffectiveDepth = false;
+  bool floatAlphaE = false;
 };
 
 struct CrackMaterial {

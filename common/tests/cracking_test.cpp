@@ -98,3 +98,23 @@ TEST(CheckFlexureCracking, ZeroDivisorsAreReportedAsFaults) {
   }
   EXPECT_NO_THROW(RunChecked([&] { CheckFlexureCracking(50, 95.2, 1.6, 6, C25()); }));
 }
+
+TEST(CheckFlexureCracking, FourByteEffectiveDepthAndModularRatio) {
+  // C20: Es/Ec = 7.843137... whose 4-byte value differs in the eighth digit.
+  const Grade& g = *FindGrade("C20");
+  CrackMaterial c20{static_cast<double>(Es), static_cast<double>(g.Ec), static_cast<double>(g.ftk)};
+  CrackParams p;
+  p.a = 4;
+  p.floatEffectiveDepth = true;
+  p.floatAlphaE = true;
+  const double D = 30.3f;
+  FlexureCracking r = CheckFlexureCracking(D, 32.48, 1.2, 6, c20, p);
+  const float h0 = static_cast<float>(D - 4);
+  const float alphaE = static_cast<float>(c20.Es / c20.Ec);
+  EXPECT_EQ(r.h0, static_cast<double>(h0));
+  TransformedSection s = TransformedSectionProperties(100, D, r.As, h0, alphaE);
+  EXPECT_EQ(r.section.y0, s.y0);
+  EXPECT_EQ(r.section.W0, s.W0);
+  FlexureCracking wide = CheckFlexureCracking(D, 32.48, 1.2, 6, c20, CrackParams{.a = 4});
+  EXPECT_NE(wide.section.y0, r.section.y0);
+}

@@ -225,6 +225,8 @@ CrackRow CheckRow(const Module1& m, float t, double Mk, const Bars& bars) {
   suite::CrackParams p;
   p.a = kCover;
   p.Ate = m.TensionArea;
+  p.floatEffectiveDepth = true;
+  p.floatAlphaE = true;
   suite::CrackMaterial mat{m.Es, m.Ec, m.ftk};
   const suite::FlexureCracking r = suite::CheckFlexureCracking(t, Mk, d, n, mat, p);
   return CrackRow{r.sigmaSk, r.sigmaCt, r.w};
