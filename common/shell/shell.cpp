@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "calc/fault.h"
+#include "calc/numtext.h"
 #include "form.h"
 
 namespace suite {
@@ -152,6 +153,13 @@ bool Shell::compute(const std::function<void()>& work, QWidget* parent) {
   } catch (const CalcFault& e) {
     message(QStringLiteral("计算中出现运算错误（%1），请检查输入数据。本次计算成果未保留。")
                 .arg(QString::fromStdString(e.what())),
+            parent);
+    return false;
+  } catch (const ConversionFault& e) {
+    // A text held from a box (a text field, bars typed on a crack form) is
+    // converted where the computation uses it.
+    message(QStringLiteral("输入框 %1 的内容“%2”不是有效数值，请改正后再计算。")
+                .arg(QString::fromStdString(e.box()), QString::fromStdString(e.text())),
             parent);
     return false;
   }

@@ -60,8 +60,10 @@ class Shell : public QObject {
   std::optional<std::vector<RawField>> readRecord(const std::string& stem, size_t count, QWidget* parent);
   bool writeRecord(const std::string& stem, const std::vector<Field>& fields, QWidget* parent);
 
-  // Runs a computation with arithmetic-fault detection; a fault is reported
-  // and false returned, so the caller keeps none of its results.
+  // Runs a computation with arithmetic-fault detection; a fault, or a text
+  // held from a box that is not a number where the computation converts it
+  // (ConversionFault), is reported and false returned, so the caller keeps
+  // none of its results.
   bool compute(const std::function<void()>& work, QWidget* parent);
 
  private:
