@@ -1,0 +1,57 @@
+# Screenshots of every quendal form, after the worked culvert on both roads.
+click Form1.Option1
+type Form1.Text1 "示例"
+snapshot Form1 "quendal-Form1.png"
+click Form1.Command2
+type Form2.Text1 "2"
+type Form2.Text2 "2"
+type Form2.Text3 "0.5"
+type Form2.Text4 "0.3"
+type Form2.Text5 "0.4"
+type Form2.Text6 "1"
+type Form2.Text7 "18"
+type Form2.Text8 "1.2"
+type Form2.Text9 "1.2"
+type Form2.Text20 "30"
+click Form2.Option2
+click Form2.Option6
+click Form2.Command2
+snapshot Form2 "quendal-Form2.png"
+click Form2.Command4
+snapshot Form3 "quendal-Form3.png"
+click Form2.Command3
+type Form4.Text3 "1.2"
+type Form4.Text4 "6"
+type Form4.Text7 "1.2"
+type Form4.Text8 "5"
+type Form4.Text11 "1.0"
+type Form4.Text12 "5"
+click Form4.Command2
+snapshot Form4 "quendal-Form4.png"
+click Form4.Command3
+type Form5.Text7 "1.2"
+type Form5.Text8 "5"
+type Form5.Text11 "1.4"
+type Form5.Text12 "6"
+click Form5.Command2
+snapshot Form5 "quendal-Form5.png"
+click Form1.Command3
+type Form6.Text1 "2"
+type Form6.Text2 "2"
+type Form6.Text3 "0.5"
+type Form6.Text4 "0.3"
+type Form6.Text5 "0.4"
+type Form6.Text6 "1"
+type Form6.Text7 "18"
+type Form6.Text8 "1.2"
+type Form6.Text9 "1.2"
+type Form6.Text20 "30"
+click Form6.Option2
+click Form6.Option6
+click Form6.Command2
+snapshot Form6 "quendal-Form6.png"
+click Form6.Command3
+type Form7.Text3 "1.2"
+type Form7.Text4 "6"
+click Form7.Command2
+snapshot Form7 "quendal-Form7.png"
