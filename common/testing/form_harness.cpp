@@ -1,0 +1,94 @@
+#include "form_harness.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+
+namespace suite::testing {
+
+QString Box(int n) { return QStringLiteral("Text%1").arg(n); }
+
+FormTest::FormTest(const ProgramDef& program, std::function<void()> resetGlobals)
+    : program_(program), resetGlobals_(std::move(resetGlobals)) {}
+
+void FormTest::SetUp() {
+  shell.reset();
+  // A fresh folder at every start, so no file of an earlier start can stand
+  // in for one the forms should have written.
+  work_ = std::make_unique<QTemporaryDir>();
+  ASSERT_TRUE(work_->isValid());
+  ASSERT_TRUE(QDir::setCurrent(work_->path()));
+  resetGlobals_();
+  shell = std::make_unique<Shell>(Shell::Mode::Scripted);
+  StartProgram(*shell, program_);
+  shell->projectFlag = 1.0f;
+}
+
+void FormTest::TearDown() { shell.reset(); }
+
+FormBase* FormTest::Show(const QString& form) {
+  FormBase* f = shell->show(form);
+  EXPECT_NE(f, nullptr) << form.toStdString();
+  return f;
+}
+
+FormBase* FormTest::Open(const QString& form) const { return shell->openForm(form); }
+
+void FormTest::Click(FormBase* f, const QString& button) {
+  QAbstractButton* b = f ? f->button(button) : nullptr;
+  ASSERT_NE(b, nullptr) << button.toStdString();
+  b->click();
+  QCoreApplication::processEvents();
+}
+
+void FormTest::Type(FormBase* f, const QString& box, const QString& text) {
+  QLineEdit* b = f ? f->box(box) : nullptr;
+  ASSERT_NE(b, nullptr) << box.toStdString();
+  b->setText(text);
+}
+
+void FormTest::Fill(FormBase* f, const std::vector<Entry>& entries) {
+  for (const auto& [box, text] : entries) Type(f, box, text);
+}
+
+QString FormTest::Text(FormBase* f, const QString& box) const {
+  QLineEdit* b = f ? f->box(box) : nullptr;
+  EXPECT_NE(b, nullptr) << box.toStdString();
+  return b ? b->text() : QString();
+}
+
+bool FormTest::TakeMessage() { return shell->takeMessageFlag(); }
+
+QByteArray FormTest::ReadFile(const QString& name) const {
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void FormTest::ExpectNoInfNan(FormBase* f) {
+  ASSERT_NE(f, nullptr);
+  for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
+    const QString t = e->text().toLower();
+    EXPECT_FALSE(t.contains("inf") || t.contains("nan")) << e->objectName().toStdString() << ": " << t.toStdString();
+  }
+}
+
+void FormTest::ExpectBoxesRefuse(FormBase* f, const QString& button, const std::vector<QString>& boxes,
+                                 const std::vector<std::string>& bad,
+                                 const std::function<void(const std::string& where)>& unchanged) {
+  ASSERT_NE(f, nullptr);
+  for (const QString& box : boxes) {
+    const QString good = Text(f, box);
+    for (const std::string& text : bad) {
+      const std::string where = box.toStdString() + " \"" + text + "\"";
+      Type(f, box, QString::fromStdString(text));
+      Click(f, button);
+      EXPECT_TRUE(TakeMessage()) << where;
+      unchanged(where);
+    }
+    Type(f, box, good);
+    ExpectNoInfNan(f);
+  }
+}
+
+}  // namespace suite::testing

@@ -1,0 +1,79 @@
+#pragma once
+// In-process form tests: a program started offscreen in a scratch working
+// folder, driven by filling boxes and clicking buttons as the engineer does.
+// The harness also holds the checks every program's forms must pass: each
+// input box refuses text that is not a number with a message and changes
+// nothing, and no box ever shows inf or nan.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/form.h"
+#include "shell/program.h"
+#include "shell/shell.h"
+
+namespace suite::testing {
+
+// Texts that no input box may take for a number.
+inline const std::vector<std::string> kBadTexts = {"", " ", "abc", "1e39", "nan", "1,5", "inf", "0x10"};
+// The same for a box read as an 8-byte value, where 1e39 is a number.
+inline const std::vector<std::string> kBadTextsFor8ByteBoxes = {"", " ", "abc", "nan", "1,5", "inf", "0x10"};
+
+// The numbered box "TextN".
+QString Box(int n);
+
+// A box and the text to type into it.
+using Entry = std::pair<QString, QString>;
+
+// The fixture: each test runs one program, started as a new project
+// (ProjectFlag 1.0) in a fresh scratch folder that is also the working
+// folder, with a Scripted shell so that messages are recorded instead of
+// shown. Derived fixtures call SetUp first and then open their forms.
+class FormTest : public ::testing::Test {
+ protected:
+  // `resetGlobals` returns the program-wide values to their starting zeros,
+  // as a fresh process would have them.
+  FormTest(const ProgramDef& program, std::function<void()> resetGlobals);
+
+  void SetUp() override;
+  void TearDown() override;
+
+  FormBase* Show(const QString& form);
+  FormBase* Open(const QString& form) const;
+  void Click(FormBase* f, const QString& button);
+  void Type(FormBase* f, const QString& box, const QString& text);
+  void Fill(FormBase* f, const std::vector<Entry>& entries);
+  QString Text(FormBase* f, const QString& box) const;
+  // Whether a message was shown since the last call.
+  bool TakeMessage();
+  // The contents of a file in the working folder; empty when there is none.
+  QByteArray ReadFile(const QString& name) const;
+
+  // No line edit of the form shows inf or nan.
+  void ExpectNoInfNan(FormBase* f);
+
+  // Types each bad text into each box in turn and presses `button`: every
+  // press must give a message and pass `unchanged`, which receives a text
+  // naming the box and the bad text for its failure messages. Each box gets
+  // its own text back before the next one is tried, and the form must show
+  // no inf or nan afterwards.
+  void ExpectBoxesRefuse(FormBase* f, const QString& button, const std::vector<QString>& boxes,
+                         const std::vector<std::string>& bad,
+                         const std::function<void(const std::string& where)>& unchanged);
+
+  std::unique_ptr<Shell> shell;
+
+ private:
+  const ProgramDef& program_;
+  std::function<void()> resetGlobals_;
+  std::unique_ptr<QTemporaryDir> work_;
+};
+
+}  // namespace suite::testing
