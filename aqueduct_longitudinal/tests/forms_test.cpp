@@ -15,8 +15,8 @@ using suite::testing::kBadTexts;
 
 // The worked trough, box by box.
 const std::vector<Entry> kWorked = {
-    {"Text1", "2"},   {"Text2", "2"},  {"Text3", "1.5"},  {"Text4", "0.25"}, {"Text5", "0.25"},  {"Text6", "0.15"},
-    {"Text27", "0"},  {"Text28", "0"}, {"Text29", "0"},   {"Text7", "0"},    {"Text9", "0"},     {"Text10", "0"},
+    {"Text1", "2"},   {"Text2", "2"},  {"Text3", "1.5"},  {"Text4", "0.25"}, {"Text5", "0.25"}, {"Text6", "0.15"},
+    {"Text27", "0"},  {"Text28", "0"}, {"Text29", "0"},   {"Text7", "0"},    {"Text9", "0"},    {"Text10", "0"},
     {"Text12", "10"}, {"Text13", "5"}, {"Text14", "0.2"}, {"Text8", "1.35"}, {"Text11", "1.15"}};
 
 class ZembrolForms : public suite::testing::FormTest {
@@ -87,28 +87,19 @@ TEST_F(ZembrolForms, EachMissingChoiceStopsAfterTheFile) {
 }
 
 TEST_F(ZembrolForms, ZeroDivisorsAreReportedAndKeepNoResults) {
-  struct Case {
-    const char* what;
-    std::vector<Entry> boxes;
-  };
-  const Case cases[] = {
-      {"L = 0", {{"Text12", "0"}}},
-      {"L = 0 with cross-bars", {{"Text12", "0"}, {"Text7", "4"}, {"Text9", "0.2"}, {"Text10", "0.3"}}},
-      {"walls of no width", {{"Text4", "0"}, {"Text6", "0"}}},
-      {"moments past the 4-byte range", {{"Text12", "1e30"}}},
-  };
   ComputeWorked();
-  for (const Case& c : cases) {
-    FillWorked();
-    const zembrol::Module1 before = zembrol::Globals();
-    Fill(form2, c.boxes);
-    Click(form2, "Command1");
-    EXPECT_TRUE(TakeMessage()) << c.what;
-    EXPECT_EQ(Text(form2, "Text15"), "957.8") << c.what;
-    EXPECT_EQ(zembrol::Globals().Mk, before.Mk) << c.what;
-    EXPECT_EQ(zembrol::Globals().As, before.As) << c.what;
-    ExpectNoInfNan(form2);
-  }
+  const zembrol::Module1 before = zembrol::Globals();
+  ExpectFaultsKeepNoResults(
+      form2, "Command1", kWorked,
+      {{"L = 0", {{"Text12", "0"}}},
+       {"L = 0 with cross-bars", {{"Text12", "0"}, {"Text7", "4"}, {"Text9", "0.2"}, {"Text10", "0.3"}}},
+       {"walls of no width", {{"Text4", "0"}, {"Text6", "0"}}},
+       {"moments past the 4-byte range", {{"Text12", "1e30"}}}},
+      {"Text15"}, [&](const std::string& what) {
+        EXPECT_EQ(Text(form2, "Text15"), "957.8") << what;
+        EXPECT_EQ(zembrol::Globals().Mk, before.Mk) << what;
+        EXPECT_EQ(zembrol::Globals().As, before.As) << what;
+      });
 }
 
 TEST_F(ZembrolForms, BarBoxesOfBothResultsForms) {

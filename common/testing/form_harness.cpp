@@ -9,6 +9,18 @@ namespace suite::testing {
 
 QString Box(int n) { return QStringLiteral("Text%1").arg(n); }
 
+std::vector<QString> Boxes(std::initializer_list<int> numbers) {
+  std::vector<QString> names;
+  for (int n : numbers) names.push_back(Box(n));
+  return names;
+}
+
+std::vector<QString> BoxRange(int first, int last) {
+  std::vector<QString> names;
+  for (int n = first; n <= last; ++n) names.push_back(Box(n));
+  return names;
+}
+
 FormTest::FormTest(const ProgramDef& program, std::function<void()> resetGlobals)
     : program_(program), resetGlobals_(std::move(resetGlobals)) {}
 
@@ -58,6 +70,12 @@ QString FormTest::Text(FormBase* f, const QString& box) const {
   return b ? b->text() : QString();
 }
 
+std::vector<QString> FormTest::Texts(FormBase* f, const std::vector<QString>& boxes) const {
+  std::vector<QString> texts;
+  for (const QString& box : boxes) texts.push_back(Text(f, box));
+  return texts;
+}
+
 bool FormTest::TakeMessage() { return shell->takeMessageFlag(); }
 
 QByteArray FormTest::ReadFile(const QString& name) const {
@@ -87,6 +105,22 @@ void FormTest::ExpectBoxesRefuse(FormBase* f, const QString& button, const std::
       unchanged(where);
     }
     Type(f, box, good);
+    ExpectNoInfNan(f);
+  }
+}
+
+void FormTest::ExpectFaultsKeepNoResults(FormBase* f, const QString& button, const std::vector<Entry>& base,
+                                         const std::vector<FaultCase>& cases, const std::vector<QString>& results,
+                                         const std::function<void(const std::string& what)>& unchanged) {
+  ASSERT_NE(f, nullptr);
+  const std::vector<QString> shown = Texts(f, results);
+  for (const FaultCase& c : cases) {
+    Fill(f, base);
+    Fill(f, c.boxes);
+    Click(f, button);
+    EXPECT_TRUE(TakeMessage()) << c.what;
+    EXPECT_EQ(Texts(f, results), shown) << c.what;
+    unchanged(c.what);
     ExpectNoInfNan(f);
   }
 }

@@ -10,7 +10,9 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,9 @@
 #include "shell/program.h"
 #include "shell/shell.h"
 
+// Box texts in failure messages as text, not as bytes.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace suite::testing {
 
 // Texts that no input box may take for a number.
@@ -26,11 +31,20 @@ inline const std::vector<std::string> kBadTexts = {"", " ", "abc", "1e39", "nan"
 // The same for a box read as an 8-byte value, where 1e39 is a number.
 inline const std::vector<std::string> kBadTextsFor8ByteBoxes = {"", " ", "abc", "nan", "1,5", "inf", "0x10"};
 
-// The numbered box "TextN".
+// The numbered box "TextN", and lists of them.
 QString Box(int n);
+std::vector<QString> Boxes(std::initializer_list<int> numbers);
+std::vector<QString> BoxRange(int first, int last);
 
 // A box and the text to type into it.
 using Entry = std::pair<QString, QString>;
+
+// A case that must end in an arithmetic fault: what it is, and the boxes
+// typed for it.
+struct FaultCase {
+  std::string what;
+  std::vector<Entry> boxes;
+};
 
 // The fixture: each test runs one program, started as a new project
 // (ProjectFlag 1.0) in a fresh scratch folder that is also the working
@@ -51,6 +65,7 @@ class FormTest : public ::testing::Test {
   void Type(FormBase* f, const QString& box, const QString& text);
   void Fill(FormBase* f, const std::vector<Entry>& entries);
   QString Text(FormBase* f, const QString& box) const;
+  std::vector<QString> Texts(FormBase* f, const std::vector<QString>& boxes) const;
   // Whether a message was shown since the last call.
   bool TakeMessage();
   // The contents of a file in the working folder; empty when there is none.
@@ -67,6 +82,14 @@ class FormTest : public ::testing::Test {
   void ExpectBoxesRefuse(FormBase* f, const QString& button, const std::vector<QString>& boxes,
                          const std::vector<std::string>& bad,
                          const std::function<void(const std::string& where)>& unchanged);
+
+  // For each case: fills `base`, then the case's boxes, and presses
+  // `button`. Every press must give a message, leave the `results` boxes as
+  // they were before the first press, show no inf or nan, and pass
+  // `unchanged`, which receives the case's name.
+  void ExpectFaultsKeepNoResults(FormBase* f, const QString& button, const std::vector<Entry>& base,
+                                 const std::vector<FaultCase>& cases, const std::vector<QString>& results,
+                                 const std::function<void(const std::string& what)>& unchanged);
 
   std::unique_ptr<Shell> shell;
 

@@ -9,17 +9,13 @@
 namespace {
 
 using suite::testing::Box;
+using suite::testing::Boxes;
+using suite::testing::BoxRange;
 using suite::testing::kBadTexts;
 using suite::testing::kBadTextsFor8ByteBoxes;
 
 const char* const kWorked[17] = {"4.5", "0.3", "0.5", "2.5", "0.5", "0.3", "1.0", "0.5", "4.0",
-                                 "5.0", "2.0", "18", "20", "10", "30", "0.4", "1.2"};
-
-std::vector<QString> Boxes(std::initializer_list<int> numbers) {
-  std::vector<QString> names;
-  for (int n : numbers) names.push_back(Box(n));
-  return names;
-}
+                                 "5.0", "2.0", "18",  "20",  "10",  "30",  "0.4", "1.2"};
 
 class DrelmarForms : public suite::testing::FormTest {
  protected:
@@ -49,9 +45,7 @@ TEST_F(DrelmarForms, EveryForm2BoxRefusesBadTextAndChangesNothing) {
   ASSERT_EQ(Text(form2, 20), "1.18");
   const QByteArray file = DataFile();
   const drelmar::Module1 before = drelmar::Globals();
-  std::vector<QString> inputs;
-  for (int n = 1; n <= 17; ++n) inputs.push_back(Box(n));
-  ExpectBoxesRefuse(form2, "Command2", inputs, kBadTexts, [&](const std::string& where) {
+  ExpectBoxesRefuse(form2, "Command2", BoxRange(1, 17), kBadTexts, [&](const std::string& where) {
     EXPECT_EQ(DataFile(), file) << where;
     EXPECT_EQ(Text(form2, 20), "1.18") << where;
     EXPECT_EQ(drelmar::Globals().D1, before.D1) << where;
