@@ -1,0 +1,202 @@
+// The flume forms driven in-process: every input box of both basic-data forms
+// and of the crack-check form refuses every kind of bad text with a message,
+// writes no file and changes nothing shown or kept; zero divisors and
+// overflows are reported and keep no results; no box ever shows inf or nan.
+// Every input of this program is a 4-byte value, so 1e39 is refused too.
+#include <QFile>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "forms/pravik_forms.h"
+#include "testing/form_harness.h"
+
+namespace {
+
+using pravik::Globals;
+using suite::testing::BoxRange;
+using suite::testing::Entry;
+using suite::testing::kBadTexts;
+
+// The worked flumes of both routes and the bars of the crack checks.
+const std::vector<Entry> kPlainWorked = {{"Text1", "3"}, {"Text2", "2"},  {"Text3", "3"},   {"Text4", "1"},
+                                         {"Text5", "0"}, {"Text6", "25"}, {"Text7", "1.65"}};
+const std::vector<Entry> kRcWorked = {{"Text1", "3"},    {"Text2", "3"},  {"Text3", "3"},
+                                      {"Text4", "1"},    {"Text5", "0"},  {"Text6", "25"},
+                                      {"Text7", "1.35"}, {"Text8", "40"}, {"Text9", "40"}};
+const std::vector<Entry> kBars = {{"Text3", "1.2"}, {"Text4", "6"}, {"Text7", "1.2"}, {"Text8", "6"}};
+
+// What each compute button keeps program-wide.
+auto Inputs(const pravik::Module1& m) { return std::tuple(m.H, m.B, m.h0, m.h1, m.h2, m.phi, m.K, m.D1, m.D2); }
+auto PlainResults(const pravik::Module1& m) {
+  return std::tuple(m.E1, m.E2, m.E3, m.Mwb, m.Mwi, m.Mw, m.Me, m.Mm, m.Mf, m.D1, m.D2);
+}
+auto Design(const pravik::Module1& m) {
+  return std::tuple(m.Mw, m.absMw, m.Me, m.Mm, m.Mf, m.Es, m.AsWall, m.ratioWall, m.AsFloor, m.ratioFloor, m.x,
+                    m.AsPrime);
+}
+auto Cracks(const pravik::Module1& m) {
+  return std::tuple(m.wall.As, m.wall.sct, m.wall.ssk, m.wall.w, m.floor.As, m.floor.sct, m.floor.ssk, m.floor.w,
+                    m.sigmaLimit);
+}
+
+class PravikForms : public suite::testing::FormTest {
+ protected:
+  PravikForms() : FormTest(pravik::kProgram, [] { Globals() = pravik::Module1{}; }) {}
+
+  // A basic-data form filled with its worked flume, a grade clicked and
+  // computed; `box` then shows `expected`.
+  suite::FormBase* Compute(const char* form, const std::vector<Entry>& worked, const char* grade, const char* box,
+                           const char* expected) {
+    suite::FormBase* f = Show(form);
+    Fill(f, worked);
+    Click(f, grade);
+    Click(f, "Command2");
+    EXPECT_FALSE(TakeMessage()) << form;
+    EXPECT_EQ(Text(f, box), expected) << form;
+    return f;
+  }
+  // The plain route with C20: a 47.59 cm wall.
+  suite::FormBase* ComputePlain() { return Compute("Form2", kPlainWorked, "Option2", "Text16", "47.59"); }
+  // The reinforced route with C25: 5.64 cm2 in the wall.
+  suite::FormBase* ComputeReinforced() { return Compute("Form3", kRcWorked, "Option3", "Text11", "5.64"); }
+  // The crack form opened after that design, with bars of 1.2 cm, 6 a metre.
+  suite::FormBase* CheckCracks(suite::FormBase* form3) {
+    Click(form3, "Command4");
+    suite::FormBase* f = Open("Form4");
+    EXPECT_NE(f, nullptr);
+    Fill(f, kBars);
+    Click(f, "Command2");
+    EXPECT_FALSE(TakeMessage());
+    EXPECT_EQ(Text(f, "Text9"), "173.3");
+    return f;
+  }
+};
+
+TEST_F(PravikForms, EveryBasicDataBoxRefusesBadTextWritesNothingAndChangesNothing) {
+  struct Route {
+    const char* form;
+    const char* file;
+    int lastInput, firstResult, lastResult;
+  };
+  for (const Route& r : {Route{"Form2", "pravik1.dat", 7, 8, 17}, Route{"Form3", "pravik2.dat", 9, 10, 16}}) {
+    suite::FormBase* f = r.form == std::string("Form2") ? ComputePlain() : ComputeReinforced();
+    const std::vector<QString> results = BoxRange(r.firstResult, r.lastResult);
+    const std::vector<QString> shown = Texts(f, results);
+    const pravik::Module1 before = Globals();
+    // Without the file of the good press, any write by a refused one shows.
+    ASSERT_TRUE(QFile::remove(r.file)) << r.form;
+    ExpectBoxesRefuse(f, "Command2", BoxRange(1, r.lastInput), kBadTexts, [&](const std::string& where) {
+      EXPECT_FALSE(QFile::exists(r.file)) << r.form << " " << where;
+      EXPECT_EQ(Texts(f, results), shown) << r.form << " " << where;
+      EXPECT_EQ(Inputs(Globals()), Inputs(before)) << r.form << " " << where;
+      EXPECT_EQ(PlainResults(Globals()), PlainResults(before)) << r.form << " " << where;
+      EXPECT_EQ(Design(Globals()), Design(before)) << r.form << " " << where;
+    });
+  }
+}
+
+TEST_F(PravikForms, EveryForm4BoxRefusesBadTextAndChangesNothing) {
+  suite::FormBase* form4 = CheckCracks(ComputeReinforced());
+  ASSERT_NE(form4, nullptr);
+  const std::vector<QString> shown = Texts(form4, BoxRange(9, 16));
+  const QByteArray file = ReadFile("pravik2.dat");
+  const pravik::Module1 before = Globals();
+  ExpectBoxesRefuse(form4, "Command2", BoxRange(1, 8), kBadTexts, [&](const std::string& where) {
+    EXPECT_EQ(Texts(form4, BoxRange(9, 16)), shown) << where;
+    EXPECT_EQ(ReadFile("pravik2.dat"), file) << where;
+    EXPECT_EQ(std::tuple(Globals().D1, Globals().D2, Globals().Mw, Globals().Mf),
+              std::tuple(before.D1, before.D2, before.Mw, before.Mf))
+        << where;
+    EXPECT_EQ(Cracks(Globals()), Cracks(before)) << where;
+  });
+  // The boxes as they were check as before.
+  Click(form4, "Command2");
+  EXPECT_FALSE(TakeMessage());
+  EXPECT_EQ(Texts(form4, BoxRange(9, 16)), shown);
+}
+
+TEST_F(PravikForms, PlainZeroDivisorsAreReportedAndKeepNoResults) {
+  suite::FormBase* form2 = ComputePlain();
+  const pravik::Module1 before = Globals();
+  const QByteArray worked = ReadFile("pravik1.dat");
+  ExpectFaultsKeepNoResults(form2, "Command2", kPlainWorked,
+                            {{"H = 0", {{"Text1", "0"}}},
+                             {"H = 0 and no fill", {{"Text1", "0"}, {"Text3", "0"}, {"Text4", "0"}}},
+                             // No moments: a wall of 0 cm on a flume of no width leaves no base.
+                             {"B = 0 and no loads", {{"Text2", "0"}, {"Text3", "0"}, {"Text4", "0"}, {"Text5", "0"}}},
+                             {"moments past the 4-byte range", {{"Text1", "1e30"}, {"Text3", "1e30"}}}},
+                            BoxRange(8, 17), [&](const std::string& what) {
+                              // The file is written before the computation, with the boxes as typed.
+                              EXPECT_NE(ReadFile("pravik1.dat"), worked) << what;
+                              EXPECT_EQ(PlainResults(Globals()), PlainResults(before)) << what;
+                            });
+}
+
+TEST_F(PravikForms, ReinforcedZeroDivisorsAreReportedAndKeepNoResults) {
+  suite::FormBase* form3 = ComputeReinforced();
+  const pravik::Module1 before = Globals();
+  ExpectFaultsKeepNoResults(form3, "Command2", kRcWorked,
+                            {{"H = 0", {{"Text1", "0"}}},
+                             {"wall of no effective depth", {{"Text8", "5"}}},
+                             {"floor of no effective depth", {{"Text9", "5"}}},
+                             {"moments past the 4-byte range", {{"Text1", "1e30"}, {"Text3", "1e30"}}}},
+                            BoxRange(10, 16),
+                            [&](const std::string& what) { EXPECT_EQ(Design(Globals()), Design(before)) << what; });
+}
+
+TEST_F(PravikForms, CrackChecksBeforeAnyReinforcedDesignAreFaults) {
+  // Ec and Es come from the reinforced form's grade and its compute; before
+  // both there is nothing to divide by.
+  struct Before {
+    const char* what;
+    bool plainGrade, rcGrade, rcCompute;
+  };
+  const Before cases[] = {
+      {"nothing chosen or computed", false, false, false},
+      {"grade chosen, no compute", false, true, false},
+      {"computed without a grade", false, false, true},
+      {"grade chosen on the plain form only", true, false, true},
+  };
+  for (const Before& c : cases) {
+    TearDown();
+    SetUp();
+    if (c.plainGrade) Click(Show("Form2"), "Option3");
+    suite::FormBase* form3 = Show("Form3");
+    Fill(form3, kRcWorked);
+    if (c.rcGrade) Click(form3, "Option3");
+    if (c.rcCompute) Click(form3, "Command2");
+    EXPECT_FALSE(TakeMessage()) << c.what;
+    EXPECT_EQ(Text(form3, "Text10"), "") << c.what;
+    Click(form3, "Command4");
+    suite::FormBase* form4 = Open("Form4");
+    ASSERT_NE(form4, nullptr) << c.what;
+    Fill(form4, kBars);
+    Click(form4, "Command2");
+    EXPECT_TRUE(TakeMessage()) << c.what;
+    for (const QString& text : Texts(form4, BoxRange(9, 16))) EXPECT_EQ(text, "") << c.what;
+    EXPECT_EQ(Cracks(Globals()), Cracks(pravik::Module1{})) << c.what;
+    ExpectNoInfNan(form4);
+  }
+}
+
+TEST_F(PravikForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
+  suite::FormBase* form4 = CheckCracks(ComputeReinforced());
+  ASSERT_NE(form4, nullptr);
+  // The boxes as the load step and the good check left them.
+  std::vector<Entry> good = kBars;
+  for (const char* box : {"Text1", "Text2", "Text5", "Text6"}) good.emplace_back(box, Text(form4, box));
+  const pravik::Module1 before = Globals();
+  ExpectFaultsKeepNoResults(form4, "Command2", good,
+                            {{"no wall bars", {{"Text4", "0"}}},
+                             {"wall bars of no diameter", {{"Text3", "0"}}},
+                             {"no floor bars", {{"Text8", "0"}}},
+                             {"floor bars of no diameter", {{"Text7", "0"}}},
+                             {"no bars and no moment", {{"Text4", "0"}, {"Text2", "0"}}},
+                             {"wall of no thickness", {{"Text1", "0"}}},
+                             {"floor of no effective depth", {{"Text5", "5"}}}},
+                            BoxRange(9, 16),
+                            [&](const std::string& what) { EXPECT_EQ(Cracks(Globals()), Cracks(before)) << what; });
+}
+
+}  // namespace
