@@ -63,7 +63,11 @@ long DecimalMagnitude(std::string_view s) {
 }
 
 std::string Format(double v, int precision) {
-  if (v == 0.0 || std::isnan(v)) return "0";  // negative zero shows "0"
+  if (v == 0.0) return "0";  // negative zero shows "0"
+  // Computations fault before they show such values; should one slip
+  // through, it must be visible to the tests, not disguised as a number.
+  if (std::isnan(v)) return "nan";
+  if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
   // Round to the precision first; the exponent of the rounded value decides
   // between plain and exponent form (9999999.6 as a 4-byte value is 1E+07).
   char buf[64];

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <limits>
 #include <string>
 
 using namespace suite;
@@ -60,6 +61,14 @@ TEST(NumToText, Formats) {
     std::string got = c.four ? NumToText(static_cast<float>(c.v)) : NumToText(c.v);
     EXPECT_EQ(got, c.text) << c.v;
   }
+}
+
+TEST(NumToText, NonFiniteValuesAreNotDisguisedAsNumbers) {
+  EXPECT_EQ(NumToText(std::numeric_limits<double>::quiet_NaN()), "nan");
+  EXPECT_EQ(NumToText(std::numeric_limits<float>::infinity()), "inf");
+  EXPECT_EQ(NumToText(-std::numeric_limits<double>::infinity()), "-inf");
+  // and the strict reading never takes them back as numbers
+  EXPECT_FALSE(StrictToFloat(NumToText(std::numeric_limits<float>::infinity())).has_value());
 }
 
 TEST(NumToText, RoundTripsFourByteValues) {
