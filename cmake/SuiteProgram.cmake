@@ -1,0 +1,38 @@
+# add_suite_program(NAME): the standard shape of a program folder.
+#   calc/*.cpp           -> NAME_calc, the pure computation (no Qt)
+#   tests/*_test.cpp     -> NAME_calc_tests (all but forms_test.cpp)
+#   forms/*.cpp          -> NAME_lib, the forms, linking the calculation
+#   main.cpp             -> the executable NAME
+#   formscripts/*.fs     -> one CTest test each, through the driver
+#   tests/forms_test.cpp -> NAME_forms_tests, the forms driven in-process
+function(add_suite_program name)
+  file(GLOB calc_sources CONFIGURE_DEPENDS calc/*.cpp calc/*.h)
+  add_library(${name}_calc STATIC ${calc_sources})
+  target_include_directories(${name}_calc PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_calc PUBLIC suite_calc)
+
+  file(GLOB calc_tests CONFIGURE_DEPENDS tests/*_test.cpp)
+  list(FILTER calc_tests EXCLUDE REGEX "/forms_test\\.cpp$")
+  if(calc_tests)
+    add_executable(${name}_calc_tests ${calc_tests})
+    target_link_libraries(${name}_calc_tests PRIVATE ${name}_calc GTest::gtest_main)
+    gtest_discover_tests(${name}_calc_tests DISCOVERY_MODE PRE_TEST)
+  endif()
+
+  file(GLOB form_sources CONFIGURE_DEPENDS forms/*.cpp forms/*.h)
+  add_library(${name}_lib STATIC ${form_sources})
+  target_include_directories(${name}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_lib PUBLIC ${name}_calc suite_shell suite_pictures)
+
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_lib)
+
+  add_form_scripts(${name} ${CMAKE_CURRENT_SOURCE_DIR}/formscripts)
+
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/forms_test.cpp)
+    add_executable(${name}_forms_tests tests/forms_test.cpp)
+    target_link_libraries(${name}_forms_tests PRIVATE ${name}_lib suite_form_testing)
+    gtest_discover_tests(${name}_forms_tests DISCOVERY_MODE PRE_TEST
+                         PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+  endif()
+endfunction()
