@@ -82,15 +82,7 @@ Form2::Form2() : suite::FormBase(QStringLiteral("基本资料及内力计算成�
                                                 {"Command5", "混凝土结构计算"}}));
 
   Module1& g = Globals();
-  const char* grades[] = {"C20", "C25", "C30"};
-  for (int i = 0; i < 3; ++i)
-    onClick(QStringLiteral("Option%1").arg(i + 1), [&g, row = suite::FindGrade(grades[i])] {
-      g.ConcreteGrade = row->grade;
-      g.fc = row->fc;
-      g.ftk = row->ftk;
-      g.Ec = row->Ec;
-      g.ft = row->ft;
-    });
+  onGradeOptions({"Option1", "Option2", "Option3"}, [&g](const suite::Grade& row) { suite::StoreGrade(g, row); });
   onClick("Option4", [&g] { g.SectionKind = 1.0f; });
   onClick("Option5", [&g] { g.SectionKind = 2.0f; });
   onClick("Command1", [this] { compute(); });

@@ -30,6 +30,17 @@ inline const Grade* FindGrade(std::string_view caption) {
   return nullptr;
 }
 
+// A grade option's click: the row's values into a program's Module1 (a
+// program that does not keep the grade number has no ConcreteGrade).
+template <class M>
+void StoreGrade(M& m, const Grade& row) {
+  if constexpr (requires { m.ConcreteGrade; }) m.ConcreteGrade = row.grade;
+  m.fc = row.fc;
+  m.ftk = row.ftk;
+  m.Ec = row.Ec;
+  m.ft = row.ft;
+}
+
 // Reinforcing steel HRB335 and the balanced depth, the same in every program.
 inline constexpr float fy = 300.0f;
 inline constexpr float fyc = 300.0f;

@@ -35,6 +35,16 @@ void FormBase::onClick(const QString& name, std::function<void()> handler) {
   connect(b, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handler(); });
 }
 
+void FormBase::onGradeOptions(const std::vector<QString>& options, std::function<void(const Grade&)> choose) {
+  for (const QString& name : options) {
+    QAbstractButton* b = button(name);
+    Q_ASSERT(b);
+    const Grade* row = FindGrade(b->text().trimmed().toStdString());
+    Q_ASSERT(row);
+    connect(b, &QAbstractButton::clicked, this, [choose, row] { choose(*row); });
+  }
+}
+
 bool FormBase::reportBadBox(const QString& name) {
   QLineEdit* b = box(name);
   QString what = boxNames_.value(name);

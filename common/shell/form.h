@@ -9,6 +9,9 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
+
+#include "calc/grades.h"
 
 namespace suite {
 
@@ -27,6 +30,9 @@ class FormBase : public QWidget {
   QLineEdit* box(const QString& name) const;
   QAbstractButton* button(const QString& name) const;
   void onClick(const QString& name, std::function<void()> handler);
+  // Grade options: a click hands the grade-table row named by the option's
+  // caption ("C25") to `choose`.
+  void onGradeOptions(const std::vector<QString>& options, std::function<void(const Grade&)> choose);
 
   // What a conversion message calls the box ("墙身净高 h0 (m)").
   void describeBox(const QString& name, const QString& description) { boxNames_[name] = description; }

@@ -54,9 +54,8 @@ Form2::Form2() : suite::FormBase(QStringLiteral("素混凝土矩形槽结构计�
                                                 {"Command1", "打印基本资料及计算成果"},
                                                 {"Command3", "结 束 计 算"}}));
 
-  for (int i = 0; i < 4; ++i)
-    onClick(QStringLiteral("Option%1").arg(i + 1),
-            [i] { ChoosePlainGrade(Globals(), suite::GradeTable[static_cast<size_t>(i)]); });
+  onGradeOptions({"Option1", "Option2", "Option3", "Option4"},
+                 [](const suite::Grade& row) { ChoosePlainGrade(Globals(), row); });
   onClick("Command4", [this] { shell().show("Form5"); });
   onClick("Command2", [this] { compute(); });
   onClick("Command1", [this] { shell().print(this); });

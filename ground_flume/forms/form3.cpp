@@ -62,9 +62,8 @@ Form3::Form3() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽承载�
                                                 {"Command1", "打印基本资料及计算成果"},
                                                 {"Command4", "抗裂及裂缝宽度验算"}}));
 
-  for (int i = 0; i < 4; ++i)
-    onClick(QStringLiteral("Option%1").arg(i + 1),
-            [i] { ChooseReinforcedGrade(Globals(), suite::GradeTable[static_cast<size_t>(i)]); });
+  onGradeOptions({"Option1", "Option2", "Option3", "Option4"},
+                 [](const suite::Grade& row) { ChooseReinforcedGrade(Globals(), row); });
   onClick("Command5", [this] { shell().show("Form5"); });
   onClick("Command2", [this] { compute(); });
   onClick("Command1", [this] { shell().print(this); });

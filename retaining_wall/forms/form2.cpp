@@ -94,16 +94,7 @@ Form2::Form2() : suite::FormBase(QStringLiteral("正截面承载力计算成果"
                                                 {"Command4", "查看结构尺寸符号示意图"}}));
 
   Module1& g = Globals();
-  const int gradeOption[] = {1, 2, 3, 4};
-  for (int i = 0; i < 4; ++i)
-    onClick(QStringLiteral("Option%1").arg(gradeOption[i]), [&g, i] {
-      const suite::Grade& row = suite::GradeTable[static_cast<size_t>(i)];
-      g.ConcreteGrade = row.grade;
-      g.fc = row.fc;
-      g.ftk = row.ftk;
-      g.Ec = row.Ec;
-      g.ft = row.ft;
-    });
+  onGradeOptions({"Option1", "Option2", "Option3", "Option4"}, [&g](const suite::Grade& row) { suite::StoreGrade(g, row); });
   onClick("Option5", [&g] { g.WaterstopKind = 1.0f; });
   onClick("Option6", [&g] { g.WaterstopKind = 2.0f; });
   onClick("Command2", [this] { compute(); });

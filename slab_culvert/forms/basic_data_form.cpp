@@ -67,14 +67,7 @@ BasicDataForm::BasicDataForm(Road road)
              {"Command4", "查看结构尺寸符号示意图"}}));
 
   Module1& g = Globals();
-  for (int i = 0; i < 4; ++i)
-    onClick(QStringLiteral("Option%1").arg(i + 1), [&g, i] {
-      const suite::Grade& row = suite::GradeTable[static_cast<size_t>(i)];
-      g.fc = row.fc;
-      g.ftk = row.ftk;
-      g.Ec = row.Ec;
-      g.ft = row.ft;
-    });
+  onGradeOptions({"Option1", "Option2", "Option3", "Option4"}, [&g](const suite::Grade& row) { suite::StoreGrade(g, row); });
   onClick("Option5", [&g] { g.VehicleFlag = suite::kNoVehicle; });
   onClick("Option6", [&g] { g.VehicleFlag = suite::kWithVehicle; });
   onClick("Command2", [this] { compute(); });
