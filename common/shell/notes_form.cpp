@@ -8,7 +8,8 @@
 namespace suite {
 
 NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption) {
-  body()->addWidget(MakeLabel(this, spec.title, LabelStyle::Title));
+  // Named so that a program's title can be checked like any other control.
+  body()->addWidget(MakeLabel(this, spec.title, LabelStyle::Title, QStringLiteral("Label1")));
   body()->addWidget(MakeNotes(this, spec.heading, spec.notes));
 
   auto* choice = new QHBoxLayout;
