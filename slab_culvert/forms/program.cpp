@@ -15,7 +15,7 @@ namespace {
 
 suite::FormBase* MakeForm1() {
   suite::NotesFormSpec spec;
-  spec.title = QStringLiteral("盖板涵洞结构计算程序");
+  spec.title = QStringLiteral("Quendal");
   spec.notes = {
       QStringLiteral("   （1）涵洞的结构布置型式：盖板为钢筋混凝土结构，侧墙与底板为整体式连"),
       QStringLiteral("接的钢筋混凝土或素混凝土结构。根据盖板涵洞的结构受力特点，侧墙宜采用等"),
@@ -34,8 +34,7 @@ suite::FormBase* MakeForm1() {
       QStringLiteral("   （9) 计算中采用受压钢筋为 0；受拉钢筋中心至截面近边距离采用为 4cm。"),
       QStringLiteral("  （10）最小配筋率为 0.15%，当计算配筋率小于0.15% 时，受拉钢筋按最小配"),
       QStringLiteral("筋率 0.15% 计算。"),
-      QStringLiteral("  （11）本程序的计算方法及手算算例，详见本程序所依据的参考书中盖板涵洞"),
-      QStringLiteral("结构计算的有关章节。"),
+      QStringLiteral("  （11）本程序的计算方法及手算算例详见参考书中盖板涵洞结构计算的有关章节。"),
   };
   spec.roads = {{QStringLiteral("Command2"), QStringLiteral("钢筋混凝土盖板涵洞计算"), QStringLiteral("Form2")},
                 {QStringLiteral("Command3"), QStringLiteral("素混凝土盖板涵洞计算"), QStringLiteral("Form6")}};

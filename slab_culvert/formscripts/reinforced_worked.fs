@@ -1,5 +1,7 @@
 # Reinforced road with the worked culvert: B = H = 2 m, d1 = 0.5, d2 = 0.3,
 # d3 = 0.4 m, 1 m of fill at 18 kN/m3, Ks 1.2, K "1.2", phi "30", C20, vehicle.
+# The notes form carries the program's name as its title.
+expect Form1.Label1 "Quendal"
 click Form1.Option1
 type Form1.Text1 "例题"
 click Form1.Command2
