@@ -55,6 +55,8 @@ void CrackForm::buildTables(const QString& inputTitle, const QString& resultTitl
     describeBox(Box(s.firstInput + 1), QStringLiteral("%1 弯矩标准值").arg(name));
   }
   body()->addWidget(upper);
+  // The compute button sits between the bars typed above and the results below.
+  body()->addWidget(suite::MakeButtonRow(this, {{"Command2", "显示计算成果"}}));
 
   body()->addWidget(suite::MakeLabel(this, resultTitle, LabelStyle::TableTitle));
   auto* lower = new suite::LinedTable(this, 2);
@@ -90,9 +92,8 @@ Form4::Form4() : CrackForm(QStringLiteral("钢筋砼盖板涵洞盖板及侧墙�
        QStringLiteral("         环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
        QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")},
       suite::LabelStyle::Hint));
-  body()->addWidget(suite::MakeButtonRow(this, {{"Command2", "显示计算成果"},
-                                                {"Command1", "打印基本资料及计算成果"},
-                                                {"Command3", "底板抗裂及裂缝宽度验算"}}));
+  body()->addWidget(
+      suite::MakeButtonRow(this, {{"Command1", "打印基本资料及计算成果"}, {"Command3", "底板抗裂及裂缝宽度验算"}}));
   onClick("Command2", [this] { compute(); });
   onClick("Command1", [this] { shell().print(this); });
   onClick("Command3", [this] { shell().show("Form5"); });
@@ -135,8 +136,8 @@ Form5::Form5() : CrackForm(QStringLiteral("钢筋混凝土盖板涵洞底板抗�
        QStringLiteral("         所处环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
        QStringLiteral("    2. 按抗裂控制时，要求截面边缘计算拉应力值小于砼拉应力限制值。")},
       suite::LabelStyle::Hint));
-  body()->addWidget(suite::MakeButtonRow(
-      this, {{"Command2", "显示计算成果"}, {"Command1", "打印基本资料及计算成果"}, {"Command3", "结 束 计 算"}}));
+  body()->addWidget(
+      suite::MakeButtonRow(this, {{"Command1", "打印基本资料及计算成果"}, {"Command3", "结 束 计 算"}}));
   onClick("Command2", [this] { compute(); });
   onClick("Command1", [this] { shell().print(this); });
   onClick("Command3", [this] { shell().end(); });

@@ -37,8 +37,9 @@ struct CrackSection {
   int firstResult;
 };
 
-// The layout shared by Form4 and Form5: the input table, the result table
-// with the stress limit, the notes and the buttons.
+// The layout shared by Form4 and Form5: the input table, the compute button,
+// the result table with the stress limit; each form adds its notes and its
+// other buttons.
 class CrackForm : public suite::FormBase {
   Q_OBJECT
  public:
