@@ -80,6 +80,7 @@ void Shell::formGone(const QString& name, QObject* form) {
 
 void Shell::message(const QString& text, QWidget* parent) {
   messageShown_ = true;
+  lastMessage_ = text;
   if (mode_ == Mode::Scripted) return;
   QMessageBox::warning(parent, QStringLiteral("提示"), text);
 }

@@ -46,6 +46,8 @@ class Shell : public QObject {
   void message(const QString& text, QWidget* parent = nullptr);
   // Whether a message was shown since the last call (the driver's check).
   bool takeMessageFlag();
+  // The text of the last message shown, so that a check can see what it names.
+  const QString& lastMessage() const { return lastMessage_; }
 
   void print(QWidget* form);
   void end();
@@ -74,6 +76,7 @@ class Shell : public QObject {
   std::map<QString, QPointer<FormBase>> open_;
   std::map<QString, int> printCount_;
   bool messageShown_ = false;
+  QString lastMessage_;
   bool ended_ = false;
   friend class FormBase;
 };

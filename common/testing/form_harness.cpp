@@ -78,6 +78,8 @@ std::vector<QString> FormTest::Texts(FormBase* f, const std::vector<QString>& bo
 
 bool FormTest::TakeMessage() { return shell->takeMessageFlag(); }
 
+QString FormTest::LastMessage() const { return shell->lastMessage(); }
+
 QByteArray FormTest::ReadFile(const QString& name) const {
   QFile file(name);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

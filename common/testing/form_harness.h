@@ -68,6 +68,8 @@ class FormTest : public ::testing::Test {
   std::vector<QString> Texts(FormBase* f, const std::vector<QString>& boxes) const;
   // Whether a message was shown since the last call.
   bool TakeMessage();
+  // The text of the last message shown.
+  QString LastMessage() const;
   // The contents of a file in the working folder; empty when there is none.
   QByteArray ReadFile(const QString& name) const;
 
