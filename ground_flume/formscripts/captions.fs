@@ -1,4 +1,6 @@
-# The captions of every named control, character for character.
+# The captions of every named control, character for character; the title
+# is the program's name.
+expect Form1.Label1 "Pravik"
 expect Form1.Check1 "素混凝土结构计算"
 expect Form1.Check2 "钢筋混凝土结构计算"
 expect Form1.Option1 "新计算项目"
