@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QChildEvent>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "form.h"
 
@@ -61,6 +65,91 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, LabelStyle style, const 
   l->setPalette(pal);
   l->setContentsMargins(4, 2, 4, 2);
   return l;
+}
+
+namespace {
+
+// The small figure of AddMark. It follows its label: wherever the label's
+// size, font or text puts the gap, the figure is moved onto it.
+class MarkLabel : public QLabel {
+ public:
+  MarkLabel(QLabel* host, int after, const QString& mark, MarkPlace place)
+      : QLabel(mark, host), host_(host), after_(after), place_(place) {
+    QFont f = host->font();
+    f.setPointSizeF(std::max(6.0, host->font().pointSizeF() * 0.6));
+    setFont(f);
+    setContentsMargins(0, 0, 0, 0);
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    host->installEventFilter(this);
+    adjustSize();
+    follow();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == host_) {
+      switch (e->type()) {
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::FontChange:
+        case QEvent::ContentsRectChange:
+        case QEvent::LayoutRequest:
+          follow();
+          break;
+        default:
+          break;
+      }
+    }
+    return QLabel::eventFilter(watched, e);
+  }
+
+ private:
+  void follow() {
+    // Where the host draws its one line of text inside its contents.
+    const QFontMetrics fm(host_->font());
+    QRect r = host_->contentsRect();
+    const int m = host_->margin();
+    r.adjust(m, m, -m, -m);
+    const QString text = host_->text();
+    const int textWidth = fm.horizontalAdvance(text);
+    const Qt::Alignment align = QStyle::visualAlignment(host_->layoutDirection(), host_->alignment());
+    int left = r.left();
+    if (align & Qt::AlignHCenter)
+      left += (r.width() - textWidth) / 2;
+    else if (align & Qt::AlignRight)
+      left = r.right() + 1 - textWidth;
+    int top = r.top();
+    if (align & Qt::AlignVCenter)
+      top += (r.height() - fm.height()) / 2;
+    else if (align & Qt::AlignBottom)
+      top = r.bottom() + 1 - fm.height();
+    const QFontMetrics small(font());
+    // Just after the character before the gap; where the gap is narrower
+    // than the figure (one blank in a narrow face), centred over the gap;
+    // at the end of the text, just after it.
+    int blanks = 0;
+    while (after_ + blanks < text.size() && text[after_ + blanks] == QLatin1Char(' ')) ++blanks;
+    const int start = fm.horizontalAdvance(text.left(after_));
+    const int gap = fm.horizontalAdvance(text.left(after_ + blanks)) - start;
+    const int x = left + start + (blanks == 0 || width() + 1 <= gap ? 1 : (gap - width()) / 2);
+    // A subscript sits on a line half a descent below the text's; an
+    // exponent reaches to the top of the capitals.
+    const int y = place_ == MarkPlace::Subscript ? top + fm.ascent() + fm.descent() / 2 - small.ascent()
+                                                 : top + fm.ascent() - fm.capHeight() - small.ascent() + small.capHeight();
+    move(x, y);
+    raise();
+  }
+
+  QLabel* host_;
+  int after_;
+  MarkPlace place_;
+};
+
+}  // namespace
+
+QLabel* AddMark(QLabel* label, int after, const QString& mark, MarkPlace place) {
+  return new MarkLabel(label, after, mark, place);
 }
 
 QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& initial) {
@@ -148,6 +237,29 @@ QLineEdit* LinedTable::box(int row, int col, const QString& name, const QString&
   return b;
 }
 
+std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QString>& texts, int rowSpan,
+                                        int colSpan) {
+  auto* cell = new QWidget(this);
+  cell->setAutoFillBackground(true);
+  QPalette pal = cell->palette();
+  pal.setColor(QPalette::Window, colour::Form);
+  cell->setPalette(pal);
+  auto* lay = new QVBoxLayout(cell);
+  lay->setContentsMargins(6, 4, 6, 4);
+  lay->setSpacing(0);
+  std::vector<QLabel*> made;
+  for (const QString& text : texts) {
+    QLabel* l = MakeLabel(cell, text);
+    l->setAlignment(Qt::AlignCenter);
+    l->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(l);
+    made.push_back(l);
+  }
+  static_cast<QGridLayout*>(layout())->addWidget(cell, row, col, rowSpan, colSpan);
+  lines_->raise();
+  return made;
+}
+
 void LinedTable::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   lines_->setGeometry(rect());
@@ -167,8 +279,14 @@ LinedTable* MakeInputGrid(FormBase* form, const std::vector<InputSpec>& inputs, 
     t->label(band * 3, col, in.quantity);
     QLabel* sym = t->label(band * 3 + 1, col, in.symbol);
     if (!in.symbolLabel.isEmpty()) sym->setObjectName(in.symbolLabel);
+    QString symbol = in.symbol;
+    if (!in.subscript.isEmpty()) {
+      AddMark(sym, 1, in.subscript, MarkPlace::Subscript);
+      // A message has no small figures: "h  (m)" with "0" reads "h0 (m)".
+      symbol = in.symbol.left(1) + in.subscript + " " + in.symbol.mid(1).trimmed();
+    }
     t->box(band * 3 + 2, col, in.box, in.initial);
-    form->describeBox(in.box, in.quantity + (in.symbol.isEmpty() ? QString() : " " + in.symbol));
+    form->describeBox(in.box, in.quantity + (symbol.isEmpty() ? QString() : " " + symbol));
   }
   return t;
 }

@@ -42,6 +42,14 @@ enum class LabelStyle { Plain, Title, TableTitle, Notes, Hint };
 QLabel* MakeLabel(QWidget* parent, const QString& text, LabelStyle style = LabelStyle::Plain,
                   const QString& name = {});
 
+// A small figure set beside the line of a label's text: a subscript ("h" and
+// "0" of h0) or an exponent (the "3" of m3).
+enum class MarkPlace { Subscript, Exponent };
+// Lays a small label holding `mark` over the blanks that `label`'s text
+// leaves after its first `after` characters; the label's own text stays as
+// it is, blanks included. Returns the small label. For one-line labels.
+QLabel* AddMark(QLabel* label, int after, const QString& mark, MarkPlace place);
+
 // An input or result box: centred text, starting with `initial`.
 QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& initial = QStringLiteral(" "));
 
@@ -58,6 +66,9 @@ class LinedTable : public QWidget {
   QLabel* label(int row, int col, const QString& text, int rowSpan = 1, int colSpan = 1);
   QLineEdit* box(int row, int col, const QString& name, const QString& initial = QStringLiteral(" "),
                  int rowSpan = 1, int colSpan = 1);
+  // Labels stacked in one cell, one text each (a heading over its unit).
+  std::vector<QLabel*> labels(int row, int col, const std::vector<QString>& texts, int rowSpan = 1,
+                              int colSpan = 1);
   void setHeaderRows(int rows) { headerRows_ = rows; }
   int headerRows() const { return headerRows_; }
 
@@ -79,6 +90,7 @@ struct InputSpec {
   QString symbol;    // "h0 (m)"
   QString initial = QStringLiteral(" ");
   QString symbolLabel = {};  // objectName of the symbol label where a form sets it
+  QString subscript = {};    // a small subscript after the symbol's first character
 };
 
 // Input boxes in bands of `perBand` columns; every box is registered with its

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace suite::testing {
@@ -83,6 +84,26 @@ QString FormTest::LastMessage() const { return shell->lastMessage(); }
 QByteArray FormTest::ReadFile(const QString& name) const {
   QFile file(name);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::vector<QString> FormTest::LabelTexts(FormBase* f) const {
+  std::vector<QString> texts;
+  for (QLabel* l : f->findChildren<QLabel*>())
+    if (!qobject_cast<QLabel*>(l->parent())) texts.push_back(l->text());
+  return texts;
+}
+
+std::vector<std::pair<QString, QString>> FormTest::Marks(FormBase* f) const {
+  std::vector<std::pair<QString, QString>> marks;
+  for (QLabel* l : f->findChildren<QLabel*>()) {
+    auto* host = qobject_cast<QLabel*>(l->parent());
+    if (!host) continue;
+    marks.emplace_back(host->text(), l->text());
+    const QRect g = l->geometry();
+    EXPECT_TRUE(g.left() >= 0 && g.right() < host->width() && g.top() < host->height() && g.bottom() >= 0)
+        << "the figure " << l->text().toStdString() << " lies off its label " << host->text().toStdString();
+  }
+  return marks;
 }
 
 void FormTest::ExpectNoInfNan(FormBase* f) {

@@ -73,6 +73,12 @@ class FormTest : public ::testing::Test {
   // The contents of a file in the working folder; empty when there is none.
   QByteArray ReadFile(const QString& name) const;
 
+  // The text of every label of the form, small figures left out.
+  std::vector<QString> LabelTexts(FormBase* f) const;
+  // Each small figure (subscript, exponent) laid over a label: the label's
+  // text and the figure. Every figure must lie across its label's width.
+  std::vector<std::pair<QString, QString>> Marks(FormBase* f) const;
+
   // No line edit of the form shows inf or nan.
   void ExpectNoInfNan(FormBase* f);
 

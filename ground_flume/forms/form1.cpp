@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QVBoxLayout>
 
 #include "flume_forms.h"
@@ -19,9 +20,9 @@ suite::NotesFormSpec Spec() {
       QStringLiteral("   （2）荷载计算原则及混凝土结构计算方法均按《水工混凝结构设计规范》SL"),
       QStringLiteral("191-2008。土压力及墙背水压力的荷载分项系数均采用 1.2，槽内水压力及水重"),
       QStringLiteral("的荷载分项系数采用 1.1，结构自重的荷载分项系数采用 1.05。"),
-      // The cube exponent sits in the gap after each "m".
-      QStringLiteral("   （3）土压力按朗肯主动土应力公式计算，回填土的湿重度采用19kN/m³ ；浮"),
-      QStringLiteral("重度采用10kN/m³  。"),
+      // The blanks after each "kN/m" hold a small exponent "3" (see Form1).
+      QStringLiteral("   （3）土压力按朗肯主动土应力公式计算，回填土的湿重度采用19kN/m  ；浮"),
+      QStringLiteral("重度采用10kN/m   。"),
       QStringLiteral("   （4）侧墙及底板均按受弯构件计算。侧墙弯矩按底端固结的悬臂梁计算；底"),
       QStringLiteral("板弯矩按截面法计算。"),
       QStringLiteral("   （5）素混凝土矩形落地槽的计算项目为侧墙底部截面厚度及底板截面厚度 ，"),
@@ -56,6 +57,12 @@ Form1::Form1() : suite::NotesForm(Spec()) {
   }
   // Above the project row (title, credit line and notes come first).
   body()->insertWidget(3, route);
+
+  // Unit weights in kN/m3: the exponent is a small label over the blanks.
+  for (QLabel* line : findChildren<QLabel*>()) {
+    const qsizetype at = line->text().indexOf(QStringLiteral("kN/m "));
+    if (at >= 0) suite::AddMark(line, static_cast<int>(at) + 4, QStringLiteral("3"), suite::MarkPlace::Exponent);
+  }
 
   roadRow()->insertWidget(0, suite::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料")));
 

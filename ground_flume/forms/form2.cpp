@@ -21,9 +21,9 @@ Form2::Form2() : suite::FormBase(QStringLiteral("素混凝土矩形槽结构计�
   body()->addWidget(suite::MakeInputGrid(this,
                                          {{"Text1", "侧墙净高", "H  (m)"},
                                           {"Text2", "槽净宽 ", "B  (m)"},
-                                          {"Text3", "墙  背填土高", "h0 (m)"},
-                                          {"Text4", "墙背水深", "h1 (m)"},
-                                          {"Text5", "墙前水深", "h2 (m)"},
+                                          {"Text3", "墙  背填土高", "h  (m)", " ", {}, "0"},
+                                          {"Text4", "墙背水深", "h  (m)", " ", {}, "1"},
+                                          {"Text5", "墙前水深", "h  (m)", " ", {}, "2"},
                                           {"Text6", "土的内摩擦角", "", " ", "Label18"},
                                           {"Text7", "安全系数", "K"}},
                                          7));
@@ -32,14 +32,17 @@ Form2::Form2() : suite::FormBase(QStringLiteral("素混凝土矩形槽结构计�
 
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("计 算 成 果 表 "), LabelStyle::TableTitle));
   auto* t = new suite::LinedTable(this, 2);
-  t->label(0, 0, QStringLiteral("回填土弯矩 (kN.m)"), 1, 3);
+  t->labels(0, 0, {QStringLiteral("回填土弯矩"), QStringLiteral("(kN.m)")}, 1, 3);
   t->label(1, 0, QStringLiteral("水面上"));
   t->label(1, 1, QStringLiteral("水下矩形"));
   t->label(1, 2, QStringLiteral("水下三角形"));
-  const char* single[] = {"墙背水压弯矩\n(kN.m)",     "墙前水压弯矩\n(kN.m)",     "墙底截面弯矩\n(kN.m)",
-                          "底板端部截面弯矩\n(kN.m)", "底板跨中截面弯矩\n(kN.m)", "墙底截面厚度\nD1 (cm)",
-                          "底板截面厚度\nD2 (cm)"};
-  for (int i = 0; i < 7; ++i) t->label(0, 3 + i, QString::fromUtf8(single[i]), 2, 1);
+  const char* moments[] = {"墙背水压弯矩", "墙前水压弯矩", "墙底截面弯矩", "底板端部截面弯矩", "底板跨中截面弯矩"};
+  for (int i = 0; i < 5; ++i) t->labels(0, 3 + i, {QString::fromUtf8(moments[i]), QStringLiteral("(kN.m)")}, 2, 1);
+  const char* thicknesses[] = {"墙底截面厚度", "底板截面厚度"};
+  for (int i = 0; i < 2; ++i) {
+    auto heading = t->labels(0, 8 + i, {QString::fromUtf8(thicknesses[i]), QStringLiteral("D (cm)")}, 2, 1);
+    suite::AddMark(heading[1], 1, QString::number(i + 1), suite::MarkPlace::Subscript);
+  }
   for (int i = 0; i < 10; ++i) t->box(2, i, Box(8 + i), "");
   body()->addWidget(t);
 

@@ -1,4 +1,5 @@
 #include <QHBoxLayout>
+#include <utility>
 
 #include "calc/flume_rc.h"
 #include "calc/flume_records.h"
@@ -20,12 +21,12 @@ Form3::Form3() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽承载�
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
   body()->addWidget(suite::MakeInputGrid(this,
                                          {{"Text1", "侧墙净高", "H  (m)"},
-                                          {"Text8", "墙底截面厚度", "D1 (cm)"},
+                                          {"Text8", "墙底截面厚度", "D (cm)", " ", {}, "1"},
                                           {"Text2", "槽身净宽 ", "B  (m)"},
-                                          {"Text9", "底板截面厚度", "D2 (cm)"},
-                                          {"Text3", "墙  背填土高", "h0 (m)"},
-                                          {"Text4", "墙背水深", "h1 (m)"},
-                                          {"Text5", "墙前水深", "h2 (m)"},
+                                          {"Text9", "底板截面厚度", "D (cm)", " ", {}, "2"},
+                                          {"Text3", "墙  背填土高", "h  (m)", " ", {}, "0"},
+                                          {"Text4", "墙背水深", "h  (m)", " ", {}, "1"},
+                                          {"Text5", "墙前水深", "h  (m)", " ", {}, "2"},
                                           {"Text6", "土的内摩擦角", "", " ", "Label18"},
                                           {"Text7", "安全系数", "K"}},
                                          9));
@@ -36,11 +37,12 @@ Form3::Form3() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽承载�
   auto* t = new suite::LinedTable(this, 2);
   t->label(0, 0, QStringLiteral("墙  底  截  面 "), 1, 3);
   t->label(0, 3, QStringLiteral("底  板  截  面 "), 1, 4);
-  const char* headings[] = {"弯  矩设计值\n(kN.m)",   "受 拉钢 筋\n(cm²)",     "计  算配筋率\n(%)",
-                            "端部弯矩设计值\n(kN.m)", "跨中弯矩设计值\n(kN.m)", "受 拉钢 筋\n(cm²)",
-                            "计  算配筋率\n(%)"};
+  const std::pair<const char*, const char*> headings[] = {
+      {"弯  矩设计值", "(kN.m)"},    {"受 拉钢 筋", "(cm²)"},       {"计  算配筋率", "(%)"},
+      {"端部弯矩设计值", "(kN.m)"}, {"跨中弯矩设计值", "(kN.m)"}, {"受 拉钢 筋", "(cm²)"},
+      {"计  算配筋率", "(%)"}};
   for (int i = 0; i < 7; ++i) {
-    t->label(1, i, QString::fromUtf8(headings[i]));
+    t->labels(1, i, {QString::fromUtf8(headings[i].first), QString::fromUtf8(headings[i].second)});
     t->box(2, i, Box(10 + i), "");
   }
   body()->addWidget(t);

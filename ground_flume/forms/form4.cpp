@@ -29,11 +29,12 @@ Form4::Form4() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽抗裂�
     int c = g * 4;
     upper->label(0, c, section, 1, 4);
     upper->label(1, c, QStringLiteral("截面厚度"));
-    upper->label(2, c, QStringLiteral("%1\n(cm)").arg(s.symbol));
+    auto thickness = upper->labels(2, c, {QStringLiteral("D"), QStringLiteral("(cm)")});
+    suite::AddMark(thickness[0], 1, QString::number(g + 1), suite::MarkPlace::Subscript);
     upper->label(1, c + 1, QStringLiteral("弯  矩标准值"));
     upper->label(2, c + 1, QStringLiteral("(kN.m)"));
     upper->label(1, c + 2, QStringLiteral("受拉钢筋"), 1, 2);
-    upper->label(2, c + 2, QStringLiteral("直径\n(cm)"));
+    upper->labels(2, c + 2, {QStringLiteral("直径"), QStringLiteral("(cm)")});
     upper->label(2, c + 3, QStringLiteral("根数"));
     for (int k = 0; k < 4; ++k) upper->box(3, c + k, Box(s.first + k));
     const QString name = section.simplified();
@@ -48,14 +49,18 @@ Form4::Form4() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽抗裂�
 
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("抗裂及裂缝宽度计算成果表 "), LabelStyle::TableTitle));
   auto* lower = new suite::LinedTable(this, 2);
-  const char* headings[] = {"受拉钢筋应力\nσsk (MPa)", "截面边缘计算拉应力\nσ (MPa)", "砼拉应力限制值\n[σ] (MPa)",
-                            "计算最大裂缝宽度\nω (mm)"};
+  const char* headings[][3] = {{"受拉钢筋应力", "σsk", "(MPa)"},
+                               {"截面边缘计算拉应力", "σ", "(MPa)"},
+                               {"砼拉应力限制值", "[σ]", "(MPa)"},
+                               {"计算最大裂缝宽度", "ω", "(mm)"}};
   for (int g = 0; g < 2; ++g) {
     const Section& s = kSections[g];
     int c = g * 4;
     lower->label(0, c, QString::fromUtf8(s.caption), 1, 4);
     for (int k = 0; k < 4; ++k) {
-      lower->label(1, c + k, QString::fromUtf8(headings[k]));
+      lower->labels(1, c + k,
+                    {QString::fromUtf8(headings[k][0]), QString::fromUtf8(headings[k][1]),
+                     QString::fromUtf8(headings[k][2])});
       lower->box(2, c + k, Box(s.result + k), "");
     }
   }

@@ -4,6 +4,8 @@
 // overflows are reported and keep no results; no box ever shows inf or nan.
 // Every input of this program is a 4-byte value, so 1e39 is refused too.
 #include <QFile>
+#include <algorithm>
+#include <utility>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -200,3 +202,45 @@ TEST_F(PravikForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
 }
 
 }  // namespace
+
+// Symbols keep the blanks of their labels, with the subscripts and exponents
+// as small figures over them; headings and units are labels of their own.
+TEST_F(PravikForms, LabelsKeepTheirTextsAndCarryTheirSmallFigures) {
+  using Marked = std::pair<QString, QString>;
+  const QString hSymbol = "h  (m)", dSymbol = "D (cm)";
+  struct Case {
+    const char* form;
+    std::vector<QString> labels;
+    std::vector<Marked> marks;
+  };
+  const std::vector<Marked> inputMarks = {{hSymbol, "0"}, {hSymbol, "1"}, {hSymbol, "2"}, {dSymbol, "1"}, {dSymbol, "2"}};
+  const Case cases[] = {
+      {"Form1",
+       {"   （3）土压力按朗肯主动土应力公式计算，回填土的湿重度采用19kN/m  ；浮", "重度采用10kN/m   。"},
+       {{"   （3）土压力按朗肯主动土应力公式计算，回填土的湿重度采用19kN/m  ；浮", "3"}, {"重度采用10kN/m   。", "3"}}},
+      {"Form2",
+       {"H  (m)", "B  (m)", hSymbol, "K", "回填土弯矩", "水面上", "墙背水压弯矩", "墙前水压弯矩", "(kN.m)",
+        "墙底截面厚度", "底板截面厚度", dSymbol},
+       inputMarks},
+      {"Form3",
+       {"H  (m)", dSymbol, "B  (m)", hSymbol, "K", "弯  矩设计值", "端部弯矩设计值", "跨中弯矩设计值", "(kN.m)",
+        "受 拉钢 筋", "(cm²)", "计  算配筋率", "(%)"},
+       inputMarks},
+      {"Form4",
+       {"截面厚度", "D", "(cm)", "弯  矩标准值", "(kN.m)", "受拉钢筋", "直径", "根数", "受拉钢筋应力",
+        "截面边缘计算拉应力", "砼拉应力限制值", "计算最大裂缝宽度", "(MPa)", "(mm)"},
+       {{"D", "1"}, {"D", "2"}}},
+  };
+  for (const Case& c : cases) {
+    suite::FormBase* f = c.form == std::string("Form1") ? Open("Form1") : Show(c.form);
+    ASSERT_NE(f, nullptr) << c.form;
+    const std::vector<QString> labels = LabelTexts(f);
+    for (const QString& text : c.labels)
+      EXPECT_NE(std::find(labels.begin(), labels.end(), text), labels.end()) << c.form << ": no label " << text.toStdString();
+    std::vector<Marked> marks = Marks(f);
+    std::vector<Marked> want = c.marks;
+    std::sort(marks.begin(), marks.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(marks, want) << c.form;
+  }
+}

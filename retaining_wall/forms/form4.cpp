@@ -32,11 +32,11 @@ Form4::Form4() : suite::FormBase(QStringLiteral("抗裂计算成果")) {
     int c = g * 4;
     upper->label(0, c, QString::fromUtf8(r.section), 1, 4);
     upper->label(1, c, QStringLiteral("截面厚度"));
-    upper->label(2, c, QStringLiteral("%1\n(cm)").arg(r.symbol));
+    upper->labels(2, c, {QString::fromLatin1(r.symbol), QStringLiteral("(cm)")});
     upper->label(1, c + 1, QStringLiteral("弯  矩标准值"));
     upper->label(2, c + 1, QStringLiteral("(kN.m)"));
     upper->label(1, c + 2, QStringLiteral("受拉钢筋"), 1, 2);
-    upper->label(2, c + 2, QStringLiteral("直径\n(cm)"));
+    upper->labels(2, c + 2, {QStringLiteral("直径"), QStringLiteral("(cm)")});
     upper->label(2, c + 3, QStringLiteral("根数"));
     upper->box(3, c, Box(r.first));
     upper->box(3, c + 1, Box(r.first + 1));
@@ -55,9 +55,9 @@ Form4::Form4() : suite::FormBase(QStringLiteral("抗裂计算成果")) {
     const RowBoxes& r = kRows[g];
     int c = g * 3;
     lower->label(0, c, QString::fromUtf8(r.section), 1, 3);
-    lower->label(1, c, QStringLiteral("受拉钢筋应力\nσsk (MPa)"));
-    lower->label(1, c + 1, QStringLiteral("截面边缘计算拉应力\nσ (MPa)"));
-    lower->label(1, c + 2, QStringLiteral("计算最大裂缝宽度\nω (mm)"));
+    lower->labels(1, c, {QStringLiteral("受拉钢筋应力"), QStringLiteral("σsk"), QStringLiteral("(MPa)")});
+    lower->labels(1, c + 1, {QStringLiteral("截面边缘计算拉应力"), QStringLiteral("σ"), QStringLiteral("(MPa)")});
+    lower->labels(1, c + 2, {QStringLiteral("计算最大裂缝宽度"), QStringLiteral("ω"), QStringLiteral("(mm)")});
     for (int k = 0; k < 3; ++k) lower->box(2, c + k, Box(r.result + k), "");
   }
   lower->label(3, 0, QStringLiteral("混凝土拉应力限制值"), 1, 3);

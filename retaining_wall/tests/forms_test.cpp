@@ -1,6 +1,7 @@
 // The retaining-wall forms driven in-process: every box refuses every kind
 // of bad text with a message and changes nothing; zero divisors are
 // reported and keep no results; no box ever shows inf or nan.
+#include <algorithm>
 #include <vector>
 
 #include "forms/drelmar_forms.h"
@@ -137,3 +138,27 @@ TEST_F(DrelmarForms, CrackCheckFaults) {
 }
 
 }  // namespace
+
+// Table headings and their units are labels of their own, each with the
+// form's exact text.
+TEST_F(DrelmarForms, HeadingsAndUnitsAreLabelsOfTheirOwn) {
+  Click(form2, "Command3");
+  const std::pair<const char*, std::vector<QString>> cases[] = {
+      {"Form2",
+       {"基 本 资 料 表", "稳定计算成果表", "抗滑安全系数", "基 底 应 力", "最大", "最小", "正截面承载力计算成果表",
+        "弯  矩设计值", "受 拉钢 筋", "计  算配筋率", "墙底截面", "底板根部", "前趾根部", "砼强度等级",
+        "[提示] 选择前趾与铺盖间是否设有止水：", "(f)"}},
+      {"Form4",
+       {"墙  底  截  面", "底 板 根 部 截 面", "前 趾 根 部 截 面", "截面厚度", "D1", "D2", "D4", "(cm)",
+        "弯  矩标准值", "(kN.m)", "受拉钢筋", "直径", "根数", "抗裂及裂缝宽度计算成果表", "受拉钢筋应力",
+        "截面边缘计算拉应力", "计算最大裂缝宽度", "(MPa)", "(mm)", "混凝土拉应力限制值", "[σ]", "MPa"}},
+  };
+  for (const auto& [form, want] : cases) {
+    suite::FormBase* f = Open(form);
+    ASSERT_NE(f, nullptr) << form;
+    const std::vector<QString> labels = LabelTexts(f);
+    for (const QString& text : want)
+      EXPECT_NE(std::find(labels.begin(), labels.end(), text), labels.end())
+          << form << ": no label " << text.toStdString();
+  }
+}
