@@ -56,11 +56,14 @@ bool FormBase::reportBadBox(const QString& name) {
   return false;
 }
 
-bool FormBase::convert(std::initializer_list<std::pair<const char*, float*>> boxes) {
-  std::vector<float> values;
+// All boxes are read before any target is written, so that a bad box
+// leaves every value as it was.
+template <class T, class Parse>
+bool FormBase::convertAll(std::initializer_list<std::pair<const char*, T*>> boxes, Parse parse) {
+  std::vector<T> values;
   for (auto& [name, target] : boxes) {
     QLineEdit* b = box(name);
-    auto v = b ? StrictToFloat(b->text().toStdString()) : std::nullopt;
+    std::optional<T> v = b ? parse(b->text().toStdString()) : std::nullopt;
     if (!v) return reportBadBox(name);
     values.push_back(*v);
   }
@@ -69,17 +72,24 @@ bool FormBase::convert(std::initializer_list<std::pair<const char*, float*>> box
   return true;
 }
 
+bool FormBase::convert(std::initializer_list<std::pair<const char*, float*>> boxes) {
+  return convertAll(boxes, [](const std::string& t) { return StrictToFloat(t); });
+}
+
 bool FormBase::convertDouble(std::initializer_list<std::pair<const char*, double*>> boxes) {
-  std::vector<double> values;
-  for (auto& [name, target] : boxes) {
-    QLineEdit* b = box(name);
-    auto v = b ? StrictToDouble(b->text().toStdString()) : std::nullopt;
-    if (!v) return reportBadBox(name);
-    values.push_back(*v);
-  }
-  size_t i = 0;
-  for (auto& [name, target] : boxes) *target = values[i++];
-  return true;
+  return convertAll(boxes, [](const std::string& t) { return StrictToDouble(t); });
+}
+
+void FormBase::showTexts(const std::vector<QString>& boxes, const std::vector<std::string>& texts) {
+  Q_ASSERT(boxes.size() == texts.size());
+  for (size_t i = 0; i < boxes.size() && i < texts.size(); ++i)
+    if (QLineEdit* b = box(boxes[i])) b->setText(QString::fromStdString(texts[i]));
+}
+
+std::vector<QString> FormBase::BoxRange(int first, size_t count) {
+  std::vector<QString> names;
+  for (size_t i = 0; i < count; ++i) names.push_back(BoxName(first + static_cast<int>(i)));
+  return names;
 }
 
 void FormBase::setNumber(const QString& name, float v) {

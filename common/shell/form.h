@@ -17,6 +17,9 @@ namespace suite {
 
 class Shell;
 
+// "Text7": the name of a numbered box.
+inline QString BoxName(int n) { return QStringLiteral("Text%1").arg(n); }
+
 class FormBase : public QWidget {
   Q_OBJECT
  public:
@@ -42,6 +45,15 @@ class FormBase : public QWidget {
   bool convert(std::initializer_list<std::pair<const char*, float*>> boxes);
   bool convertDouble(std::initializer_list<std::pair<const char*, double*>> boxes);
 
+  // Fills the named boxes with texts already formatted by the calculation,
+  // in order; BoxRange(20, 12) names Text20 to Text31.
+  void showTexts(const std::vector<QString>& boxes, const std::vector<std::string>& texts);
+  template <class Texts>
+  void showTexts(const std::vector<QString>& boxes, const Texts& texts) {
+    showTexts(boxes, std::vector<std::string>(std::begin(texts), std::end(texts)));
+  }
+  static std::vector<QString> BoxRange(int first, size_t count);
+
   // Writes NumToText of the value (4-byte: 7 digits, 8-byte: 15 digits).
   void setNumber(const QString& name, float v);
   void setNumber(const QString& name, double v);
@@ -54,6 +66,8 @@ class FormBase : public QWidget {
 
  private:
   bool reportBadBox(const QString& name);
+  template <class T, class Parse>
+  bool convertAll(std::initializer_list<std::pair<const char*, T*>> boxes, Parse parse);
   QVBoxLayout* body_;
   QMap<QString, QString> boxNames_;
 };

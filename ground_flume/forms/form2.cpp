@@ -11,7 +11,6 @@
 namespace pravik {
 namespace {
 
-QString Box(int n) { return QStringLiteral("Text%1").arg(n); }
 
 }  // namespace
 
@@ -43,7 +42,7 @@ Form2::Form2() : suite::FormBase(QStringLiteral("素混凝土矩形槽结构计�
     auto heading = t->labels(0, 8 + i, {QString::fromUtf8(thicknesses[i]), QStringLiteral("D (cm)")}, 2, 1);
     suite::AddMark(heading[1], 1, QString::number(i + 1), suite::MarkPlace::Subscript);
   }
-  for (int i = 0; i < 10; ++i) t->box(2, i, Box(8 + i), "");
+  for (int i = 0; i < 10; ++i) t->box(2, i, suite::BoxName(8 + i), "");
   body()->addWidget(t);
 
   body()->addWidget(suite::MakeNotes(this, {},
@@ -73,7 +72,7 @@ void Form2::load() {
   Module1& g = Globals();
   ReadFlumePlainData(g, *fields);
   const float values[] = {g.H, g.B, g.h0, g.h1, g.h2, g.phi, g.K};
-  for (int i = 0; i < 7; ++i) setNumber(Box(i + 1), values[i]);
+  for (int i = 0; i < 7; ++i) setNumber(suite::BoxName(i + 1), values[i]);
 }
 
 void Form2::compute() {
@@ -87,7 +86,7 @@ void Form2::compute() {
   if (!shell().compute([&] { computed = ComputePlainRoute(m); }, this) || !computed) return;
   Globals() = m;
   auto texts = PlainResultTexts(m);
-  for (int i = 0; i < 10; ++i) box(Box(8 + i))->setText(QString::fromStdString(texts[static_cast<size_t>(i)]));
+  showTexts(BoxRange(8, 10), texts);
 }
 
 }  // namespace pravik

@@ -12,7 +12,6 @@
 namespace pravik {
 namespace {
 
-QString Box(int n) { return QStringLiteral("Text%1").arg(n); }
 
 }  // namespace
 
@@ -43,7 +42,7 @@ Form3::Form3() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽承载�
       {"计  算配筋率", "(%)"}};
   for (int i = 0; i < 7; ++i) {
     t->labels(1, i, {QString::fromUtf8(headings[i].first), QString::fromUtf8(headings[i].second)});
-    t->box(2, i, Box(10 + i), "");
+    t->box(2, i, suite::BoxName(10 + i), "");
   }
   body()->addWidget(t);
 
@@ -80,7 +79,7 @@ void Form3::load() {
   Module1& g = Globals();
   ReadFlumeRcData(g, *fields);
   const float values[] = {g.H, g.B, g.h0, g.h1, g.h2, g.phi, g.K, g.D1, g.D2};
-  for (int i = 0; i < 9; ++i) setNumber(Box(i + 1), values[i]);
+  for (int i = 0; i < 9; ++i) setNumber(suite::BoxName(i + 1), values[i]);
 }
 
 void Form3::compute() {
@@ -94,7 +93,7 @@ void Form3::compute() {
   if (!shell().compute([&] { design = ComputeReinforcedRoute(m); }, this) || !design) return;
   Globals() = m;
   auto texts = ReinforcedResultTexts(*design);
-  for (int i = 0; i < 7; ++i) box(Box(10 + i))->setText(QString::fromStdString(texts[static_cast<size_t>(i)]));
+  showTexts(BoxRange(10, 7), texts);
 }
 
 }  // namespace pravik

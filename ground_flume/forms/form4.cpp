@@ -7,7 +7,6 @@
 namespace pravik {
 namespace {
 
-QString Box(int n) { return QStringLiteral("Text%1").arg(n); }
 
 struct Section {
   const char* caption;
@@ -36,12 +35,12 @@ Form4::Form4() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽抗裂�
     upper->label(1, c + 2, QStringLiteral("受拉钢筋"), 1, 2);
     upper->labels(2, c + 2, {QStringLiteral("直径"), QStringLiteral("(cm)")});
     upper->label(2, c + 3, QStringLiteral("根数"));
-    for (int k = 0; k < 4; ++k) upper->box(3, c + k, Box(s.first + k));
+    for (int k = 0; k < 4; ++k) upper->box(3, c + k, suite::BoxName(s.first + k));
     const QString name = section.simplified();
-    describeBox(Box(s.first), QStringLiteral("%1 截面厚度 %2").arg(name, s.symbol));
-    describeBox(Box(s.first + 1), QStringLiteral("%1 弯矩标准值").arg(name));
-    describeBox(Box(s.first + 2), QStringLiteral("%1 受拉钢筋直径").arg(name));
-    describeBox(Box(s.first + 3), QStringLiteral("%1 受拉钢筋根数").arg(name));
+    describeBox(suite::BoxName(s.first), QStringLiteral("%1 截面厚度 %2").arg(name, s.symbol));
+    describeBox(suite::BoxName(s.first + 1), QStringLiteral("%1 弯矩标准值").arg(name));
+    describeBox(suite::BoxName(s.first + 2), QStringLiteral("%1 受拉钢筋直径").arg(name));
+    describeBox(suite::BoxName(s.first + 3), QStringLiteral("%1 受拉钢筋根数").arg(name));
   }
   body()->addWidget(upper);
 
@@ -61,7 +60,7 @@ Form4::Form4() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽抗裂�
       lower->labels(1, c + k,
                     {QString::fromUtf8(headings[k][0]), QString::fromUtf8(headings[k][1]),
                      QString::fromUtf8(headings[k][2])});
-      lower->box(2, c + k, Box(s.result + k), "");
+      lower->box(2, c + k, suite::BoxName(s.result + k), "");
     }
   }
   body()->addWidget(lower);
@@ -81,8 +80,7 @@ Form4::Form4() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽抗裂�
 
 void Form4::load() {
   auto texts = CrackFormLoadTexts(Globals());
-  const char* boxes[] = {"Text1", "Text2", "Text5", "Text6"};
-  for (int i = 0; i < 4; ++i) box(boxes[i])->setText(QString::fromStdString(texts[static_cast<size_t>(i)]));
+  showTexts({"Text1", "Text2", "Text5", "Text6"}, texts);
 }
 
 void Form4::compute() {
@@ -94,7 +92,7 @@ void Form4::compute() {
   if (!shell().compute([&] { ComputeCrackChecks(m, in); }, this)) return;
   Globals() = m;
   auto texts = CrackResultTexts(m);
-  for (int i = 0; i < 8; ++i) box(Box(9 + i))->setText(QString::fromStdString(texts[static_cast<size_t>(i)]));
+  showTexts(BoxRange(9, 8), texts);
 }
 
 }  // namespace pravik

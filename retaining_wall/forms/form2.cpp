@@ -128,8 +128,7 @@ void Form2::compute() {
   if (!shell().compute([&] { Compute(m, r); }, this)) return;
   Globals() = m;
   const auto texts = Form2Texts(r);
-  for (size_t i = 0; i < texts.size(); ++i)
-    box(QStringLiteral("Text%1").arg(20 + i))->setText(QString::fromStdString(texts[i]));
+  showTexts(BoxRange(20, texts.size()), texts);
 }
 
 }  // namespace drelmar

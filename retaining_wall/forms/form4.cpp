@@ -19,7 +19,6 @@ const RowBoxes kRows[] = {{"墙  底  截  面", "D1", 1, 13},
                           {"底 板 根 部 截 面", "D2", 5, 16},
                           {"前 趾 根 部 截 面", "D4", 9, 19}};
 
-QString Box(int n) { return QStringLiteral("Text%1").arg(n); }
 
 }  // namespace
 
@@ -38,14 +37,14 @@ Form4::Form4() : suite::FormBase(QStringLiteral("抗裂计算成果")) {
     upper->label(1, c + 2, QStringLiteral("受拉钢筋"), 1, 2);
     upper->labels(2, c + 2, {QStringLiteral("直径"), QStringLiteral("(cm)")});
     upper->label(2, c + 3, QStringLiteral("根数"));
-    upper->box(3, c, Box(r.first));
-    upper->box(3, c + 1, Box(r.first + 1));
-    upper->box(3, c + 2, Box(r.first + 2), "");
-    upper->box(3, c + 3, Box(r.first + 3), "");
-    describeBox(Box(r.first), QStringLiteral("%1 截面厚度 %2").arg(QString::fromUtf8(r.section).simplified(), r.symbol));
-    describeBox(Box(r.first + 1), QStringLiteral("%1 弯矩标准值").arg(QString::fromUtf8(r.section).simplified()));
-    describeBox(Box(r.first + 2), QStringLiteral("%1 钢筋直径").arg(QString::fromUtf8(r.section).simplified()));
-    describeBox(Box(r.first + 3), QStringLiteral("%1 钢筋根数").arg(QString::fromUtf8(r.section).simplified()));
+    upper->box(3, c, suite::BoxName(r.first));
+    upper->box(3, c + 1, suite::BoxName(r.first + 1));
+    upper->box(3, c + 2, suite::BoxName(r.first + 2), "");
+    upper->box(3, c + 3, suite::BoxName(r.first + 3), "");
+    describeBox(suite::BoxName(r.first), QStringLiteral("%1 截面厚度 %2").arg(QString::fromUtf8(r.section).simplified(), r.symbol));
+    describeBox(suite::BoxName(r.first + 1), QStringLiteral("%1 弯矩标准值").arg(QString::fromUtf8(r.section).simplified()));
+    describeBox(suite::BoxName(r.first + 2), QStringLiteral("%1 钢筋直径").arg(QString::fromUtf8(r.section).simplified()));
+    describeBox(suite::BoxName(r.first + 3), QStringLiteral("%1 钢筋根数").arg(QString::fromUtf8(r.section).simplified()));
   }
   body()->addWidget(upper);
 
@@ -58,7 +57,7 @@ Form4::Form4() : suite::FormBase(QStringLiteral("抗裂计算成果")) {
     lower->labels(1, c, {QStringLiteral("受拉钢筋应力"), QStringLiteral("σsk"), QStringLiteral("(MPa)")});
     lower->labels(1, c + 1, {QStringLiteral("截面边缘计算拉应力"), QStringLiteral("σ"), QStringLiteral("(MPa)")});
     lower->labels(1, c + 2, {QStringLiteral("计算最大裂缝宽度"), QStringLiteral("ω"), QStringLiteral("(mm)")});
-    for (int k = 0; k < 3; ++k) lower->box(2, c + k, Box(r.result + k), "");
+    for (int k = 0; k < 3; ++k) lower->box(2, c + k, suite::BoxName(r.result + k), "");
   }
   lower->label(3, 0, QStringLiteral("混凝土拉应力限制值"), 1, 3);
   lower->label(3, 3, QStringLiteral("[σ]"));
@@ -82,8 +81,7 @@ Form4::Form4() : suite::FormBase(QStringLiteral("抗裂计算成果")) {
 
 void Form4::load() {
   const auto texts = Form4LoadTexts(Globals());
-  const char* boxes[] = {"Text1", "Text2", "Text5", "Text6", "Text9", "Text10"};
-  for (size_t i = 0; i < texts.size(); ++i) box(boxes[i])->setText(QString::fromStdString(texts[i]));
+  showTexts({"Text1", "Text2", "Text5", "Text6", "Text9", "Text10"}, texts);
 }
 
 void Form4::compute() {
@@ -100,8 +98,7 @@ void Form4::compute() {
   if (!shell().compute([&] { rows = CheckSections(m, bars); }, this)) return;
   Globals() = m;
   const auto texts = Form4ResultTexts(rows);
-  for (size_t i = 0; i < texts.size(); ++i)
-    box(QStringLiteral("Text%1").arg(13 + i))->setText(QString::fromStdString(texts[i]));
+  showTexts(BoxRange(13, texts.size()), texts);
 }
 
 }  // namespace drelmar

@@ -12,7 +12,6 @@
 namespace quendal {
 namespace {
 
-QString Box(int n) { return QStringLiteral("Text%1").arg(n); }
 
 // The eight number boxes in record order, then the two text-field boxes.
 const char* const kNumberBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"};
@@ -86,7 +85,7 @@ void BasicDataForm::buildReinforcedTable() {
   const char* loadHeads[] = {"洞顶 q<sub>2</sub>", "侧墙 q<sub>3</sub>", "侧墙 q<sub>4</sub>", "洞底q<sub>1</sub>"};
   for (int c = 0; c < 4; ++c) {
     loads->label(1, c, QString::fromUtf8(loadHeads[c]));
-    loads->box(2, c, Box(16 + c), "");
+    loads->box(2, c, suite::BoxName(16 + c), "");
   }
   auto* left = new QVBoxLayout;
   left->addWidget(loads);
@@ -109,9 +108,9 @@ void BasicDataForm::buildReinforcedTable() {
                       {"底板跨中 ", 15, 14, 13}};
   for (int r = 0; r < 5; ++r) {
     sections->label(r + 1, 0, QString::fromUtf8(rows[r].name));
-    sections->box(r + 1, 1, Box(rows[r].M), "");
-    sections->box(r + 1, 2, Box(rows[r].As), "");
-    sections->box(r + 1, 3, Box(rows[r].rho), "");
+    sections->box(r + 1, 1, suite::BoxName(rows[r].M), "");
+    sections->box(r + 1, 2, suite::BoxName(rows[r].As), "");
+    sections->box(r + 1, 3, suite::BoxName(rows[r].rho), "");
   }
   tables->addWidget(sections);
   body()->addLayout(tables);
@@ -131,8 +130,8 @@ void BasicDataForm::buildPlainTable() {
     t->label(0, 2 * b, QString::fromUtf8(blocks[b].name), 1, 2);
     t->label(1, 2 * b, QStringLiteral("弯  矩设计值\n(kN.m)"));
     t->label(1, 2 * b + 1, QStringLiteral("安全系数计算值\nK"));
-    t->box(2, 2 * b, Box(blocks[b].M), "");
-    t->box(2, 2 * b + 1, Box(blocks[b].K), "");
+    t->box(2, 2 * b, suite::BoxName(blocks[b].M), "");
+    t->box(2, 2 * b + 1, suite::BoxName(blocks[b].K), "");
   }
   body()->addWidget(t);
   body()->addWidget(suite::MakeNotes(
@@ -215,9 +214,9 @@ void BasicDataForm::compute() {
     };
     for (const Row& r : {Row{rt.slab, 23, 24, 25}, Row{rt.wallBottom, 26, 27, 28}, Row{rt.wallSpan, 12, 11, 10},
                          Row{rt.floorEnd, 29, 30, 31}, Row{rt.floorMid, 15, 14, 13}}) {
-      setRounded(Box(r.M), r.s.M, 2);
-      setRounded(Box(r.As), r.s.As, 2);
-      setRounded(Box(r.rho), r.s.rho, 3);
+      setRounded(suite::BoxName(r.M), r.s.M, 2);
+      setRounded(suite::BoxName(r.As), r.s.As, 2);
+      setRounded(suite::BoxName(r.rho), r.s.rho, 3);
     }
   } else {
     setRounded("Text26", pt.wallBottomM, 2);

@@ -8,7 +8,6 @@
 namespace quendal {
 namespace {
 
-QString Box(int n) { return QStringLiteral("Text%1").arg(n); }
 
 const CrackSection kSlab{"盖  板  截  面 ", "2", 1, 13};
 const CrackSection kWallBottom{"侧 墙 底 部 截 面 ", "3", 5, 16};
@@ -47,12 +46,12 @@ void CrackForm::buildTables(const QString& inputTitle, const QString& resultTitl
     upper->label(1, c + 2, QStringLiteral("受拉钢筋"), 1, 2);
     upper->label(2, c + 2, QStringLiteral("直径\n(cm)"));
     upper->label(2, c + 3, QStringLiteral("根数"));
-    upper->box(3, c, Box(s.firstInput));
-    upper->box(3, c + 1, Box(s.firstInput + 1));
-    upper->box(3, c + 2, Box(s.firstInput + 2), "");
-    upper->box(3, c + 3, Box(s.firstInput + 3), "");
-    describeBox(Box(s.firstInput), QStringLiteral("%1 截面厚度 d%2 (cm)").arg(name, QString::fromUtf8(s.subscript)));
-    describeBox(Box(s.firstInput + 1), QStringLiteral("%1 弯矩标准值").arg(name));
+    upper->box(3, c, suite::BoxName(s.firstInput));
+    upper->box(3, c + 1, suite::BoxName(s.firstInput + 1));
+    upper->box(3, c + 2, suite::BoxName(s.firstInput + 2), "");
+    upper->box(3, c + 3, suite::BoxName(s.firstInput + 3), "");
+    describeBox(suite::BoxName(s.firstInput), QStringLiteral("%1 截面厚度 d%2 (cm)").arg(name, QString::fromUtf8(s.subscript)));
+    describeBox(suite::BoxName(s.firstInput + 1), QStringLiteral("%1 弯矩标准值").arg(name));
   }
   body()->addWidget(upper);
   // The compute button sits between the bars typed above and the results below.
@@ -67,7 +66,7 @@ void CrackForm::buildTables(const QString& inputTitle, const QString& resultTitl
     lower->label(1, c, QStringLiteral("受拉钢筋应力<br>σ<sub>sk</sub> (MPa)"));
     lower->label(1, c + 1, QStringLiteral("截面边缘计算拉应力\nσ (MPa)"));
     lower->label(1, c + 2, QStringLiteral("计算最大裂缝宽度\nω (mm)"));
-    for (int k = 0; k < 3; ++k) lower->box(2, c + k, Box(s.firstResult + k), "");
+    for (int k = 0; k < 3; ++k) lower->box(2, c + k, suite::BoxName(s.firstResult + k), "");
   }
   const int width = static_cast<int>(sections.size()) * 3;
   lower->label(3, 0, QStringLiteral("混凝土拉应力限制值"), 1, 2);
@@ -78,9 +77,9 @@ void CrackForm::buildTables(const QString& inputTitle, const QString& resultTitl
 }
 
 void CrackForm::showRow(const CrackSection& s, const CrackRow& r) {
-  setRounded(Box(s.firstResult), r.sigmaSk, 1);
-  setRounded(Box(s.firstResult + 1), r.sigmaCt, 3);
-  setRounded(Box(s.firstResult + 2), r.w, 3);
+  setRounded(suite::BoxName(s.firstResult), r.sigmaSk, 1);
+  setRounded(suite::BoxName(s.firstResult + 1), r.sigmaCt, 3);
+  setRounded(suite::BoxName(s.firstResult + 2), r.w, 3);
 }
 
 Form4::Form4() : CrackForm(QStringLiteral("钢筋砼盖板涵洞盖板及侧墙抗裂计算成果")) {
