@@ -11,7 +11,6 @@
 namespace pravik {
 namespace {
 
-
 }  // namespace
 
 Form2::Form2() : suite::FormBase(QStringLiteral("素混凝土矩形槽结构计算")) {

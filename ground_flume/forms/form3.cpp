@@ -12,7 +12,6 @@
 namespace pravik {
 namespace {
 
-
 }  // namespace
 
 Form3::Form3() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽承载力计算")) {

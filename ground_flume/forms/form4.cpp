@@ -7,7 +7,6 @@
 namespace pravik {
 namespace {
 
-
 struct Section {
   const char* caption;
   const char* symbol;

@@ -19,7 +19,6 @@ const RowBoxes kRows[] = {{"墙  底  截  面", "D1", 1, 13},
                           {"底 板 根 部 截 面", "D2", 5, 16},
                           {"前 趾 根 部 截 面", "D4", 9, 19}};
 
-
 }  // namespace
 
 Form4::Form4() : suite::FormBase(QStringLiteral("抗裂计算成果")) {

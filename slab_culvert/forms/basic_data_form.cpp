@@ -12,7 +12,6 @@
 namespace quendal {
 namespace {
 
-
 // The eight number boxes in record order, then the two text-field boxes.
 const char* const kNumberBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"};
 

@@ -8,7 +8,6 @@
 namespace quendal {
 namespace {
 
-
 const CrackSection kSlab{"盖  板  截  面 ", "2", 1, 13};
 const CrackSection kWallBottom{"侧 墙 底 部 截 面 ", "3", 5, 16};
 const CrackSection kWallSpan{"侧 墙 跨 间 截 面 ", "3", 9, 19};
