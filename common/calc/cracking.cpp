@@ -40,7 +40,7 @@ FlexureCracking CheckFlexureCracking(double D, double Mk, double d, double n,
   FlexureCracking r;
   r.h0 = Store(D - p.a, fs || p.floatEffectiveDepth);
   double alphaE = Store(mat.Es / mat.Ec, fs || p.floatAlphaE);
-  r.As = Store(p.pi * d * d * n / 4.0, fs);
+  r.As = Store(p.pi * d * d * n / 4.0, fs || p.floatBarArea);
   r.section = TransformedSectionProperties(p.b, D, r.As, r.h0, alphaE, fs);
   r.gammaM = Store(PlasticityCoefficient(D, p.gammaM0, p.gammaMCap), fs);
   r.sigmaCt = Store(Mk * 100000.0 / r.gammaM / r.section.W0 / 100.0, fs);

@@ -51,6 +51,9 @@ struct CrackParams {
   // culvert); the rest of the check in 8 bytes.
   bool floatEffectiveDepth = false;
   bool floatAlphaE = false;
+  // The bar area held as a 4-byte value before the section uses it (the
+  // transverse aqueduct's walls).
+  bool floatBarArea = false;
 };
 
 struct CrackMaterial {

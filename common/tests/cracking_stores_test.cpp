@@ -38,3 +38,14 @@ TEST(CheckFlexureCracking, FourByteStoresNarrowEachStoredValue) {
   EXPECT_EQ(NumToText(RoundN(f.w, 3)), NumToText(RoundN(d.w, 3)));
   EXPECT_NEAR(f.section.W0, d.section.W0, d.section.W0 * 1e-6);
 }
+
+TEST(CheckFlexureCracking, FourByteBarAreaAlone) {
+  CrackParams p;
+  p.floatBarArea = true;
+  FlexureCracking r = CheckFlexureCracking(30, 20, 1.6f, 5, C25(), p);
+  EXPECT_TRUE(IsFloat(r.As));
+  EXPECT_EQ(r.As, static_cast<double>(static_cast<float>(3.14159 * 1.6f * 1.6f * 5 / 4)));
+  // The section built on that area stays 8-byte.
+  EXPECT_FALSE(IsFloat(r.section.y0));
+  EXPECT_FALSE(IsFloat(CheckFlexureCracking(30, 20, 1.6f, 5, C25()).As));
+}

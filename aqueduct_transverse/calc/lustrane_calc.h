@@ -1,0 +1,107 @@
+#pragma once
+// Computations of the transverse aqueduct program: the two records, the
+// compute guard, the frame forces of the open and of the braced trough, the
+// design of the wall and floor sections and their crack checks. Pure
+// functions over Module1; the forms read the boxes, run these inside
+// suite::RunChecked on a copy of the program-wide values (so that a fault
+// keeps none of the results) and show the numbers.
+#include <array>
+#include <vector>
+
+#include "calc/record.h"
+#include "lustrane_model.h"
+
+namespace lustrane {
+
+// Steel centroid to the near face, a = a' (cm), and the minimum tension-steel
+// ratio (% of b*h0) of every section of this program.
+inline constexpr double CoverA = 5.0;
+inline constexpr double MinSteelRatio = 0.15;
+
+// Data files of the two roads (ProjectName followed directly by the stem).
+inline constexpr const char* kNoBarStem = "lustrane.dat";
+inline constexpr const char* kBarStem = "lustraneg.dat";
+inline constexpr size_t kRecordFields = 10;
+
+// Names of the two K boxes in conversion-failure messages.
+inline constexpr const char* kBoxKBasic = "荷载基本组合安全系数 K";
+inline constexpr const char* kBoxKAccidental = "荷载偶然组合安全系数 K";
+
+// ---- Records ----------------------------------------------------------------
+
+// TroughNoBarData: H, B, h, t1, t2, t4, a, q (t4 before a, unlike the form),
+// then the basic and the accidental K as texts.
+std::vector<suite::Field> TroughNoBarData(const NoBarRoad& r);
+void StoreTroughNoBarData(NoBarRoad& r, const std::vector<suite::RawField>& f);
+
+// TroughBarData: H, B, h, t1, t, t2, S, d, then the two K texts.
+std::vector<suite::Field> TroughBarData(const BarRoad& r);
+void StoreTroughBarData(BarRoad& r, const std::vector<suite::RawField>& f);
+
+// ---- Compute guard ------------------------------------------------------
+
+// After the record was written: false (return silently) when no grade was
+// chosen or either K reads as 0. Both K texts are converted, the basic one
+// first, so a K that is not a number throws suite::ConversionFault naming its
+// box even when no grade was chosen.
+bool GuardPasses(const Module1& m, const suite::TextField& kBasic, const suite::TextField& kAccidental);
+
+// ---- Frame forces -------------------------------------------------------
+
+// Open trough, per metre: each wall a cantilever fixed in the floor under the
+// water and the walkway slab's moment; the floor spanning L = t1 + B between
+// the wall centre lines with the wall-bottom moments at its ends and the
+// water thrust of the walls as tension. Cases 1 to 7 of MomentK/MomentD,
+// 5 to 7 of AxialK/AxialD, WaterDepth, FrameSpan and the walkway values;
+// every stored value a 4-byte float, nothing rounded.
+void OpenTroughFrameForces(NoBarRoad& r);
+
+// Braced trough: each wall propped at its top by the cross-bar and fixed to
+// the floor; one distribution step of the unbalanced joint moment between the
+// wall (stiffness 3*Iw/H, mean thickness t) and the floor (2*If/L). Cases 1
+// to 3 (full flume, design depth, three-quarter width).
+void BracedTroughFrameForces(BarRoad& r);
+
+// ---- Section design -------------------------------------------------------
+
+// The wall designs alone (cases 1 and 2), with the forces in place.
+void DesignNoBarWalls(Module1& m);
+void DesignBarWalls(Module1& m);
+
+// ---- Wall results forms (Form6, Form9, Form10) ------------------------------
+
+enum class WallMember {
+  NoBarBottom,  // Form6: wall bottom, no cross-bars
+  BarBottom,    // Form9: wall bottom, with cross-bars
+  BarHalf,      // Form10: wall at half height, with cross-bars
+};
+
+// What the load step shows for case i (1, 2): the design moment (kN.m) and
+// the steel as the design stored it: As, As' (cm2), rho, rho' (%).
+struct WallDesignRow {
+  float M = 0, As = 0, rho = 0, AsC = 0, rhoC = 0;
+};
+WallDesignRow WallDesign(const Module1& m, WallMember member, int i);
+
+// Bars typed on a crack row: diameter (cm) and number per metre.
+struct Bars {
+  float d = 0, n = 0;
+};
+
+// One row of a crack table: the signed characteristic moment (kN.m), for the
+// floors the tension (kN), and the check's stress, width and limit.
+struct CrackRow {
+  float Mk = 0;
+  float Nk = 0;
+  float sigmaSk = 0;  // steel stress, MPa
+  float sigma = 0;    // edge tensile stress, MPa
+  double limit = 0;   // [sigma], MPa, already to 0.001
+  float w = 0;        // maximum crack width, mm
+};
+
+// The crack check of a wall form, rows for cases 1 and 2, on a 100 cm strip
+// of thickness 100*t1: writes BarDiameter, BarCount, SteelAs (cm2),
+// EdgeStress, SteelStress and CrackWidth of the road at 1 and 2.
+std::array<CrackRow, 2> CheckWallCracking(Module1& m, WallMember member, const std::array<Bars, 2>& bars);
+
+}  // namespace lustrane

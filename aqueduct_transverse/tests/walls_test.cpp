@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/fault.h"
+#include "calc/lustrane_calc.h"
+#include "calc/numtext.h"
+#include "worked_cases.h"
+
+using namespace lustrane;
+
+namespace {
+
+std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
+std::string Stored(float v) { return suite::NumToText(v); }
+
+// The upper table of a wall form as its load step shows it: the moment to
+// 0.001, As to 0.01, the ratios and As' as the design stored them.
+struct DesignTexts {
+  const char *M, *As, *rho, *AsC, *rhoC;
+};
+
+void ExpectDesign(const Module1& m, WallMember member, int i, DesignTexts t) {
+  const WallDesignRow r = WallDesign(m, member, i);
+  EXPECT_EQ(Shown(r.M, 3), t.M) << i;
+  EXPECT_EQ(Shown(r.As, 2), t.As) << i;
+  EXPECT_EQ(Stored(r.rho), t.rho) << i;
+  EXPECT_EQ(Stored(r.AsC), t.AsC) << i;
+  EXPECT_EQ(Stored(r.rhoC), t.rhoC) << i;
+}
+
+// The lower table: Mk to 0.001, sigma_sk to 0.1, sigma, [sigma], w to 0.001.
+struct CrackTexts {
+  const char *Mk, *sigmaSk, *sigma, *limit, *w;
+};
+
+void ExpectCrack(const CrackRow& r, CrackTexts t, int i) {
+  EXPECT_EQ(Shown(r.Mk, 3), t.Mk) << i;
+  EXPECT_EQ(Shown(r.sigmaSk, 1), t.sigmaSk) << i;
+  EXPECT_EQ(Shown(r.sigma, 3), t.sigma) << i;
+  EXPECT_EQ(suite::NumToText(r.limit), t.limit) << i;
+  EXPECT_EQ(Shown(r.w, 3), t.w) << i;
+}
+
+Module1 ComputedA() {
+  Module1 m = cases::CaseA();
+  OpenTroughFrameForces(m.NoBar);
+  m.Es = 200000;
+  DesignNoBarWalls(m);
+  return m;
+}
+
+Module1 ComputedB() {
+  Module1 m = cases::CaseB();
+  BracedTroughFrameForces(m.Bar);
+  m.Es = 200000;
+  DesignBarWalls(m);
+  return m;
+}
+
+}  // namespace
+
+// Form6 of the worked case A when it loads; case 1 is the Parts' example
+// (h0 = 25 cm, As0 = 1.25 cm2, As = 4.80 cm2 after the search with x = 1.21 cm).
+TEST(NoBarWallDesign, WorkedCaseForm6) {
+  const Module1 m = ComputedA();
+  ExpectDesign(m, WallMember::NoBarBottom, 1, {"30.534", "4.8", "0.19", "0", "0"});
+  ExpectDesign(m, WallMember::NoBarBottom, 2, {"16.555", "3.75", "0.11", "0", "0"});
+  EXPECT_NEAR(m.NoBar.CompZoneX[1], 1.21, 0.005);
+  // Case 2 is raised to the minimum 0.15 % of 100*25 while its ratio stays.
+  EXPECT_EQ(m.NoBar.SteelAs[2], 3.75f);
+  EXPECT_EQ(m.NoBar.WallSteelRatio[2], 0.11f);
+  // After the press the K of case 2 (basic) is the one held.
+  EXPECT_EQ(m.NoBar.SafetyFactorK, 1.2f);
+}
+
+TEST(BarWallDesign, WorkedCaseForm9AndForm10) {
+  const Module1 m = ComputedB();
+  ExpectDesign(m, WallMember::BarBottom, 1, {"34.431", "4.98", "0.2", "0", "0"});
+  ExpectDesign(m, WallMember::BarBottom, 2, {"26.623", "4.38", "0.18", "0", "0"});
+  ExpectDesign(m, WallMember::BarHalf, 1, {"-9.806", "3.75", "0.06", "0", "0"});
+  ExpectDesign(m, WallMember::BarHalf, 2, {"-4.371", "3.75", "0.03", "0", "0"});
+}
+
+// A moment beyond 0.85*XiB*h0 needs compression steel; its ratio is kept
+// beside the tension-steel ratio, and a second design gives the same steel.
+TEST(NoBarWallDesign, CompressionSteelAndRepeatablePress) {
+  Module1 m = cases::CaseA();
+  m.NoBar.NetHeight = 6;  // a 6 m cantilever on a 30 cm wall
+  OpenTroughFrameForces(m.NoBar);
+  DesignNoBarWalls(m);
+  const NoBarRoad first = m.NoBar;
+  EXPECT_GT(first.SteelAsc[1], 0.0f);
+  const double h0 = 25;
+  EXPECT_EQ(first.SteelRatioC[1], suite::Narrow(suite::RoundN(100.0 * first.SteelAsc[1] / (100 * h0), 2)));
+  EXPECT_EQ(first.SteelAsc[1], suite::Narrow(suite::RoundN(first.SteelAsc[1], 2)));
+  DesignNoBarWalls(m);
+  EXPECT_EQ(m.NoBar.SteelAs[1], first.SteelAs[1]);
+  EXPECT_EQ(m.NoBar.SteelAsc[1], first.SteelAsc[1]);
+}
+
+// A negative joint moment at the wall bottom is carried by the start area:
+// the minimum steel, with the start area's ratio 0.05 % shown.
+TEST(BarWallDesign, NegativeBottomMomentTakesTheMinimum) {
+  Module1 m = cases::CaseB();
+  BracedTroughFrameForces(m.Bar);
+  m.Bar.MomentD[1] = -5;
+  DesignBarWalls(m);
+  EXPECT_EQ(m.Bar.BottomSteelAs[1], 3.75f);
+  EXPECT_EQ(m.Bar.BottomSteelRatio[1], 0.05f);
+}
+
+TEST(WallDesign, KThatIsNotANumberNamesItsBox) {
+  Module1 m = ComputedA();
+  m.NoBar.KAccidental = suite::TextField{"abc"};
+  try {
+    DesignNoBarWalls(m);
+    FAIL();
+  } catch (const suite::ConversionFault& e) {
+    EXPECT_EQ(e.box(), kBoxKAccidental);
+  }
+}
+
+// The wall check's own worked rows (t1 = 0.3 m and 0.8 m, C25).
+TEST(WallCracking, WorkedRows) {
+  Module1 m = cases::WithGrade("C25");
+  m.Es = 200000;
+  m.NoBar.WallBottomThickness = 0.3f;
+  m.NoBar.MomentK[1] = 20;
+  m.NoBar.MomentK[2] = 20;
+  auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars{1.6f, 5}, Bars{1.6f, 5}});
+  ExpectCrack(rows[0], {"20", "91.5", "0.747", "1.513", "0.105"}, 1);
+  EXPECT_NEAR(m.NoBar.SteelAs[1], 10.0531, 1e-4);
+
+  m.NoBar.WallBottomThickness = 0.8f;
+  m.NoBar.MomentK[1] = 100;
+  rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars{2.2f, 8}, Bars{1.6f, 5}});
+  ExpectCrack(rows[0], {"100", "50.4", "0.518", "1.513", "0.063"}, 1);
+}
+
+// Form6 of case A after its check: the bars' area replaces the designed
+// steel of the road, so that Form6 loaded again shows it.
+TEST(WallCracking, WorkedCaseForm6) {
+  Module1 m = ComputedA();
+  const auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars{1.2f, 5}, Bars{1.0f, 5}});
+  ExpectCrack(rows[0], {"27.802", "226", "1.059", "1.513", "0.242"}, 1);
+  ExpectCrack(rows[1], {"15.093", "176.7", "0.579", "1.513", "0.182"}, 2);
+  EXPECT_EQ(m.NoBar.BarDiameter[1], 1.2f);
+  EXPECT_EQ(m.NoBar.BarCount[2], 5.0f);
+  EXPECT_EQ(Shown(WallDesign(m, WallMember::NoBarBottom, 1).As, 2), "5.65");
+}
+
+TEST(WallCracking, WorkedCaseForm9AndForm10) {
+  Module1 m = ComputedB();
+  auto rows = CheckWallCracking(m, WallMember::BarBottom, {Bars{1.4f, 6}, Bars{1.2f, 6}});
+  ExpectCrack(rows[0], {"31.442", "156.5", "1.173", "1.309", "0.174"}, 1);
+  ExpectCrack(rows[1], {"24.344", "164.9", "0.919", "1.309", "0.177"}, 2);
+  // The half-height moment is negative: shown with its sign, checked by its size.
+  rows = CheckWallCracking(m, WallMember::BarHalf, {Bars{1.0f, 5}, Bars{1.0f, 5}});
+  ExpectCrack(rows[0], {"-8.844", "103.5", "0.339", "1.309", "0.107"}, 1);
+  ExpectCrack(rows[1], {"-3.903", "45.7", "0.15", "1.309", "0.047"}, 2);
+  // The with-bar design tables are untouched by the checks.
+  EXPECT_EQ(Shown(WallDesign(m, WallMember::BarBottom, 1).As, 2), "4.98");
+}
+
+// The roads keep their own values: checks and computes on the braced trough
+// change nothing that Form6 shows or checks with.
+TEST(WallCracking, RoadsKeepTheirOwnValues) {
+  Module1 m = ComputedA();
+  const Module1 b = ComputedB();
+  m.Bar = b.Bar;
+  const NoBarRoad before = m.NoBar;
+  CheckWallCracking(m, WallMember::BarBottom, {Bars{1.4f, 6}, Bars{1.2f, 6}});
+  DesignBarWalls(m);
+  EXPECT_EQ(m.NoBar.SteelAs, before.SteelAs);
+  EXPECT_EQ(m.NoBar.MomentK, before.MomentK);
+  const auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars{1.2f, 5}, Bars{1.0f, 5}});
+  EXPECT_EQ(Shown(rows[0].sigmaSk, 1), "226");
+}
+
+// No bars, no Es (no compute yet) or no grade: the check faults.
+TEST(WallCracking, ZeroDivisorsAreFaults) {
+  struct Case { float d, n, Es, Ec; };
+  for (Case c : {Case{0, 5, 200000, 28000}, Case{1.2f, 0, 200000, 28000}, Case{1.2f, 5, 0, 28000},
+                 Case{1.2f, 5, 200000, 0}}) {
+    Module1 m = ComputedA();
+    m.Es = c.Es;
+    m.Ec = c.Ec;
+    EXPECT_THROW(suite::RunChecked([&] { CheckWallCracking(m, WallMember::NoBarBottom, {Bars{c.d, c.n}, Bars{1, 5}}); }),
+                 suite::CalcFault)
+        << c.d << " " << c.n << " " << c.Es << " " << c.Ec;
+  }
+}
