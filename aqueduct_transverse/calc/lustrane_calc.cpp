@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/cracking.h"
+#include "calc/eccentric.h"
 #include "calc/fault.h"
 #include "calc/flexural.h"
 #include "calc/grades.h"
@@ -186,6 +187,15 @@ void BracedTroughFrameForces(BarRoad& r) {
 
 namespace {
 
+// fc of the chosen grade, HRB335 steel, XiB 0.55.
+suite::FlexuralMaterial Material(const Module1& m) {
+  suite::FlexuralMaterial mat;
+  mat.fc = m.fc;
+  mat.fy = suite::fy;
+  mat.fyc = suite::fyc;
+  return mat;
+}
+
 // A wall strip of 100 cm in bending: the trial area, x and the steel are
 // 4-byte values, each trial's products in 8 bytes; x is not rounded after
 // the search, and the ratio shown is the one before the minimum rule.
@@ -205,27 +215,31 @@ suite::FlexuralParams WallParams(double startRatio) {
   return p;
 }
 
-struct WallSteel {
+// The design of one section as the road keeps it: As, As' and x in the
+// section's units (cm2 and cm on the walls, mm2 and mm on the floors), the
+// ratios in %.
+struct SectionSteel {
   float As = 0, AsC = 0, x = 0, rho = 0, rhoC = 0;
+  DesignRoute route;
 };
 
 // One wall section of h0 = 100*t1 - 5 cm under the design moment M (kN.m, as
 // the caller passes it) with the case's K.
-WallSteel DesignWall(const Module1& m, double M, float K, float t1, double startRatio) {
+SectionSteel DesignWall(const Module1& m, double M, float K, float t1, double startRatio) {
   const suite::FlexuralParams p = WallParams(startRatio);
   const float h0 = Narrow(100 * static_cast<double>(t1) - CoverA);
-  suite::FlexuralMaterial mat;
-  mat.fc = m.fc;
-  mat.fy = suite::fy;
-  mat.fyc = suite::fyc;
+  const suite::FlexuralMaterial mat = Material(m);
   const suite::FlexuralSteel steel = suite::DesignFlexuralSteel(M, K, h0, 0.0, mat, p);
   const suite::MinimumSteel min = suite::ApplyMinimumSteel(steel.As, h0, p);
-  WallSteel w;
+  SectionSteel w;
   w.As = Narrow(min.As);
   w.AsC = Narrow(steel.AsComp);
   w.x = Narrow(steel.x);
   w.rho = Narrow(min.ratio);
   w.rhoC = Narrow(suite::RoundN(100.0 * w.AsC / (p.b * h0), 2));
+  w.route.depthLimit = w.AsC != 0;
+  w.route.smallZone = w.AsC > 0 && w.x == static_cast<float>(2 * p.aComp);
+  w.route.raisedToMinimum = min.raised;
   return w;
 }
 
@@ -237,64 +251,161 @@ float SetCaseK(Road& r, bool accidental) {
   return r.SafetyFactorK;
 }
 
+// The steel arrays of one section of the braced trough and its routes.
+struct BarSection {
+  BracedArray BarRoad::*As;
+  BracedArray BarRoad::*AsC;
+  BracedArray BarRoad::*rho;
+  BracedArray BarRoad::*rhoC;
+  std::array<DesignRoute, 3> BarRoutes::*route;
+};
+
+constexpr BarSection kBottom{&BarRoad::BottomSteelAs, &BarRoad::BottomSteelAsc, &BarRoad::BottomSteelRatio,
+                             &BarRoad::BottomSteelRatioC, &BarRoutes::bottom};
+constexpr BarSection kHalf{&BarRoad::HalfSteelAs, &BarRoad::HalfSteelAsc, &BarRoad::HalfSteelRatio,
+                           &BarRoad::HalfSteelRatioC, &BarRoutes::half};
+constexpr BarSection kEnd{&BarRoad::EndSteelAs, &BarRoad::EndSteelAsc, &BarRoad::EndSteelRatio,
+                          &BarRoad::EndSteelRatioC, &BarRoutes::end};
+constexpr BarSection kMid{&BarRoad::MidSteelAs, &BarRoad::MidSteelAsc, &BarRoad::MidSteelRatio,
+                          &BarRoad::MidSteelRatioC, &BarRoutes::mid};
+
+void StoreSteel(BarRoad& r, const BarSection& section, int i, const SectionSteel& s, BarRoutes* routes) {
+  (r.*section.As)[i] = s.As;
+  (r.*section.AsC)[i] = s.AsC;
+  (r.*section.rho)[i] = s.rho;
+  (r.*section.rhoC)[i] = s.rhoC;
+  r.CompZoneX[i] = s.x;
+  if (routes) (routes->*section.route)[i] = s.route;
+}
+
+// The no-bar road keeps one set of arrays by case; the ratio goes to the
+// wall's or the floor's array.
+void StoreSteel(NoBarRoad& r, CaseArray NoBarRoad::*ratio, int i, const SectionSteel& s, NoBarRoutes* routes) {
+  r.SteelAs[i] = s.As;
+  r.SteelAsc[i] = s.AsC;
+  r.CompZoneX[i] = s.x;
+  (r.*ratio)[i] = s.rho;
+  r.SteelRatioC[i] = s.rhoC;
+  if (routes) (*routes)[i] = s.route;
+}
+
 }  // namespace
 
-void DesignNoBarWalls(Module1& m) {
+void DesignNoBarWalls(Module1& m, NoBarRoutes* routes) {
   NoBarRoad& r = m.NoBar;
   for (int i : {1, 2}) {
     const float K = SetCaseK(r, i == 1);
-    const WallSteel w = DesignWall(m, r.MomentD[i], K, r.WallBottomThickness, 0.05);
-    r.SteelAs[i] = w.As;
-    r.SteelAsc[i] = w.AsC;
-    r.CompZoneX[i] = w.x;
-    r.WallSteelRatio[i] = w.rho;
-    r.SteelRatioC[i] = w.rhoC;
+    StoreSteel(r, &NoBarRoad::WallSteelRatio, i, DesignWall(m, r.MomentD[i], K, r.WallBottomThickness, 0.05),
+               routes);
   }
 }
 
-void DesignBarWalls(Module1& m) {
+void DesignBarWalls(Module1& m, BarRoutes* routes) {
   BarRoad& r = m.Bar;
   // Wall bottom with the joint moment as it comes (a negative one is carried
   // by the start area and takes the minimum steel); the half-height section
   // with the magnitude of its moment, on the bottom thickness.
   for (int i : {1, 2}) {
     const float K = SetCaseK(r, i == 1);
-    const WallSteel w = DesignWall(m, r.MomentD[i], K, r.WallBottomThickness, 0.05);
-    r.BottomSteelAs[i] = w.As;
-    r.BottomSteelAsc[i] = w.AsC;
-    r.BottomSteelRatio[i] = w.rho;
-    r.BottomSteelRatioC[i] = w.rhoC;
-    r.CompZoneX[i] = w.x;
+    StoreSteel(r, kBottom, i, DesignWall(m, r.MomentD[i], K, r.WallBottomThickness, 0.05), routes);
   }
   for (int i : {1, 2}) {
     const float K = SetCaseK(r, i == 1);
-    const WallSteel w = DesignWall(m, std::fabs(r.HalfMomentD[i]), K, r.WallBottomThickness, 0.02);
-    r.HalfSteelAs[i] = w.As;
-    r.HalfSteelAsc[i] = w.AsC;
-    r.HalfSteelRatio[i] = w.rho;
-    r.HalfSteelRatioC[i] = w.rhoC;
-    r.CompZoneX[i] = w.x;
+    StoreSteel(r, kHalf, i, DesignWall(m, std::fabs(r.HalfMomentD[i]), K, r.WallBottomThickness, 0.02), routes);
   }
+}
+
+// ---- Floor design -----------------------------------------------------------
+
+namespace {
+
+constexpr double kFloorStrip = 1000.0;  // mm
+constexpr double kFloorCover = 10 * CoverA;  // mm
+
+suite::EccentricTensionParams FloorParams(double startCoeff, suite::RatioTiming timing) {
+  suite::EccentricTensionParams p;
+  p.unit = suite::SectionUnit::Centimetre;
+  p.b = kFloorStrip;
+  p.a = kFloorCover;
+  p.aComp = kFloorCover;
+  p.startCoeff = startCoeff;
+  p.step = 0.05;
+  p.roundE0 = false;
+  p.floatHalfDepth = true;
+  p.minSteelRatio = MinSteelRatio;
+  p.ratioTiming = timing;
+  return p;
+}
+
+// One floor section of 100*t2 cm under the design moment M (kN.m, taken by
+// its magnitude) and the tension N (kN); the working values e0, e, e' and h0
+// go to the road at case i.
+template <class Road>
+SectionSteel DesignFloor(const Module1& m, Road& r, int i, float M, float N,
+                         const suite::EccentricTensionParams& p) {
+  const float K = SetCaseK(r, i == 1 || i == 3 || i == 5);
+  const suite::FlexuralMaterial mat = Material(m);
+  const double h = 100 * static_cast<double>(r.FloorThickness);
+  const suite::EccentricSteel s =
+      suite::DesignEccentricTensionSteel(1e6 * std::fabs(static_cast<double>(M)), 1000.0 * N, h, K, mat, p);
+  const float h0 = Narrow(h - CoverA);
+  r.FloorH0[i] = h0;
+  r.FloorH0Prime[i] = h0;
+  r.Ecc0[i] = Narrow(s.e0);
+  r.EccS[i] = Narrow(s.e);
+  r.EccS2[i] = Narrow(s.eComp);
+  return SectionSteel{Narrow(s.As), Narrow(s.AsComp), Narrow(s.x), Narrow(s.rho), Narrow(s.rhoComp),
+                      {s.depthLimit, s.smallZone, s.largeEccentricity, s.raisedToMinimum}};
+}
+
+}  // namespace
+
+void DesignNoBarFloors(Module1& m, NoBarRoutes* routes) {
+  NoBarRoad& r = m.NoBar;
+  const auto p = FloorParams(0.05, suite::RatioTiming::AfterMinimum);
+  for (int i : {3, 4, 5, 6, 7}) {
+    // The floor end carries the tension of the mid-span case of its depth.
+    const float N = i <= 4 ? r.AxialD[i + 2] : r.AxialD[i];
+    StoreSteel(r, &NoBarRoad::FloorSteelRatio, i, DesignFloor(m, r, i, r.MomentD[i], N, p), routes);
+  }
+}
+
+void DesignBarFloors(Module1& m, BarRoutes* routes) {
+  BarRoad& r = m.Bar;
+  const auto p = FloorParams(0.02, suite::RatioTiming::BeforeMinimum);
+  for (int i : {1, 2}) StoreSteel(r, kEnd, i, DesignFloor(m, r, i, r.EndMomentD[i], r.AxialD[i], p), routes);
+  for (int i : {1, 2}) StoreSteel(r, kMid, i, DesignFloor(m, r, i, r.MidMomentD[i], r.AxialD[i], p), routes);
+}
+
+NoBarRoutes ComputeNoBar(Module1& m) {
+  NoBarRoutes routes{};
+  OpenTroughFrameForces(m.NoBar);
+  m.Es = suite::Es;
+  DesignNoBarWalls(m, &routes);
+  DesignNoBarFloors(m, &routes);
+  return routes;
+}
+
+BarRoutes ComputeBar(Module1& m) {
+  BarRoutes routes{};
+  BracedTroughFrameForces(m.Bar);
+  m.Es = suite::Es;
+  DesignBarWalls(m, &routes);
+  DesignBarFloors(m, &routes);
+  return routes;
 }
 
 // ---- Wall results forms -------------------------------------------------
 
 WallDesignRow WallDesign(const Module1& m, WallMember member, int i) {
-  switch (member) {
-    case WallMember::NoBarBottom: {
-      const NoBarRoad& r = m.NoBar;
-      return {r.MomentD[i], r.SteelAs[i], r.WallSteelRatio[i], r.SteelAsc[i], r.SteelRatioC[i]};
-    }
-    case WallMember::BarBottom: {
-      const BarRoad& r = m.Bar;
-      return {r.MomentD[i], r.BottomSteelAs[i], r.BottomSteelRatio[i], r.BottomSteelAsc[i], r.BottomSteelRatioC[i]};
-    }
-    case WallMember::BarHalf: {
-      const BarRoad& r = m.Bar;
-      return {r.HalfMomentD[i], r.HalfSteelAs[i], r.HalfSteelRatio[i], r.HalfSteelAsc[i], r.HalfSteelRatioC[i]};
-    }
+  if (member == WallMember::NoBarBottom) {
+    const NoBarRoad& r = m.NoBar;
+    return {r.MomentD[i], r.SteelAs[i], r.WallSteelRatio[i], r.SteelAsc[i], r.SteelRatioC[i]};
   }
-  return {};
+  const BarRoad& r = m.Bar;
+  const bool half = member == WallMember::BarHalf;
+  const BarSection& s = half ? kHalf : kBottom;
+  return {half ? r.HalfMomentD[i] : r.MomentD[i], (r.*s.As)[i], (r.*s.rho)[i], (r.*s.AsC)[i], (r.*s.rhoC)[i]};
 }
 
 std::array<CrackRow, 2> CheckWallCracking(Module1& m, WallMember member, const std::array<Bars, 2>& bars) {
@@ -332,6 +443,105 @@ std::array<CrackRow, 2> CheckWallCracking(Module1& m, WallMember member, const s
     out.SteelStress[i] = Narrow(c.sigmaSk);
     out.CrackWidth[i] = Narrow(c.w);
     rows[i - 1] = CrackRow{Mk, 0, out.SteelStress[i], out.EdgeStress[i], c.limit, out.CrackWidth[i]};
+  }
+  return rows;
+}
+
+// ---- Floor results forms ------------------------------------------------
+
+int FloorRows(FloorMember member) { return member == FloorMember::NoBarMid ? 3 : 2; }
+
+int FloorCase(FloorMember member, int row) {
+  switch (member) {
+    case FloorMember::NoBarEnd: return 3 + row;
+    case FloorMember::NoBarMid: return 5 + row;
+    case FloorMember::BarEnd:
+    case FloorMember::BarMid: return 1 + row;
+  }
+  return 0;
+}
+
+namespace {
+
+float ToCm2(float mm2) { return Narrow(mm2 / 100.0); }
+
+// The forces of a floor row: characteristic and design moment and tension,
+// and the designed compression steel (mm2).
+struct FloorForces {
+  float Mk = 0, Md = 0, Nk = 0, Nd = 0, AsC = 0;
+};
+
+FloorForces FloorForcesOf(const Module1& m, FloorMember member, int i) {
+  const NoBarRoad& n = m.NoBar;
+  const BarRoad& b = m.Bar;
+  switch (member) {
+    case FloorMember::NoBarEnd: return {n.MomentK[i], n.MomentD[i], n.AxialK[i + 2], n.AxialD[i + 2], n.SteelAsc[i]};
+    case FloorMember::NoBarMid: return {n.MomentK[i], n.MomentD[i], n.AxialK[i], n.AxialD[i], n.SteelAsc[i]};
+    case FloorMember::BarEnd: return {b.EndMomentK[i], b.EndMomentD[i], b.AxialK[i], b.AxialD[i], b.EndSteelAsc[i]};
+    case FloorMember::BarMid: return {b.MidMomentK[i], b.MidMomentD[i], b.AxialK[i], b.AxialD[i], b.MidSteelAsc[i]};
+  }
+  return {};
+}
+
+}  // namespace
+
+FloorDesignRow FloorDesign(const Module1& m, FloorMember member, int row) {
+  const int i = FloorCase(member, row);
+  const FloorForces f = FloorForcesOf(m, member, i);
+  FloorDesignRow d;
+  d.M = f.Md;
+  d.N = f.Nd;
+  d.AsC = ToCm2(f.AsC);
+  if (member == FloorMember::NoBarEnd || member == FloorMember::NoBarMid) {
+    d.As = ToCm2(m.NoBar.SteelAs[i]);
+    d.rho = m.NoBar.FloorSteelRatio[i];
+    d.rhoC = m.NoBar.SteelRatioC[i];
+  } else {
+    const BarSection& s = member == FloorMember::BarEnd ? kEnd : kMid;
+    d.As = ToCm2((m.Bar.*s.As)[i]);
+    d.rho = (m.Bar.*s.rho)[i];
+    d.rhoC = (m.Bar.*s.rhoC)[i];
+  }
+  return d;
+}
+
+std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const std::vector<Bars>& bars) {
+  const bool barRoad = member == FloorMember::BarEnd || member == FloorMember::BarMid;
+  CheckArrays& out = barRoad ? static_cast<CheckArrays&>(m.Bar) : static_cast<CheckArrays&>(m.NoBar);
+  const float t2 = barRoad ? m.Bar.FloorThickness : m.NoBar.FloorThickness;
+
+  suite::EccentricCrackParams p;
+  p.b = kFloorStrip;
+  p.a = kFloorCover;
+  p.aComp = kFloorCover;
+  p.layers = suite::SteelLayers::TensionOnly;
+  p.absMoment = true;
+  p.absAxial = false;
+  p.absTensionEccentricity = member == FloorMember::NoBarMid;
+  const suite::CrackMaterial mat{m.Es, m.Ec, m.ftk};
+
+  std::vector<CrackRow> rows;
+  for (int k = 0; k < FloorRows(member); ++k) {
+    const int i = FloorCase(member, k);
+    const Bars& b = bars.at(k);
+    out.BarDiameter[i] = b.d;
+    out.BarCount[i] = b.n;
+    const FloorForces f = FloorForcesOf(m, member, i);
+    suite::EccentricCrackRow row;
+    row.h = 1000 * static_cast<double>(t2);
+    row.Mk = f.Mk;
+    row.Nk = f.Nk;
+    row.As = Narrow(suite::BarAreaMm2(b.d, b.n));
+    row.AsComp = f.AsC;
+    row.d = b.d;
+    const suite::EccentricCracking c = suite::CheckEccentricTensionCracking(row, mat, p);
+    out.SteelAs[i] = Narrow(c.As);
+    out.Ecc0[i] = Narrow(1000 * c.e0);
+    out.EccS[i] = Narrow(1000 * c.e);
+    out.EdgeStress[i] = Narrow(c.sigmaCt);
+    out.SteelStress[i] = Narrow(c.sigmaSk);
+    out.CrackWidth[i] = Narrow(c.w);
+    rows.push_back(CrackRow{f.Mk, f.Nk, out.SteelStress[i], out.EdgeStress[i], c.limit, out.CrackWidth[i]});
   }
   return rows;
 }

@@ -64,9 +64,41 @@ void BracedTroughFrameForces(BarRoad& r);
 
 // ---- Section design -------------------------------------------------------
 
-// The wall designs alone (cases 1 and 2), with the forces in place.
-void DesignNoBarWalls(Module1& m);
-void DesignBarWalls(Module1& m);
+// How the design of a section ended, for checking a result by hand.
+struct DesignRoute {
+  bool depthLimit = false;         // the zone reached 0.85*XiB*h0: compression steel
+  bool smallZone = false;          // x < 2a': moments about the compression steel
+  bool largeEccentricity = false;  // floors: the tension outside the steel layers
+  bool raisedToMinimum = false;    // As raised to the minimum area
+};
+// Routes of the no-bar road by case (1 to 7).
+using NoBarRoutes = std::array<DesignRoute, 8>;
+// Routes of the with-bar road by section and case (1, 2).
+struct BarRoutes {
+  std::array<DesignRoute, 3> bottom, half, end, mid;
+};
+
+// Compute of Form2 after its guard: the forces, Es, then the wall bottom
+// (cases 1, 2) in bending and the floor (cases 3 to 7) in eccentric tension.
+NoBarRoutes ComputeNoBar(Module1& m);
+// Compute of Form3 after its guard: the forces, Es, then the wall bottom, the
+// wall at half height, the floor end and the floor mid-span, each for cases
+// 1 and 2.
+BarRoutes ComputeBar(Module1& m);
+
+// The designs alone, with the forces in place. Each case converts its K
+// text into SafetyFactorK first (accidental for the full flume, basic for
+// the others); a K that is not a number throws suite::ConversionFault. Each
+// fills the routes of its sections.
+void DesignNoBarWalls(Module1& m, NoBarRoutes* routes = nullptr);
+void DesignBarWalls(Module1& m, BarRoutes* routes = nullptr);
+// Floor strips of 1000 mm, a = a' = 50 mm, in eccentric tension under the
+// design moment's magnitude and the floor tension: cases 3 to 7 (start area
+// 0.05*h0, ratios after the minimum rule), resp. the floor end and mid-span
+// of cases 1 and 2 (start area 0.02*h0, ratios before it). A floor without
+// tension (no water) divides by zero.
+void DesignNoBarFloors(Module1& m, NoBarRoutes* routes = nullptr);
+void DesignBarFloors(Module1& m, BarRoutes* routes = nullptr);
 
 // ---- Wall results forms (Form6, Form9, Form10) ------------------------------
 
@@ -103,5 +135,35 @@ struct CrackRow {
 // of thickness 100*t1: writes BarDiameter, BarCount, SteelAs (cm2),
 // EdgeStress, SteelStress and CrackWidth of the road at 1 and 2.
 std::array<CrackRow, 2> CheckWallCracking(Module1& m, WallMember member, const std::array<Bars, 2>& bars);
+
+// ---- Floor results forms (Form7, Form8, Form11, Form12) --------------------
+
+enum class FloorMember {
+  NoBarEnd,  // Form7: floor end, cases 3 and 4
+  NoBarMid,  // Form8: floor mid-span, cases 5, 6 and 7
+  BarEnd,    // Form11: floor end, cases 1 and 2
+  BarMid,    // Form12: floor mid-span, cases 1 and 2
+};
+
+// Rows of a floor form (3 on Form8, else 2) and the case of row k (0-based).
+int FloorRows(FloorMember member);
+int FloorCase(FloorMember member, int row);
+
+// What the load step shows for a row: the design moment (kN.m) and tension
+// (kN), the steel turned into cm2 (As, As'), the ratios (%) as the design
+// stored them. Form8 shows no compression steel and no ratios.
+struct FloorDesignRow {
+  float M = 0, N = 0, As = 0, AsC = 0, rho = 0, rhoC = 0;
+};
+FloorDesignRow FloorDesign(const Module1& m, FloorMember member, int row);
+
+// The crack check of a floor form, one row per entry of `bars` (FloorRows of
+// them), in N, mm and MPa on a 1000 mm strip of thickness 1000*t2: the
+// transformed section counts the tension steel alone in its centroid and
+// inertia and the designed compression steel in its area; e = e0 - (h/2 - a)
+// signed, by its magnitude on Form8. Writes BarDiameter, BarCount, SteelAs
+// (mm2), Ecc0, EccS (mm), EdgeStress, SteelStress and CrackWidth of the road
+// at each row's case.
+std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const std::vector<Bars>& bars);
 
 }  // namespace lustrane

@@ -13,7 +13,7 @@ using namespace lustrane;
 
 namespace {
 
-std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
+using cases::Shown;
 
 struct Box {
   const char* box;

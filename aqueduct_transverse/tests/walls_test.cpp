@@ -11,8 +11,8 @@ using namespace lustrane;
 
 namespace {
 
-std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
-std::string Stored(float v) { return suite::NumToText(v); }
+using cases::Shown;
+using cases::Stored;
 
 // The upper table of a wall form as its load step shows it: the moment to
 // 0.001, As to 0.01, the ratios and As' as the design stored them.

@@ -1,10 +1,18 @@
 #pragma once
 // The two worked troughs, as typed on Form2 (C25, basic K "1.2", accidental
 // K "1.15") and on Form3 (C20, basic K "1.2", accidental K "1.05").
+#include <string>
+
 #include "calc/grades.h"
+#include "calc/numtext.h"
 #include "calc/lustrane_model.h"
 
 namespace cases {
+
+// A box's text: NumToText of the value rounded to n decimals, or of the
+// 4-byte value as held.
+inline std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
+inline std::string Stored(float v) { return suite::NumToText(v); }
 
 inline lustrane::NoBarRoad NoBarInputsA() {
   lustrane::NoBarRoad r;
