@@ -191,3 +191,17 @@ TEST(WallCracking, ZeroDivisorsAreFaults) {
         << c.d << " " << c.n << " " << c.Es << " " << c.Ec;
   }
 }
+
+// With cross-bars: a wall bottom that needs compression steel keeps its
+// ratio; after the compute the basic K is the one held.
+TEST(BarWallDesign, CompressionSteelRatioAndHeldK) {
+  Module1 m = cases::CaseB();
+  m.Bar.NetHeight = 9;
+  m.Bar.DesignDepth = 8.5f;
+  ComputeBar(m);
+  const BarRoad& r = m.Bar;
+  EXPECT_GT(r.BottomSteelAsc[1], 0.0f);
+  EXPECT_EQ(r.BottomSteelRatioC[1], suite::Narrow(suite::RoundN(r.BottomSteelAsc[1] / (100.0 * 25) * 100, 2)));
+  EXPECT_EQ(WallDesign(m, WallMember::BarBottom, 1).AsC, r.BottomSteelAsc[1]);
+  EXPECT_EQ(r.SafetyFactorK, 1.2f);
+}
