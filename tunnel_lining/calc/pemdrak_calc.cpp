@@ -3,6 +3,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "calc/eccentric.h"
 #include "calc/fault.h"
 #include "calc/grades.h"
 #include "calc/plain_concrete.h"
@@ -272,8 +273,53 @@ CaseSectionForces LiningSectionForces(const Module1& m, const LiningGeometry& g,
 // ---- Reinforcement design -----------------------------------------------------
 
 SectionSteel DesignLiningSection(float M, float N, float h, float fc) {
-  (void)M, (void)N, (void)h, (void)fc;
-  return {};
+  suite::EccentricCompressionParams p;
+  p.b = 100;
+  p.a = p.aComp = CoverA;
+  p.minSteelRatio = MinSteelRatio;
+  const suite::FlexuralMaterial mat{fc, suite::fy, suite::fyc, suite::XiB};
+  // K = 1.2 of reinforced concrete, on forces already 1.2 times the
+  // characteristic ones.
+  const suite::EccentricSteel s = suite::DesignEccentricCompressionSteel(M, N, h, 1.2, mat, p);
+  SectionSteel out;
+  out.designed = true;
+  out.e0 = suite::Narrow(s.e0);
+  out.e = suite::Narrow(s.e);
+  out.e2 = suite::Narrow(s.eComp);
+  out.x = suite::Narrow(s.x);
+  out.As = suite::Narrow(s.As);
+  out.AsC = suite::Narrow(s.AsComp);
+  out.rho = suite::Narrow(s.rho);
+  out.rhoC = suite::Narrow(s.rhoComp);
+  out.xSteps = s.passes;
+  out.smallZone = s.smallZone;
+  return out;
+}
+
+void DesignLining(LiningCalculation& calc, float d, float fc) {
+  const LiningTables& t = calc.tables;
+  // Design forces, N.mm and N: 1.2 times the characteristic totals, the crown
+  // moment with its sign, the rest as magnitudes.
+  for (int c = 1; c <= kCases; ++c) {
+    const float crownM = suite::Narrow(ValueOf(t.MomentTable[c][kTotalRow][0]));
+    const float crownN = suite::Narrow(ValueOf(t.AxialTable[c][kTotalRow][0]));
+    calc.CrownM[c] = suite::Narrow(static_cast<double>(crownM) * 1.2 * 1000000);
+    calc.CrownN[c] = suite::Narrow(std::fabs(static_cast<double>(crownN)) * 1.2 * 1000);
+  }
+  for (int c = 1; c <= kCases; ++c) {
+    calc.NegM[c] = suite::Narrow(std::fabs(static_cast<double>(calc.forces[c].NegM)) * 1.2 * 1000000);
+    calc.NegN[c] = suite::Narrow(std::fabs(static_cast<double>(calc.forces[c].NegN)) * 1.2 * 1000);
+  }
+
+  calc.dCm = suite::Narrow(static_cast<double>(d) * 100);
+  calc.h0Cm = suite::Narrow(static_cast<double>(calc.dCm) - CoverA);
+  for (int c = 1; c <= kCases; ++c)
+    calc.CrownSteel[c] = DesignLiningSection(calc.CrownM[c], calc.CrownN[c], calc.dCm, fc);
+  // A case whose total moment is nowhere negative has no second section to
+  // design (its e0 would be 0/0).
+  for (int c = 1; c <= kCases; ++c)
+    if (calc.forces[c].negSection >= 0)
+      calc.NegSteel[c] = DesignLiningSection(calc.NegM[c], calc.NegN[c], calc.dCm, fc);
 }
 
 // ---- The whole calculation ----------------------------------------------------
@@ -301,28 +347,7 @@ LiningCalculation ComputeLining(const Module1& m) {
     t.EdgeStress2[c] = f.S2;
   }
 
-  // Design forces, N.mm and N: 1.2 times the characteristic totals, the crown
-  // moment with its sign, the rest as magnitudes.
-  for (int c = 1; c <= kCases; ++c) {
-    const float crownM = suite::Narrow(ValueOf(t.MomentTable[c][kTotalRow][0]));
-    const float crownN = suite::Narrow(ValueOf(t.AxialTable[c][kTotalRow][0]));
-    calc.CrownM[c] = suite::Narrow(static_cast<double>(crownM) * 1.2 * 1000000);
-    calc.CrownN[c] = suite::Narrow(std::fabs(static_cast<double>(crownN)) * 1.2 * 1000);
-  }
-  for (int c = 1; c <= kCases; ++c) {
-    calc.NegM[c] = suite::Narrow(std::fabs(static_cast<double>(calc.forces[c].NegM)) * 1.2 * 1000000);
-    calc.NegN[c] = suite::Narrow(std::fabs(static_cast<double>(calc.forces[c].NegN)) * 1.2 * 1000);
-  }
-
-  calc.dCm = suite::Narrow(static_cast<double>(m.d) * 100);
-  calc.h0Cm = suite::Narrow(static_cast<double>(calc.dCm) - CoverA);
-  for (int c = 1; c <= kCases; ++c)
-    calc.CrownSteel[c] = DesignLiningSection(calc.CrownM[c], calc.CrownN[c], calc.dCm, m.fc);
-  // A case whose total moment is nowhere negative has no second section to
-  // design (its e0 would be 0/0).
-  for (int c = 1; c <= kCases; ++c)
-    if (calc.forces[c].negSection >= 0)
-      calc.NegSteel[c] = DesignLiningSection(calc.NegM[c], calc.NegN[c], calc.dCm, m.fc);
+  DesignLining(calc, m.d, m.fc);
   return calc;
 }
 

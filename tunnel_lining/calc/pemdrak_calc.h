@@ -118,6 +118,12 @@ struct LiningCalculation {
   float dCm = 0, h0Cm = 0;  // thickness and effective depth, cm
 };
 
+// The design step of a calculation whose tables and section forces are
+// known: the design forces, the thickness in cm (from d in m), and the crown
+// and the most negative section of every case. A case without any negative
+// total moment has no second section: it stays not designed.
+void DesignLining(LiningCalculation& calc, float d, float fc);
+
 // Runs the analysis, the edge stresses and the design of all four cases from
 // the inputs. A negative k is refused (CalcFault) before anything is
 // computed: it is no rock property, and the method has no case for it.

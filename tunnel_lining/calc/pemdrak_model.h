@@ -53,6 +53,10 @@ struct SectionSteel {
   float x = 0;                  // compression depth, cm
   float As = 0, AsC = 0;        // tension and compression steel, mm2
   float rho = 0, rhoC = 0;      // their ratios, %
+  // The road the design took, for checking by hand: x lowered this many
+  // times from 0.55*h0, and whether x ended below 2a' (As from e').
+  long xSteps = 0;
+  bool smallZone = false;
 };
 
 struct Module1 {

@@ -7,19 +7,13 @@
 #include "worked_cases.h"
 
 using namespace pemdrak;
+using worked::Compute;
 
 namespace {
 
 // The worked values are given to 12 significant digits.
 void ExpectClose(double actual, double expected, const char* what, int c = 0) {
   EXPECT_NEAR(actual, expected, std::fabs(expected) * 1e-10 + 1e-15) << what << " case " << c;
-}
-
-LiningCalculation Compute(Module1 m) {
-  PrepareInputs(m);
-  LiningCalculation calc;
-  suite::RunChecked([&] { calc = ComputeLining(m); });
-  return calc;
 }
 
 struct GeometryRow {

@@ -21,12 +21,7 @@ using namespace pemdrak;
 
 namespace {
 
-LiningTables Tables(Module1 m) {
-  PrepareInputs(m);
-  LiningCalculation calc;
-  suite::RunChecked([&] { calc = ComputeLining(m); });
-  return calc.tables;
-}
+LiningTables Tables(const Module1& m) { return worked::Compute(m).tables; }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

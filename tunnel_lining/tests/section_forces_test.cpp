@@ -11,15 +11,9 @@
 #include "worked_cases.h"
 
 using namespace pemdrak;
+using worked::Compute;
 
 namespace {
-
-LiningCalculation Compute(Module1 m) {
-  PrepareInputs(m);
-  LiningCalculation calc;
-  suite::RunChecked([&] { calc = ComputeLining(m); });
-  return calc;
-}
 
 // The pages show the values as the results file holds them.
 LiningTables AsRead(const LiningCalculation& calc) {

@@ -8,7 +8,9 @@
 //
 // The page tables hold the texts shown (RoundN to 2 decimals of the values as
 // the results file holds them); a column per shown load row.
+#include "calc/fault.h"
 #include "calc/grades.h"
+#include "calc/pemdrak_calc.h"
 #include "calc/pemdrak_model.h"
 
 namespace pemdrak::worked {
@@ -27,6 +29,14 @@ inline Module1 W2Inputs() {
   m.UnitWeight = 24;
   m.B = 4, m.H = 4.5f, m.r = 2, m.d = 0.4f, m.q = 80, m.e = 0, m.k = 1000000, m.mu = 0.4f;
   return m;
+}
+
+// One press of the compute button after the guard, as the forms run it.
+inline LiningCalculation Compute(Module1 m) {
+  PrepareInputs(m);
+  LiningCalculation calc;
+  suite::RunChecked([&] { calc = ComputeLining(m); });
+  return calc;
 }
 
 // Load rows of the page columns: without rock resistance (W1) and with it (W2).
