@@ -33,4 +33,11 @@ double PlainConcreteSafetyFactor(float t, double M, float ft) {
   return gm * (1000 * static_cast<double>(ft)) * td * td / 6 / std::fabs(M);
 }
 
+EdgeStresses PlainLiningEdgeStresses(double M, double N, double d) {
+  const double bending = 1.2 * 6;
+  const double axial = 1.2 * N / d;
+  const double moment = bending * M / (d * d);
+  return {(axial - moment) / 1.705, (axial + moment) / 1.705};
+}
+
 }  // namespace suite

@@ -25,4 +25,17 @@ std::string PlainThicknessText(float h);
 // RunChecked to report.
 double PlainConcreteSafetyFactor(float t, double M, float ft);
 
+// Edge stresses of a plain lining strip 1 m wide, kN/m2, compression
+// positive: (1.2*N/d -+ 7.2*M/d^2)/1.705 under the characteristic total
+// moment M (kN.m, inner face in tension positive) and axial force N (kN), d
+// the thickness in m. 1.2 turns characteristic into design forces and 7.2 is
+// that factor times the 6 of the section modulus d^2/6 (the 8-byte product
+// 1.2*6, a hair below 7.2); 1.705 is the lining's fixed divisor. d = 0 is a
+// division by zero, left for RunChecked to report.
+struct EdgeStresses {
+  double inner = 0;
+  double outer = 0;
+};
+EdgeStresses PlainLiningEdgeStresses(double M, double N, double d);
+
 }  // namespace suite

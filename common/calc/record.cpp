@@ -53,7 +53,10 @@ std::string FormatRecord(const std::vector<Field>& fields) {
 }
 
 void WriteRecordFile(const std::string& path, const std::vector<Field>& fields) {
-  const std::string content = FormatRecord(fields);
+  WriteFileAtomically(path, FormatRecord(fields));
+}
+
+void WriteFileAtomically(const std::string& path, const std::string& content) {
   std::random_device rd;
   std::string tmp;
   int fd = -1;
@@ -90,14 +93,18 @@ void WriteRecordFile(const std::string& path, const std::vector<Field>& fields) 
   if (::rename(tmp.c_str(), path.c_str()) != 0) fail("无法替换");
 }
 
-std::vector<RawField> SplitFields(const std::string& content) {
+std::vector<RawField> SplitFields(const std::string& content, EmptyLines emptyLines) {
   std::vector<RawField> out;
   size_t i = 0, n = content.size();
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  auto lineEnd = [&](size_t k) { return content[k] == '\r' || content[k] == '\n'; };
+  const bool skip = emptyLines == EmptyLines::Skip;
   while (i < n) {
-    // skip blank lines between records
-    while (i < n && (content[i] == '\r' || content[i] == '\n')) ++i;
-    if (i >= n) break;
+    if (skip) {
+      // skip blank lines between records
+      while (i < n && lineEnd(i)) ++i;
+      if (i >= n) break;
+    }
     RawField f;
     while (i < n && blank(content[i])) ++i;
     if (i < n && content[i] == '"') {
@@ -117,20 +124,24 @@ std::vector<RawField> SplitFields(const std::string& content) {
     out.push_back(std::move(f));
     if (i < n && content[i] == ',') {
       ++i;
-      // a comma right before the line end leaves one more empty field
-      if (i >= n || content[i] == '\r' || content[i] == '\n') out.push_back(RawField{});
+      // a comma right before the line end leaves one more empty field (when
+      // line ends are fields, the next pass finds it, except at the end)
+      if (i >= n || (skip && lineEnd(i))) out.push_back(RawField{});
+    } else if (!skip && i < n) {
+      // the line end that ended the field: CR LF, LF or CR
+      i += content[i] == '\r' && i + 1 < n && content[i + 1] == '\n' ? 2 : 1;
     }
   }
   return out;
 }
 
-std::vector<RawField> ReadRecordFile(const std::string& path, size_t count) {
+std::vector<RawField> ReadRecordFile(const std::string& path, size_t count, EmptyLines emptyLines) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw RecordError("数据文件“" + path + "”不存在或无法读取");
   std::stringstream ss;
   ss << in.rdbuf();
   if (in.bad()) throw RecordError("数据文件“" + path + "”无法读取");
-  auto fields = SplitFields(ss.str());
+  auto fields = SplitFields(ss.str(), emptyLines);
   if (fields.size() < count)
     throw RecordError("数据文件“" + path + "”数据不全（应有 " + std::to_string(count) + " 项，只有 " +
                       std::to_string(fields.size()) + " 项）");

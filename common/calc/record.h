@@ -52,6 +52,8 @@ std::string FormatRecord(const std::vector<Field>& fields);
 // and renamed over the old one, so a failed write leaves the old file whole.
 // Throws RecordError naming the file on failure.
 void WriteRecordFile(const std::string& path, const std::vector<Field>& fields);
+// The same for a file of any content (several records, a results file).
+void WriteFileAtomically(const std::string& path, const std::string& content);
 
 // A field as read: raw text (quotes removed) and whether it was quoted.
 struct RawField {
@@ -59,15 +61,21 @@ struct RawField {
   bool quoted = false;
 };
 
-// Splits file content into fields at commas and line ends; blanks around an
-// unquoted field are dropped. A quoted field runs to the next double quote on
-// the same line; a quote left open ends the record before that field, so a
-// reader needing it fails as on a short file.
-std::vector<RawField> SplitFields(const std::string& content);
+// How a line end counts: data files skip empty lines between records; in a
+// file whose every field has its place (a results file), a line end ends a
+// field like a comma, so an empty line is one empty field.
+enum class EmptyLines { Skip, AreFields };
+
+// Splits file content into fields at commas and line ends (CR LF, LF or CR);
+// blanks around an unquoted field are dropped. A quoted field runs to the
+// next double quote on the same line; a quote left open ends the record
+// before that field, so a reader needing it fails as on a short file.
+std::vector<RawField> SplitFields(const std::string& content, EmptyLines emptyLines = EmptyLines::Skip);
 
 // Reads the first `count` fields; throws RecordError naming the file when it
 // is missing, unreadable or ends early. Extra fields are ignored.
-std::vector<RawField> ReadRecordFile(const std::string& path, size_t count);
+std::vector<RawField> ReadRecordFile(const std::string& path, size_t count,
+                                     EmptyLines emptyLines = EmptyLines::Skip);
 
 // A number field: empty or not a number reads as 0.
 float FieldToFloat(const RawField& f);

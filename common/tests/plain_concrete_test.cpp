@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calc/fault.h"
 #include "calc/numtext.h"
 
@@ -83,4 +85,33 @@ TEST(PlainConcreteSafetyFactor, ZeroMomentOrThicknessIsADivisionByZero) {
   double K = 0;
   EXPECT_THROW(RunChecked([&] { K = PlainConcreteSafetyFactor(0.4f, zero, 1.10f); }), CalcFault);
   EXPECT_THROW(RunChecked([&] { K = PlainConcreteSafetyFactor(zero, 10.0, 1.10f); }), CalcFault);
+}
+
+TEST(PlainLiningEdgeStresses, WorkedLiningCrowns) {
+  // Crown totals of the worked linings (d 0.5 m and 0.4 m) and the stresses
+  // their results files hold.
+  struct Case { double M, N; float d; double inner, outer; };
+  for (auto c : {Case{71.0167096583734, 155.167006534606, 0.5f, -981.161538110323, 1417.99533949807},
+                 Case{26.8700627223297, 103.30808844208, 0.4f, -527.406759977284, 890.954279869374}}) {
+    const EdgeStresses s = PlainLiningEdgeStresses(c.M, c.N, c.d);
+    EXPECT_NEAR(s.inner, c.inner, 1e-9 * std::fabs(c.inner)) << c.M;
+    EXPECT_NEAR(s.outer, c.outer, 1e-9 * std::fabs(c.outer)) << c.M;
+  }
+}
+
+TEST(PlainLiningEdgeStresses, BendingFactorIsTheProductNotTheLiteral) {
+  // 1.2*6 is a hair below 7.2; a pure moment shows which one was taken.
+  ASSERT_NE(1.2 * 6, 7.2);
+  const EdgeStresses s = PlainLiningEdgeStresses(1.0, 0.0, 1.0f);
+  EXPECT_EQ(s.outer, 1.2 * 6 * 1.0 / (1.0 * 1.0) / 1.705);
+  EXPECT_EQ(s.inner, -s.outer);
+  // Pure compression: both edges alike; the inner edge takes the moment's tension.
+  const EdgeStresses n = PlainLiningEdgeStresses(0.0, 100.0, 0.5f);
+  EXPECT_EQ(n.inner, n.outer);
+  EXPECT_LT(PlainLiningEdgeStresses(10.0, 100.0, 0.5f).inner, n.inner);
+}
+
+TEST(PlainLiningEdgeStresses, ZeroThicknessIsADivisionByZero) {
+  volatile float zero = 0.0f;
+  EXPECT_THROW(RunChecked([&] { PlainLiningEdgeStresses(1.0, 1.0, zero); }), CalcFault);
 }

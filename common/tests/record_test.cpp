@@ -102,3 +102,17 @@ TEST(ProjectName, CannotLeaveTheWorkingFolder) {
   EXPECT_EQ(DataFileName(" 工程1", "drelmar.dat"), " 工程1drelmar.dat");
   EXPECT_EQ(DataFileName("...", "drelmar.dat"), "...drelmar.dat");
 }
+
+TEST(SplitFields, LineEndsAsFieldsKeepEveryPlace) {
+  // A results file: an empty line is an empty field, a comma before the line
+  // end leaves one, and CR LF, LF and CR each end one line.
+  const auto f = SplitFields("1,2\r\n\r\n3,\r\n\n4\r5,,6", EmptyLines::AreFields);
+  const std::vector<std::string> expected = {"1", "2", "", "3", "", "", "4", "5", "", "6"};
+  ASSERT_EQ(f.size(), expected.size());
+  for (size_t i = 0; i < f.size(); ++i) EXPECT_EQ(f[i].text, expected[i]) << i;
+  // A trailing comma at the very end still leaves its empty field.
+  EXPECT_EQ(SplitFields("1,", EmptyLines::AreFields).size(), 2u);
+  EXPECT_EQ(SplitFields("1\r\n", EmptyLines::AreFields).size(), 1u);
+  // Data files skip the empty lines between records, as before.
+  EXPECT_EQ(SplitFields("1,2\r\n\r\n3,\r\n\n4").size(), 5u);
+}
