@@ -37,6 +37,49 @@ struct Part {
   double A, y, I;
 };
 
+// Unit weights and crowd load of one load level.
+struct LevelLoads {
+  double gamma;     // concrete, kN/m3
+  double gammaTop;  // concrete in the top-beam terms of M0
+  double p;         // crowd, kN/m2
+  double gammaW;    // water, kN/m3
+};
+constexpr LevelLoads kCharacteristic{25, 25, 3, 10};
+constexpr LevelLoads kDesignLoads{26.25, 1.05 * 25, 3.3, 11};
+
+// The per-metre loads of one level, by water depth case.
+struct LoadArrays {
+  PerCase Module1::*shell;
+  PerCase Module1::*bar;
+  PerCase Module1::*walkway;
+  PerCase Module1::*crowd;
+  PerCase Module1::*water;
+  PerCase Module1::*total;
+};
+constexpr LoadArrays kCharacteristicLoads{&Module1::ShellLoadK, &Module1::BarLoadK,   &Module1::WalkwayLoadK,
+                                          &Module1::CrowdLoadK, &Module1::WaterLoadK, &Module1::TotalLoadK};
+constexpr LoadArrays kDesignLoadArrays{&Module1::ShellLoadD, &Module1::BarLoadD,   &Module1::WalkwayLoadD,
+                                       &Module1::CrowdLoadD, &Module1::WaterLoadD, &Module1::TotalLoadD};
+
+// Shell, cross-bars spread over their spacing (a bar of length 2*R0 every L1
+// m), both walkway slabs, crowd on both sides, water in the trough; and
+// their sum.
+void StoreLoads(Module1& m, int k, const LevelLoads& u, const LoadArrays& to, double sumA, double Hr) {
+  const double R0 = m.R0, t = m.t, a = m.a, L1 = m.L1;
+  const double hb = m.BarHeight, bb = m.BarWidth, bw = m.WalkwayWidth, tw = m.WalkwayThickness;
+  float& shell = (m.*to.shell)[k];
+  float& bar = (m.*to.bar)[k];
+  float& walkway = (m.*to.walkway)[k];
+  float& crowd = (m.*to.crowd)[k];
+  float& water = (m.*to.water)[k];
+  shell = Narrow(u.gamma * sumA);
+  bar = Narrow(u.gamma * hb * bb * 2 * R0 / L1);
+  walkway = Narrow(u.gamma * bw * tw * 2);
+  crowd = Narrow(u.p * (bw + t + a) * 2);
+  water = Narrow(u.gammaW * (kPi * R0 * R0 / 2 + 2 * Hr * R0));
+  (m.*to.total)[k] = Narrow(static_cast<double>(shell) + bar + walkway + crowd + water);
+}
+
 void SetMeanRadius(Module1& m) { m.Rm = Narrow(static_cast<double>(m.R0) + static_cast<double>(m.t) / 2); }
 
 LongitudinalTrace Longitudinal(Module1& m) {
@@ -87,8 +130,6 @@ LongitudinalTrace Longitudinal(Module1& m) {
   m.SectionFirstMoment =
       Narrow(2 * t * Rm * Rm * (std::sin(phi0) - phi0 * s) + d0 * t0 * (y2 - t0 / 2) + S0 * t0 * (y2 - t0));
 
-  const double hb = m.BarHeight, bb = m.BarWidth, L1 = m.L1;
-  const double bw = m.WalkwayWidth, tw = m.WalkwayThickness;
   const double L0 = m.L0, Ln = m.Ln;
   const double I = m.SectionInertia, S = m.SectionFirstMoment;
   for (int k : {kCheckDepth, kDesignDepth}) {
@@ -97,24 +138,12 @@ LongitudinalTrace Longitudinal(Module1& m) {
     m.DepthAboveCentre = Narrow(Hk - R0);
     const double Hr = m.DepthAboveCentre;
 
-    m.ShellLoadK[k] = Narrow(25 * sumA);
-    m.BarLoadK[k] = Narrow(25 * hb * bb * 2 * R0 / L1);
-    m.WalkwayLoadK[k] = Narrow(25 * bw * tw * 2);
-    m.CrowdLoadK[k] = Narrow(3 * (bw + t + a) * 2);
-    m.WaterLoadK[k] = Narrow(10 * (kPi * R0 * R0 / 2 + 2 * Hr * R0));
-    m.TotalLoadK[k] = Narrow(static_cast<double>(m.ShellLoadK[k]) + m.BarLoadK[k] + m.WalkwayLoadK[k] +
-                             m.CrowdLoadK[k] + m.WaterLoadK[k]);
+    StoreLoads(m, k, kCharacteristic, kCharacteristicLoads, sumA, Hr);
     const double qk = m.TotalLoadK[k];
     m.MomentK[k] = Narrow(RoundN(qk * L0 * L0 / 8, 2));
     m.BottomStress[k] = Narrow(WholeKiloPascalsInMPa(m.MomentK[k] * y2 / I / 1.35));
 
-    m.ShellLoadD[k] = Narrow(26.25 * sumA);
-    m.BarLoadD[k] = Narrow(26.25 * hb * bb * 2 * R0 / L1);
-    m.WalkwayLoadD[k] = Narrow(26.25 * bw * tw * 2);
-    m.CrowdLoadD[k] = Narrow(3.3 * (bw + t + a) * 2);
-    m.WaterLoadD[k] = Narrow(11 * (kPi * R0 * R0 / 2 + 2 * Hr * R0));
-    m.TotalLoadD[k] = Narrow(static_cast<double>(m.ShellLoadD[k]) + m.BarLoadD[k] + m.WalkwayLoadD[k] +
-                             m.CrowdLoadD[k] + m.WaterLoadD[k]);
+    StoreLoads(m, k, kDesignLoads, kDesignLoadArrays, sumA, Hr);
     const double qd = m.TotalLoadD[k];
     m.MomentD[k] = Narrow(RoundN(qd * L0 * L0 / 8, 2));
 
@@ -129,16 +158,6 @@ LongitudinalTrace Longitudinal(Module1& m) {
   m.WaterDepthCase = 3;
   return tr;
 }
-
-// Unit weights and crowd load of one load level.
-struct LevelLoads {
-  double gamma;     // concrete, kN/m3
-  double gammaTop;  // concrete in the top-beam terms of M0
-  double p;         // crowd, kN/m2
-  double gammaW;    // water, kN/m3
-};
-constexpr LevelLoads kCharacteristic{25, 25, 3, 10};
-constexpr LevelLoads kDesignLoads{26.25, 1.05 * 25, 3.3, 11};
 
 // Walkway strip load per bar and cross-bar weight per metre of bar.
 struct BarLoads {
