@@ -1,15 +1,10 @@
 #include "cracking.h"
 
+#include "eccentric.h"
 #include "fault.h"
 #include "numtext.h"
 
 namespace suite {
-namespace {
-
-// A value held in a 4-byte variable is narrowed on store; an 8-byte one not.
-double Store(double v, bool asFloat) { return asFloat ? static_cast<double>(Narrow(v)) : v; }
-
-}  // namespace
 
 double PlasticityCoefficient(double D, double gammaM0, double cap) {
   double g = gammaM0 * (0.7 + 30.0 / D);
@@ -18,14 +13,9 @@ double PlasticityCoefficient(double D, double gammaM0, double cap) {
 
 TransformedSection TransformedSectionProperties(double b, double D, double As, double h0,
                                                 double alphaE, bool floatStores) {
-  TransformedSection s;
-  s.A0 = b * D + alphaE * As;
-  s.y0 = Store((b * D * D / 2.0 + alphaE * As * h0) / s.A0, floatStores);
-  double dy = s.y0 - D / 2.0;
-  double ds = h0 - s.y0;
-  s.I0 = Store(b * D * D * D / 12.0 + b * D * dy * dy + alphaE * As * ds * ds, floatStores);
-  s.W0 = Store(s.I0 / (D - s.y0), floatStores);
-  return s;
+  // One layer is the two-layer section without compression steel.
+  return TransformedSectionProperties(b, D, h0, 0.0, As, 0.0, alphaE, SteelLayers::Both,
+                                      floatStores);
 }
 
 double ConcreteTensileStressLimit(double ftk) { return RoundN(0.85 * ftk, 3); }

@@ -28,6 +28,9 @@ inline float Narrow(double v) {
   return f;
 }
 
+// A value held in a 4-byte variable is narrowed on store; an 8-byte one not.
+inline double Store(double v, bool asFloat) { return asFloat ? static_cast<double>(Narrow(v)) : v; }
+
 // Runs f(); throws CalcFault if it raised division by zero, overflow or an
 // invalid operation, or threw CalcFault itself.
 template <class F>

@@ -4,13 +4,6 @@
 #include "numtext.h"
 
 namespace suite {
-namespace {
-
-// A value held in a 4-byte variable is narrowed on store; an 8-byte one not.
-double Store(double v, bool asFloat) { return asFloat ? static_cast<double>(Narrow(v)) : v; }
-
-}  // namespace
-
 FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEntry,
                                   const FlexuralMaterial& mat, const FlexuralParams& p) {
   const double b = p.b;
