@@ -14,17 +14,6 @@ using suite::RoundN;
 
 constexpr double kPi = 3.14159;
 
-// Runs a computation on a copy of the module and keeps its results only when
-// it finished without an arithmetic fault, so no inf or nan is ever stored.
-template <class F>
-auto Checked(Module1& m, F&& f) {
-  Module1 next = m;
-  decltype(f(next)) trace;
-  suite::RunChecked([&] { trace = f(next); });
-  m = next;
-  return trace;
-}
-
 // Int(v + 0.5)/1000: a stress in kN/m2 rounded half up to a whole number,
 // then in MPa.
 double WholeKiloPascalsInMPa(double v) { return std::floor(v + 0.5) / 1000; }
@@ -287,19 +276,18 @@ void Transverse(Module1& m, TransverseTrace& tr) {
 }  // namespace
 
 void PrepareCompute(Module1& m) {
-  Checked(m, [](Module1& r) {
+  suite::RunCheckedOn(m, [](Module1& r) {
     r.KDesignCopy = r.KDesign;
     SetMeanRadius(r);
-    return 0;
   });
 }
 
 bool ComputeGuardPasses(const Module1& m) { return m.ConcreteGrade != 0; }
 
-LongitudinalTrace UShellLongitudinalBeam(Module1& m) { return Checked(m, Longitudinal); }
+LongitudinalTrace UShellLongitudinalBeam(Module1& m) { return suite::RunCheckedOn(m, Longitudinal); }
 
 TransverseTrace UShellTransverseForceMethod(Module1& m) {
-  return Checked(m, [](Module1& r) {
+  return suite::RunCheckedOn(m, [](Module1& r) {
     TransverseTrace tr;
     Transverse(r, tr);
     return tr;
