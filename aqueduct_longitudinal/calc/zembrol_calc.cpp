@@ -121,13 +121,11 @@ void CheckBeamCracking(Module1& m, suite::BeamShape shape, int i) {
 }
 
 std::vector<suite::Field> TroughSpanRecord(const Module1& m) {
-  std::vector<suite::Field> out;
-  for (auto field : kTroughSpanData) out.emplace_back(m.*field);
-  return out;
+  return suite::FloatFields(m, kTroughSpanData);
 }
 
 void ApplyTroughSpanRecord(Module1& m, const std::vector<suite::RawField>& fields) {
-  for (size_t k = 0; k < kTroughSpanData.size(); ++k) m.*kTroughSpanData[k] = suite::FieldToFloat(fields.at(k));
+  suite::StoreFloatFields(m, kTroughSpanData, fields);
 }
 
 }  // namespace zembrol

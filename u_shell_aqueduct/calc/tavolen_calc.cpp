@@ -295,13 +295,11 @@ TransverseTrace UShellTransverseForceMethod(Module1& m) {
 }
 
 std::vector<suite::Field> UShellRecord(const Module1& m) {
-  std::vector<suite::Field> out;
-  for (auto field : kUShellData) out.emplace_back(m.*field);
-  return out;
+  return suite::FloatFields(m, kUShellData);
 }
 
 void ApplyUShellRecord(Module1& m, const std::vector<suite::RawField>& fields) {
-  for (size_t k = 0; k < kUShellData.size(); ++k) m.*kUShellData[k] = suite::FieldToFloat(fields.at(k));
+  suite::StoreFloatFields(m, kUShellData, fields);
 }
 
 }  // namespace tavolen
