@@ -447,3 +447,39 @@ TEST(ShellSections, ZeroAxialForceIsAFaultThatKeepsNothing) {
   EXPECT_EQ(m.SectionSteelArea, before.SectionSteelArea);
   EXPECT_EQ(m.TensileLimit, before.TensileLimit);
 }
+
+TEST(ShellSections, CompressionSteelOfASlotIsTheStartOfItsNextDesign) {
+  Module1 fresh = Transversed(kCaseA);
+  Module1 held = fresh;
+  held.SectionCompSteelArea[1] = 100;
+  const auto a = ShellSectionDesign(fresh, kCheckDepth);
+  const auto b = ShellSectionDesign(held, kCheckDepth);
+  // The 15 degree section ends on capacity and keeps the As' it started
+  // from; the other slots are untouched by it.
+  EXPECT_EQ(held.SectionCompSteelArea[1], 100.0f);
+  EXPECT_NE(b[1].design.passes, a[1].design.passes);
+  EXPECT_EQ(b[2].design.passes, a[2].design.passes);
+  // As' counts in the area of the crack check only.
+  EXPECT_GT(b[1].crack.section.A0, a[1].crack.section.A0);
+}
+
+TEST(ShellSections, ASearchThatCannotEndIsAFault) {
+  // A tension of a million kN needs more trial steps than a 4-byte area can
+  // take: the design stops with a fault instead of hanging.
+  Module1 m = Transversed(kCaseA);
+  m.AxialGridD.at(kCheckDepth, kAxialSum, 1) = -1e6f;
+  const Module1 before = m;
+  EXPECT_THROW(ShellSectionDesign(m, kCheckDepth), suite::CalcFault);
+  EXPECT_EQ(m.SectionSteelArea, before.SectionSteelArea);
+}
+
+TEST(CrossBar, ABarInCompressionIsStillDesigned) {
+  // A negative tie force is not refused: the search still ends, because x
+  // grows with every trial area.
+  Module1 m = Transversed(kCaseA);
+  m.BarAxialForceD = -m.BarAxialForceD;
+  m.BarAxialForceK = -m.BarAxialForceK;
+  EXPECT_NO_THROW(CrossBarDesign(m));
+  EXPECT_TRUE(std::isfinite(m.BarSteelArea));
+  EXPECT_TRUE(std::isfinite(m.BarEdgeStress));
+}
