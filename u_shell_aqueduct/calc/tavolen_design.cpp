@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "calc/fault.h"
-#include "calc/numtext.h"
 
 namespace tavolen {
 namespace {
@@ -122,6 +121,7 @@ CrossBarTrace CrossBarDesign(Module1& m) { return suite::RunCheckedOn(m, Bar); }
 TransverseButtonTrace ComputeTransverse(Module1& m) {
   return suite::RunCheckedOn(m, [](Module1& r) {
     TransverseButtonTrace tr;
+    // The analysis runs first, so its own check sees every flag of this run.
     tr.analysis = UShellTransverseForceMethod(r);
     tr.bar = Bar(r);
     return tr;
