@@ -14,15 +14,6 @@ constexpr double kConcreteWeight = 25;  // kN/m3
 constexpr double kWaterWeight = 10;     // kN/m3
 constexpr double kPi = 3.14159;
 
-// Runs a computation on a copy of the module and keeps its results only when
-// it finished without an arithmetic fault, so no inf or nan is ever stored.
-template <class F>
-void Checked(Module1& m, F&& f) {
-  Module1 next = m;
-  suite::RunChecked([&] { f(next); });
-  m = next;
-}
-
 void Moments(Module1& m) {
   const double H = m.H, B = m.B, t1 = m.t1, t2 = m.t2, t3 = m.t3, c = m.c;
   const double Lc = m.Lc, t4 = m.t4, L = m.L;
@@ -79,12 +70,12 @@ bool ComputeGuardPasses(const Module1& m) {
   return m.ConcreteGrade != 0 && m.Kbas != 0 && m.Kacc != 0 && m.SectionKind != 0;
 }
 
-void SimpleSpanTroughMoments(Module1& m) { Checked(m, Moments); }
+void SimpleSpanTroughMoments(Module1& m) { suite::RunCheckedOn(m, Moments); }
 
-void DesignBottomSteel(Module1& m) { Checked(m, Design); }
+void DesignBottomSteel(Module1& m) { suite::RunCheckedOn(m, Design); }
 
 void ComputeSpan(Module1& m) {
-  Checked(m, [](Module1& r) {
+  suite::RunCheckedOn(m, [](Module1& r) {
     Moments(r);
     Design(r);
   });
@@ -102,7 +93,7 @@ suite::BeamSection TroughBeamSection(const Module1& m) {
 }
 
 void CheckBeamCracking(Module1& m, suite::BeamShape shape, int i) {
-  Checked(m, [&](Module1& r) {
+  suite::RunCheckedOn(m, [&](Module1& r) {
     const double d = r.d[i], n = r.n[i], a = r.a, Mk = r.Mk[i];
     const double alphaE = static_cast<double>(r.Es) / r.Ec;
     r.Asb[i] = suite::Narrow(kPi * d * d * n / 4);
@@ -130,13 +121,11 @@ void CheckBeamCracking(Module1& m, suite::BeamShape shape, int i) {
 }
 
 std::vector<suite::Field> TroughSpanRecord(const Module1& m) {
-  std::vector<suite::Field> out;
-  for (auto field : kTroughSpanData) out.emplace_back(m.*field);
-  return out;
+  return suite::FloatFields(m, kTroughSpanData);
 }
 
 void ApplyTroughSpanRecord(Module1& m, const std::vector<suite::RawField>& fields) {
-  for (size_t k = 0; k < kTroughSpanData.size(); ++k) m.*kTroughSpanData[k] = suite::FieldToFloat(fields.at(k));
+  suite::StoreFloatFields(m, kTroughSpanData, fields);
 }
 
 }  // namespace zembrol

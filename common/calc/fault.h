@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace suite {
 
@@ -42,6 +43,39 @@ void RunChecked(F&& f) {
   if (raised & FE_DIVBYZERO) throw CalcFault("除数为零");
   if (raised & FE_OVERFLOW) throw CalcFault("数值溢出");
   if (raised & FE_INVALID) throw CalcFault("无效运算");
+}
+
+// Makes the compiler hold *p in memory at this point: every value computed
+// into it is computed here, not moved past the flag test that follows (the
+// compiler does not order arithmetic against the floating-point flags).
+template <class T>
+inline void HoldInMemory(T* p) {
+  asm volatile("" : : "r"(p) : "memory");
+}
+
+// Runs f(copy) checked on a copy of a program's values and keeps the copy
+// only when f finished without a fault, so that a computation that faults
+// keeps none of its results and no inf or nan is ever stored. Returns what
+// f returns.
+template <class M, class F>
+auto RunCheckedOn(M& values, F&& f) {
+  M next = values;
+  if constexpr (std::is_void_v<decltype(f(next))>) {
+    RunChecked([&] {
+      f(next);
+      HoldInMemory(&next);
+    });
+    values = next;
+  } else {
+    decltype(f(next)) result{};
+    RunChecked([&] {
+      result = f(next);
+      HoldInMemory(&next);
+      HoldInMemory(&result);
+    });
+    values = next;
+    return result;
+  }
 }
 
 }  // namespace suite

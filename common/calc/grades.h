@@ -16,11 +16,13 @@ struct Grade {
 };
 
 // One row a grade; a program's grade options index into it.
-inline constexpr std::array<Grade, 4> GradeTable{{
+inline constexpr std::array<Grade, 6> GradeTable{{
     {"C15", 15.0f, 7.2f, 1.27f, 0.91f, 22000.0f},
     {"C20", 20.0f, 9.6f, 1.54f, 1.10f, 25500.0f},
     {"C25", 25.0f, 11.9f, 1.78f, 1.27f, 28000.0f},
     {"C30", 30.0f, 14.3f, 2.01f, 1.43f, 30000.0f},
+    {"C35", 35.0f, 16.7f, 2.20f, 1.57f, 31500.0f},
+    {"C40", 40.0f, 19.1f, 2.39f, 1.71f, 32500.0f},
 }};
 
 // Finds a row by caption; nullptr when the table has no such grade.

@@ -42,6 +42,9 @@ TEST(ConcreteTensileStressLimit, KeptToThreeDecimals) {
   EXPECT_DOUBLE_EQ(ConcreteTensileStressLimit(FindGrade("C20")->ftk), 1.309);
   // The 4-byte 2.01 lies below 2.01, so 0.85 x ftk falls just short of 1.7085.
   EXPECT_DOUBLE_EQ(ConcreteTensileStressLimit(FindGrade("C30")->ftk), 1.708);
+  EXPECT_DOUBLE_EQ(ConcreteTensileStressLimit(FindGrade("C35")->ftk), 1.87);
+  // The 4-byte 2.39 lies above 2.39, so 0.85 x ftk passes 2.0315.
+  EXPECT_DOUBLE_EQ(ConcreteTensileStressLimit(FindGrade("C40")->ftk), 2.032);
 }
 
 TEST(CheckFlexureCracking, BarAreaAndEffectiveRatioRaisedToMinimum) {

@@ -1,5 +1,7 @@
 #include "flume_records.h"
 
+#include <span>
+
 namespace pravik {
 namespace {
 
@@ -9,13 +11,11 @@ float Module1::* const RcFields[] = {&Module1::H,  &Module1::B,   &Module1::h0,
                                      &Module1::K,  &Module1::D1,  &Module1::D2};
 
 std::vector<suite::Field> Fields(const Module1& m, size_t count) {
-  std::vector<suite::Field> out;
-  for (size_t i = 0; i < count; ++i) out.emplace_back(m.*RcFields[i]);
-  return out;
+  return suite::FloatFields(m, std::span(RcFields).first(count));
 }
 
 void Read(Module1& m, const std::vector<suite::RawField>& fields, size_t count) {
-  for (size_t i = 0; i < count; ++i) m.*RcFields[i] = suite::FieldToFloat(fields.at(i));
+  suite::StoreFloatFields(m, std::span(RcFields).first(count), fields);
 }
 
 }  // namespace

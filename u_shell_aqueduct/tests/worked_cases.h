@@ -1,0 +1,51 @@
+#pragma once
+// The worked cases of the program as the engineer types them: the data
+// record that the compute button writes, and the grade clicked.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/grades.h"
+#include "calc/record.h"
+#include "calc/tavolen_calc.h"
+#include "calc/tavolen_tables.h"
+
+namespace tavolen_test {
+
+struct WorkedCase {
+  const char* name;
+  const char* record;  // UShellData, without its CR LF
+  const char* grade;
+};
+
+// The longitudinal hand calculation: C25, h and L not used by it.
+inline constexpr WorkedCase kBeamCase{
+    "beam", "1.5,0.12,0.6,0.5,1.8,2,0.1,0.8,0.3,0.3,0.15,0.1,0.2,0.15,2,0.6,0.08,12,11.6,11,1.15,1.35", "C25"};
+// C30, wide walkways on narrow cross-bars.
+inline constexpr WorkedCase kCaseA{
+    "A", "1.9,0.12,1,0.92,2.5,2.7,0.1,0.7,0.25,0.25,0.15,0.08,0.25,0.12,4,1.5,0.12,13.3,12.8,12,1.05,1.2", "C30"};
+// C40, a 150 mm deep cross-bar, design water depth below the circle centre.
+inline constexpr WorkedCase kCaseB{
+    "B", "2,0.15,1.1,1,1.8,2.8,0.12,0.8,0.3,0.3,0.18,0.1,0.15,0.12,3,1.2,0.14,15.5,14.9,14.1,1.1,1.25", "C40"};
+
+// A freshly started program after the grade click and the compute button's
+// reading of the boxes (the record's fields, in its order).
+inline tavolen::Module1 Typed(const WorkedCase& c) {
+  tavolen::Module1 m;
+  tavolen::ApplyUShellRecord(m, suite::SplitFields(std::string(c.record) + "\r\n"));
+  suite::StoreGrade(m, *suite::FindGrade(c.grade));
+  tavolen::PrepareCompute(m);
+  return m;
+}
+
+// The program after Form2's compute and Form5's transverse button.
+inline tavolen::Module1 Analysed(const WorkedCase& c) {
+  tavolen::Module1 m = Typed(c);
+  tavolen::UShellLongitudinalBeam(m);
+  tavolen::UShellTransverseForceMethod(m);
+  return m;
+}
+
+inline std::string Text(const tavolen::Shown& v) { return tavolen::ShownText(v); }
+
+}  // namespace tavolen_test
