@@ -53,7 +53,10 @@ std::string FormatRecord(const std::vector<Field>& fields) {
 }
 
 void WriteRecordFile(const std::string& path, const std::vector<Field>& fields) {
-  const std::string content = FormatRecord(fields);
+  WriteTextFile(path, FormatRecord(fields));
+}
+
+void WriteTextFile(const std::string& path, const std::string& content) {
   std::random_device rd;
   std::string tmp;
   int fd = -1;

@@ -53,6 +53,9 @@ std::string FormatRecord(const std::vector<Field>& fields);
 // Throws RecordError naming the file on failure.
 void WriteRecordFile(const std::string& path, const std::vector<Field>& fields);
 
+// The same replacement for a file whose lines the program composes itself.
+void WriteTextFile(const std::string& path, const std::string& content);
+
 // A field as read: raw text (quotes removed) and whether it was quoted.
 struct RawField {
   std::string text;
