@@ -42,6 +42,15 @@ TEST_F(RecordFiles, WritesOneLineWithCrLfAndReadsItBack) {
   EXPECT_EQ(FieldToFloat(f[5]), 1e-5f);
 }
 
+TEST_F(RecordFiles, ComposedTextReplacesTheFileWhole) {
+  Put("blocks.dat", "old,old\r\nold,old\r\nold,old\r\n");
+  WriteTextFile(Path("blocks.dat"), "1527,.24\r\n133.5,-.93\r\n");
+  EXPECT_EQ(Get("blocks.dat"), "1527,.24\r\n133.5,-.93\r\n");
+  WriteTextFile(Path("blocks.dat"), "");
+  EXPECT_EQ(Get("blocks.dat"), "");
+  EXPECT_THROW(WriteTextFile(Path("no_such_folder/blocks.dat"), "1,2\r\n"), RecordError);
+}
+
 TEST_F(RecordFiles, LenientReadingOfFields) {
   // Extra fields and a second line are ignored; empty or non-number fields
   // read as 0; blanks around fields and a record spread over lines read alike.
