@@ -1,40 +1,16 @@
 // The sluice's two data files, the block-load text and the opening-count rule.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "calc/fault.h"
 #include "calc/numtext.h"
 #include "calc/ostrel_calc.h"
+#include "testing/calc_testing.h"
 
 using namespace ostrel;
-namespace fs = std::filesystem;
 
 namespace {
 
-class SluiceFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("ostrel_files_test_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Path(const std::string& name) { return (dir / name).string(); }
-  void Put(const std::string& name, const std::string& content) {
-    std::ofstream(Path(name), std::ios::binary) << content;
-  }
-  std::string Get(const std::string& name) {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  fs::path dir;
-};
+class SluiceFiles : public suite::test_support::ScratchFolder {};
 
 void Counts(ostrelmain& m, float pier, float wall, float slab) {
   m.BlockCount[kPier] = pier;

@@ -3,6 +3,7 @@
 // compute press stores them, for tests that vary one value at a time.
 #include "calc/grades.h"
 #include "calc/ostrel_calc.h"
+#include "testing/calc_testing.h"
 
 namespace ostrel::testing {
 
@@ -25,15 +26,6 @@ inline BlockBoxes W1Blocks() {
           {{"1756.8", "1645.2"}, {"-3.39", "3.61"}}};
 }
 
-// Runs f inside RunChecked; true when it faulted.
-template <class F>
-bool Faults(F&& f) {
-  try {
-    suite::RunChecked(f);
-  } catch (const suite::CalcFault&) {
-    return true;
-  }
-  return false;
-}
+using suite::test_support::Faults;
 
 }  // namespace ostrel::testing
