@@ -1,5 +1,6 @@
 #pragma once
 // Pieces the sluice's computations share among their source files.
+#include "ostrel_calc.h"
 #include "ostrelmain.h"
 
 namespace ostrel::detail {
@@ -12,13 +13,6 @@ float SillPressure(const ostrelmain& m, float downstream, float upstream);
 // ends and the sill. Per metre along the flow for one element; over the
 // slab width B as well (across = B) for the whole sluice.
 PressureRow EndPressures(const ostrelmain& m, float G, float M, double across = 1.0);
-
-}  // namespace ostrel::detail
-
-#include "calc/flexural.h"
-#include "ostrel_calc.h"
-
-namespace ostrel::detail {
 
 // Tension steel of a 100 cm strip with effective depth h0 (cm) under the
 // design moment M, and the minimum rule. The wall rounds the search's area

@@ -1,4 +1,4 @@
-#include <cmath>
+#include <iterator>
 
 #include "calc/fault.h"
 #include "calc/numtext.h"

@@ -1,9 +1,6 @@
-#include <cmath>
-
 #include "calc/earth.h"
 #include "calc/fault.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
 #include "ostrel_calc.h"
 #include "ostrel_detail.h"
 
