@@ -11,11 +11,13 @@ double RankineActiveCoefficient(double phi) {
 
 double SlidingSafetyFactor(double f, double sumV, double sumH) { return sumV * f / sumH; }
 
-BasePressure BasePressures(double sumV, double sumM, double B) {
+BasePressure BasePressures(double sumV, double sumM, double B, double across) {
+  // across = 1 multiplies exactly: the single-width results are unchanged.
   BasePressure p;
-  double bending = 6.0 * sumM / (B * B);
-  p.Pmax = bending + sumV / B;
-  p.Pmin = sumV / B - bending;
+  double bending = 6.0 * sumM / (B * B * across);
+  double mean = sumV / (across * B);
+  p.Pmax = bending + mean;
+  p.Pmin = mean - bending;
   return p;
 }
 

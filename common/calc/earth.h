@@ -16,7 +16,9 @@ struct BasePressure {
   double Pmin = 0;  // at the other end (negative when the resultant leaves the middle third)
 };
 
-// Linear pressure over the whole width B (m): sumV/B +- 6*sumM/B^2.
-BasePressure BasePressures(double sumV, double sumM, double B);
+// Linear pressure over the whole width B (m): sumV/B +- 6*sumM/B^2, per
+// metre of the other direction. With `across` (m), the loads of a base that
+// wide are spread over it too: sumV/(across*B) +- 6*sumM/(B^2*across).
+BasePressure BasePressures(double sumV, double sumM, double B, double across = 1.0);
 
 }  // namespace suite

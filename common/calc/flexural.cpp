@@ -32,7 +32,8 @@ FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEn
     if (++r.steps > p.maxSteps) throw CalcFault("配筋试算次数过多：截面尺寸超出合理范围");
   }
 
-  if (r.x > depthLimit) {
+  const bool compressionBranch = r.x > depthLimit;
+  if (compressionBranch) {
     // The zone would be too deep: fix x at the limit and let compression
     // steel carry the rest.
     r.x = Store(depthLimit, p.floatDepth);
@@ -43,8 +44,9 @@ FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEn
     r.As = Store((mat.fyc * r.AsComp + mat.fc * b * r.x) / mat.fy, p.floatArea);
   }
 
-  if (p.roundDepth) r.x = Store(RoundN(r.x, 2), p.floatDepth);
-  if (p.roundArea) r.As = Store(RoundN(r.As, 2), p.floatArea);
+  const bool round = compressionBranch || !p.roundOnlyAfterCompressionSteel;
+  if (round && p.roundDepth) r.x = Store(RoundN(r.x, 2), p.floatDepth);
+  if (round && p.roundArea) r.As = Store(RoundN(r.As, 2), p.floatArea);
 
   if (r.x < 2.0 * p.aComp && r.AsComp > 0) {
     // Compression steel that does not reach its strength: take moments about

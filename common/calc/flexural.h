@@ -38,6 +38,10 @@ struct FlexuralParams {
   bool roundCompSteel = true;  // As' of the compression-steel branch
   bool roundDepth = true;      // x (when false the x < 2a' test sees the raw x)
   bool roundArea = true;       // As
+  // When true, x and As are rounded (as the two flags above say) only after
+  // the compression-steel branch; a search that ended on the capacity test
+  // keeps its trial area and depth as they stand (the sluice's floor slab).
+  bool roundOnlyAfterCompressionSteel = false;
 
   SmallZoneArm smallZoneArm = SmallZoneArm::TensionCover;
 

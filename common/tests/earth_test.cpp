@@ -31,6 +31,19 @@ TEST(BasePressures, EvenAndEccentric) {
   EXPECT_DOUBLE_EQ(tilted.Pmin, -12.5);
 }
 
+TEST(BasePressures, SpreadOverAWidthAcross) {
+  // A whole sluice: the loads of a base 10 m long and 8 m wide per m2.
+  BasePressure p = BasePressures(3100, 250, 10, 8);
+  EXPECT_DOUBLE_EQ(p.Pmax, 40.625);
+  EXPECT_DOUBLE_EQ(p.Pmin, 36.875);
+  // Across 1 m it is the strip form, bit for bit.
+  for (double M : {0.1, -7.3, 250.0}) {
+    EXPECT_EQ(BasePressures(1944.3, M, 14, 1).Pmax, BasePressures(1944.3, M, 14).Pmax);
+    EXPECT_EQ(BasePressures(1944.3, M, 14, 1).Pmin, BasePressures(1944.3, M, 14).Pmin);
+  }
+  EXPECT_THROW(RunChecked([] { BasePressures(200, 10, 4, 0); }), CalcFault);
+}
+
 TEST(EarthAndBase, ZeroDivisorsAreReportedAsFaults) {
   EXPECT_THROW(RunChecked([] { SlidingSafetyFactor(0.4, 250, 0); }), CalcFault);
   EXPECT_THROW(RunChecked([] { BasePressures(200, 10, 0); }), CalcFault);

@@ -107,6 +107,29 @@ TEST(DesignFlexuralSteel, StartOnFullHeightAndUnroundedDepth) {
   EXPECT_DOUBLE_EQ(s.x, 300 * 2.5 / (C25().fc * 100));
 }
 
+TEST(DesignFlexuralSteel, RoundingOnlyAfterTheCompressionSteelBranch) {
+  FlexuralParams slab;
+  slab.floatArea = true;
+  slab.roundOnlyAfterCompressionSteel = true;
+  FlexuralParams wall = slab;
+  wall.roundOnlyAfterCompressionSteel = false;
+  // Ended on the capacity test: the 4-byte trial area stands as it is, off
+  // the 0.01 grid by the drift of its steps, and x is not rounded either.
+  FlexuralSteel kept = DesignFlexuralSteel(114.3, 1.2, 45, 0, C25(), slab);
+  FlexuralSteel rounded = DesignFlexuralSteel(114.3, 1.2, 45, 0, C25(), wall);
+  EXPECT_EQ(kept.steps, rounded.steps);
+  EXPECT_EQ(rounded.As, static_cast<double>(static_cast<float>(RoundN(kept.As, 2))));
+  EXPECT_NE(kept.As, rounded.As);
+  EXPECT_EQ(kept.x, C25().fy * kept.As / (C25().fc * 100.0));
+  // The compression-steel branch rounds in both.
+  FlexuralSteel deepSlab = DesignFlexuralSteel(900, 1.2, 45, 0, C25(), slab);
+  FlexuralSteel deepWall = DesignFlexuralSteel(900, 1.2, 45, 0, C25(), wall);
+  ASSERT_GT(deepSlab.AsComp, 0);
+  EXPECT_EQ(deepSlab.As, deepWall.As);
+  EXPECT_EQ(deepSlab.x, deepWall.x);
+  EXPECT_EQ(deepSlab.AsComp, deepWall.AsComp);
+}
+
 TEST(DesignFlexuralSteel, FourByteSearchMatchesEightByteOnOrdinarySections) {
   FlexuralParams p;
   p.floatArea = p.floatDepth = p.floatCompSteel = p.floatResisting = p.floatDemand =

@@ -6,30 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "testing/calc_testing.h"
+
 using namespace suite;
 namespace fs = std::filesystem;
 
-namespace {
-class RecordFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("record_test_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Path(const std::string& name) { return (dir / name).string(); }
-  void Put(const std::string& name, const std::string& content) {
-    std::ofstream(Path(name), std::ios::binary) << content;
-  }
-  std::string Get(const std::string& name) {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  fs::path dir;
-};
-}  // namespace
+class RecordFiles : public test_support::ScratchFolder {};
 
 TEST_F(RecordFiles, WritesOneLineWithCrLfAndReadsItBack) {
   WriteRecordFile(Path("drelmar.dat"), {0.1f, 2.5f, -3.0f, 0.0f, TextField{"1.2"}, 1e-5f});
@@ -40,6 +22,15 @@ TEST_F(RecordFiles, WritesOneLineWithCrLfAndReadsItBack) {
   EXPECT_TRUE(f[4].quoted);
   EXPECT_EQ(f[4].text, "1.2");
   EXPECT_EQ(FieldToFloat(f[5]), 1e-5f);
+}
+
+TEST_F(RecordFiles, ComposedTextReplacesTheFileWhole) {
+  Put("blocks.dat", "old,old\r\nold,old\r\nold,old\r\n");
+  WriteFileAtomically(Path("blocks.dat"), "1527,.24\r\n133.5,-.93\r\n");
+  EXPECT_EQ(Get("blocks.dat"), "1527,.24\r\n133.5,-.93\r\n");
+  WriteFileAtomically(Path("blocks.dat"), "");
+  EXPECT_EQ(Get("blocks.dat"), "");
+  EXPECT_THROW(WriteFileAtomically(Path("no_such_folder/blocks.dat"), "1,2\r\n"), RecordError);
 }
 
 TEST_F(RecordFiles, LenientReadingOfFields) {

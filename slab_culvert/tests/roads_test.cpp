@@ -5,6 +5,7 @@
 #include "calc/numtext.h"
 #include "calc/quendal_calc.h"
 #include "calc/vehicle.h"
+#include "testing/calc_testing.h"
 
 using namespace quendal;
 
@@ -40,16 +41,7 @@ Module1 Example() {
 
 Bars Bar(const char* d, const char* n) { return Bars{{d}, {n}, "直径", "根数"}; }
 
-// A computation as a form runs it: a fault is reported, not returned.
-template <class F>
-bool Faults(F&& f) {
-  try {
-    suite::RunChecked(f);
-  } catch (const suite::CalcFault&) {
-    return true;
-  }
-  return false;
-}
+using suite::test_support::Faults;
 
 }  // namespace
 

@@ -1,0 +1,186 @@
+#pragma once
+// Computations of the sluice program: its two data files, the opening-count
+// rule, the side-wall moment and design, the stability loads, the block loads
+// and the base pressures, the floor-strip loads and moments, the floor-slab
+// design and the crack checks. Pure functions over ostrelmain; the forms read
+// the boxes, call these inside suite::RunChecked on a copy of the program-wide
+// values (a computation that faults keeps none of its results) and show the
+// results with the digits each box takes.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/cracking.h"
+#include "calc/flexural.h"
+#include "calc/record.h"
+#include "ostrelmain.h"
+
+namespace ostrel {
+
+// Section constants of this program: steel centroid to the near face (cm)
+// and the minimum tension-steel ratio (% of b*h0).
+inline constexpr double CoverA = 5.0;
+inline constexpr double MinSteelRatio = 0.15;
+
+// ---- Data files -------------------------------------------------------------
+
+inline constexpr const char* kDataStem = "ostrel.dat";
+inline constexpr const char* kBlockStem = "ostrel2.dat";
+inline constexpr size_t kSluiceDataFields = 22;
+
+// Names of the two text-field boxes in conversion-failure messages.
+inline constexpr const char* kBoxHo = "闸墙后地下水深 ho";
+inline constexpr const char* kBoxPhi = "土的内摩擦角";
+
+// SluiceData: n, Bo, B, D, N1, B1, gamma, B2, H, the ho text, f, L1, L2, h1,
+// h2, W1, W2, the wall, pier and slab block counts, K, the phi text.
+std::vector<suite::Field> SluiceData(const ostrelmain& m);
+// Stores a record read by suite::ReadRecordFile (kSluiceDataFields fields).
+void StoreSluiceData(ostrelmain& m, const std::vector<suite::RawField>& f);
+
+// ho and phi at one use, converted from their texts (ConversionFault naming
+// the box when they are not numbers).
+double GroundwaterDepth(const ostrelmain& m);
+double FrictionAngle(const ostrelmain& m);
+
+// ---- Opening-count rule (every change of Text4) -----------------------------
+
+// New texts of Text5 (piers), Text6 (pier thickness) and Text34 (pier
+// blocks); a box without a text here keeps its own.
+struct OpeningCountTexts {
+  std::optional<std::string> Text5, Text6, Text34;
+};
+// One opening: no pier, "0" in all three; 2 to 5 openings: Text5 gets the
+// number of piers. Any other number, and a text that is not a number (the box
+// emptied or half typed), changes nothing.
+OpeningCountTexts OpeningCountRule(std::string_view text4);
+
+// ---- Compute of ostrelform4 ---------------------------------------------------
+
+// After the boxes were stored and the data file written, grade or not: two
+// side walls, and the wall width of the floor strip.
+void AfterBasicDataStored(ostrelmain& m);
+
+// The compute guard: false (return silently) while no grade was chosen.
+bool GradeChosen(const ostrelmain& m);
+
+// Wall-bottom moment of a side wall: a cantilever with backfill over the
+// groundwater behind it and no water in front.
+struct WallMoments {
+  double Ka = 0;
+  float Mk1 = 0, Mk2 = 0, Mk3 = 0, Mk4 = 0;  // dry fill, its surcharge, submerged fill, water
+  float Md1 = 0, Md2 = 0, Md3 = 0, Md4 = 0;
+  float WallMomentK = 0, WallMomentD = 0;
+};
+WallMoments SluiceWallMoments(const ostrelmain& m);
+
+// Design of one strip section: effective depth, the search and the minimum.
+struct LayerDesign {
+  float h0 = 0;  // cm
+  suite::FlexuralSteel steel;
+  suite::MinimumSteel minimum;
+};
+
+// Everything the compute sets: moments into WallMomentK/D, the wall steel
+// into WallSteelAs, WallSteelRatio and WallThickness, Es and MinSteelRatio,
+// then the stability loads (SlabLength, the water, seepage and uplift loads,
+// SillUplift and the gate thrusts). Returns the working values.
+struct WallAndLoads {
+  WallMoments moments;
+  LayerDesign wall;
+};
+WallAndLoads SluiceWallAndLoads(ostrelmain& m);
+
+// ---- Block loads (ostrelform5) -----------------------------------------------
+
+// Blocks of a kind's table: the whole part of its count, 0 when the count is
+// not above 0. A count of 8 or more is more than the table holds: CalcFault.
+int BlockRows(const ostrelmain& m, ElementKind kind);
+
+// Texts of the P and S boxes of one kind's table, block 1 first.
+struct BlockTexts {
+  std::vector<std::string> P, S;
+};
+struct BlockBoxes {
+  BlockTexts pier, wall, slab;
+};
+
+// First step of the compute of ostrelform5: kind by kind (pier, side wall,
+// slab), the counted blocks' boxes converted strictly (ConversionFault naming
+// the box) into BlockForce and BlockArm, their sums into KindForce and
+// KindMoment and the element's base pressures without water. A kind without
+// blocks gets zeros.
+void StoreBlockLoads(ostrelmain& m, const BlockBoxes& boxes);
+
+// The text of a block value in the block-load file: the number without the
+// zero before the point (".5", "-.25"), the sign of a negative kept.
+std::string FormatNumberText(float x);
+
+// The block-load file of the stored blocks: "P,S" CR LF per block, piers,
+// then side wall, then slab.
+std::string BlockLoadFileText(const ostrelmain& m);
+void WriteBlockLoadFile(const std::string& path, const ostrelmain& m);
+
+// Load step of ostrelform5: the file's numbers, by the counts now current,
+// into BlockForce and BlockArm (RecordError naming the file when it is
+// missing or short; CalcFault for a count the tables cannot hold).
+void ReadBlockLoadFile(const std::string& path, ostrelmain& m);
+
+// The rest of the compute of ostrelform5: base pressures with water, the
+// totals and base pressures of the whole sluice, the sliding factor.
+void SluiceStability(ostrelmain& m);
+
+// Horizontal resultant with water: Ps + Pw - Pd.
+double HorizontalForceW(const ostrelmain& m);
+
+// ---- Floor strip (load step of ostrelform6) --------------------------------------
+
+// Working values of the strip analysis, for checking where a result comes from.
+struct StripAnalysis {
+  double webWidth = 0;  // sum of b: the side walls and piers
+  double yc = 0;        // centroid height of the inverted T above the slab bottom
+  double I = 0;         // its moment of inertia
+  double beta = 0;      // share of the unbalanced shear the slab carries
+  Row<double, kSlabCases> q{};  // before rounding
+  Row<Row<double, kSlabCases>, 3> Pa{};  // (1) pier, (2) side wall, before rounding
+  Row<double, kSlabCases> WallEndMoment{};  // Mw, the side wall's moment at section 0
+};
+
+// Unbalanced shear, strip and point loads, the section moments of the three
+// cases and their extremes over the sections 0 to n. A number of openings of 6
+// or more lies beyond the sections: CalcFault before anything is computed.
+StripAnalysis FloorStripMoments(ostrelmain& m);
+
+// Top layer (|SlabMdMin|, which SlabMdMin then holds) and bottom layer
+// (SlabMdMax) into SlabTopAs/Ratio and SlabBottomAs/Ratio; sets Es and
+// MinSteelRatio.
+struct SlabDesign {
+  LayerDesign top, bottom;
+};
+SlabDesign FloorSlabDesign(ostrelmain& m);
+
+// ---- Crack checks (Form2, Form1) --------------------------------------------------
+
+// Bars typed for a section: diameter (cm) and number per metre.
+struct Bars {
+  double d = 0, n = 0;
+};
+
+// Both slab layers at h = 100*D: the top with |SlabMkMin|, the bottom with
+// SlabMkMax. Both are computed before either is shown.
+struct SlabCracks {
+  suite::FlexureCracking top, bottom;
+};
+SlabCracks CheckFloorSlabCracks(const ostrelmain& m, const Bars& top, const Bars& bottom);
+
+// The wall-bottom section at WallThickness with WallMomentK.
+suite::FlexureCracking CheckWallCracks(const ostrelmain& m, const Bars& bars);
+
+// ---- Moment tables (ostrelform8) ----------------------------------------------------
+
+// The last section the tables show: n itself when it is exactly 1 to 5;
+// nothing otherwise (the tables stay blank).
+std::optional<int> MomentTableLastSection(float n);
+
+}  // namespace ostrel

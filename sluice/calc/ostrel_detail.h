@@ -1,0 +1,23 @@
+#pragma once
+// Pieces the sluice's computations share among their source files.
+#include "ostrel_calc.h"
+#include "ostrelmain.h"
+
+namespace ostrel::detail {
+
+// Pressure at the sill, L1 from the upstream end, on the straight line
+// between the two end pressures.
+float SillPressure(const ostrelmain& m, float downstream, float upstream);
+
+// Base pressures under the force G and moment M on the slab length L: both
+// ends and the sill. Per metre along the flow for one element; over the
+// slab width B as well (across = B) for the whole sluice.
+PressureRow EndPressures(const ostrelmain& m, float G, float M, double across = 1.0);
+
+// Tension steel of a 100 cm strip with effective depth h0 (cm) under the
+// design moment M, and the minimum rule. The wall rounds the search's area
+// and depth always, the floor slab only after the compression-steel branch.
+enum class Rounding { Always, AfterCompressionSteel };
+LayerDesign DesignLayer(const ostrelmain& m, float M, float h0, Rounding rounding);
+
+}  // namespace ostrel::detail

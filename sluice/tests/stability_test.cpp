@@ -1,0 +1,211 @@
+// The side wall, the stability loads, the block sums and the base pressures.
+#include <gtest/gtest.h>
+
+#include "calc/earth.h"
+#include "calc/fault.h"
+#include "calc/numtext.h"
+#include "sluice_inputs.h"
+
+using namespace ostrel;
+using ostrel::testing::Faults;
+using ostrel::testing::W1Basic;
+
+TEST(ComputeGuard, NoGradeNoComputation) {
+  ostrelmain m;
+  m.B2 = 0.7f;
+  AfterBasicDataStored(m);
+  EXPECT_EQ(m.ElementCount[kWall], 2);  // grade or not
+  EXPECT_EQ(m.WallWidth, 0.7f);
+  EXPECT_FALSE(GradeChosen(m));
+  EXPECT_TRUE(GradeChosen(W1Basic()));
+}
+
+TEST(SluiceWallMoments, GroundwaterDepthCases) {
+  ostrelmain m = W1Basic();
+  const double H = m.H, g = m.gamma;
+  // No groundwater: the dry triangle alone.
+  m.ho = {"0"};
+  WallMoments w = SluiceWallMoments(m);
+  EXPECT_FLOAT_EQ(w.WallMomentK, w.Ka * g * H * H * H / 6);
+  EXPECT_FLOAT_EQ(w.WallMomentD, 1.2 * w.WallMomentK);
+  EXPECT_EQ(w.Mk2, 0);
+  EXPECT_EQ(w.Mk4, 0);
+  // Groundwater up to the top: submerged fill and water only.
+  m.ho = {"5"};
+  w = SluiceWallMoments(m);
+  EXPECT_FLOAT_EQ(w.WallMomentK, (w.Ka + 1) * 10 * H * H * H / 6);
+  EXPECT_FLOAT_EQ(w.WallMomentD, 1.2 * w.WallMomentK);
+  // Groundwater above the wall top is taken as it comes (no guard).
+  m.ho = {"6"};
+  w = SluiceWallMoments(m);
+  const double dry = H - 6;
+  EXPECT_FLOAT_EQ(w.Mk1, w.Ka * g / 2 * dry * dry * (6 + dry / 3));
+  EXPECT_FLOAT_EQ(w.Mk2, w.Ka * g * dry * 36 / 2);
+}
+
+TEST(SluiceWallMoments, RankineWithPiAs3_14159) {
+  ostrelmain m = W1Basic();
+  m.phi = {"30"};
+  EXPECT_EQ(suite::NumToText(suite::RoundN(SluiceWallMoments(m).Ka, 7)), "0.3333327");
+}
+
+TEST(SluiceWallMoments, TextsThatAreNotNumbersFailAtTheirUse) {
+  ostrelmain m = W1Basic();
+  m.ho = {" "};
+  EXPECT_THROW(SluiceWallAndLoads(m), suite::ConversionFault);
+  m = W1Basic();
+  m.phi = {"26度"};
+  EXPECT_THROW(SluiceWallAndLoads(m), suite::ConversionFault);
+}
+
+TEST(SluiceWallDesign, SmallMomentTakesTheMinimumAndShowsTheComputedRatio) {
+  ostrelmain m = W1Basic();
+  m.H = 0.5f;
+  m.ho = {"0"};
+  const WallAndLoads r = SluiceWallAndLoads(m);
+  EXPECT_EQ(r.wall.steel.steps, 0);
+  EXPECT_EQ(r.wall.h0, 85);
+  EXPECT_EQ(m.WallSteelAs, 12.75f);  // 0.15 % of 100 x 85
+  EXPECT_EQ(m.WallSteelRatio, 0.05f);
+  EXPECT_EQ(m.WallThickness, 90);
+  EXPECT_EQ(m.Es, 200000);
+  EXPECT_EQ(m.MinSteelRatio, 0.15f);
+}
+
+TEST(SluiceWallDesign, SearchAreaAlwaysRounded) {
+  // W2's wall: the search ends on the capacity test and the area is still
+  // rounded to the 0.01 grid.
+  ostrelmain m = W1Basic();
+  m.gamma = 18.5f, m.H = 6.5f, m.ho = {"2.5"}, m.phi = {"32"}, m.K = 1.25f;
+  suite::StoreGrade(m, *suite::FindGrade("C20"));
+  const WallAndLoads r = SluiceWallAndLoads(m);
+  EXPECT_EQ(r.wall.steel.AsComp, 0);
+  EXPECT_EQ(r.wall.steel.As, static_cast<float>(suite::RoundN(r.wall.steel.As, 2)));
+  EXPECT_EQ(suite::NumToText(m.WallSteelAs), "16.97");
+  EXPECT_FALSE(r.wall.minimum.raised);
+
+  // A wall thin enough for compression steel.
+  m.B2 = 0.3f;
+  const WallAndLoads thin = SluiceWallAndLoads(m);
+  EXPECT_GT(thin.wall.steel.AsComp, 0);
+  EXPECT_EQ(suite::NumToText(m.WallThickness), "30");  // 100*0.3 - 5 + 5 in 4 bytes
+}
+
+TEST(StabilityLoads, WithoutPiersTheirGateThrustHasNoMoment) {
+  ostrelmain m = W1Basic();
+  m.ElementCount[kPier] = 0;
+  SluiceWallAndLoads(m);
+  EXPECT_EQ(m.GateThrust[kPier], 506.25f);
+  EXPECT_EQ(m.GateThrustMoment[kPier], 0);
+  EXPECT_EQ(m.GateThrustMoment[kWall], 372.09375f);
+}
+
+TEST(StabilityLoads, WithoutWaterstopSeepageOverTheSlabThicknessOnly) {
+  ostrelmain m = W1Basic();
+  m.h2 = m.h1;
+  SluiceWallAndLoads(m);
+  const double D = m.D;
+  EXPECT_FLOAT_EQ(m.SeepageThrustUp, D * (18 + 20) * m.B);
+  EXPECT_FLOAT_EQ(m.SeepageThrustDown, D * 18 * m.B);
+  EXPECT_FLOAT_EQ(m.WaterThrustMoment, m.WaterThrust * (m.h1 / 3.0 + D));
+}
+
+TEST(StabilityLoads, SlabOfNoLengthIsAFault) {
+  ostrelmain m = W1Basic();
+  m.L1 = 0, m.L2 = 0;
+  EXPECT_TRUE(Faults([&] { SluiceWallAndLoads(m); }));
+}
+
+namespace {
+
+// The example of one pier: G1 = 500 kN with M1 = 250 kN.m, side walls of
+// 300 kN, slab 2000 kN, on L = 10 m, B = 8 m, L1 = 4 m.
+ostrelmain OnePier() {
+  ostrelmain m;
+  m.ElementCount[kPier] = 1;
+  m.ElementCount[kWall] = 2;
+  m.BlockCount[kPier] = m.BlockCount[kWall] = m.BlockCount[kSlab] = 1;
+  m.SlabLength = 10, m.L1 = 4, m.B = 8, m.f = 0.4f;
+  m.WaterThrust = 100;
+  m.GateThrustMoment[kPier] = 50;
+  m.GateThrustMoment[kWall] = 25;
+  StoreBlockLoads(m, {{{"500"}, {"0.5"}}, {{"300"}, {"0"}}, {{"2000"}, {"0"}}});
+  SluiceStability(m);
+  return m;
+}
+
+}  // namespace
+
+TEST(SluiceStability, WholeSluiceOfTheOnePierExample) {
+  const ostrelmain m = OnePier();
+  EXPECT_EQ(m.TotalForce, 3100);
+  EXPECT_EQ(m.TotalMoment, 250);
+  EXPECT_EQ(m.BasePressure[kWhole][kDownstream], 40.625f);
+  EXPECT_EQ(m.BasePressure[kWhole][kUpstream], 36.875f);
+  EXPECT_EQ(m.BasePressure[kWhole][kSill], 38.375f);
+  EXPECT_EQ(m.BasePressure[kPier][kDownstream], 65);
+  EXPECT_EQ(m.BasePressure[kPier][kUpstream], 35);
+  EXPECT_EQ(m.BasePressure[kPier][kSill], 47);
+  // With no water loads the totals stay, and the factor is f*V/H.
+  EXPECT_EQ(m.TotalForceW, 3100);
+  EXPECT_FLOAT_EQ(m.SlidingFactor, 0.4f * 3100 / 100);
+}
+
+TEST(SluiceStability, GateThrustTiltsPiersAndWallsNotTheSlab) {
+  const ostrelmain m = OnePier();
+  for (auto [kind, Mt] : {std::pair{kPier, 50.0}, {kWall, 25.0}}) {
+    const double rise = 6 * Mt / 100;
+    EXPECT_FLOAT_EQ(m.BasePressureW[kind][kDownstream], m.BasePressure[kind][kDownstream] + rise);
+    EXPECT_FLOAT_EQ(m.BasePressureW[kind][kUpstream], m.BasePressure[kind][kUpstream] - rise);
+    const float down = m.BasePressureW[kind][kDownstream], up = m.BasePressureW[kind][kUpstream];
+    EXPECT_FLOAT_EQ(m.BasePressureW[kind][kSill], (down - up) * 0.4f + up);
+  }
+  EXPECT_EQ(m.BasePressureW[kSlab], m.BasePressure[kSlab]);
+}
+
+TEST(SluiceStability, PiersCountOnlyByTheirNumber) {
+  ostrelmain m = OnePier();
+  m.ElementCount[kPier] = 0;  // N1 = 0: whatever the pier blocks hold
+  SluiceStability(m);
+  EXPECT_EQ(m.KindForce[kPier], 500);
+  EXPECT_EQ(m.TotalForce, 2600);
+  EXPECT_EQ(m.TotalMoment, 0);
+}
+
+TEST(SluiceStability, KindWithoutBlocksContributesNothingAfterAnEarlierRun) {
+  ostrelmain m = OnePier();
+  m.BlockCount[kPier] = 0;
+  StoreBlockLoads(m, {{}, {{"300"}, {"0"}}, {{"2000"}, {"0"}}});
+  SluiceStability(m);
+  EXPECT_EQ(m.KindForce[kPier], 0);
+  EXPECT_EQ(m.KindMoment[kPier], 0);
+  EXPECT_EQ(m.BasePressure[kPier], PressureRow{});
+  EXPECT_EQ(m.TotalForce, 2600);
+  EXPECT_EQ(m.BlockForce[kPier][1], 500);  // the stored block itself stays
+}
+
+TEST(SluiceStability, PartialSumsAreFourByteValues) {
+  ostrelmain m = OnePier();
+  m.BlockCount[kSlab] = 3;
+  StoreBlockLoads(m, {{{"500"}, {"0.5"}}, {{"300"}, {"0"}}, {{"0.1", "1e8", "-1e8"}, {"0.3", "1", "1"}}});
+  // 0.1 is lost in the 4-byte sum 1e8 + 0.1 and does not come back.
+  EXPECT_EQ(m.KindForce[kSlab], 0);
+  EXPECT_EQ(m.KindMoment[kSlab], 0);
+}
+
+TEST(SluiceStability, ZeroDivisorsAreFaults) {
+  ostrelmain noWidth = OnePier();
+  noWidth.B = 0;
+  EXPECT_TRUE(Faults([&] { SluiceStability(noWidth); }));
+  // h2 = 0 and W1 = 0: no horizontal load at all.
+  ostrelmain m = W1Basic();
+  m.h2 = 0, m.W1 = 0;
+  SluiceWallAndLoads(m);
+  StoreBlockLoads(m, ostrel::testing::W1Blocks());
+  EXPECT_EQ(HorizontalForceW(m), 0);
+  EXPECT_TRUE(Faults([&] { SluiceStability(m); }));
+  EXPECT_FALSE(Faults([&] {
+    ostrelmain ok = OnePier();
+    SluiceStability(ok);
+  }));
+}
