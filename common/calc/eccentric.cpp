@@ -210,18 +210,20 @@ EccentricCracking CheckEccentricCracking(AxialKind kind, const EccentricCrackRow
 
   const double Mk = p.absMoment ? std::fabs(row.Mk) : row.Mk;
   const double Nk = p.absAxial ? std::fabs(row.Nk) : row.Nk;
-  r.e0 = Store(Mk / Nk, f);
-  const double arm = row.arm.value_or((row.h / 2.0 - p.a) / 1000.0);
+  const bool inMm = p.eccentricityUnit == EccentricityUnit::Millimetre;
+  r.e0 = Store(inMm ? Mk / Nk * 1000.0 : Mk / Nk, f);
+  const double arm = row.arm.value_or(inMm ? row.h / 2.0 - p.a : (row.h / 2.0 - p.a) / 1000.0);
+  const double toMm = inMm ? 1.0 : 1000.0;
   r.limit = ConcreteTensileStressLimit(mat.ftk);
   r.rhoTe = r.As / (2.0 * p.a * p.b);
   if (r.rhoTe < p.minRhoTe) r.rhoTe = p.minRhoTe;
 
   const double A0 = r.section.A0, W0 = r.section.W0, gm = r.gammaM;
-  const double e0m = 1000.0 * r.e0;
+  const double e0m = toMm * r.e0;
   double alpha = 0;
   if (kind == AxialKind::Compression) {
     r.e = Store(r.e0 + arm, f);
-    const double em = 1000.0 * r.e;
+    const double em = toMm * r.e;
     r.sigmaCt = Store(1000.0 * Nk * (A0 * e0m - W0) / (gm * A0 * W0), f);
     const double ratio = r.h0 / em;
     r.z = (0.87 - 0.12 * ratio * ratio) * r.h0;
@@ -231,7 +233,7 @@ EccentricCracking CheckEccentricCracking(AxialKind kind, const EccentricCrackRow
     double e = r.e0 - arm;
     if (p.absTensionEccentricity) e = std::fabs(e);
     r.e = Store(e, f);
-    const double em = 1000.0 * r.e;
+    const double em = toMm * r.e;
     r.sigmaCt = Store(1000.0 * Nk * (W0 * gm + A0 * e0m) / (gm * A0 * W0), f);
     r.sigmaSk = Store(1000.0 * Nk * (1.0 + 1.1 * em / r.h0) / r.As, f);
     alpha = p.alpha.value_or(kAlphaTension);

@@ -378,6 +378,13 @@ TEST(EccentricCracking, TroughFloorRowsCountTensionSteelAloneInTheAxis) {
   EXPECT_NEAR(r.section.y0, 202.645, 1e-3);
   EXPECT_NEAR(r.section.W0, 2.78283e7, 1e2);
   EXPECT_NEAR(r.e, 0.25, 1e-7);
+  // The trough holds e0 and e in mm: the same row, the same shown values.
+  p.eccentricityUnit = EccentricityUnit::Millimetre;
+  EccentricCracking mm = CheckEccentricTensionCracking(first, Crack("C25"), p);
+  EXPECT_EQ(F(mm.e0), "400");
+  EXPECT_EQ(F(mm.e), "250");
+  EXPECT_EQ(Shown(mm.sigmaSk, 1), "88.8");
+  EXPECT_EQ(Shown(mm.w, 3), "0.117");
 }
 
 TEST(EccentricCracking, TunnelLiningRows) {
