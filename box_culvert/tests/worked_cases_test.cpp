@@ -257,10 +257,6 @@ std::string T(double v) { return suite::NumToText(v); }
 void ExpectNear9(double actual, double expected) {
   EXPECT_NEAR(actual, expected, std::fabs(expected) * 6e-9 + 1e-12) << expected;
 }
-// A 4-byte value of the hand check up to the last place of its 4-byte form.
-void ExpectFloat(double actual, double expected) {
-  EXPECT_NEAR(actual, expected, std::fabs(expected) * 2.5e-7) << expected;
-}
 
 // Form2's compute: the boxes in their conversion order, the options clicked.
 Module1 Inputs(const WorkedCase& c) {
@@ -416,10 +412,10 @@ TEST_P(WorkedCulvert, ResultsFormsAndCrackChecks) {
       EXPECT_EQ(F(r->e0), F(x[7]));
       EXPECT_EQ(F(r->e), F(x[8]));
       EXPECT_DOUBLE_EQ(r->rhoTe, x[9]);
-      ExpectFloat(r->sigmaCt, x[10]);
+      EXPECT_EQ(F(r->sigmaCt), F(x[10]));
       if (x[11] != 0) ExpectNear9(r->z, x[11]);
-      ExpectFloat(r->sigmaSk, x[12]);
-      ExpectFloat(r->w, x[13]);
+      EXPECT_EQ(F(r->sigmaSk), F(x[12]));
+      EXPECT_EQ(F(r->w), F(x[13]));
     }
   }
 }

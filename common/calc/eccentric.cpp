@@ -227,7 +227,7 @@ EccentricCracking CheckEccentricCracking(AxialKind kind, const EccentricCrackRow
     r.sigmaCt = Store(1000.0 * Nk * (A0 * e0m - W0) / (gm * A0 * W0), f);
     const double ratio = r.h0 / em;
     r.z = (0.87 - 0.12 * ratio * ratio) * r.h0;
-    r.sigmaSk = Store(1000.0 * Nk * (em / r.z - 1.0) / r.As, f);
+    r.sigmaSk = 1000.0 * Nk * (em / r.z - 1.0) / r.As;
     alpha = p.alpha.value_or(kAlphaCompression);
   } else {
     double e = r.e0 - arm;
@@ -235,11 +235,13 @@ EccentricCracking CheckEccentricCracking(AxialKind kind, const EccentricCrackRow
     r.e = Store(e, f);
     const double em = toMm * r.e;
     r.sigmaCt = Store(1000.0 * Nk * (W0 * gm + A0 * e0m) / (gm * A0 * W0), f);
-    r.sigmaSk = Store(1000.0 * Nk * (1.0 + 1.1 * em / r.h0) / r.As, f);
+    r.sigmaSk = 1000.0 * Nk * (1.0 + 1.1 * em / r.h0) / r.As;
     alpha = p.alpha.value_or(kAlphaTension);
   }
   r.c = p.a / 10.0 - row.d / 2.0;
+  // The width is formed from the steel stress before that is stored.
   r.w = Store(MaxCrackWidth(alpha, r.sigmaSk, r.c, row.d, r.rhoTe, mat.Es), f);
+  r.sigmaSk = Store(r.sigmaSk, f);
   return r;
 }
 

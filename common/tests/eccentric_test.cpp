@@ -29,11 +29,6 @@ std::string Shown(double v, int n) { return NumToText(RoundN(v, n)); }
 void ExpectNear9(double actual, double expected) {
   EXPECT_NEAR(actual, expected, std::fabs(expected) * 6e-9) << expected;
 }
-// A 4-byte value of the hand check: the same up to the last place of its
-// 4-byte form (the hand check's order of operations may move the last bit).
-void ExpectFloat(double actual, double expected) {
-  EXPECT_NEAR(actual, expected, std::fabs(expected) * 2.5e-7) << expected;
-}
 
 // One section of the box culvert's worked cases: the design forces as the
 // program holds them (4-byte values) and every result of the design.
@@ -333,10 +328,10 @@ TEST(EccentricCracking, WorkedCulvertRows) {
     EXPECT_EQ(F(r.e0), F(c.e0));
     EXPECT_EQ(F(r.e), F(c.e));
     EXPECT_DOUBLE_EQ(r.rhoTe, 0.03);
-    ExpectFloat(r.sigmaCt, c.sigmaCt);
+    EXPECT_EQ(F(r.sigmaCt), F(c.sigmaCt));
     if (c.z != 0) ExpectNear9(r.z, c.z);
-    ExpectFloat(r.sigmaSk, c.sigmaSk);
-    ExpectFloat(r.w, c.w);
+    EXPECT_EQ(F(r.sigmaSk), F(c.sigmaSk));
+    EXPECT_EQ(F(r.w), F(c.w));
     EXPECT_EQ(Shown(r.sigmaSk, 1), c.shownSk);
     EXPECT_EQ(Shown(r.sigmaCt, 3), c.shownCt);
     EXPECT_EQ(NumToText(r.limit), c.shownLimit);
