@@ -192,3 +192,17 @@ TEST(CheckCracks, SideWallHaunchRowIsKeptAtIndexSix) {
   EXPECT_EQ(m.CrackWidth[6], static_cast<float>(c.row2.w));
   EXPECT_EQ(m.Ecc0[6], static_cast<float>(c.row2.e0));  // now in m
 }
+
+TEST(ShownDesign, ZerosBeforeAnyCompute) {
+  const Module1 m;
+  for (ResultsForm form : {ResultsForm::TopSlab, ResultsForm::BottomSlab, ResultsForm::SideWall}) {
+    const DesignTable t = ShownDesign(m, form);
+    for (const DesignColumn* c : {&t.span, &t.haunch}) {
+      EXPECT_EQ(suite::NumToText(c->M), "0");
+      EXPECT_EQ(suite::NumToText(c->N), "0");
+      EXPECT_EQ(suite::NumToText(c->As), "0");
+      EXPECT_EQ(suite::NumToText(c->AsComp), "0");
+      EXPECT_EQ(suite::NumToText(c->rho), "0");
+    }
+  }
+}

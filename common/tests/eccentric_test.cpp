@@ -380,6 +380,15 @@ TEST(EccentricCracking, TroughFloorRowsCountTensionSteelAloneInTheAxis) {
   EXPECT_EQ(F(mm.e), "250");
   EXPECT_EQ(Shown(mm.sigmaSk, 1), "88.8");
   EXPECT_EQ(Shown(mm.w, 3), "0.117");
+  // The floor end of the trough's example, full flume: 8 bars of 1.2 cm
+  // (Mk as shown, to 0.001, so e0 within a few thousandths).
+  EccentricCrackRow end{350, 25.297f, 31.25f, BarAreaMm2(1.2f, 8), 0, 1.2f, {}};
+  EccentricCracking e = CheckEccentricTensionCracking(end, Crack("C25"), p);
+  EXPECT_NEAR(e.As, 904.778, 1e-3);
+  EXPECT_NEAR(e.e0, 809.503, 3e-3);
+  EXPECT_NEAR(e.e, 684.503, 3e-3);
+  EXPECT_EQ(Shown(e.sigmaSk, 1), "121.2");
+  EXPECT_EQ(Shown(e.w, 3), "0.148");
 }
 
 TEST(EccentricCracking, TunnelLiningRows) {
@@ -443,4 +452,28 @@ TEST(EccentricCracking, ZeroForceOrNoBarsAreFaults) {
   CrackMaterial noGrade{200000, 0, 0};
   EccentricCrackRow row{300, 10, 20, 565, 390, 1.2, {}};
   EXPECT_THROW(RunChecked([&] { CheckEccentricCompressionCracking(row, noGrade); }), CalcFault);
+}
+
+TEST(EccentricDesigns, EightByteArithmeticGivesTheSameSteelOnTheWorkedSections) {
+  // The worked sections lie nowhere near a rounding half: kept in 8 bytes
+  // throughout they give the same areas, depths and ratios.
+  EccentricCompressionParams cp;
+  cp.float32 = false;
+  for (const DesignRow& c : kCompressionRows) {
+    SCOPED_TRACE(c.name);
+    EccentricSteel s = DesignEccentricCompressionSteel(c.M, c.N, c.h, c.K, Steel(c.grade), cp);
+    EXPECT_EQ(F(s.x), c.x);
+    EXPECT_EQ(F(s.As), c.As);
+    EXPECT_EQ(F(s.AsComp), c.AsComp);
+    EXPECT_EQ(F(s.rho), c.rho);
+  }
+  EccentricTensionParams tp;
+  tp.float32 = false;
+  for (const DesignRow& c : kTensionRows) {
+    SCOPED_TRACE(c.name);
+    EccentricSteel s = DesignEccentricTensionSteel(c.M, c.N, c.h, c.K, Steel(c.grade), tp);
+    EXPECT_EQ(F(s.x), c.x);
+    EXPECT_EQ(F(s.As), c.As);
+    EXPECT_EQ(F(s.rho), c.rho);
+  }
 }
