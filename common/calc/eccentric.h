@@ -151,10 +151,6 @@ TransformedSection TransformedSectionProperties(double b, double h, double h0, d
                                                 SteelLayers layers = SteelLayers::Both,
                                                 bool floatStores = false);
 
-// Crack-width coefficients of MaxCrackWidth.
-inline constexpr double kAlphaCompression = 2.1;  // bending and eccentric compression
-inline constexpr double kAlphaTension = 2.4;      // eccentric tension
-
 // Area of n bars of diameter d cm, in mm2: 100*(3.14159*d^2*n/4).
 double BarAreaMm2(double d, double n);
 
