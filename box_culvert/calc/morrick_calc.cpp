@@ -71,6 +71,9 @@ LoadResults BoxCulvertLoads(const LoadInputs& in) {
 FrameMoments BoxFrameMomentDistribution(double a, double h, double d1, double d2, double d3,
                                         const BoxLoads& loads) {
   const double qt = loads.qt, qb = loads.qb, e1 = loads.e1, e2 = loads.e2;
+  // A member without thickness has no stiffness to distribute by; the
+  // distribution would go on with it and design the section to nothing.
+  if (d1 == 0 || d2 == 0 || d3 == 0) throw suite::CalcFault("除数为零");
   FrameMoments f;
   // The slabs are half members from the joint to the axis (stiffness EI/a,
   // carry-over -1); the wall a full member A-B (4EI/h, carry-over 1/2).

@@ -69,7 +69,7 @@ struct FrameMoments {
 // h frame height, d1 bottom slab, d2 top slab, d3 wall, m): exactly seven
 // balancings A B A B A B A; the seventh is added at A and carried nowhere.
 // The result is therefore not the converged frame (more balancings move the
-// moments in the second decimal).
+// moments in the second decimal). A member of thickness 0 is a fault.
 FrameMoments BoxFrameMomentDistribution(double a, double h, double d1, double d2, double d3,
                                         const BoxLoads& loads);
 

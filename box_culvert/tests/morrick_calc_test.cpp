@@ -148,6 +148,11 @@ TEST(Compute, FaultsOfTheAnalysis) {
   Module1 noWidth = Culvert();
   noWidth.B = 0, noWidth.d3 = 0;
   EXPECT_THROW(RunCompute(noWidth), suite::CalcFault);
+  for (float Module1::*member : {&Module1::d1, &Module1::d2, &Module1::d3}) {
+    Module1 thin = Culvert();
+    thin.*member = 0;
+    EXPECT_THROW(RunCompute(thin), suite::CalcFault);
+  }
 }
 
 TEST(DesignSections, ZeroAxialForceIsAFaultAndSecondComputeGivesTheSameSteel) {
