@@ -71,7 +71,6 @@ EccentricSteel DesignEccentricCompressionSteel(double M, double N, double h, dou
   s.x = Store(mat.XiB * h0, f);
   s.AsComp = Store(product(kne - concreteMoment(s.x)) / mat.fyc / (10.0 * (h0 - p.aComp)), f);
 
-  bool smallZone = false;
   if (!(s.AsComp > minArea)) {
     // No compression steel needed beyond the minimum: take the minimum and
     // find the zone it balances, lowering x until the section no longer
@@ -85,11 +84,10 @@ EccentricSteel DesignEccentricCompressionSteel(double M, double N, double h, dou
       RequireProgress(before, s.x, "受压区高度");
       CountPass(s.passes, p.maxSteps);
     }
-    smallZone = s.x < 2.0 * p.aComp;
+    s.smallZone = s.x < 2.0 * p.aComp;
   }
-  if (smallZone) {
+  if (s.smallZone) {
     // Compression steel below its strength: moments about it.
-    s.smallZone = true;
     s.x = Store(2.0 * p.aComp, f);
     s.As = Store(product(K * N * s.eComp) / mat.fy / (10.0 * (h0 - p.aComp)), f);
   } else {
