@@ -28,6 +28,11 @@ TransformedSection TransformedSectionProperties(double b, double D, double As, d
 // [sigma] = 0.85*ftk kept to 0.001 MPa.
 double ConcreteTensileStressLimit(double ftk);
 
+// Crack-width coefficients: 2.1 in bending and eccentric compression, 2.4 in
+// eccentric tension.
+inline constexpr double kAlphaCompression = 2.1;
+inline constexpr double kAlphaTension = 2.4;
+
 // w = alpha*sigmaSk/Es*(30 + c + 0.07*d/rhoTe) in mm, with the cover c and the
 // bar diameter d given in cm (turned into mm here).
 double MaxCrackWidth(double alpha, double sigmaSk, double c, double d, double rhoTe, double Es);
@@ -40,7 +45,7 @@ struct CrackParams {
   double gammaMCap = 1.705;
   double Ate = 0.0;          // effective tension area, cm2; 0 means 2*a*b
   double minRhoTe = 0.03;
-  double alpha = 2.1;        // bending and eccentric compression
+  double alpha = kAlphaCompression;
 
   // 4-byte stores (both false: everything in 8 bytes). floatSection: h0,
   // alphaE, As, y0, I0, W0, gammaM, sigmaCt, the limit, c and rhoTe are each

@@ -71,7 +71,6 @@ EccentricSteel DesignEccentricCompressionSteel(double M, double N, double h, dou
   s.x = Store(mat.XiB * h0, f);
   s.AsComp = Store(product(kne - concreteMoment(s.x)) / mat.fyc / (10.0 * (h0 - p.aComp)), f);
 
-  bool smallZone = false;
   if (!(s.AsComp > minArea)) {
     // No compression steel needed beyond the minimum: take the minimum and
     // find the zone it balances, lowering x until the section no longer
@@ -85,11 +84,10 @@ EccentricSteel DesignEccentricCompressionSteel(double M, double N, double h, dou
       RequireProgress(before, s.x, "受压区高度");
       CountPass(s.passes, p.maxSteps);
     }
-    smallZone = s.x < 2.0 * p.aComp;
+    s.smallZone = s.x < 2.0 * p.aComp;
   }
-  if (smallZone) {
+  if (s.smallZone) {
     // Compression steel below its strength: moments about it.
-    s.smallZone = true;
     s.x = Store(2.0 * p.aComp, f);
     s.As = Store(product(K * N * s.eComp) / mat.fy / (10.0 * (h0 - p.aComp)), f);
   } else {
@@ -210,34 +208,38 @@ EccentricCracking CheckEccentricCracking(AxialKind kind, const EccentricCrackRow
 
   const double Mk = p.absMoment ? std::fabs(row.Mk) : row.Mk;
   const double Nk = p.absAxial ? std::fabs(row.Nk) : row.Nk;
-  r.e0 = Store(Mk / Nk, f);
-  const double arm = row.arm.value_or((row.h / 2.0 - p.a) / 1000.0);
+  const bool inMm = p.eccentricityUnit == EccentricityUnit::Millimetre;
+  r.e0 = Store(inMm ? Mk / Nk * 1000.0 : Mk / Nk, f);
+  const double arm = row.arm.value_or(inMm ? row.h / 2.0 - p.a : (row.h / 2.0 - p.a) / 1000.0);
+  const double toMm = inMm ? 1.0 : 1000.0;
   r.limit = ConcreteTensileStressLimit(mat.ftk);
   r.rhoTe = r.As / (2.0 * p.a * p.b);
   if (r.rhoTe < p.minRhoTe) r.rhoTe = p.minRhoTe;
 
   const double A0 = r.section.A0, W0 = r.section.W0, gm = r.gammaM;
-  const double e0m = 1000.0 * r.e0;
+  const double e0m = toMm * r.e0;
   double alpha = 0;
   if (kind == AxialKind::Compression) {
     r.e = Store(r.e0 + arm, f);
-    const double em = 1000.0 * r.e;
+    const double em = toMm * r.e;
     r.sigmaCt = Store(1000.0 * Nk * (A0 * e0m - W0) / (gm * A0 * W0), f);
     const double ratio = r.h0 / em;
     r.z = (0.87 - 0.12 * ratio * ratio) * r.h0;
-    r.sigmaSk = Store(1000.0 * Nk * (em / r.z - 1.0) / r.As, f);
+    r.sigmaSk = 1000.0 * Nk * (em / r.z - 1.0) / r.As;
     alpha = p.alpha.value_or(kAlphaCompression);
   } else {
     double e = r.e0 - arm;
     if (p.absTensionEccentricity) e = std::fabs(e);
     r.e = Store(e, f);
-    const double em = 1000.0 * r.e;
+    const double em = toMm * r.e;
     r.sigmaCt = Store(1000.0 * Nk * (W0 * gm + A0 * e0m) / (gm * A0 * W0), f);
-    r.sigmaSk = Store(1000.0 * Nk * (1.0 + 1.1 * em / r.h0) / r.As, f);
+    r.sigmaSk = 1000.0 * Nk * (1.0 + 1.1 * em / r.h0) / r.As;
     alpha = p.alpha.value_or(kAlphaTension);
   }
   r.c = p.a / 10.0 - row.d / 2.0;
+  // The width is formed from the steel stress before that is stored.
   r.w = Store(MaxCrackWidth(alpha, r.sigmaSk, r.c, row.d, r.rhoTe, mat.Es), f);
+  r.sigmaSk = Store(r.sigmaSk, f);
   return r;
 }
 

@@ -151,10 +151,6 @@ TransformedSection TransformedSectionProperties(double b, double h, double h0, d
                                                 SteelLayers layers = SteelLayers::Both,
                                                 bool floatStores = false);
 
-// Crack-width coefficients of MaxCrackWidth.
-inline constexpr double kAlphaCompression = 2.1;  // bending and eccentric compression
-inline constexpr double kAlphaTension = 2.4;      // eccentric tension
-
 // Area of n bars of diameter d cm, in mm2: 100*(3.14159*d^2*n/4).
 double BarAreaMm2(double d, double n);
 
@@ -166,10 +162,14 @@ struct EccentricCrackRow {
   double As = 0;      // tension steel of the chosen bars, mm2
   double AsComp = 0;  // compression steel of the section's design, mm2
   double d = 0;       // bar diameter, cm (crack width and cover)
-  // Distance from the section centre to the tension steel, m, as the caller
-  // forms it; (h/2 - a)/1000 when not given.
+  // Distance from the section centre to the tension steel in the unit of
+  // the eccentricities, as the caller forms it; h/2 - a (in m or mm) when
+  // not given.
   std::optional<double> arm;
 };
+
+// Unit in which a crack check holds e0 and e.
+enum class EccentricityUnit { Metre, Millimetre };
 
 struct EccentricCrackParams {
   double b = 1000.0;    // strip width, mm
@@ -186,6 +186,9 @@ struct EccentricCrackParams {
   bool absAxial = true;
   // Tension check: e taken by its magnitude (the trough's mid-span floor).
   bool absTensionEccentricity = false;
+  // e0 and e held in m (box culvert, tunnel) or in mm (the trough's floors,
+  // e0 = |Mk|/Nk*1000): the unit in which they are stored and returned.
+  EccentricityUnit eccentricityUnit = EccentricityUnit::Metre;
   // As, alphaE, e0, e and the results sigmaCt, sigmaSk, w held as 4-byte
   // values; the section properties, gammaM and z in 8 bytes.
   bool floatStores = true;
@@ -197,8 +200,8 @@ struct EccentricCracking {
   double h0 = 0;      // mm
   TransformedSection section;  // mm2, mm, mm4, mm3
   double gammaM = 0;
-  double e0 = 0;       // m
-  double e = 0;        // distance of N from the tension steel, m
+  double e0 = 0;       // m or mm (params.eccentricityUnit)
+  double e = 0;        // distance of N from the tension steel, m or mm
   double limit = 0;    // [sigma], MPa
   double rhoTe = 0;
   double c = 0;        // cover to the bar surface, cm

@@ -29,11 +29,6 @@ std::string Shown(double v, int n) { return NumToText(RoundN(v, n)); }
 void ExpectNear9(double actual, double expected) {
   EXPECT_NEAR(actual, expected, std::fabs(expected) * 6e-9) << expected;
 }
-// A 4-byte value of the hand check: the same up to the last place of its
-// 4-byte form (the hand check's order of operations may move the last bit).
-void ExpectFloat(double actual, double expected) {
-  EXPECT_NEAR(actual, expected, std::fabs(expected) * 2.5e-7) << expected;
-}
 
 // One section of the box culvert's worked cases: the design forces as the
 // program holds them (4-byte values) and every result of the design.
@@ -333,10 +328,10 @@ TEST(EccentricCracking, WorkedCulvertRows) {
     EXPECT_EQ(F(r.e0), F(c.e0));
     EXPECT_EQ(F(r.e), F(c.e));
     EXPECT_DOUBLE_EQ(r.rhoTe, 0.03);
-    ExpectFloat(r.sigmaCt, c.sigmaCt);
+    EXPECT_EQ(F(r.sigmaCt), F(c.sigmaCt));
     if (c.z != 0) ExpectNear9(r.z, c.z);
-    ExpectFloat(r.sigmaSk, c.sigmaSk);
-    ExpectFloat(r.w, c.w);
+    EXPECT_EQ(F(r.sigmaSk), F(c.sigmaSk));
+    EXPECT_EQ(F(r.w), F(c.w));
     EXPECT_EQ(Shown(r.sigmaSk, 1), c.shownSk);
     EXPECT_EQ(Shown(r.sigmaCt, 3), c.shownCt);
     EXPECT_EQ(NumToText(r.limit), c.shownLimit);
@@ -378,6 +373,22 @@ TEST(EccentricCracking, TroughFloorRowsCountTensionSteelAloneInTheAxis) {
   EXPECT_NEAR(r.section.y0, 202.645, 1e-3);
   EXPECT_NEAR(r.section.W0, 2.78283e7, 1e2);
   EXPECT_NEAR(r.e, 0.25, 1e-7);
+  // The trough holds e0 and e in mm: the same row, the same shown values.
+  p.eccentricityUnit = EccentricityUnit::Millimetre;
+  EccentricCracking mm = CheckEccentricTensionCracking(first, Crack("C25"), p);
+  EXPECT_EQ(F(mm.e0), "400");
+  EXPECT_EQ(F(mm.e), "250");
+  EXPECT_EQ(Shown(mm.sigmaSk, 1), "88.8");
+  EXPECT_EQ(Shown(mm.w, 3), "0.117");
+  // The floor end of the trough's example, full flume: 8 bars of 1.2 cm
+  // (Mk as shown, to 0.001, so e0 within a few thousandths).
+  EccentricCrackRow end{350, 25.297f, 31.25f, BarAreaMm2(1.2f, 8), 0, 1.2f, {}};
+  EccentricCracking e = CheckEccentricTensionCracking(end, Crack("C25"), p);
+  EXPECT_NEAR(e.As, 904.778, 1e-3);
+  EXPECT_NEAR(e.e0, 809.503, 3e-3);
+  EXPECT_NEAR(e.e, 684.503, 3e-3);
+  EXPECT_EQ(Shown(e.sigmaSk, 1), "121.2");
+  EXPECT_EQ(Shown(e.w, 3), "0.148");
 }
 
 TEST(EccentricCracking, TunnelLiningRows) {
@@ -441,4 +452,28 @@ TEST(EccentricCracking, ZeroForceOrNoBarsAreFaults) {
   CrackMaterial noGrade{200000, 0, 0};
   EccentricCrackRow row{300, 10, 20, 565, 390, 1.2, {}};
   EXPECT_THROW(RunChecked([&] { CheckEccentricCompressionCracking(row, noGrade); }), CalcFault);
+}
+
+TEST(EccentricDesigns, EightByteArithmeticGivesTheSameSteelOnTheWorkedSections) {
+  // The worked sections lie nowhere near a rounding half: kept in 8 bytes
+  // throughout they give the same areas, depths and ratios.
+  EccentricCompressionParams cp;
+  cp.float32 = false;
+  for (const DesignRow& c : kCompressionRows) {
+    SCOPED_TRACE(c.name);
+    EccentricSteel s = DesignEccentricCompressionSteel(c.M, c.N, c.h, c.K, Steel(c.grade), cp);
+    EXPECT_EQ(F(s.x), c.x);
+    EXPECT_EQ(F(s.As), c.As);
+    EXPECT_EQ(F(s.AsComp), c.AsComp);
+    EXPECT_EQ(F(s.rho), c.rho);
+  }
+  EccentricTensionParams tp;
+  tp.float32 = false;
+  for (const DesignRow& c : kTensionRows) {
+    SCOPED_TRACE(c.name);
+    EccentricSteel s = DesignEccentricTensionSteel(c.M, c.N, c.h, c.K, Steel(c.grade), tp);
+    EXPECT_EQ(F(s.x), c.x);
+    EXPECT_EQ(F(s.As), c.As);
+    EXPECT_EQ(F(s.rho), c.rho);
+  }
 }

@@ -1,0 +1,175 @@
+#pragma once
+// Computations of the box culvert: the record, the compute guard, the loads,
+// the moment distribution of the closed frame, the section forces, the design
+// of the seven sections and the crack checks of the three results forms.
+// Pure functions over Module1; the forms read the boxes, call these inside
+// suite::RunChecked and show the numbers returned.
+#include <array>
+#include <vector>
+
+#include "calc/eccentric.h"
+#include "calc/record.h"
+#include "morrick_model.h"
+
+namespace morrick {
+
+// Data file: ProjectName followed directly by the stem.
+inline constexpr const char* kStem = "morrick.dat";
+inline constexpr size_t kRecordFields = 12;
+
+// The fault when the wall's shear vanishes nowhere between its ends.
+inline constexpr const char* kNoZeroShear = "墙内无剪力零点";
+
+// BoxCulvertData: B, H, d1, d2, d3, Hd, gamma, Ks, K, phi, c, H0.
+std::vector<suite::Field> BoxCulvertData(const Module1& m);
+// Stores a record read by suite::ReadRecordFile (kRecordFields fields).
+void StoreBoxCulvertData(Module1& m, const std::vector<suite::RawField>& f);
+
+// The compute guard after the file was written: false (return silently)
+// when no grade or no vehicle option was chosen, or K is 0.
+bool GuardPasses(const Module1& m);
+
+// ---- Loads ----------------------------------------------------------------
+
+struct LoadInputs {
+  float B = 0, H = 0, d2 = 0, d3 = 0, Hd = 0, gamma = 0, Ks = 0, phi = 0, H0 = 0;
+  float VehicleFlag = 0;
+};
+
+struct LoadResults {
+  double pk = 0, pd = 0, hk = 0, hd = 0;  // vehicle pressures (kN/m2), fill heights (m)
+  double Ka = 0;
+  float G = 0;  // fill and self weight on the top slab, kN/m2
+  BoxLoads k, d;
+};
+
+// Loads per metre of culvert: without an internal head (H0 <= 0) with the
+// unfavourable factors, with one (H0 > 0) with the internal water and the
+// favourable factor 0.95 on earth and self weight.
+LoadResults BoxCulvertLoads(const LoadInputs& in);
+
+// ---- Frame ----------------------------------------------------------------
+
+// One balancing of a joint: the unbalanced moment U and the shares of the
+// slab end and the wall end, mu*(-U) each.
+struct Balancing {
+  char joint = 'A';
+  double U = 0, slabShare = 0, wallShare = 0;
+};
+
+struct FrameMoments {
+  double i1 = 0, i2 = 0, iw = 0;                  // stiffnesses of a 1 m strip (E cancels)
+  double mu1 = 0, muwB = 0, mu2 = 0, muwA = 0;    // distribution factors at B and A
+  double FA = 0, FwA = 0, FB = 0, FwB = 0, FC = 0, FD = 0;  // fixed-end moments
+  std::array<Balancing, 7> balancings{};
+  double MB = 0, Mo1 = 0, MA = 0, Mo2 = 0, MwA = 0, MwB = 0;  // end moments
+};
+
+// Moment distribution of the symmetric half of the closed frame (a half span,
+// h frame height, d1 bottom slab, d2 top slab, d3 wall, m): exactly seven
+// balancings A B A B A B A; the seventh is added at A and carried nowhere.
+// The result is therefore not the converged frame (more balancings move the
+// moments in the second decimal). A member of thickness 0 is a fault.
+FrameMoments BoxFrameMomentDistribution(double a, double h, double d1, double d2, double d3,
+                                        const BoxLoads& loads);
+
+// Height above B where the wall's shear vanishes: the root of
+// N_BD - e2*y + (e2 - e1)*y^2/(2h) = 0 that lies in the wall, [0, h]. Where
+// both do, the culvert without internal head takes the smaller-sign root and
+// the one with a head the other, as the wall's load then points the other way.
+// Throws CalcFault(kNoZeroShear) when no real root lies in the wall.
+double ZeroShearHeight(double h, double e1, double e2, double NBD, bool internalHead);
+
+struct FrameForces {
+  FrameMoments moments;
+  SectionForces forces;
+  double y0 = 0;  // zero-shear height, m
+};
+
+// Section forces of one load set from its distribution; s = d3/2 + c is the
+// distance of the haunch starts from the joints along the slabs.
+FrameForces BoxSectionForces(double a, double h, double d1, double d2, double d3, double c,
+                             const BoxLoads& loads, bool internalHead);
+
+struct Analysis {
+  LoadResults loads;
+  float a = 0, h = 0;  // half span and frame height, m
+  FrameForces k, d;    // characteristic and design
+};
+
+// Step 4 of the compute: loads, frame geometry, both distributions and both
+// sets of section forces, stored into m (loadsK, loadsD, forcesK, forcesD).
+Analysis ComputeLoadsAndForces(Module1& m);
+
+// ---- Section design -------------------------------------------------------
+
+// The road of all seven sections, chosen from the characteristic loads:
+// compression when none is negative, tension otherwise.
+bool CompressionRoad(const BoxLoads& k);
+
+// Step 5: B := 100, Es := 200000, the seven designs into the section arrays.
+// Returns each design (index 1 to 7) for a check by hand.
+std::array<suite::EccentricSteel, kSections + 1> DesignSections(Module1& m);
+
+// The whole compute after the guard: steps 4 and 5.
+void Compute(Module1& m);
+
+// Form2's table of section forces as shown: node moments by magnitude, the
+// top slab's span moment with its sign turned, axial forces by magnitude
+// (negative with an internal head), each to 0.01.
+struct ForceTableRow {
+  double MB, M1, Mo1, NBD, MA, M2, Mo2, NAC, M3, M4, Mo3, NBA, NAB;
+};
+struct ForceTable {
+  ForceTableRow k, d;
+};
+ForceTable ShownForces(const Module1& m);
+
+// ---- Results forms --------------------------------------------------------
+
+enum class ResultsForm { TopSlab, BottomSlab, SideWall };  // Form3, Form4, Form5
+
+// The side wall's haunch row: the lower haunch start (section 7) when its
+// characteristic moment is larger in magnitude than the upper's, else the
+// upper (section 6).
+int GoverningHaunchSection(const Module1& m);
+
+// One column of a results form's upper table, as shown.
+struct DesignColumn {
+  double M = 0;        // design moment, kN.m, to 0.01
+  double N = 0;        // design axial force, kN, to 0.01 (negative with an internal head)
+  double As = 0;       // tension steel, cm2, to 0.01
+  float AsComp = 0;    // compression steel, cm2, as a 4-byte value
+  float rho = 0, rhoComp = 0;  // %, as stored
+};
+struct DesignTable {
+  DesignColumn span, haunch;
+};
+// The load step of Form3, Form4 or Form5.
+DesignTable ShownDesign(const Module1& m, ResultsForm form);
+
+// Bars typed for one row: diameter (cm) and number per metre.
+struct Bars {
+  float d = 0, n = 0;
+};
+
+struct CrackRowShown {
+  double Mk = 0;       // characteristic moment, kN.m, to 0.01
+  double Nk = 0;       // characteristic axial force, kN, as the row rounds it
+  double sigmaSk = 0;  // MPa, to 0.1
+  double sigmaCt = 0;  // MPa, to 0.001
+  double limit = 0;    // [sigma], MPa
+  double w = 0;        // mm, to 0.001
+};
+
+struct CrackCheck {
+  suite::EccentricCracking row1, row2;  // the checks as computed
+  CrackRowShown shown1, shown2;         // the lower table
+};
+
+// Command2 of Form3, Form4 or Form5: both rows checked (compression or
+// tension as the design road), results into the crack arrays, e0 and e (m)
+// into Ecc0 and EccS of the rows' sections.
+CrackCheck CheckCracks(Module1& m, ResultsForm form, const Bars& row1, const Bars& row2);
+
+}  // namespace morrick
