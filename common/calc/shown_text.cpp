@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace suite {
 namespace {
 
-// The tail added to a text cut short, naming its full length in characters.
-std::string ShortenedTail(size_t chars) { return "…（共 " + std::to_string(chars) + " 个字符）"; }
+// Added to a text cut short: its full length in characters.
+std::string ShortenedTail(size_t chars) { return "（共 " + std::to_string(chars) + " 个字符）"; }
 
 // Characters that show as nothing, as a plain blank, or not at all.
 bool Invisible(char32_t c) {
@@ -55,27 +56,41 @@ size_t Decode(std::string_view text, size_t i, char32_t& c) {
 }  // namespace
 
 std::string ShownText(std::string_view text) {
-  std::string out;
-  size_t chars = 0;
-  char buf[64];
-  for (size_t i = 0; i < text.size(); ++chars) {
+  // Each character: where it starts and its length, 0 for a stray byte.
+  struct Char {
+    size_t at, len;
     char32_t c;
-    size_t len = Decode(text, i, c);
-    if (chars < kShownTextChars) {
-      if (len == 0) {
-        std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(text[i]));
-        out += buf;
-      } else if (Invisible(c)) {
-        std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
-        out += buf;
-      } else {
-        out.append(text, i, len);
-      }
-    }
-    i += len ? len : 1;
+  };
+  std::vector<Char> chars;
+  for (size_t i = 0; i < text.size();) {
+    Char ch{i, 0, 0};
+    ch.len = Decode(text, i, ch.c);
+    chars.push_back(ch);
+    i += ch.len ? ch.len : 1;
   }
-  if (chars > kShownTextChars) out += ShortenedTail(chars);
-  return out;
+  auto show = [&](std::string& out, const Char& ch) {
+    char buf[16];
+    if (ch.len == 0) {
+      std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(text[ch.at]));
+      out += buf;
+    } else if (Invisible(ch.c)) {
+      std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(ch.c));
+      out += buf;
+    } else {
+      out.append(text, ch.at, ch.len);
+    }
+  };
+  std::string out;
+  if (chars.size() <= kShownTextChars) {
+    for (const Char& ch : chars) show(out, ch);
+    return out;
+  }
+  // The start and the end: a file name keeps its stem, a box text the
+  // digits it begins with.
+  for (size_t k = 0; k < kShownTextHead; ++k) show(out, chars[k]);
+  out += "…";
+  for (size_t k = chars.size() - (kShownTextChars - kShownTextHead); k < chars.size(); ++k) show(out, chars[k]);
+  return out + ShortenedTail(chars.size());
 }
 
 }  // namespace suite

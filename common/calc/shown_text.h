@@ -9,14 +9,16 @@
 
 namespace suite {
 
-// Characters shown in a message before a quoted text is cut short.
+// The most characters of a quoted text a message shows; of a longer text,
+// the first kShownTextHead and the last ones, with "…" between.
 inline constexpr size_t kShownTextChars = 40;
+inline constexpr size_t kShownTextHead = 28;
 
 // `text` (UTF-8) as a message quotes it: every control character, DEL,
 // blank other than the plain space, zero-width or formatting character
 // written as \uXXXX (U+200B as "\u200B"), every byte that is not UTF-8 as
-// \xNN, and a text longer than kShownTextChars characters cut after them
-// with "…" and its full length.
+// \xNN; a text longer than kShownTextChars characters is cut in the middle
+// and its full length added ("1234…789（共 32767 个字符）").
 std::string ShownText(std::string_view text);
 
 }  // namespace suite

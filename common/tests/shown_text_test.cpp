@@ -31,15 +31,16 @@ TEST(ShownText, VisibleTextStaysAsItIs) {
     EXPECT_EQ(ShownText(t), t);
 }
 
-TEST(ShownText, LongTextIsShortened) {
-  const std::string full(32767, '9');
-  const std::string shown = ShownText(full);
-  EXPECT_EQ(shown, std::string(kShownTextChars, '9') + "…（共 32767 个字符）");
+TEST(ShownText, LongTextIsShortenedInTheMiddle) {
+  const std::string full = "x" + std::string(32765, '9') + "y";
+  EXPECT_EQ(ShownText(full), "x" + std::string(27, '9') + "…" + std::string(11, '9') + "y（共 32767 个字符）");
   // Counted in characters, not bytes; exactly the limit is kept whole.
   std::string han;
   for (size_t i = 0; i < kShownTextChars; ++i) han += "墙";
   EXPECT_EQ(ShownText(han), han);
-  EXPECT_EQ(ShownText(han + "墙"), han + "…（共 41 个字符）");
+  // A long file name keeps its stem; an escape stays whole.
+  const std::string shown = ShownText(std::string(200, 'P') + "\u200Bdrelmar.dat");
+  EXPECT_EQ(shown.substr(shown.find("…")), "…\\u200Bdrelmar.dat（共 212 个字符）");
 }
 
 TEST(ShownText, ProjectNameWithNulKeepsItsReason) {
