@@ -6,30 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "scratch_folder.h"
+
 using namespace suite;
 namespace fs = std::filesystem;
 
-namespace {
-class RecordFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("record_test_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Path(const std::string& name) { return (dir / name).string(); }
-  void Put(const std::string& name, const std::string& content) {
-    std::ofstream(Path(name), std::ios::binary) << content;
-  }
-  std::string Get(const std::string& name) {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-  fs::path dir;
-};
-}  // namespace
+using RecordFiles = ScratchFolder;
 
 TEST_F(RecordFiles, WritesOneLineWithCrLfAndReadsItBack) {
   WriteRecordFile(Path("drelmar.dat"), {0.1f, 2.5f, -3.0f, 0.0f, TextField{"1.2"}, 1e-5f});

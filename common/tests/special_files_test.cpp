@@ -19,30 +19,15 @@
 #include <sstream>
 
 #include "calc/record.h"
+#include "scratch_folder.h"
 
 using namespace suite;
 namespace fs = std::filesystem;
 
 namespace {
 
-class SpecialFiles : public ::testing::Test {
+class SpecialFiles : public ScratchFolder {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("special_files_test_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Path(const std::string& name) const { return (dir / name).string(); }
-  void Put(const std::string& name, const std::string& content) {
-    std::ofstream(Path(name), std::ios::binary) << content;
-  }
-  std::string Get(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
   mode_t Mode(const std::string& name) const {
     struct stat st {};
     EXPECT_EQ(::stat(Path(name).c_str(), &st), 0) << name;
@@ -73,7 +58,6 @@ class SpecialFiles : public ::testing::Test {
       return e.what();
     }
   }
-  fs::path dir;
 };
 
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }

@@ -7,6 +7,7 @@
 
 #include "calc/numtext.h"
 #include "calc/record.h"
+#include "scratch_folder.h"
 
 using namespace suite;
 namespace fs = std::filesystem;
@@ -49,21 +50,7 @@ TEST(TextField, QuoteOrLineBreakCannotBeWritten) {
   for (const char* good : {"", " ", "1,5", "'30'", "φ 30"}) EXPECT_TRUE(CanWriteTextField(good)) << good;
 }
 
-namespace {
-class TextFieldFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("text_field_test_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Path(const std::string& name) { return (dir / name).string(); }
-  void Put(const std::string& name, const std::string& content) {
-    std::ofstream(Path(name), std::ios::binary) << content;
-  }
-  fs::path dir;
-};
-}  // namespace
+using TextFieldFiles = ScratchFolder;
 
 TEST_F(TextFieldFiles, ReadBackUnchangedAndWrittenBackTheSame) {
   const std::vector<Field> rec{2.0f, 0.1f, TextField{" 1.2"}, TextField{" 3,0 "}};

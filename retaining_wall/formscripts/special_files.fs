@@ -20,34 +20,11 @@ click Form1.Command2
 expect-message
 expect Form2.Text1 " "
 close Form2
-# A pipe: opening it never waits for a writer, and a compute press does
-# not replace it (the check sees it is still a pipe).
+# A pipe: opening it never waits for a writer.
 type Form1.Text1 "Pipe"
 click Form1.Command2
 expect-message
 expect Form2.Text1 " "
-type Form2.Text1 "4.5"
-type Form2.Text2 "0.3"
-type Form2.Text3 "0.5"
-type Form2.Text4 "2.5"
-type Form2.Text5 "0.5"
-type Form2.Text6 "0.3"
-type Form2.Text7 "1.0"
-type Form2.Text8 "0.5"
-type Form2.Text9 "4.0"
-type Form2.Text10 "5.0"
-type Form2.Text11 "2.0"
-type Form2.Text12 "18"
-type Form2.Text13 "20"
-type Form2.Text14 "10"
-type Form2.Text15 "30"
-type Form2.Text16 "0.4"
-type Form2.Text17 "1.2"
-click Form2.Option3
-click Form2.Option5
-click Form2.Command2
-expect-message
-expect Form2.Text20 ""
 close Form2
 # A record saved with a byte-order mark reads as without it.
 type Form1.Text1 "Bom"
@@ -56,3 +33,11 @@ expect-no-message
 expect Form2.Text1 "4.5"
 expect Form2.Text2 "0.3"
 expect Form2.Text17 "1.2"
+# A compute press under the pipe's name does not replace the pipe (the
+# check sees it is still one) and shows no result.
+type Form1.Text1 "Pipe"
+click Form2.Option3
+click Form2.Option5
+click Form2.Command2
+expect-message
+expect Form2.Text20 ""
