@@ -143,14 +143,14 @@ void Shell::print(QWidget* form) {
   QSize size = image.size();
   size.scale(page.size(), Qt::KeepAspectRatio);
   painter.drawPixmap(QRect(page.topLeft(), size), image);
-  endPrint(painter, printer, form);
+  endPrint(painter, printer, printer.outputFileName(), form);
 }
 
-bool Shell::endPrint(QPainter& painter, QPrinter& printer, QWidget* form) {
-  bool ok = painter.end() && printer.printerState() != QPrinter::Error &&
-            printer.printerState() != QPrinter::Aborted;
-  if (ok && printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
-    ok = PdfWrittenWhole(printer.outputFileName());
+bool Shell::endPrint(QPainter& painter, QPagedPaintDevice& device, const QString& pdfFile, QWidget* form) {
+  bool ok = painter.end();
+  if (auto* printer = dynamic_cast<QPrinter*>(&device))
+    ok = ok && printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
+  if (ok && !pdfFile.isEmpty()) ok = PdfWrittenWhole(pdfFile);
   if (!ok) message(PrintFailedMessage(), form);
   return ok;
 }

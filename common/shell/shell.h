@@ -13,13 +13,12 @@
 
 #include "calc/record.h"
 
+class QPagedPaintDevice;
+class QPainter;
+
 namespace suite {
 
 class FormBase;
-}  // namespace suite
-class QPainter;
-class QPrinter;
-namespace suite {
 using FormFactory = std::function<FormBase*()>;
 
 // The message for a box whose text is not a number: names the box and quotes
@@ -58,10 +57,11 @@ class Shell : public QObject {
   const QString& lastMessage() const { return lastMessage_; }
 
   void print(QWidget* form);
-  // Ends a print begun on `painter` and reports a print that did not come
-  // out (the printer refused the job, or a PDF file could not be written
-  // whole, as on a full disk). True when it came out.
-  bool endPrint(QPainter& painter, QPrinter& printer, QWidget* form);
+  // Ends a print begun on `painter` over `device` (a QPrinter or a
+  // QPdfWriter) and reports a print that did not come out: the printer
+  // refused the job, or `pdfFile` (empty when printing on paper) was not
+  // written whole, as on a full disk. True when it came out.
+  bool endPrint(QPainter& painter, QPagedPaintDevice& device, const QString& pdfFile, QWidget* form);
   void end();
   bool ended() const { return ended_; }
 
