@@ -1,17 +1,100 @@
 #include "record.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 #include "numtext.h"
+#include "shown_text.h"
 
 namespace suite {
+namespace {
+
+// The texts of data-file failures. Names and texts are quoted through
+// ShownText, so that a NUL or an invisible character in them shows.
+std::string Quoted(const std::string& s) { return "“" + ShownText(s) + "”"; }
+
+std::string UnsafeProjectName(const std::string& name) {
+  return "项目名" + Quoted(name) + "不能用作文件名（不得含有 / 或 \\，也不得为 . 或 ..）";
+}
+std::string UnwritableText(const std::string& text) {
+  return "文字" + Quoted(text) + "含有双引号或换行，不能写入数据文件";
+}
+std::string FileMissing(const std::string& path) { return "数据文件" + Quoted(path) + "不存在或无法读取"; }
+std::string FileUnreadable(const std::string& path) { return "数据文件" + Quoted(path) + "无法读取"; }
+std::string NotADataFile(const std::string& path, const char* kind) {
+  return Quoted(path) + "不是数据文件（它是" + kind + "）";
+}
+std::string FileTooLarge(const std::string& path) {
+  return "数据文件" + Quoted(path) + "已损坏（大于 " + std::to_string(kMaxRecordFileBytes >> 20) +
+         " MB，不是本程序的数据）";
+}
+std::string FileShort(const std::string& path, size_t want, size_t got) {
+  return "数据文件" + Quoted(path) + "数据不全（应有 " + std::to_string(want) + " 项，只有 " +
+         std::to_string(got) + " 项）";
+}
+std::string WriteProtected(const std::string& path) {
+  return "数据文件" + Quoted(path) + "不允许写入（只读或无写入权限），文件未改动";
+}
+std::string DanglingLink(const std::string& path) {
+  return "数据文件" + Quoted(path) + "是指向不存在的文件的链接，文件未改动";
+}
+std::string WriteFailed(const std::string& path, const char* what, int err) {
+  return "数据文件" + Quoted(path) + what + "：" + std::strerror(err);
+}
+
+const char* FileKind(mode_t mode) {
+  if (S_ISDIR(mode)) return "文件夹";
+  if (S_ISFIFO(mode)) return "管道";
+  if (S_ISSOCK(mode)) return "套接字";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "设备";
+  return "特殊文件";
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Where the record of `path` goes: `path` itself, or the final target of a
+// symbolic link. Throws, changing nothing, when that is not a regular file or
+// may not be written. `existing` receives the target's status when it exists.
+std::string WriteTarget(const std::string& path, struct stat& existing, bool& exists) {
+  exists = false;
+  if (::lstat(path.c_str(), &existing) != 0) {
+    if (errno == ENOENT) return path;
+    throw RecordError(WriteFailed(path, "无法写入", errno));
+  }
+  std::string target = path;
+  if (S_ISLNK(existing.st_mode)) {
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved)) {
+      if (errno == ENOENT) throw RecordError(DanglingLink(path));
+      throw RecordError(WriteFailed(path, "无法写入", errno));
+    }
+    target = resolved;
+    if (::stat(target.c_str(), &existing) != 0) throw RecordError(WriteFailed(path, "无法写入", errno));
+  }
+  if (!S_ISREG(existing.st_mode)) throw RecordError(NotADataFile(path, FileKind(existing.st_mode)));
+  // Replacing by rename needs only the folder's permission; the file's own
+  // must be honoured too, or a protected file would be silently replaced.
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (errno == EACCES || errno == EROFS || errno == EPERM) throw RecordError(WriteProtected(path));
+    throw RecordError(WriteFailed(path, "无法写入", errno));
+  }
+  exists = true;
+  return target;
+}
+
+}  // namespace
 
 bool IsSafeProjectName(const std::string& name) {
   if (name == "." || name == "..") return false;
@@ -21,8 +104,7 @@ bool IsSafeProjectName(const std::string& name) {
 }
 
 std::string DataFileName(const std::string& projectName, const std::string& stem) {
-  if (!IsSafeProjectName(projectName))
-    throw RecordError("项目名“" + projectName + "”不能用作文件名（不得含有 / 或 \\，也不得为 . 或 ..）");
+  if (!IsSafeProjectName(projectName)) throw RecordError(UnsafeProjectName(projectName));
   return projectName + stem;
 }
 
@@ -40,8 +122,7 @@ std::string FormatRecord(const std::vector<Field>& fields) {
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
           if constexpr (std::is_same_v<T, TextField>) {
-            if (!CanWriteTextField(v.text))
-              throw RecordError("文字“" + v.text + "”含有双引号或换行，不能写入数据文件");
+            if (!CanWriteTextField(v.text)) throw RecordError(UnwritableText(v.text));
             line += '"' + v.text + '"';
           }
           else
@@ -57,23 +138,38 @@ void WriteRecordFile(const std::string& path, const std::vector<Field>& fields) 
 }
 
 void WriteFileAtomically(const std::string& path, const std::string& content) {
+  struct stat old {};
+  bool exists = false;
+  const std::string target = WriteTarget(path, old, exists);
+  const std::string folder = FolderOf(target);
+
+  // A short name, so that a file name that just fits the file system's limit
+  // still has room for its temporary.
   std::random_device rd;
   std::string tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    tmp = path + ".tmp" + std::to_string(rd() % 1000000);
+    tmp = folder + "/.tmp" + std::to_string(100000 + rd() % 900000);
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }
   auto fail = [&](const char* what) {
-    std::string err = std::strerror(errno);
+    int err = errno;
     if (fd >= 0) ::close(fd);
     if (!tmp.empty()) ::unlink(tmp.c_str());
-    throw RecordError("数据文件“" + path + "”" + what + "：" + err);
+    throw RecordError(WriteFailed(path, what, err));
   };
   if (fd < 0) {
     tmp.clear();
     fail("无法写入");
+  }
+  if (exists) {
+    // The replacement keeps the old file's owner (where this user may give
+    // it) and mode.
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid))
+      (void)!::fchown(fd, old.st_uid, old.st_gid);
+    if (::fchmod(fd, old.st_mode & 07777) != 0) fail("写入失败");
   }
   size_t done = 0;
   while (done < content.size()) {
@@ -90,16 +186,24 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
     fail("写入失败");
   }
   fd = -1;
-  if (::rename(tmp.c_str(), path.c_str()) != 0) fail("无法替换");
+  if (::rename(tmp.c_str(), target.c_str()) != 0) fail("无法替换");
+  // The rename is durable only once the folder is synced. The new file is in
+  // place already; a folder that cannot be synced (some file systems refuse
+  // it) leaves it as durable as the system makes it.
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    (void)::fsync(dir);
+    ::close(dir);
+  }
 }
 
-std::vector<RawField> SplitFields(const std::string& content, EmptyLines emptyLines) {
+std::vector<RawField> SplitFields(std::string_view content, EmptyLines emptyLines, size_t limit) {
   std::vector<RawField> out;
   size_t i = 0, n = content.size();
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
   auto lineEnd = [&](size_t k) { return content[k] == '\r' || content[k] == '\n'; };
   const bool skip = emptyLines == EmptyLines::Skip;
-  while (i < n) {
+  while (i < n && out.size() < limit) {
     if (skip) {
       // skip blank lines between records
       while (i < n && lineEnd(i)) ++i;
@@ -110,7 +214,7 @@ std::vector<RawField> SplitFields(const std::string& content, EmptyLines emptyLi
     if (i < n && content[i] == '"') {
       f.quoted = true;
       size_t close = content.find_first_of("\"\r\n", i + 1);
-      if (close == std::string::npos || content[close] != '"') break;  // quote left open
+      if (close == std::string_view::npos || content[close] != '"') break;  // quote left open
       f.text = content.substr(i + 1, close - i - 1);
       i = close + 1;
       while (i < n && content[i] != ',' && content[i] != '\r' && content[i] != '\n') ++i;
@@ -126,7 +230,7 @@ std::vector<RawField> SplitFields(const std::string& content, EmptyLines emptyLi
       ++i;
       // a comma right before the line end leaves one more empty field (when
       // line ends are fields, the next pass finds it, except at the end)
-      if (i >= n || (skip && lineEnd(i))) out.push_back(RawField{});
+      if ((i >= n || (skip && lineEnd(i))) && out.size() < limit) out.push_back(RawField{});
     } else if (!skip && i < n) {
       // the line end that ended the field: CR LF, LF or CR
       i += content[i] == '\r' && i + 1 < n && content[i + 1] == '\n' ? 2 : 1;
@@ -135,18 +239,52 @@ std::vector<RawField> SplitFields(const std::string& content, EmptyLines emptyLi
   return out;
 }
 
-std::vector<RawField> ReadRecordFile(const std::string& path, size_t count, EmptyLines emptyLines) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw RecordError("数据文件“" + path + "”不存在或无法读取");
-  std::stringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) throw RecordError("数据文件“" + path + "”无法读取");
-  auto fields = SplitFields(ss.str(), emptyLines);
-  if (fields.size() < count)
-    throw RecordError("数据文件“" + path + "”数据不全（应有 " + std::to_string(count) + " 项，只有 " +
-                      std::to_string(fields.size()) + " 项）");
-  fields.resize(count);
+std::vector<RawField> ParseRecord(std::string_view content, size_t count, const std::string& path,
+                                  EmptyLines emptyLines) {
+  // Some editors save a byte-order mark before the text.
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (content.substr(0, kBom.size()) == kBom) content.remove_prefix(kBom.size());
+  auto fields = SplitFields(content, emptyLines, count);
+  if (fields.size() < count) throw RecordError(FileShort(path, count, fields.size()));
   return fields;
+}
+
+std::vector<RawField> ReadRecordFile(const std::string& path, size_t count, EmptyLines emptyLines) {
+  // Opened without waiting (a pipe would block until a writer came), then
+  // checked by what was opened, not by the name, which may change between.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENXIO) throw RecordError(NotADataFile(path, "套接字"));
+    throw RecordError(FileMissing(path));
+  }
+  struct stat st {};
+  std::string error;
+  if (::fstat(fd, &st) != 0)
+    error = FileUnreadable(path);
+  else if (!S_ISREG(st.st_mode))
+    error = NotADataFile(path, FileKind(st.st_mode));
+  else if (static_cast<unsigned long long>(st.st_size) > kMaxRecordFileBytes)
+    error = FileTooLarge(path);
+  std::string content;
+  if (error.empty()) {
+    // At most one byte past the cap, in case the file grows while it is read.
+    char buf[1 << 16];
+    while (content.size() <= kMaxRecordFileBytes) {
+      size_t want = std::min(sizeof buf, kMaxRecordFileBytes + 1 - content.size());
+      ssize_t n = ::read(fd, buf, want);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        error = FileUnreadable(path);
+        break;
+      }
+      if (n == 0) break;
+      content.append(buf, static_cast<size_t>(n));
+    }
+    if (error.empty() && content.size() > kMaxRecordFileBytes) error = FileTooLarge(path);
+  }
+  ::close(fd);
+  if (!error.empty()) throw RecordError(error);
+  return ParseRecord(content, count, path, emptyLines);
 }
 
 float FieldToFloat(const RawField& f) { return StrictToFloat(f.text).value_or(0.0f); }

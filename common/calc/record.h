@@ -1,6 +1,8 @@
 #pragma once
 // Project data files: one record a file, comma-separated fields ended by CR LF,
 // numbers as plain decimal text with ".", text fields between double quotes.
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,12 +50,21 @@ std::string DataFileName(const std::string& projectName, const std::string& stem
 // CanWriteTextField refuses.
 std::string FormatRecord(const std::vector<Field>& fields);
 
-// Replaces the file atomically: a temporary file in the same folder is written
-// and renamed over the old one, so a failed write leaves the old file whole.
-// Throws RecordError naming the file on failure.
+// Replaces the file atomically: a temporary file with a short name in the
+// same folder is written, synced and renamed over the old one, and the folder
+// synced after, so a failed write leaves the old file whole and a finished
+// one survives a power cut. The file keeps its mode. A file that is a
+// symbolic link is written through to its target, in the target's folder, so
+// the link stays. Throws RecordError naming the file, and changes nothing, when
+// the file is not a regular file, may not be written by this user, is a link
+// to nothing, or cannot be written.
 void WriteRecordFile(const std::string& path, const std::vector<Field>& fields);
 // The same for a file of any content (several records, a results file).
 void WriteFileAtomically(const std::string& path, const std::string& content);
+
+// The largest data file read. A record holds at most a few dozen numbers and
+// two texts of at most 32,767 characters; a larger file is not a record.
+inline constexpr size_t kMaxRecordFileBytes = size_t{1} << 20;
 
 // A field as read: raw text (quotes removed) and whether it was quoted.
 struct RawField {
@@ -66,14 +77,22 @@ struct RawField {
 // field like a comma, so an empty line is one empty field.
 enum class EmptyLines { Skip, AreFields };
 
-// Splits file content into fields at commas and line ends (CR LF, LF or CR);
-// blanks around an unquoted field are dropped. A quoted field runs to the
-// next double quote on the same line; a quote left open ends the record
-// before that field, so a reader needing it fails as on a short file.
-std::vector<RawField> SplitFields(const std::string& content, EmptyLines emptyLines = EmptyLines::Skip);
+// Splits file content into fields at commas and line ends (CR LF, LF or CR); blanks around an
+// unquoted field are dropped. A quoted field runs to the next double quote on
+// the same line; a quote left open ends the record before that field, so a
+// reader needing it fails as on a short file. Stops after `limit` fields.
+std::vector<RawField> SplitFields(std::string_view content, EmptyLines emptyLines = EmptyLines::Skip,
+                                  size_t limit = SIZE_MAX);
+
+// The first `count` fields of a data file's content, a UTF-8 byte-order mark
+// at its start skipped; throws RecordError naming `path` when it ends early.
+std::vector<RawField> ParseRecord(std::string_view content, size_t count, const std::string& path,
+                                  EmptyLines emptyLines = EmptyLines::Skip);
 
 // Reads the first `count` fields; throws RecordError naming the file when it
-// is missing, unreadable or ends early. Extra fields are ignored.
+// is missing, unreadable, not a regular file (a folder, pipe, device or
+// socket: reported at once, never waited on), larger than
+// kMaxRecordFileBytes, or ends early. Extra fields are ignored.
 std::vector<RawField> ReadRecordFile(const std::string& path, size_t count,
                                      EmptyLines emptyLines = EmptyLines::Skip);
 

@@ -1,19 +1,44 @@
 #include "shell.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QWidget>
+#include <algorithm>
 
 #include "calc/fault.h"
 #include "calc/numtext.h"
+#include "calc/shown_text.h"
 #include "form.h"
 
 namespace suite {
 namespace {
 Shell* g_shell = nullptr;
+
+// Message texts of the shell.
+QString PrintFailedMessage() {
+  return QStringLiteral("打印失败：打印成果没有完整输出（打印机出错或磁盘已满），请检查后重新打印。");
+}
+
+// Whether a PDF file was written whole: the PDF engine reports no error of
+// its file, so a full disk leaves a short file, or none, behind a print
+// that seemed to succeed.
+bool PdfWrittenWhole(const QString& path) {
+  QFile f(path);
+  if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly)) return false;
+  const qint64 size = f.size();
+  if (size < 8 || !f.seek(std::max<qint64>(0, size - 64))) return false;
+  return f.readAll().contains("%%EOF");
+}
+}  // namespace
+
+QString BadBoxMessage(const QString& box, const std::string& text) {
+  return QStringLiteral("输入框 %1 的内容“%2”不是有效数值，请改正后再计算。")
+      .arg(box, QString::fromStdString(ShownText(text)));
 }
 
 Shell::Shell(Mode mode) : mode_(mode) {
@@ -38,7 +63,7 @@ void Shell::registerForm(const QString& name, FormFactory factory) { factories_[
 
 FormBase* Shell::openForm(const QString& name) const {
   auto it = open_.find(name);
-  return it == open_.end() ? nullptr : it->second.data();
+  return it == open_.end() ? nullptr : static_cast<FormBase*>(it->second.data());
 }
 
 FormBase* Shell::show(const QString& name) {
@@ -53,7 +78,8 @@ FormBase* Shell::show(const QString& name) {
   FormBase* f = it->second();
   f->setObjectName(name);
   open_[name] = f;
-  connect(f, &QObject::destroyed, this, [this, name, f] { formGone(name, f); });
+  QObject* object = f;
+  connect(f, &QObject::destroyed, this, [this, name, object] { formGone(name, object); });
   f->adjustSize();
   f->setFixedSize(f->sizeHint());
   f->show();
@@ -117,7 +143,16 @@ void Shell::print(QWidget* form) {
   QSize size = image.size();
   size.scale(page.size(), Qt::KeepAspectRatio);
   painter.drawPixmap(QRect(page.topLeft(), size), image);
-  painter.end();
+  endPrint(painter, printer, printer.outputFileName(), form);
+}
+
+bool Shell::endPrint(QPainter& painter, QPagedPaintDevice& device, const QString& pdfFile, QWidget* form) {
+  bool ok = painter.end();
+  if (auto* printer = dynamic_cast<QPrinter*>(&device))
+    ok = ok && printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
+  if (ok && !pdfFile.isEmpty()) ok = PdfWrittenWhole(pdfFile);
+  if (!ok) message(PrintFailedMessage(), form);
+  return ok;
 }
 
 void Shell::end() {
@@ -159,9 +194,7 @@ bool Shell::compute(const std::function<void()>& work, QWidget* parent) {
   } catch (const ConversionFault& e) {
     // A text held from a box (a text field, bars typed on a crack form) is
     // converted where the computation uses it.
-    message(QStringLiteral("输入框 %1 的内容“%2”不是有效数值，请改正后再计算。")
-                .arg(QString::fromStdString(e.box()), QString::fromStdString(e.text())),
-            parent);
+    message(BadBoxMessage(QString::fromStdString(e.box()), e.text()), parent);
     return false;
   }
 }

@@ -13,10 +13,17 @@
 
 #include "calc/record.h"
 
+class QPagedPaintDevice;
+class QPainter;
+
 namespace suite {
 
 class FormBase;
 using FormFactory = std::function<FormBase*()>;
+
+// The message for a box whose text is not a number: names the box and quotes
+// its text with invisible characters shown and a long text shortened.
+QString BadBoxMessage(const QString& box, const std::string& text);
 
 class Shell : public QObject {
   Q_OBJECT
@@ -50,6 +57,11 @@ class Shell : public QObject {
   const QString& lastMessage() const { return lastMessage_; }
 
   void print(QWidget* form);
+  // Ends a print begun on `painter` over `device` (a QPrinter or a
+  // QPdfWriter) and reports a print that did not come out: the printer
+  // refused the job, or `pdfFile` (empty when printing on paper) was not
+  // written whole, as on a full disk. True when it came out.
+  bool endPrint(QPainter& painter, QPagedPaintDevice& device, const QString& pdfFile, QWidget* form);
   void end();
   bool ended() const { return ended_; }
 
@@ -73,7 +85,9 @@ class Shell : public QObject {
 
   Mode mode_;
   std::map<QString, FormFactory> factories_;
-  std::map<QString, QPointer<FormBase>> open_;
+  // Held as QObject: a form's destroyed() comes from ~QWidget, when it is no
+  // longer a FormBase, and a pointer to it may then only be compared as one.
+  std::map<QString, QPointer<QObject>> open_;
   std::map<QString, int> printCount_;
   bool messageShown_ = false;
   QString lastMessage_;

@@ -162,3 +162,33 @@ TEST_F(DrelmarForms, HeadingsAndUnitsAreLabelsOfTheirOwn) {
           << form << ": no label " << text.toStdString();
   }
 }
+
+TEST_F(DrelmarForms, MessagesShowWhatCannotBeSeen) {
+  // A box text with an invisible character is refused; the message quotes
+  // it so that the engineer sees why.
+  const std::pair<QString, QString> invisible[] = {
+      {QStringLiteral("0.5\u200B"), QStringLiteral("“0.5\\u200B”")},
+      {QStringLiteral("0.5\u00A0"), QStringLiteral("“0.5\\u00A0”")},
+      {QStringLiteral("0.5\x7F"), QStringLiteral("“0.5\\u007F”")},
+      {QStringLiteral("\uFEFF0.5"), QStringLiteral("“\\uFEFF0.5”")},
+  };
+  for (const auto& [typed, quoted] : invisible) {
+    Type(form2, Box(5), typed);
+    Click(form2, "Command2");
+    EXPECT_TRUE(TakeMessage()) << quoted.toStdString();
+    EXPECT_TRUE(LastMessage().contains(quoted)) << LastMessage().toStdString();
+  }
+  // A box holds up to 32,767 characters; the message shows the start.
+  Type(form2, Box(5), QStringLiteral("x") + QString(32766, QChar('9')));
+  Click(form2, "Command2");
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_LT(LastMessage().size(), 200) << LastMessage().size();
+  EXPECT_TRUE(LastMessage().contains(QStringLiteral("共 32767 个字符"))) << LastMessage().toStdString();
+  Type(form2, Box(5), "0.5");
+
+  // A NUL in the project name: the reason is not cut off at it.
+  Type(Open("Form1"), "Text1", QStringLiteral("P") + QChar(0) + QStringLiteral("x"));
+  Click(form2, "Command2");
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_TRUE(LastMessage().contains(QStringLiteral("“P\\u0000x”不能用作文件名"))) << LastMessage().toStdString();
+}

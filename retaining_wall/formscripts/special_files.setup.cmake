@@ -1,0 +1,7 @@
+string(REPEAT "," 2097152 commas)
+file(WRITE "${WORK}/Bigdrelmar.dat" "${commas}")
+file(CREATE_LINK /dev/zero "${WORK}/Zerodrelmar.dat" SYMBOLIC)
+file(MAKE_DIRECTORY "${WORK}/Folderdrelmar.dat")
+execute_process(COMMAND mkfifo "${WORK}/Pipedrelmar.dat" COMMAND_ERROR_IS_FATAL ANY)
+string(ASCII 239 187 191 bom)
+file(WRITE "${WORK}/Bomdrelmar.dat" "${bom}4.5,0.3,0.5,2.5,0.5,0.3,1,0.5,4,5,2,18,20,10,30,0.4,1.2\r\n")
