@@ -5,11 +5,13 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QWidget>
 
 #include "calc/fault.h"
 #include "calc/numtext.h"
 #include "form.h"
+#include "print_form.h"
 
 namespace suite {
 namespace {
@@ -54,8 +56,10 @@ FormBase* Shell::show(const QString& name) {
   f->setObjectName(name);
   open_[name] = f;
   connect(f, &QObject::destroyed, this, [this, name, f] { formGone(name, f); });
-  f->adjustSize();
-  f->setFixedSize(f->sizeHint());
+  // On the screen of the form whose button opened it.
+  QScreen* screen = QApplication::activeWindow() ? QApplication::activeWindow()->screen() : f->screen();
+  f->setScreen(screen);
+  f->fitWithin(FormBase::Room(screen));
   f->show();
   f->load();
   return f;
@@ -92,7 +96,6 @@ bool Shell::takeMessageFlag() {
 }
 
 void Shell::print(QWidget* form) {
-  const QPixmap image = form->grab();
   QPrinter printer(QPrinter::HighResolution);
   if (mode_ == Mode::Scripted) {
     int n = ++printCount_[form->objectName()];
@@ -106,17 +109,13 @@ void Shell::print(QWidget* form) {
     }
     printer.setPrinterName(info.printerName());
   }
+  SetPrintOrientation(printer, form);
   QPainter painter;
   if (!painter.begin(&printer)) {
     message(QStringLiteral("打印失败：打印机无法使用。"), form);
     return;
   }
-  // The form as shown, scaled to the page width, never enlarged past 1:1 of
-  // the screen's size on paper.
-  QRect page = painter.viewport();
-  QSize size = image.size();
-  size.scale(page.size(), Qt::KeepAspectRatio);
-  painter.drawPixmap(QRect(page.topLeft(), size), image);
+  RenderForm(painter, printer, form);
   painter.end();
 }
 

@@ -1,0 +1,151 @@
+// Checks that hold for every form of every program: the window fits a
+// 1366 x 768 screen (a larger form scrolls inside it) and never exceeds the
+// screen it is on; a print places the whole form on one page. Runs
+// offscreen on two screens, a large one and a small one.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMap>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "programs.h"
+#include "shell/form.h"
+#include "shell/print_form.h"
+#include "shell/program.h"
+#include "shell/shell.h"
+
+namespace {
+
+using suite::FormBase;
+
+std::string Where(const suite::ProgramDef* p, const QString& form) {
+  return std::string(p->name) + " " + form.toStdString();
+}
+
+// Starts each program in turn in a scratch folder and hands every one of its
+// forms, shown, to `check`.
+template <class Check>
+void ForEveryForm(Check check) {
+  for (const suite::ProgramDef* program : AllPrograms()) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    auto shell = std::make_unique<suite::Shell>(suite::Shell::Mode::Scripted);
+    suite::StartProgram(*shell, *program);
+    shell->projectFlag = 1.0f;  // a new project: no data file is read
+    for (const QString& name : shell->formNames()) {
+      FormBase* f = shell->show(name);
+      ASSERT_NE(f, nullptr) << Where(program, name);
+      QCoreApplication::processEvents();
+      check(program, name, f);
+    }
+    shell.reset();
+    QCoreApplication::processEvents();
+  }
+}
+
+QScreen* Screen(const char* name) {
+  for (QScreen* s : QGuiApplication::screens())
+    if (s->name() == QLatin1String(name)) return s;
+  return nullptr;
+}
+
+TEST(EveryForm, FitsA1366By768ScreenAndScrollsOnlyWhenItMust) {
+  ASSERT_EQ(QGuiApplication::primaryScreen(), Screen("large"));
+  const QSize room = FormBase::Room(Screen("large"));
+  int scrolling = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    const QSize whole = f->page()->sizeHint();
+    const QSize window = f->frameGeometry().size();
+    EXPECT_LE(window.width(), 1366) << Where(p, name);
+    EXPECT_LE(window.height(), 768) << Where(p, name);
+    EXPECT_LE(f->height(), 740) << Where(p, name);
+    if (whole.width() <= room.width() && whole.height() <= room.height()) {
+      // A form that fits keeps its size as laid out.
+      EXPECT_FALSE(f->scrolls()) << Where(p, name);
+      EXPECT_EQ(f->size(), whole) << Where(p, name);
+    } else {
+      // The whole form is on the page that scrolls, at its full size.
+      ++scrolling;
+      EXPECT_TRUE(f->scrolls()) << Where(p, name);
+      auto* area = f->findChild<QScrollArea*>();
+      ASSERT_NE(area, nullptr) << Where(p, name);
+      EXPECT_EQ(area->widget(), f->page()) << Where(p, name);
+      EXPECT_EQ(f->page()->size(), whole) << Where(p, name);
+      EXPECT_TRUE(area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0)
+          << Where(p, name);
+    }
+  });
+  // The retaining wall's and the culvert's crack checks and the trough's
+  // basic data are larger than such a screen.
+  EXPECT_GE(scrolling, 3);
+}
+
+TEST(EveryForm, NeverLargerThanTheScreenItIsOn) {
+  QScreen* small = Screen("small");
+  QScreen* large = Screen("large");
+  ASSERT_NE(small, nullptr);
+  const QSize smallRoom = FormBase::Room(small);
+  EXPECT_EQ(smallRoom, QSize(800 - 8, 600 - 28));
+  EXPECT_EQ(FormBase::Room(large), QSize(1366 - 8, 768 - 28));
+  EXPECT_EQ(FormBase::Room(nullptr), QSize(1366 - 8, 768 - 28));
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    const QSize onWide = f->size();
+    const bool scrolledOnWide = f->scrolls();
+    f->fitWithin(smallRoom);
+    EXPECT_LE(f->width(), smallRoom.width()) << Where(p, name);
+    EXPECT_LE(f->height(), smallRoom.height()) << Where(p, name);
+    const QSize whole = f->page()->sizeHint();
+    EXPECT_EQ(f->scrolls(), whole.width() > smallRoom.width() || whole.height() > smallRoom.height())
+        << Where(p, name);
+    // Back on the large screen it is as it was.
+    f->fitWithin(FormBase::Room(large));
+    EXPECT_EQ(f->size(), onWide) << Where(p, name);
+    EXPECT_EQ(f->scrolls(), scrolledOnWide) << Where(p, name);
+  });
+}
+
+TEST(Printing, WholeFormOnOnePageNeverLargerThanOnScreen) {
+  const QSizeF a4(9000, 13000);  // portrait printable area, printer pixels
+  const double screen = 12.5;     // 1200 dpi printer, 96 dpi screen
+  struct Case {
+    QSize form;
+    QPageLayout::Orientation orientation;
+    double scale;
+  } cases[] = {
+      {{548, 609}, QPageLayout::Portrait, 12.5},               // small: as large as on screen
+      {{1440, 503}, QPageLayout::Landscape, 13000.0 / 1440},   // wide: across a landscape page
+      {{842, 842}, QPageLayout::Portrait, 9000.0 / 842},       // square: portrait
+      {{600, 2000}, QPageLayout::Portrait, 13000.0 / 2000},    // tall: the page height limits
+      {{3000, 1400}, QPageLayout::Landscape, 13000.0 / 3000},  // very wide: the landscape width limits
+      {{2000, 1500}, QPageLayout::Landscape, 9000.0 / 1500},   // wide and tall: the landscape height limits
+  };
+  for (const Case& c : cases) {
+    const suite::PrintPlacement p = suite::PlaceOnPage(c.form, a4, screen);
+    EXPECT_EQ(p.orientation, c.orientation) << c.form.width() << "x" << c.form.height();
+    EXPECT_DOUBLE_EQ(p.scale, c.scale) << c.form.width() << "x" << c.form.height();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A large primary screen and a small second one (the offscreen platform
+  // makes the first by name the primary one).
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SUITE_TEST_SCREENS);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
