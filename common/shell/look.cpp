@@ -9,15 +9,87 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "form.h"
 
 namespace suite {
 
+double Luminance(const QColor& c) {
+  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  double la = Luminance(a), lb = Luminance(b);
+  if (la < lb) std::swap(la, lb);
+  return (la + 0.05) / (lb + 0.05);
+}
+
+namespace {
+
+// Option and check-box indicators drawn in the ink that stands out most
+// from the ground they sit on: a dark ring on a light form, a white ring on
+// the blue project options, so that a choice shows as a choice whether it
+// is made or not.
+class IndicatorStyle : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+    if (pe != PE_IndicatorRadioButton && pe != PE_IndicatorCheckBox) {
+      QProxyStyle::drawPrimitive(pe, opt, p, w);
+      return;
+    }
+    const QColor ground = opt->palette.color(QPalette::Window);
+    const bool light = Contrast(ground, Qt::black) >= Contrast(ground, Qt::white);
+    const QColor ink = light ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor fill = light ? QColor(Qt::white) : ground;
+    const bool enabled = opt->state & State_Enabled;
+    const QColor pen = enabled ? ink : QColor(128, 128, 128);
+    const qreal side = std::min(opt->rect.width(), opt->rect.height()) - 1.0;
+    const QRectF box(opt->rect.x() + (opt->rect.width() - side) / 2.0 + 0.5,
+                     opt->rect.y() + (opt->rect.height() - side) / 2.0 + 0.5, side - 1.0, side - 1.0);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(pen, 1.3));
+    p->setBrush(fill);
+    if (pe == PE_IndicatorRadioButton) {
+      p->drawEllipse(box);
+      if (opt->state & State_On) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(pen);
+        const qreal r = box.width() * 0.27;
+        p->drawEllipse(box.center(), r, r);
+      }
+    } else {
+      p->drawRect(box);
+      if (opt->state & State_On) {
+        QPainterPath tick;
+        tick.moveTo(box.left() + box.width() * 0.2, box.top() + box.height() * 0.52);
+        tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.75);
+        tick.lineTo(box.left() + box.width() * 0.8, box.top() + box.height() * 0.25);
+        p->setPen(QPen(pen, std::max(1.5, side / 7.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(tick);
+      } else if (opt->state & State_NoChange) {
+        p->setPen(QPen(pen, std::max(1.5, side / 7.0)));
+        p->drawLine(QPointF(box.left() + box.width() * 0.25, box.center().y()),
+                    QPointF(box.right() - box.width() * 0.25, box.center().y()));
+      }
+    }
+    p->restore();
+  }
+};
+
+}  // namespace
+
 void InstallLook() {
+  if (!dynamic_cast<IndicatorStyle*>(QApplication::style())) QApplication::setStyle(new IndicatorStyle);
   // Debian has no clerical-script face: 隶书 falls back to a Kai face, the
   // nearest in feeling of the installed ones.
   QFont::insertSubstitutions(face::Song, {"Noto Serif CJK SC", "AR PL UMing CN", "Noto Sans CJK SC"});

@@ -33,8 +33,14 @@ inline const QString Kai = QStringLiteral("楷体_GB2312");
 inline const QString Li = QStringLiteral("隶书");
 }  // namespace face
 
-// Installs the font substitutions and the application's default font.
+// Installs the font substitutions, the application's default font and the
+// drawing of option and check-box indicators.
 void InstallLook();
+
+// Relative luminance of a colour and the contrast ratio of two colours
+// (1 for equal colours, 21 for black on white).
+double Luminance(const QColor& c);
+double Contrast(const QColor& a, const QColor& b);
 
 QFont Face(const QString& family, int pointSize, bool bold = false);
 

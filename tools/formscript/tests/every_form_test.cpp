@@ -1,7 +1,8 @@
 // Checks that hold for every form of every program: the window fits a
 // 1366 x 768 screen (a larger form scrolls inside it) and never exceeds the
-// screen it is on; a print places the whole form on one page. Runs
-// offscreen on two screens, a large one and a small one.
+// screen it is on; every option and check box shows its indicator, made or
+// not, against the ground it sits on; a print places the whole form on one
+// page. Runs offscreen on two screens, a large one and a small one.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -22,6 +23,7 @@
 
 #include "programs.h"
 #include "shell/form.h"
+#include "shell/look.h"
 #include "shell/print_form.h"
 #include "shell/program.h"
 #include "shell/shell.h"
@@ -115,6 +117,77 @@ TEST(EveryForm, NeverLargerThanTheScreenItIsOn) {
     EXPECT_EQ(f->size(), onWide) << Where(p, name);
     EXPECT_EQ(f->scrolls(), scrolledOnWide) << Where(p, name);
   });
+}
+
+// The image of a button as it shows on its form, in the given state.
+QImage ButtonImage(FormBase* f, QAbstractButton* b, bool checked) {
+  const bool exclusive = b->autoExclusive();
+  const bool was = b->isChecked();
+  b->setAutoExclusive(false);
+  b->setChecked(checked);
+  QImage image = f->page()->grab(QRect(b->mapTo(f->page(), QPoint(0, 0)), b->size())).toImage();
+  b->setChecked(was);
+  b->setAutoExclusive(exclusive);
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QRect IndicatorRect(QAbstractButton* b) {
+  QStyleOptionButton opt;
+  opt.initFrom(b);
+  opt.text = b->text();
+  const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+  return b->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
+}
+
+// The colour that most of the button's image has: the ground it sits on.
+QColor Ground(const QImage& image) {
+  QMap<QRgb, int> count;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++count[image.pixel(x, y)];
+  QRgb most = 0;
+  int n = -1;
+  for (auto it = count.begin(); it != count.end(); ++it)
+    if (it.value() > n) most = it.key(), n = it.value();
+  return QColor(most);
+}
+
+// The strongest contrast with `ground` of any pixel within `r`.
+double StrongestContrast(const QImage& image, const QRect& r, const QColor& ground) {
+  double best = 1;
+  const QRect in = r.intersected(image.rect());
+  for (int y = in.top(); y <= in.bottom(); ++y)
+    for (int x = in.left(); x <= in.right(); ++x)
+      best = std::max(best, suite::Contrast(QColor(image.pixel(x, y)), ground));
+  return best;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b, const QRect& r) {
+  int n = 0;
+  const QRect in = r.intersected(a.rect());
+  for (int y = in.top(); y <= in.bottom(); ++y)
+    for (int x = in.left(); x <= in.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+TEST(EveryForm, EveryChoiceShowsItsIndicatorMadeOrNot) {
+  int buttons = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+      if (!qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) continue;
+      ++buttons;
+      const std::string where = Where(p, name) + "." + b->objectName().toStdString();
+      const QRect indicator = IndicatorRect(b);
+      ASSERT_FALSE(indicator.isEmpty()) << where;
+      const QImage off = ButtonImage(f, b, false);
+      const QImage on = ButtonImage(f, b, true);
+      const QColor ground = Ground(off);
+      // Three to one: what a part of a control needs to be seen.
+      EXPECT_GE(StrongestContrast(off, indicator, ground), 3.0) << where << " not chosen";
+      EXPECT_GE(StrongestContrast(on, indicator, ground), 3.0) << where << " chosen";
+      EXPECT_GE(DifferingPixels(off, on, indicator), 6) << where << ": chosen looks like not chosen";
+    }
+  });
+  EXPECT_GT(buttons, 20);
 }
 
 TEST(Printing, WholeFormOnOnePageNeverLargerThanOnScreen) {
