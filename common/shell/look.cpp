@@ -90,12 +90,14 @@ class IndicatorStyle : public QProxyStyle {
 
 void InstallLook() {
   if (!dynamic_cast<IndicatorStyle*>(QApplication::style())) QApplication::setStyle(new IndicatorStyle);
-  // Debian has no clerical-script face: 隶书 falls back to a Kai face, the
-  // nearest in feeling of the installed ones.
+  // Debian has no clerical-script face: 隶书 falls back to a brush face, the
+  // nearest in feeling of the installed ones, one whose Latin letters are
+  // drawn to match (the Latin program titles are set in it; AR PL UKai's
+  // are typewriter letters, where "l" reads like "1").
   QFont::insertSubstitutions(face::Song, {"Noto Serif CJK SC", "AR PL UMing CN", "Noto Sans CJK SC"});
   QFont::insertSubstitutions(face::Hei, {"Noto Sans CJK SC", "AR PL UMing CN"});
   QFont::insertSubstitutions(face::Kai, {"AR PL UKai CN", "Noto Serif CJK SC"});
-  QFont::insertSubstitutions(face::Li, {"AR PL UKai CN", "Noto Serif CJK SC"});
+  QFont::insertSubstitutions(face::Li, {"LXGW WenKai", "Noto Serif CJK SC"});
   QApplication::setFont(Face(face::Song, 10));
 }
 

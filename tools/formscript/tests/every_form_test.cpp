@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
@@ -188,6 +192,52 @@ TEST(EveryForm, EveryChoiceShowsItsIndicatorMadeOrNot) {
     }
   });
   EXPECT_GT(buttons, 20);
+}
+
+// Every sketch is a white line drawing on black.
+TEST(EveryForm, SketchesAreWhiteOnBlack) {
+  int sketches = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    QWidget* picture = f->findChild<QWidget*>(QStringLiteral("Picture1"));
+    if (!picture) return;
+    ++sketches;
+    const QImage image = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int black = 0, white = 0, other = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const int v = qGray(image.pixel(x, y));
+        (v < 40 ? black : v > 215 ? white : other)++;
+      }
+    const int all = image.width() * image.height();
+    EXPECT_GT(black, all * 8 / 10) << Where(p, name);
+    EXPECT_GT(white, all / 100) << Where(p, name);
+  });
+  EXPECT_EQ(sketches, 4);
+}
+
+// The program titles, Latin ("Zembrol") or Chinese, are set in the
+// clerical-script face: its stand-in must draw Latin letters of their own,
+// proportional ("l" narrower than "1" and "m"), in a real bold, and Chinese.
+TEST(EveryForm, TitlesAreSetInAFaceWithLatinLettersOfItsOwn) {
+  for (const suite::ProgramDef* program : AllPrograms()) {
+    QTemporaryDir work;
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    suite::Shell shell(suite::Shell::Mode::Scripted);
+    suite::StartProgram(shell, *program);
+    FormBase* notes = shell.openForm(QString::fromLatin1(program->startForm));
+    ASSERT_NE(notes, nullptr) << program->name;
+    auto* title = notes->findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(title, nullptr) << program->name;
+    const QFontInfo info(title->font());
+    const QFontMetrics fm(title->font());
+    EXPECT_FALSE(info.fixedPitch()) << program->name << ": " << info.family().toStdString();
+    EXPECT_LT(fm.horizontalAdvance(QLatin1Char('l')), fm.horizontalAdvance(QLatin1Char('1'))) << program->name;
+    EXPECT_LT(fm.horizontalAdvance(QLatin1Char('l')), fm.horizontalAdvance(QLatin1Char('m'))) << program->name;
+    EXPECT_TRUE(QFontDatabase::bold(info.family(), QStringLiteral("Bold"))) << info.family().toStdString();
+    EXPECT_TRUE(QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::SimplifiedChinese))
+        << info.family().toStdString();
+    EXPECT_TRUE(fm.inFontUcs4(U'隶')) << info.family().toStdString();
+  }
 }
 
 TEST(Printing, WholeFormOnOnePageNeverLargerThanOnScreen) {
