@@ -13,6 +13,7 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -289,8 +290,22 @@ LinedTable::LinedTable(QWidget* parent, int headerRows) : QWidget(parent), heade
   lines_ = new Lines(this);
 }
 
+QString OneLine(const QString& heading) { return QString(heading).remove(QLatin1Char('\n')); }
+
+namespace {
+
+// A heading given over lines ("弯  矩\n设计值") breaks there; in rich text
+// (a unit with an exponent) the break is a <br>.
+QString HeadingText(const QString& text) {
+  if (text.contains(QLatin1Char('\n')) && Qt::mightBeRichText(text))
+    return QString(text).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  return text;
+}
+
+}  // namespace
+
 QLabel* LinedTable::label(int row, int col, const QString& text, int rowSpan, int colSpan) {
-  QLabel* l = MakeLabel(this, text);
+  QLabel* l = MakeLabel(this, HeadingText(text));
   l->setAlignment(Qt::AlignCenter);
   l->setContentsMargins(6, 4, 6, 4);
   static_cast<QGridLayout*>(layout())->addWidget(l, row, col, rowSpan, colSpan);
@@ -323,7 +338,7 @@ std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QStr
   lay->setSpacing(0);
   std::vector<QLabel*> made;
   for (const QString& text : texts) {
-    QLabel* l = MakeLabel(cell, text);
+    QLabel* l = MakeLabel(cell, HeadingText(text));
     l->setAlignment(Qt::AlignCenter);
     l->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(l);
@@ -360,7 +375,7 @@ LinedTable* MakeInputGrid(FormBase* form, const std::vector<InputSpec>& inputs, 
       symbol = in.symbol.left(1) + in.subscript + " " + in.symbol.mid(1).trimmed();
     }
     t->box(band * 3 + 2, col, in.box, in.initial);
-    form->describeBox(in.box, in.quantity + (symbol.isEmpty() ? QString() : " " + symbol));
+    form->describeBox(in.box, OneLine(in.quantity) + (symbol.isEmpty() ? QString() : " " + symbol));
   }
   return t;
 }

@@ -65,7 +65,9 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& ca
 
 // A table drawn with straight lines: each cell holds a label or a centred
 // box; lines of width 1 between cells, width 2 for the outer frame and under
-// the header rows.
+// the header rows. A heading given over two lines, "弯  矩\n设计值", shows
+// on those two lines, each centred (the blanks of "弯  矩" widen the short
+// line; on one line they would read as a typing slip).
 class LinedTable : public QWidget {
  public:
   explicit LinedTable(QWidget* parent, int headerRows = 1);
@@ -88,8 +90,12 @@ class LinedTable : public QWidget {
   int headerRows_;
 };
 
-// One input quantity: the quantity's name above its symbol and unit, then
-// the box.
+// A heading given over lines as one line of text, for a message naming
+// its box: "弯  矩\n设计值" is "弯  矩设计值".
+QString OneLine(const QString& heading);
+
+// One input quantity: the quantity's name (over two lines where it is given
+// so) above its symbol and unit, then the box.
 struct InputSpec {
   QString box;       // "Text1"
   QString quantity;  // "墙身净高"

@@ -240,6 +240,71 @@ TEST(EveryForm, TitlesAreSetInAFaceWithLatinLettersOfItsOwn) {
   }
 }
 
+// The bands of rows of a label's image that hold ink (text), each with the
+// centre of its ink across.
+struct InkLine {
+  int top, bottom;
+  double centre;
+};
+std::vector<InkLine> InkLines(const QImage& image) {
+  const QColor ground(image.pixel(0, 0));
+  auto ink = [&](int x, int y) { return suite::Contrast(QColor(image.pixel(x, y)), ground) > 2.0; };
+  std::vector<InkLine> lines;
+  bool inLine = false;
+  for (int y = 0; y < image.height(); ++y) {
+    bool any = false;
+    for (int x = 0; x < image.width() && !any; ++x) any = ink(x, y);
+    if (any && !inLine) lines.push_back({y, y, 0});
+    if (any) lines.back().bottom = y;
+    inLine = any;
+  }
+  for (InkLine& l : lines) {
+    int left = image.width(), right = -1;
+    for (int y = l.top; y <= l.bottom; ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (ink(x, y)) left = std::min(left, x), right = std::max(right, x);
+    l.centre = (left + right) / 2.0;
+  }
+  return lines;
+}
+
+// Headings given over two lines, plain or with an exponent in their unit,
+// single or stacked over a unit, show line by line, each centred in its cell.
+TEST(LinedTable, TwoLineHeadingsShowOnTwoCentredLines) {
+  QWidget window;
+  auto* table = new suite::LinedTable(&window, 1);
+  QLabel* moment = table->label(0, 0, QStringLiteral("弯  矩\n设计值"));
+  QLabel* steel = table->label(0, 1, QStringLiteral("受 拉\n钢 筋\n(cm<sup>2</sup>)"));
+  std::vector<QLabel*> ratio = table->labels(0, 2, {QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")});
+  table->label(1, 0, QStringLiteral("墙底截面"));
+  table->box(1, 1, QStringLiteral("Text1"));
+  table->box(1, 2, QStringLiteral("Text2"));
+  window.adjustSize();
+  window.show();
+  QCoreApplication::processEvents();
+  const std::pair<QLabel*, size_t> cases[] = {{moment, 2}, {steel, 3}, {ratio[0], 2}, {ratio[1], 1}};
+  for (const auto& [label, count] : cases) {
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::vector<InkLine> lines = InkLines(image);
+    ASSERT_EQ(lines.size(), count) << label->text().toStdString();
+    // Each line centred on the label's own centre.
+    const double centre = (image.width() - 1) / 2.0;
+    for (const InkLine& l : lines) EXPECT_NEAR(l.centre, centre, 2.5) << label->text().toStdString();
+  }
+  EXPECT_EQ(suite::OneLine(moment->text()), QStringLiteral("弯  矩设计值"));
+}
+
+// A message names an input box by its quantity in one line.
+TEST(LinedTable, AMessageNamesATwoLineQuantityInOneLine) {
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  FormBase form(QStringLiteral("f"));
+  suite::MakeInputGrid(&form, {{"Text3", QStringLiteral("墙  背\n填土高"), QStringLiteral("h  (m)"), " ", {}, "0"}}, 1);
+  form.box(QStringLiteral("Text3"))->setText(QStringLiteral("abc"));
+  float v = 0;
+  EXPECT_FALSE(form.convert({{"Text3", &v}}));
+  EXPECT_TRUE(shell.lastMessage().contains(QStringLiteral("墙  背填土高 h0 (m)"))) << shell.lastMessage().toStdString();
+}
+
 TEST(Printing, WholeFormOnOnePageNeverLargerThanOnScreen) {
   const QSizeF a4(9000, 13000);  // portrait printable area, printer pixels
   const double screen = 12.5;     // 1200 dpi printer, 96 dpi screen
