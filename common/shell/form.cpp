@@ -32,7 +32,6 @@ FormBase::FormBase(const QString& caption) {
   body_ = new QVBoxLayout(page_);
   body_->setContentsMargins(12, 10, 12, 10);
   body_->setSpacing(8);
-  body_->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QSize FormBase::Room(const QScreen* screen) {
@@ -49,14 +48,18 @@ void FormBase::fitWithin(QSize room) {
   const QSize whole = page_->sizeHint();
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  if (whole.width() <= room.width() && whole.height() <= room.height()) {
+  // A form too wide or too tall for the room is laid out smaller where its
+  // layout allows it without cramping anything: every caption keeps its
+  // whole text on its lines, every box at least its least width.
+  const QSize laid = whole.boundedTo(room).expandedTo(page_->minimumSizeHint());
+  if (laid.width() <= room.width() && laid.height() <= room.height()) {
     if (scroll_) {
       frame_->addWidget(scroll_->takeWidget());
       page_->show();
       delete scroll_;
       scroll_ = nullptr;
     }
-    setFixedSize(whole);
+    setFixedSize(laid);
     return;
   }
   if (!scroll_) {
@@ -66,6 +69,7 @@ void FormBase::fitWithin(QSize room) {
     scroll_->setWidget(page_);  // takes the page out of the frame layout
     frame_->addWidget(scroll_);
   }
+  page_->resize(whole);
   // A scroll bar along one side takes room from the other.
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
   bool across = whole.width() > room.width();

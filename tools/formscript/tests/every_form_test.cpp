@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
@@ -68,12 +69,25 @@ QScreen* Screen(const char* name) {
   return nullptr;
 }
 
+// Nothing on a form laid out smaller than it would like is cramped: every
+// label keeps room for its whole text, every box its least width.
+void ExpectNothingCramped(FormBase* f, const std::string& where) {
+  for (QLabel* l : f->page()->findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(f->page()) || qobject_cast<QLabel*>(l->parent())) continue;
+    EXPECT_GE(l->width(), l->minimumSizeHint().width()) << where << " " << l->text().toStdString();
+    EXPECT_GE(l->height(), l->minimumSizeHint().height()) << where << " " << l->text().toStdString();
+  }
+  for (QLineEdit* b : f->page()->findChildren<QLineEdit*>())
+    EXPECT_GE(b->width(), b->minimumWidth()) << where << " " << b->objectName().toStdString();
+}
+
 TEST(EveryForm, FitsA1366By768ScreenAndScrollsOnlyWhenItMust) {
   ASSERT_EQ(QGuiApplication::primaryScreen(), Screen("large"));
   const QSize room = FormBase::Room(Screen("large"));
-  int scrolling = 0;
+  int narrowed = 0, scrolling = 0;
   ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
     const QSize whole = f->page()->sizeHint();
+    const QSize least = f->page()->minimumSizeHint();
     const QSize window = f->frameGeometry().size();
     EXPECT_LE(window.width(), 1366) << Where(p, name);
     EXPECT_LE(window.height(), 768) << Where(p, name);
@@ -82,6 +96,12 @@ TEST(EveryForm, FitsA1366By768ScreenAndScrollsOnlyWhenItMust) {
       // A form that fits keeps its size as laid out.
       EXPECT_FALSE(f->scrolls()) << Where(p, name);
       EXPECT_EQ(f->size(), whole) << Where(p, name);
+    } else if (least.width() <= room.width() && least.height() <= room.height()) {
+      // One that can be laid out within the room without cramping is.
+      ++narrowed;
+      EXPECT_FALSE(f->scrolls()) << Where(p, name);
+      EXPECT_EQ(f->size(), whole.boundedTo(room).expandedTo(least)) << Where(p, name);
+      ExpectNothingCramped(f, Where(p, name));
     } else {
       // The whole form is on the page that scrolls, at its full size.
       ++scrolling;
@@ -94,9 +114,9 @@ TEST(EveryForm, FitsA1366By768ScreenAndScrollsOnlyWhenItMust) {
           << Where(p, name);
     }
   });
-  // The retaining wall's and the culvert's crack checks and the trough's
-  // basic data are larger than such a screen.
-  EXPECT_GE(scrolling, 3);
+  // The retaining wall's and the culvert's crack checks are wider than such
+  // a screen, the trough's basic data taller.
+  EXPECT_GE(narrowed + scrolling, 3);
 }
 
 TEST(EveryForm, NeverLargerThanTheScreenItIsOn) {
@@ -113,9 +133,10 @@ TEST(EveryForm, NeverLargerThanTheScreenItIsOn) {
     f->fitWithin(smallRoom);
     EXPECT_LE(f->width(), smallRoom.width()) << Where(p, name);
     EXPECT_LE(f->height(), smallRoom.height()) << Where(p, name);
-    const QSize whole = f->page()->sizeHint();
-    EXPECT_EQ(f->scrolls(), whole.width() > smallRoom.width() || whole.height() > smallRoom.height())
+    const QSize least = f->page()->minimumSizeHint();
+    EXPECT_EQ(f->scrolls(), least.width() > smallRoom.width() || least.height() > smallRoom.height())
         << Where(p, name);
+    if (!f->scrolls()) ExpectNothingCramped(f, Where(p, name));
     // Back on the large screen it is as it was.
     f->fitWithin(FormBase::Room(large));
     EXPECT_EQ(f->size(), onWide) << Where(p, name);
