@@ -294,18 +294,25 @@ QString OneLine(const QString& heading) { return QString(heading).remove(QLatin1
 
 namespace {
 
-// A heading given over lines ("弯  矩\n设计值") breaks there; in rich text
-// (a unit with an exponent) the break is a <br>.
-QString HeadingText(const QString& text) {
-  if (text.contains(QLatin1Char('\n')) && Qt::mightBeRichText(text))
-    return QString(text).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-  return text;
+// A heading given over lines ("弯  矩\n设计值") breaks there. A heading with
+// markup anywhere (a unit with an exponent) is rich text, where the break is
+// a <br>; the label's own guess looks at the first line only.
+QLabel* MakeHeading(QWidget* parent, const QString& text) {
+  QLabel* l = MakeLabel(parent, text);
+  if (text.contains(QLatin1Char('\n'))) {
+    QString oneLine = text;
+    if (Qt::mightBeRichText(oneLine.replace(QLatin1Char('\n'), QLatin1Char(' ')))) {
+      l->setTextFormat(Qt::RichText);
+      l->setText(QString(text).replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    }
+  }
+  return l;
 }
 
 }  // namespace
 
 QLabel* LinedTable::label(int row, int col, const QString& text, int rowSpan, int colSpan) {
-  QLabel* l = MakeLabel(this, HeadingText(text));
+  QLabel* l = MakeHeading(this, text);
   l->setAlignment(Qt::AlignCenter);
   l->setContentsMargins(6, 4, 6, 4);
   static_cast<QGridLayout*>(layout())->addWidget(l, row, col, rowSpan, colSpan);
@@ -338,7 +345,7 @@ std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QStr
   lay->setSpacing(0);
   std::vector<QLabel*> made;
   for (const QString& text : texts) {
-    QLabel* l = MakeLabel(cell, HeadingText(text));
+    QLabel* l = MakeHeading(cell, text);
     l->setAlignment(Qt::AlignCenter);
     l->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(l);

@@ -313,6 +313,11 @@ TEST(LinedTable, TwoLineHeadingsShowOnTwoCentredLines) {
     for (const InkLine& l : lines) EXPECT_NEAR(l.centre, centre, 2.5) << label->text().toStdString();
   }
   EXPECT_EQ(suite::OneLine(moment->text()), QStringLiteral("弯  矩设计值"));
+  // The exponent is markup, not text, also after a first line without any.
+  EXPECT_EQ(steel->textFormat(), Qt::RichText);
+  QLabel* marked = table->label(2, 0, QStringLiteral("受 拉\n钢 筋<br>(cm<sup>2</sup>)"));
+  EXPECT_EQ(marked->textFormat(), Qt::RichText);
+  EXPECT_EQ(moment->textFormat(), Qt::AutoText);
 }
 
 // A message names an input box by its quantity in one line.
