@@ -32,6 +32,7 @@ FormBase::FormBase(const QString& caption) {
   body_ = new QVBoxLayout(page_);
   body_->setContentsMargins(12, 10, 12, 10);
   body_->setSpacing(8);
+  page_->installEventFilter(this);
 }
 
 QSize FormBase::Room(const QScreen* screen) {
@@ -43,7 +44,21 @@ QSize FormBase::Room(const QScreen* screen) {
   return screenSize.shrunkBy(frame);
 }
 
+bool FormBase::eventFilter(QObject* watched, QEvent* e) {
+  // Contents that ask for another size after the form was fitted (a
+  // caption set later) are fitted again into the same room.
+  if (watched == page_ && e->type() == QEvent::LayoutRequest && room_ && !fitting_) fitWithin(*room_);
+  return QWidget::eventFilter(watched, e);
+}
+
 void FormBase::fitWithin(QSize room) {
+  room_ = room;
+  fitting_ = true;
+  fitPage(room);
+  fitting_ = false;
+}
+
+void FormBase::fitPage(QSize room) {
   body_->activate();
   const QSize whole = page_->sizeHint();
   setMinimumSize(0, 0);
@@ -68,8 +83,10 @@ void FormBase::fitWithin(QSize room) {
     scroll_->setWidgetResizable(false);
     scroll_->setWidget(page_);  // takes the page out of the frame layout
     frame_->addWidget(scroll_);
+    scroll_->show();
   }
   page_->resize(whole);
+  page_->show();
   // A scroll bar along one side takes room from the other.
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
   bool across = whole.width() > room.width();

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,8 +83,10 @@ class FormBase : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  void fitPage(QSize room);
   bool reportBadBox(const QString& name);
   template <class T, class Parse>
   bool convertAll(std::initializer_list<std::pair<const char*, T*>> boxes, Parse parse);
@@ -91,6 +94,8 @@ class FormBase : public QWidget {
   QWidget* page_;
   QVBoxLayout* body_;
   QScrollArea* scroll_ = nullptr;
+  std::optional<QSize> room_;  // where the form was last fitted
+  bool fitting_ = false;
   QMap<QString, QString> boxNames_;
 };
 

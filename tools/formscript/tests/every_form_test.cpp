@@ -144,6 +144,30 @@ TEST(EveryForm, NeverLargerThanTheScreenItIsOn) {
   });
 }
 
+// A caption that grows after the form was fitted gets its room: the form
+// is fitted again, growing while it fits and scrolling once it does not.
+TEST(EveryForm, ContentsThatGrowAfterwardsAreFittedAgain) {
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  FormBase form(QStringLiteral("f"));
+  QLabel* caption = suite::MakeLabel(&form, QStringLiteral("短"));
+  form.body()->addWidget(caption);
+  const QSize room(600, 400);
+  form.fitWithin(room);
+  form.show();
+  QCoreApplication::processEvents();
+  const QSize before = form.size();
+  caption->setText(QString(20, QChar(u'长')));
+  QCoreApplication::processEvents();
+  EXPECT_GT(form.width(), before.width());
+  EXPECT_EQ(form.size(), form.page()->sizeHint());
+  EXPECT_FALSE(form.scrolls());
+  caption->setText(QString(200, QChar(u'长')));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form.scrolls());
+  EXPECT_LE(form.width(), room.width());
+  EXPECT_GE(caption->width(), caption->minimumSizeHint().width());
+}
+
 // The image of a button as it shows on its form, in the given state.
 QImage ButtonImage(FormBase* f, QAbstractButton* b, bool checked) {
   const bool exclusive = b->autoExclusive();
