@@ -39,7 +39,7 @@ suite::FormBase* MakeForm1() {
   auto* credit = suite::MakeLabel(form, QStringLiteral("矩形断面简支渡槽纵向结构计算程序"),
                                   suite::LabelStyle::Plain, QStringLiteral("Label2"));
   credit->setAlignment(Qt::AlignCenter);
-  static_cast<QVBoxLayout*>(form->layout())->insertWidget(1, credit);
+  form->body()->insertWidget(1, credit);
   return form;
 }
 

@@ -30,9 +30,9 @@ SectionForm::SectionForm(const QString& caption, suite::BeamShape shape) : suite
     const CaseBoxes& c = kCases[i];
     int col = 3 * i;
     upper->label(0, col, QString::fromUtf8(groups[i]), 1, 3);
-    upper->label(1, col, QStringLiteral("弯  矩设计值\n(kN.m)"));
+    upper->label(1, col, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
     upper->label(1, col + 1, QStringLiteral("受拉钢筋\n(cm²)"));
-    upper->label(1, col + 2, QStringLiteral("计  算配筋率\n(%)"));
+    upper->label(1, col + 2, QStringLiteral("计  算\n配筋率\n(%)"));
     upper->box(2, col, c.M, "");
     upper->box(2, col + 1, c.As, "");
     upper->box(2, col + 2, c.ratio, "");
@@ -51,7 +51,7 @@ SectionForm::SectionForm(const QString& caption, suite::BeamShape shape) : suite
   lower->label(0, 1, QStringLiteral("受拉钢筋"), 1, 2);
   lower->label(1, 1, QStringLiteral("直径\n(cm)"));
   lower->label(1, 2, QStringLiteral("根数"));
-  lower->label(0, 3, QStringLiteral("弯  矩标准值"));
+  lower->label(0, 3, QStringLiteral("弯  矩\n标准值"));
   lower->label(1, 3, QStringLiteral("(kN.m)"));
   lower->label(0, 4, QStringLiteral("受拉钢筋应力"));
   lower->label(1, 4, QStringLiteral("σsk (MPa)"));

@@ -2,6 +2,10 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 #include <vector>
 
 #include "calc/numtext.h"
@@ -17,10 +21,81 @@ FormBase::FormBase(const QString& caption) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, colour::Form);
   setPalette(pal);
-  body_ = new QVBoxLayout(this);
+  // The controls sit on a page of their own, so that a window too small for
+  // the form can hold the page in a scroll area.
+  frame_ = new QVBoxLayout(this);
+  frame_->setContentsMargins(0, 0, 0, 0);
+  frame_->setSpacing(0);
+  page_ = new QWidget(this);
+  page_->setAutoFillBackground(true);
+  frame_->addWidget(page_);
+  body_ = new QVBoxLayout(page_);
   body_->setContentsMargins(12, 10, 12, 10);
   body_->setSpacing(8);
-  body_->setSizeConstraint(QLayout::SetFixedSize);
+  page_->installEventFilter(this);
+}
+
+QSize FormBase::Room(const QScreen* screen) {
+  // What the title bar and the borders take; the window system tells only
+  // once the window is shown, so a generous allowance is taken.
+  const QMargins frame(4, 24, 4, 4);
+  QSize screenSize(1366, 768);
+  if (screen) screenSize = screenSize.boundedTo(screen->availableGeometry().size());
+  return screenSize.shrunkBy(frame);
+}
+
+bool FormBase::eventFilter(QObject* watched, QEvent* e) {
+  // Contents that ask for another size after the form was fitted (a
+  // caption set later) are fitted again into the same room.
+  if (watched == page_ && e->type() == QEvent::LayoutRequest && room_ && !fitting_) fitWithin(*room_);
+  return QWidget::eventFilter(watched, e);
+}
+
+void FormBase::fitWithin(QSize room) {
+  room_ = room;
+  fitting_ = true;
+  fitPage(room);
+  fitting_ = false;
+}
+
+void FormBase::fitPage(QSize room) {
+  body_->activate();
+  const QSize whole = page_->sizeHint();
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  // A form too wide or too tall for the room is laid out smaller where its
+  // layout allows it without cramping anything: every caption keeps its
+  // whole text on its lines, every box at least its least width.
+  const QSize laid = whole.boundedTo(room).expandedTo(page_->minimumSizeHint());
+  if (laid.width() <= room.width() && laid.height() <= room.height()) {
+    if (scroll_) {
+      frame_->addWidget(scroll_->takeWidget());
+      page_->show();
+      delete scroll_;
+      scroll_ = nullptr;
+    }
+    setFixedSize(laid);
+    return;
+  }
+  if (!scroll_) {
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
+    scroll_->setWidget(page_);  // takes the page out of the frame layout
+    frame_->addWidget(scroll_);
+    scroll_->show();
+  }
+  page_->resize(whole);
+  page_->show();
+  // A scroll bar along one side takes room from the other.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+  bool across = whole.width() > room.width();
+  bool down = whole.height() > room.height();
+  if (across && !down) down = whole.height() + bar > room.height();
+  if (down && !across) across = whole.width() + bar > room.width();
+  const QSize full(whole.width() + (down ? bar : 0), whole.height() + (across ? bar : 0));
+  setMaximumSize(full);
+  resize(full.boundedTo(room));
 }
 
 Shell& FormBase::shell() const { return Shell::instance(); }

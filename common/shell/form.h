@@ -4,14 +4,19 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMap>
+#include <QScrollArea>
+#include <QSize>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/grades.h"
+
+class QScreen;
 
 namespace suite {
 
@@ -60,15 +65,37 @@ class FormBase : public QWidget {
   // Writes NumToText(RoundN(v, digits)).
   void setRounded(const QString& name, double v, int digits);
 
- protected:
+  // The controls, top to bottom.
   QVBoxLayout* body() const { return body_; }
+  // The whole form as laid out, also the part that a scrolling window holds
+  // out of view: what is printed.
+  QWidget* page() const { return page_; }
+
+  // The room for a form on a screen: what a window on a 1366 x 768 screen
+  // holds inside its title bar and borders (1358 x 740), and never more
+  // than the screen's free area holds.
+  static QSize Room(const QScreen* screen);
+  // Sizes the window: a form that fits `room` keeps its laid-out size; a
+  // larger one scrolls inside a window of at most `room`. May be called
+  // again for another room.
+  void fitWithin(QSize room);
+  bool scrolls() const { return scroll_ != nullptr; }
+
+ protected:
   void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
+  void fitPage(QSize room);
   bool reportBadBox(const QString& name);
   template <class T, class Parse>
   bool convertAll(std::initializer_list<std::pair<const char*, T*>> boxes, Parse parse);
+  QVBoxLayout* frame_;
+  QWidget* page_;
   QVBoxLayout* body_;
+  QScrollArea* scroll_ = nullptr;
+  std::optional<QSize> room_;  // where the form was last fitted
+  bool fitting_ = false;
   QMap<QString, QString> boxNames_;
 };
 

@@ -9,21 +9,96 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPainterPath>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "form.h"
 
 namespace suite {
 
+double Luminance(const QColor& c) {
+  auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+  double la = Luminance(a), lb = Luminance(b);
+  if (la < lb) std::swap(la, lb);
+  return (la + 0.05) / (lb + 0.05);
+}
+
+namespace {
+
+// Option and check-box indicators drawn in the ink that stands out most
+// from the ground they sit on: a dark ring on a light form, a white ring on
+// the blue project options, so that a choice shows as a choice whether it
+// is made or not.
+class IndicatorStyle : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
+    if (pe != PE_IndicatorRadioButton && pe != PE_IndicatorCheckBox) {
+      QProxyStyle::drawPrimitive(pe, opt, p, w);
+      return;
+    }
+    const QColor ground = opt->palette.color(QPalette::Window);
+    const bool light = Contrast(ground, Qt::black) >= Contrast(ground, Qt::white);
+    const QColor ink = light ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor fill = light ? QColor(Qt::white) : ground;
+    const bool enabled = opt->state & State_Enabled;
+    const QColor pen = enabled ? ink : QColor(128, 128, 128);
+    const qreal side = std::min(opt->rect.width(), opt->rect.height()) - 1.0;
+    const QRectF box(opt->rect.x() + (opt->rect.width() - side) / 2.0 + 0.5,
+                     opt->rect.y() + (opt->rect.height() - side) / 2.0 + 0.5, side - 1.0, side - 1.0);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(pen, 1.3));
+    p->setBrush(fill);
+    if (pe == PE_IndicatorRadioButton) {
+      p->drawEllipse(box);
+      if (opt->state & State_On) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(pen);
+        const qreal r = box.width() * 0.27;
+        p->drawEllipse(box.center(), r, r);
+      }
+    } else {
+      p->drawRect(box);
+      if (opt->state & State_On) {
+        QPainterPath tick;
+        tick.moveTo(box.left() + box.width() * 0.2, box.top() + box.height() * 0.52);
+        tick.lineTo(box.left() + box.width() * 0.42, box.top() + box.height() * 0.75);
+        tick.lineTo(box.left() + box.width() * 0.8, box.top() + box.height() * 0.25);
+        p->setPen(QPen(pen, std::max(1.5, side / 7.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(tick);
+      } else if (opt->state & State_NoChange) {
+        p->setPen(QPen(pen, std::max(1.5, side / 7.0)));
+        p->drawLine(QPointF(box.left() + box.width() * 0.25, box.center().y()),
+                    QPointF(box.right() - box.width() * 0.25, box.center().y()));
+      }
+    }
+    p->restore();
+  }
+};
+
+}  // namespace
+
 void InstallLook() {
-  // Debian has no clerical-script face: 隶书 falls back to a Kai face, the
-  // nearest in feeling of the installed ones.
+  if (!dynamic_cast<IndicatorStyle*>(QApplication::style())) QApplication::setStyle(new IndicatorStyle);
+  // Debian has no clerical-script face: 隶书 falls back to a brush face, the
+  // nearest in feeling of the installed ones, one whose Latin letters are
+  // drawn to match (the Latin program titles are set in it; AR PL UKai's
+  // are typewriter letters, where "l" reads like "1").
   QFont::insertSubstitutions(face::Song, {"Noto Serif CJK SC", "AR PL UMing CN", "Noto Sans CJK SC"});
   QFont::insertSubstitutions(face::Hei, {"Noto Sans CJK SC", "AR PL UMing CN"});
   QFont::insertSubstitutions(face::Kai, {"AR PL UKai CN", "Noto Serif CJK SC"});
-  QFont::insertSubstitutions(face::Li, {"AR PL UKai CN", "Noto Serif CJK SC"});
+  QFont::insertSubstitutions(face::Li, {"LXGW WenKai", "Noto Serif CJK SC"});
   QApplication::setFont(Face(face::Song, 10));
 }
 
@@ -215,8 +290,29 @@ LinedTable::LinedTable(QWidget* parent, int headerRows) : QWidget(parent), heade
   lines_ = new Lines(this);
 }
 
+QString OneLine(const QString& heading) { return QString(heading).remove(QLatin1Char('\n')); }
+
+namespace {
+
+// A heading given over lines ("弯  矩\n设计值") breaks there. A heading with
+// markup anywhere (a unit with an exponent) is rich text, where the break is
+// a <br>; the label's own guess looks at the first line only.
+QLabel* MakeHeading(QWidget* parent, const QString& text) {
+  QLabel* l = MakeLabel(parent, text);
+  if (text.contains(QLatin1Char('\n'))) {
+    QString oneLine = text;
+    if (Qt::mightBeRichText(oneLine.replace(QLatin1Char('\n'), QLatin1Char(' ')))) {
+      l->setTextFormat(Qt::RichText);
+      l->setText(QString(text).replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    }
+  }
+  return l;
+}
+
+}  // namespace
+
 QLabel* LinedTable::label(int row, int col, const QString& text, int rowSpan, int colSpan) {
-  QLabel* l = MakeLabel(this, text);
+  QLabel* l = MakeHeading(this, text);
   l->setAlignment(Qt::AlignCenter);
   l->setContentsMargins(6, 4, 6, 4);
   static_cast<QGridLayout*>(layout())->addWidget(l, row, col, rowSpan, colSpan);
@@ -249,7 +345,7 @@ std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QStr
   lay->setSpacing(0);
   std::vector<QLabel*> made;
   for (const QString& text : texts) {
-    QLabel* l = MakeLabel(cell, text);
+    QLabel* l = MakeHeading(cell, text);
     l->setAlignment(Qt::AlignCenter);
     l->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(l);
@@ -286,7 +382,7 @@ LinedTable* MakeInputGrid(FormBase* form, const std::vector<InputSpec>& inputs, 
       symbol = in.symbol.left(1) + in.subscript + " " + in.symbol.mid(1).trimmed();
     }
     t->box(band * 3 + 2, col, in.box, in.initial);
-    form->describeBox(in.box, in.quantity + (symbol.isEmpty() ? QString() : " " + symbol));
+    form->describeBox(in.box, OneLine(in.quantity) + (symbol.isEmpty() ? QString() : " " + symbol));
   }
   return t;
 }

@@ -33,8 +33,14 @@ inline const QString Kai = QStringLiteral("楷体_GB2312");
 inline const QString Li = QStringLiteral("隶书");
 }  // namespace face
 
-// Installs the font substitutions and the application's default font.
+// Installs the font substitutions, the application's default font and the
+// drawing of option and check-box indicators.
 void InstallLook();
+
+// Relative luminance of a colour and the contrast ratio of two colours
+// (1 for equal colours, 21 for black on white).
+double Luminance(const QColor& c);
+double Contrast(const QColor& a, const QColor& b);
 
 QFont Face(const QString& family, int pointSize, bool bold = false);
 
@@ -59,7 +65,9 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& ca
 
 // A table drawn with straight lines: each cell holds a label or a centred
 // box; lines of width 1 between cells, width 2 for the outer frame and under
-// the header rows.
+// the header rows. A heading given over two lines, "弯  矩\n设计值", shows
+// on those two lines, each centred (the blanks of "弯  矩" widen the short
+// line; on one line they would read as a typing slip).
 class LinedTable : public QWidget {
  public:
   explicit LinedTable(QWidget* parent, int headerRows = 1);
@@ -82,8 +90,12 @@ class LinedTable : public QWidget {
   int headerRows_;
 };
 
-// One input quantity: the quantity's name above its symbol and unit, then
-// the box.
+// A heading given over lines as one line of text, for a message naming
+// its box: "弯  矩\n设计值" is "弯  矩设计值".
+QString OneLine(const QString& heading);
+
+// One input quantity: the quantity's name (over two lines where it is given
+// so) above its symbol and unit, then the box.
 struct InputSpec {
   QString box;       // "Text1"
   QString quantity;  // "墙身净高"

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -14,6 +15,7 @@
 #include "calc/numtext.h"
 #include "calc/shown_text.h"
 #include "form.h"
+#include "print_form.h"
 
 namespace suite {
 namespace {
@@ -80,8 +82,10 @@ FormBase* Shell::show(const QString& name) {
   open_[name] = f;
   QObject* object = f;
   connect(f, &QObject::destroyed, this, [this, name, object] { formGone(name, object); });
-  f->adjustSize();
-  f->setFixedSize(f->sizeHint());
+  // On the screen of the form whose button opened it.
+  QScreen* screen = QApplication::activeWindow() ? QApplication::activeWindow()->screen() : f->screen();
+  f->setScreen(screen);
+  f->fitWithin(FormBase::Room(screen));
   f->show();
   f->load();
   return f;
@@ -118,7 +122,6 @@ bool Shell::takeMessageFlag() {
 }
 
 void Shell::print(QWidget* form) {
-  const QPixmap image = form->grab();
   QPrinter printer(QPrinter::HighResolution);
   if (mode_ == Mode::Scripted) {
     int n = ++printCount_[form->objectName()];
@@ -132,17 +135,13 @@ void Shell::print(QWidget* form) {
     }
     printer.setPrinterName(info.printerName());
   }
+  SetPrintOrientation(printer, form);
   QPainter painter;
   if (!painter.begin(&printer)) {
     message(QStringLiteral("打印失败：打印机无法使用。"), form);
     return;
   }
-  // The form as shown, scaled to the page width, never enlarged past 1:1 of
-  // the screen's size on paper.
-  QRect page = painter.viewport();
-  QSize size = image.size();
-  size.scale(page.size(), Qt::KeepAspectRatio);
-  painter.drawPixmap(QRect(page.topLeft(), size), image);
+  RenderForm(painter, printer, form);
   endPrint(painter, printer, printer.outputFileName(), form);
 }
 

@@ -48,6 +48,12 @@ class Shell : public QObject {
   // `second` for exactly 2.0, nothing (and no message) otherwise.
   void showChoice(float choice, const QString& first, const QString& second);
   bool hasForm(const QString& name) const { return factories_.count(name) != 0; }
+  // The names of the registered forms, in name order.
+  std::vector<QString> formNames() const {
+    std::vector<QString> names;
+    for (const auto& [name, factory] : factories_) names.push_back(name);
+    return names;
+  }
 
   // A message to the engineer. The program always goes on after it.
   void message(const QString& text, QWidget* parent = nullptr);

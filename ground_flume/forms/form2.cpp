@@ -19,7 +19,7 @@ Form2::Form2() : suite::FormBase(QStringLiteral("素混凝土矩形槽结构计�
   body()->addWidget(suite::MakeInputGrid(this,
                                          {{"Text1", "侧墙净高", "H  (m)"},
                                           {"Text2", "槽净宽 ", "B  (m)"},
-                                          {"Text3", "墙  背填土高", "h  (m)", " ", {}, "0"},
+                                          {"Text3", "墙  背\n填土高", "h  (m)", " ", {}, "0"},
                                           {"Text4", "墙背水深", "h  (m)", " ", {}, "1"},
                                           {"Text5", "墙前水深", "h  (m)", " ", {}, "2"},
                                           {"Text6", "土的内摩擦角", "", " ", "Label18"},

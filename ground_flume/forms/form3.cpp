@@ -22,7 +22,7 @@ Form3::Form3() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽承载�
                                           {"Text8", "墙底截面厚度", "D (cm)", " ", {}, "1"},
                                           {"Text2", "槽身净宽 ", "B  (m)"},
                                           {"Text9", "底板截面厚度", "D (cm)", " ", {}, "2"},
-                                          {"Text3", "墙  背填土高", "h  (m)", " ", {}, "0"},
+                                          {"Text3", "墙  背\n填土高", "h  (m)", " ", {}, "0"},
                                           {"Text4", "墙背水深", "h  (m)", " ", {}, "1"},
                                           {"Text5", "墙前水深", "h  (m)", " ", {}, "2"},
                                           {"Text6", "土的内摩擦角", "", " ", "Label18"},
@@ -36,9 +36,9 @@ Form3::Form3() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽承载�
   t->label(0, 0, QStringLiteral("墙  底  截  面 "), 1, 3);
   t->label(0, 3, QStringLiteral("底  板  截  面 "), 1, 4);
   const std::pair<const char*, const char*> headings[] = {
-      {"弯  矩设计值", "(kN.m)"},    {"受 拉钢 筋", "(cm²)"},       {"计  算配筋率", "(%)"},
-      {"端部弯矩设计值", "(kN.m)"}, {"跨中弯矩设计值", "(kN.m)"}, {"受 拉钢 筋", "(cm²)"},
-      {"计  算配筋率", "(%)"}};
+      {"弯  矩\n设计值", "(kN.m)"},    {"受 拉\n钢 筋", "(cm²)"},       {"计  算\n配筋率", "(%)"},
+      {"端部弯矩设计值", "(kN.m)"}, {"跨中弯矩设计值", "(kN.m)"}, {"受 拉\n钢 筋", "(cm²)"},
+      {"计  算\n配筋率", "(%)"}};
   for (int i = 0; i < 7; ++i) {
     t->labels(1, i, {QString::fromUtf8(headings[i].first), QString::fromUtf8(headings[i].second)});
     t->box(2, i, suite::BoxName(10 + i), "");

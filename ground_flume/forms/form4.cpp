@@ -29,7 +29,7 @@ Form4::Form4() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽抗裂�
     upper->label(1, c, QStringLiteral("截面厚度"));
     auto thickness = upper->labels(2, c, {QStringLiteral("D"), QStringLiteral("(cm)")});
     suite::AddMark(thickness[0], 1, QString::number(g + 1), suite::MarkPlace::Subscript);
-    upper->label(1, c + 1, QStringLiteral("弯  矩标准值"));
+    upper->label(1, c + 1, QStringLiteral("弯  矩\n标准值"));
     upper->label(2, c + 1, QStringLiteral("(kN.m)"));
     upper->label(1, c + 2, QStringLiteral("受拉钢筋"), 1, 2);
     upper->labels(2, c + 2, {QStringLiteral("直径"), QStringLiteral("(cm)")});

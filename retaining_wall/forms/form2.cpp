@@ -76,9 +76,9 @@ Form2::Form2() : suite::FormBase(QStringLiteral("正截面承载力计算成果"
   capacity->addWidget(suite::MakeLabel(this, QStringLiteral("正截面承载力计算成果表"), LabelStyle::TableTitle));
   auto* ct = new suite::LinedTable(this, 1);
   ct->label(0, 0, QStringLiteral("截  面"));
-  ct->labels(0, 1, {QStringLiteral("弯  矩设计值"), QStringLiteral("(kN.m)")});
-  ct->labels(0, 2, {QStringLiteral("受 拉钢 筋"), QStringLiteral("(cm²)")});
-  ct->labels(0, 3, {QStringLiteral("计  算配筋率"), QStringLiteral("(%)")});
+  ct->labels(0, 1, {QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")});
+  ct->labels(0, 2, {QStringLiteral("受 拉\n钢 筋"), QStringLiteral("(cm²)")});
+  ct->labels(0, 3, {QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")});
   const char* rows[] = {"墙底截面", "底板根部", "前趾根部"};
   for (int r = 0; r < 3; ++r) {
     ct->label(r + 1, 0, QString::fromUtf8(rows[r]));

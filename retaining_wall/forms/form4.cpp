@@ -31,7 +31,7 @@ Form4::Form4() : suite::FormBase(QStringLiteral("抗裂计算成果")) {
     upper->label(0, c, QString::fromUtf8(r.section), 1, 4);
     upper->label(1, c, QStringLiteral("截面厚度"));
     upper->labels(2, c, {QString::fromLatin1(r.symbol), QStringLiteral("(cm)")});
-    upper->label(1, c + 1, QStringLiteral("弯  矩标准值"));
+    upper->label(1, c + 1, QStringLiteral("弯  矩\n标准值"));
     upper->label(2, c + 1, QStringLiteral("(kN.m)"));
     upper->label(1, c + 2, QStringLiteral("受拉钢筋"), 1, 2);
     upper->labels(2, c + 2, {QStringLiteral("直径"), QStringLiteral("(cm)")});

@@ -93,9 +93,9 @@ void BasicDataForm::buildReinforcedTable() {
 
   auto* sections = new suite::LinedTable(this, 1);
   sections->label(0, 0, QStringLiteral("截  面"));
-  sections->label(0, 1, QStringLiteral("弯  矩设计值\n(kN.m)"));
-  sections->label(0, 2, QStringLiteral("受 拉钢 筋\n(cm<sup>2</sup>)").replace("\n", "<br>"));
-  sections->label(0, 3, QStringLiteral("计  算配筋率\n(%)"));
+  sections->label(0, 1, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
+  sections->label(0, 2, QStringLiteral("受 拉\n钢 筋\n(cm<sup>2</sup>)").replace("\n", "<br>"));
+  sections->label(0, 3, QStringLiteral("计  算\n配筋率\n(%)"));
   struct Row {
     const char* name;
     int M, As, rho;
@@ -127,7 +127,7 @@ void BasicDataForm::buildPlainTable() {
   const Block blocks[] = {{"侧墙底部", 26, 27}, {"侧墙跨间", 28, 29}, {"底板端部 ", 11, 12}, {"底板跨中 ", 13, 14}};
   for (int b = 0; b < 4; ++b) {
     t->label(0, 2 * b, QString::fromUtf8(blocks[b].name), 1, 2);
-    t->label(1, 2 * b, QStringLiteral("弯  矩设计值\n(kN.m)"));
+    t->label(1, 2 * b, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
     t->label(1, 2 * b + 1, QStringLiteral("安全系数计算值\nK"));
     t->box(2, 2 * b, suite::BoxName(blocks[b].M), "");
     t->box(2, 2 * b + 1, suite::BoxName(blocks[b].K), "");

@@ -40,7 +40,7 @@ void CrackForm::buildTables(const QString& inputTitle, const QString& resultTitl
     upper->label(0, c, QString::fromUtf8(s.heading), 1, 4);
     upper->label(1, c, QStringLiteral("截面厚度"));
     upper->label(2, c, QStringLiteral("d<sub>%1</sub><br>(cm)").arg(QString::fromUtf8(s.subscript)));
-    upper->label(1, c + 1, QStringLiteral("弯  矩标准值"));
+    upper->label(1, c + 1, QStringLiteral("弯  矩\n标准值"));
     upper->label(2, c + 1, QStringLiteral("(kN.m)"));
     upper->label(1, c + 2, QStringLiteral("受拉钢筋"), 1, 2);
     upper->label(2, c + 2, QStringLiteral("直径\n(cm)"));

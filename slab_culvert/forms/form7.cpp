@@ -10,9 +10,9 @@ Form7::Form7() : suite::FormBase(QStringLiteral("盖板钢筋混凝土结构计�
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("盖板正截面承载力计算成果表 "), LabelStyle::TableTitle));
   auto* upper = new suite::LinedTable(this, 1);
   upper->label(0, 0, QStringLiteral("截面厚度\n(cm)"));
-  upper->label(0, 1, QStringLiteral("弯  矩设计值\n(kN.m)"));
-  upper->label(0, 2, QStringLiteral("受 拉钢 筋<br>(cm<sup>2</sup>)"));
-  upper->label(0, 3, QStringLiteral("计  算配筋率\n(%)"));
+  upper->label(0, 1, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
+  upper->label(0, 2, QStringLiteral("受 拉\n钢 筋<br>(cm<sup>2</sup>)"));
+  upper->label(0, 3, QStringLiteral("计  算\n配筋率\n(%)"));
   upper->box(1, 0, "Text1", "");
   upper->box(1, 1, "Text23", "");
   upper->box(1, 2, "Text24", "");
@@ -27,7 +27,7 @@ Form7::Form7() : suite::FormBase(QStringLiteral("盖板钢筋混凝土结构计�
   lower->label(0, 0, QStringLiteral("受拉钢筋"), 1, 2);
   lower->label(1, 0, QStringLiteral("直径\n(cm)"));
   lower->label(1, 1, QStringLiteral("根数"));
-  lower->label(0, 2, QStringLiteral("弯  矩标准值"));
+  lower->label(0, 2, QStringLiteral("弯  矩\n标准值"));
   lower->label(1, 2, QStringLiteral("(kN.m)"));
   lower->label(0, 3, QStringLiteral("受拉钢筋应力"));
   lower->label(1, 3, QStringLiteral("σ<sub>sk</sub><br>(MPa)"));

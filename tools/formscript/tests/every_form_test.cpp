@@ -1,0 +1,389 @@
+// Checks that hold for every form of every program: the window fits a
+// 1366 x 768 screen (a larger form scrolls inside it) and never exceeds the
+// screen it is on; every option and check box shows its indicator, made or
+// not, against the ground it sits on; a print places the whole form on one
+// page. Runs offscreen on two screens, a large one and a small one.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMap>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOption>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+
+#include "programs.h"
+#include "shell/form.h"
+#include "shell/look.h"
+#include "shell/print_form.h"
+#include "shell/program.h"
+#include "shell/shell.h"
+
+namespace {
+
+using suite::FormBase;
+
+std::string Where(const suite::ProgramDef* p, const QString& form) {
+  return std::string(p->name) + " " + form.toStdString();
+}
+
+// Starts each program in turn in a scratch folder and hands every one of its
+// forms, shown, to `check`.
+template <class Check>
+void ForEveryForm(Check check) {
+  for (const suite::ProgramDef* program : AllPrograms()) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    auto shell = std::make_unique<suite::Shell>(suite::Shell::Mode::Scripted);
+    suite::StartProgram(*shell, *program);
+    shell->projectFlag = 1.0f;  // a new project: no data file is read
+    for (const QString& name : shell->formNames()) {
+      FormBase* f = shell->show(name);
+      ASSERT_NE(f, nullptr) << Where(program, name);
+      QCoreApplication::processEvents();
+      check(program, name, f);
+    }
+    shell.reset();
+    QCoreApplication::processEvents();
+  }
+}
+
+QScreen* Screen(const char* name) {
+  for (QScreen* s : QGuiApplication::screens())
+    if (s->name() == QLatin1String(name)) return s;
+  return nullptr;
+}
+
+// Nothing on a form laid out smaller than it would like is cramped: every
+// label keeps room for its whole text, every box its least width.
+void ExpectNothingCramped(FormBase* f, const std::string& where) {
+  for (QLabel* l : f->page()->findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(f->page()) || qobject_cast<QLabel*>(l->parent())) continue;
+    EXPECT_GE(l->width(), l->minimumSizeHint().width()) << where << " " << l->text().toStdString();
+    EXPECT_GE(l->height(), l->minimumSizeHint().height()) << where << " " << l->text().toStdString();
+  }
+  for (QLineEdit* b : f->page()->findChildren<QLineEdit*>())
+    EXPECT_GE(b->width(), b->minimumWidth()) << where << " " << b->objectName().toStdString();
+}
+
+TEST(EveryForm, FitsA1366By768ScreenAndScrollsOnlyWhenItMust) {
+  ASSERT_EQ(QGuiApplication::primaryScreen(), Screen("large"));
+  const QSize room = FormBase::Room(Screen("large"));
+  int narrowed = 0, scrolling = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    const QSize whole = f->page()->sizeHint();
+    const QSize least = f->page()->minimumSizeHint();
+    const QSize window = f->frameGeometry().size();
+    EXPECT_LE(window.width(), 1366) << Where(p, name);
+    EXPECT_LE(window.height(), 768) << Where(p, name);
+    EXPECT_LE(f->height(), 740) << Where(p, name);
+    if (whole.width() <= room.width() && whole.height() <= room.height()) {
+      // A form that fits keeps its size as laid out.
+      EXPECT_FALSE(f->scrolls()) << Where(p, name);
+      EXPECT_EQ(f->size(), whole) << Where(p, name);
+    } else if (least.width() <= room.width() && least.height() <= room.height()) {
+      // One that can be laid out within the room without cramping is.
+      ++narrowed;
+      EXPECT_FALSE(f->scrolls()) << Where(p, name);
+      EXPECT_EQ(f->size(), whole.boundedTo(room).expandedTo(least)) << Where(p, name);
+      ExpectNothingCramped(f, Where(p, name));
+    } else {
+      // The whole form is on the page that scrolls, at its full size.
+      ++scrolling;
+      EXPECT_TRUE(f->scrolls()) << Where(p, name);
+      auto* area = f->findChild<QScrollArea*>();
+      ASSERT_NE(area, nullptr) << Where(p, name);
+      EXPECT_EQ(area->widget(), f->page()) << Where(p, name);
+      EXPECT_EQ(f->page()->size(), whole) << Where(p, name);
+      EXPECT_TRUE(area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0)
+          << Where(p, name);
+    }
+  });
+  // The retaining wall's and the culvert's crack checks are wider than such
+  // a screen, the trough's basic data taller.
+  EXPECT_GE(narrowed + scrolling, 3);
+}
+
+TEST(EveryForm, NeverLargerThanTheScreenItIsOn) {
+  QScreen* small = Screen("small");
+  QScreen* large = Screen("large");
+  ASSERT_NE(small, nullptr);
+  const QSize smallRoom = FormBase::Room(small);
+  EXPECT_EQ(smallRoom, QSize(800 - 8, 600 - 28));
+  EXPECT_EQ(FormBase::Room(large), QSize(1366 - 8, 768 - 28));
+  EXPECT_EQ(FormBase::Room(nullptr), QSize(1366 - 8, 768 - 28));
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    const QSize onWide = f->size();
+    const bool scrolledOnWide = f->scrolls();
+    f->fitWithin(smallRoom);
+    EXPECT_LE(f->width(), smallRoom.width()) << Where(p, name);
+    EXPECT_LE(f->height(), smallRoom.height()) << Where(p, name);
+    const QSize least = f->page()->minimumSizeHint();
+    EXPECT_EQ(f->scrolls(), least.width() > smallRoom.width() || least.height() > smallRoom.height())
+        << Where(p, name);
+    if (!f->scrolls()) ExpectNothingCramped(f, Where(p, name));
+    // Back on the large screen it is as it was.
+    f->fitWithin(FormBase::Room(large));
+    EXPECT_EQ(f->size(), onWide) << Where(p, name);
+    EXPECT_EQ(f->scrolls(), scrolledOnWide) << Where(p, name);
+  });
+}
+
+// A caption that grows after the form was fitted gets its room: the form
+// is fitted again, growing while it fits and scrolling once it does not.
+TEST(EveryForm, ContentsThatGrowAfterwardsAreFittedAgain) {
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  FormBase form(QStringLiteral("f"));
+  QLabel* caption = suite::MakeLabel(&form, QStringLiteral("短"));
+  form.body()->addWidget(caption);
+  const QSize room(600, 400);
+  form.fitWithin(room);
+  form.show();
+  QCoreApplication::processEvents();
+  const QSize before = form.size();
+  caption->setText(QString(20, QChar(u'长')));
+  QCoreApplication::processEvents();
+  EXPECT_GT(form.width(), before.width());
+  EXPECT_EQ(form.size(), form.page()->sizeHint());
+  EXPECT_FALSE(form.scrolls());
+  caption->setText(QString(200, QChar(u'长')));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form.scrolls());
+  EXPECT_LE(form.width(), room.width());
+  EXPECT_GE(caption->width(), caption->minimumSizeHint().width());
+}
+
+// The image of a button as it shows on its form, in the given state.
+QImage ButtonImage(FormBase* f, QAbstractButton* b, bool checked) {
+  const bool exclusive = b->autoExclusive();
+  const bool was = b->isChecked();
+  b->setAutoExclusive(false);
+  b->setChecked(checked);
+  QImage image = f->page()->grab(QRect(b->mapTo(f->page(), QPoint(0, 0)), b->size())).toImage();
+  b->setChecked(was);
+  b->setAutoExclusive(exclusive);
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QRect IndicatorRect(QAbstractButton* b) {
+  QStyleOptionButton opt;
+  opt.initFrom(b);
+  opt.text = b->text();
+  const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+  return b->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, b);
+}
+
+// The colour that most of the button's image has: the ground it sits on.
+QColor Ground(const QImage& image) {
+  QMap<QRgb, int> count;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ++count[image.pixel(x, y)];
+  QRgb most = 0;
+  int n = -1;
+  for (auto it = count.begin(); it != count.end(); ++it)
+    if (it.value() > n) most = it.key(), n = it.value();
+  return QColor(most);
+}
+
+// The strongest contrast with `ground` of any pixel within `r`.
+double StrongestContrast(const QImage& image, const QRect& r, const QColor& ground) {
+  double best = 1;
+  const QRect in = r.intersected(image.rect());
+  for (int y = in.top(); y <= in.bottom(); ++y)
+    for (int x = in.left(); x <= in.right(); ++x)
+      best = std::max(best, suite::Contrast(QColor(image.pixel(x, y)), ground));
+  return best;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b, const QRect& r) {
+  int n = 0;
+  const QRect in = r.intersected(a.rect());
+  for (int y = in.top(); y <= in.bottom(); ++y)
+    for (int x = in.left(); x <= in.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+TEST(EveryForm, EveryChoiceShowsItsIndicatorMadeOrNot) {
+  int buttons = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    for (QAbstractButton* b : f->findChildren<QAbstractButton*>()) {
+      if (!qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b)) continue;
+      ++buttons;
+      const std::string where = Where(p, name) + "." + b->objectName().toStdString();
+      const QRect indicator = IndicatorRect(b);
+      ASSERT_FALSE(indicator.isEmpty()) << where;
+      const QImage off = ButtonImage(f, b, false);
+      const QImage on = ButtonImage(f, b, true);
+      const QColor ground = Ground(off);
+      // Three to one: what a part of a control needs to be seen.
+      EXPECT_GE(StrongestContrast(off, indicator, ground), 3.0) << where << " not chosen";
+      EXPECT_GE(StrongestContrast(on, indicator, ground), 3.0) << where << " chosen";
+      EXPECT_GE(DifferingPixels(off, on, indicator), 6) << where << ": chosen looks like not chosen";
+    }
+  });
+  EXPECT_GT(buttons, 20);
+}
+
+// Every sketch is a white line drawing on black.
+TEST(EveryForm, SketchesAreWhiteOnBlack) {
+  int sketches = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    QWidget* picture = f->findChild<QWidget*>(QStringLiteral("Picture1"));
+    if (!picture) return;
+    ++sketches;
+    const QImage image = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int black = 0, white = 0, other = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const int v = qGray(image.pixel(x, y));
+        (v < 40 ? black : v > 215 ? white : other)++;
+      }
+    const int all = image.width() * image.height();
+    EXPECT_GT(black, all * 8 / 10) << Where(p, name);
+    EXPECT_GT(white, all / 100) << Where(p, name);
+  });
+  EXPECT_EQ(sketches, 4);
+}
+
+// The program titles, Latin ("Zembrol") or Chinese, are set in the
+// clerical-script face: its stand-in must draw Latin letters of their own,
+// proportional ("l" narrower than "1" and "m"), in a real bold, and Chinese.
+TEST(EveryForm, TitlesAreSetInAFaceWithLatinLettersOfItsOwn) {
+  for (const suite::ProgramDef* program : AllPrograms()) {
+    QTemporaryDir work;
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    suite::Shell shell(suite::Shell::Mode::Scripted);
+    suite::StartProgram(shell, *program);
+    FormBase* notes = shell.openForm(QString::fromLatin1(program->startForm));
+    ASSERT_NE(notes, nullptr) << program->name;
+    auto* title = notes->findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_NE(title, nullptr) << program->name;
+    const QFontInfo info(title->font());
+    const QFontMetrics fm(title->font());
+    EXPECT_FALSE(info.fixedPitch()) << program->name << ": " << info.family().toStdString();
+    EXPECT_LT(fm.horizontalAdvance(QLatin1Char('l')), fm.horizontalAdvance(QLatin1Char('1'))) << program->name;
+    EXPECT_LT(fm.horizontalAdvance(QLatin1Char('l')), fm.horizontalAdvance(QLatin1Char('m'))) << program->name;
+    EXPECT_TRUE(QFontDatabase::bold(info.family(), QStringLiteral("Bold"))) << info.family().toStdString();
+    EXPECT_TRUE(QFontDatabase::writingSystems(info.family()).contains(QFontDatabase::SimplifiedChinese))
+        << info.family().toStdString();
+    EXPECT_TRUE(fm.inFontUcs4(U'隶')) << info.family().toStdString();
+  }
+}
+
+// The bands of rows of a label's image that hold ink (text), each with the
+// centre of its ink across.
+struct InkLine {
+  int top, bottom;
+  double centre;
+};
+std::vector<InkLine> InkLines(const QImage& image) {
+  const QColor ground(image.pixel(0, 0));
+  auto ink = [&](int x, int y) { return suite::Contrast(QColor(image.pixel(x, y)), ground) > 2.0; };
+  std::vector<InkLine> lines;
+  bool inLine = false;
+  for (int y = 0; y < image.height(); ++y) {
+    bool any = false;
+    for (int x = 0; x < image.width() && !any; ++x) any = ink(x, y);
+    if (any && !inLine) lines.push_back({y, y, 0});
+    if (any) lines.back().bottom = y;
+    inLine = any;
+  }
+  for (InkLine& l : lines) {
+    int left = image.width(), right = -1;
+    for (int y = l.top; y <= l.bottom; ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (ink(x, y)) left = std::min(left, x), right = std::max(right, x);
+    l.centre = (left + right) / 2.0;
+  }
+  return lines;
+}
+
+// Headings given over two lines, plain or with an exponent in their unit,
+// single or stacked over a unit, show line by line, each centred in its cell.
+TEST(LinedTable, TwoLineHeadingsShowOnTwoCentredLines) {
+  QWidget window;
+  auto* table = new suite::LinedTable(&window, 1);
+  QLabel* moment = table->label(0, 0, QStringLiteral("弯  矩\n设计值"));
+  QLabel* steel = table->label(0, 1, QStringLiteral("受 拉\n钢 筋\n(cm<sup>2</sup>)"));
+  std::vector<QLabel*> ratio = table->labels(0, 2, {QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")});
+  table->label(1, 0, QStringLiteral("墙底截面"));
+  table->box(1, 1, QStringLiteral("Text1"));
+  table->box(1, 2, QStringLiteral("Text2"));
+  window.adjustSize();
+  window.show();
+  QCoreApplication::processEvents();
+  const std::pair<QLabel*, size_t> cases[] = {{moment, 2}, {steel, 3}, {ratio[0], 2}, {ratio[1], 1}};
+  for (const auto& [label, count] : cases) {
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const std::vector<InkLine> lines = InkLines(image);
+    ASSERT_EQ(lines.size(), count) << label->text().toStdString();
+    // Each line centred on the label's own centre.
+    const double centre = (image.width() - 1) / 2.0;
+    for (const InkLine& l : lines) EXPECT_NEAR(l.centre, centre, 2.5) << label->text().toStdString();
+  }
+  EXPECT_EQ(suite::OneLine(moment->text()), QStringLiteral("弯  矩设计值"));
+  // The exponent is markup, not text, also after a first line without any.
+  EXPECT_EQ(steel->textFormat(), Qt::RichText);
+  QLabel* marked = table->label(2, 0, QStringLiteral("受 拉\n钢 筋<br>(cm<sup>2</sup>)"));
+  EXPECT_EQ(marked->textFormat(), Qt::RichText);
+  EXPECT_EQ(moment->textFormat(), Qt::AutoText);
+}
+
+// A message names an input box by its quantity in one line.
+TEST(LinedTable, AMessageNamesATwoLineQuantityInOneLine) {
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  FormBase form(QStringLiteral("f"));
+  suite::MakeInputGrid(&form, {{"Text3", QStringLiteral("墙  背\n填土高"), QStringLiteral("h  (m)"), " ", {}, "0"}}, 1);
+  form.box(QStringLiteral("Text3"))->setText(QStringLiteral("abc"));
+  float v = 0;
+  EXPECT_FALSE(form.convert({{"Text3", &v}}));
+  EXPECT_TRUE(shell.lastMessage().contains(QStringLiteral("墙  背填土高 h0 (m)"))) << shell.lastMessage().toStdString();
+}
+
+TEST(Printing, WholeFormOnOnePageNeverLargerThanOnScreen) {
+  const QSizeF a4(9000, 13000);  // portrait printable area, printer pixels
+  const double screen = 12.5;     // 1200 dpi printer, 96 dpi screen
+  struct Case {
+    QSize form;
+    QPageLayout::Orientation orientation;
+    double scale;
+  } cases[] = {
+      {{548, 609}, QPageLayout::Portrait, 12.5},               // small: as large as on screen
+      {{1440, 503}, QPageLayout::Landscape, 13000.0 / 1440},   // wide: across a landscape page
+      {{842, 842}, QPageLayout::Portrait, 9000.0 / 842},       // square: portrait
+      {{600, 2000}, QPageLayout::Portrait, 13000.0 / 2000},    // tall: the page height limits
+      {{3000, 1400}, QPageLayout::Landscape, 13000.0 / 3000},  // very wide: the landscape width limits
+      {{2000, 1500}, QPageLayout::Landscape, 9000.0 / 1500},   // wide and tall: the landscape height limits
+  };
+  for (const Case& c : cases) {
+    const suite::PrintPlacement p = suite::PlaceOnPage(c.form, a4, screen);
+    EXPECT_EQ(p.orientation, c.orientation) << c.form.width() << "x" << c.form.height();
+    EXPECT_DOUBLE_EQ(p.scale, c.scale) << c.form.width() << "x" << c.form.height();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A large primary screen and a small second one (the offscreen platform
+  // makes the first by name the primary one).
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SUITE_TEST_SCREENS);
+  QApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
