@@ -191,11 +191,14 @@ float CaseAfterLoad(const PageSpec& page, float CaseNo) {
   return 1.0f;
 }
 
-int ShownCase(const PageSpec& page, float CaseNo) {
-  if (page.fixedCase != 0) return page.fixedCase;
+int CaseIndex(float CaseNo) {
   for (int c = 1; c <= kCases; ++c)
     if (CaseNo == static_cast<float>(c)) return c;
   throw suite::CalcFault("没有第 " + suite::NumToText(CaseNo) + " 种情况的计算成果（只有第 1 至 4 种情况）");
+}
+
+int ShownCase(const PageSpec& page, float CaseNo) {
+  return page.fixedCase != 0 ? page.fixedCase : CaseIndex(CaseNo);
 }
 
 // ---- Cells ---------------------------------------------------------------
@@ -334,7 +337,7 @@ PageCells LoadPage(PageId id, Module1& m, const LiningTables* file) {
 // ---- Crack check -----------------------------------------------------------
 
 PageCells LiningCrackCheck(Module1& m, const CrackBars& bars) {
-  const int c = ShownCase(FindPage(PageId::Form7), m.CaseNo);
+  const int c = CaseIndex(m.CaseNo);
   struct Row {
     const char* boxD;
     const char* boxN;

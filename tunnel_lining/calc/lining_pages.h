@@ -130,9 +130,12 @@ std::optional<PageId> FirstPage(float UnitWeight, float k);
 // earlier series left open) starts the series again at case 1.
 float CaseAfterLoad(const PageSpec& page, float CaseNo);
 
-// The case a page shows, with CaseNo as its load step leaves it: CaseNo, or
-// the page's fixed case. A case outside 1 to 4 is refused with
+// The case CaseNo names, 1 to 4; any other value is refused with
 // suite::CalcFault: no page ever shows a case the file does not hold.
+int CaseIndex(float CaseNo);
+
+// The case a page shows, with CaseNo as its load step leaves it: the page's
+// fixed case, or CaseIndex(CaseNo).
 int ShownCase(const PageSpec& page, float CaseNo);
 
 // ---- Cells ---------------------------------------------------------------
