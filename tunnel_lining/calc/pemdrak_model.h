@@ -92,6 +92,10 @@ struct Module1 {
   // 0 and 0 when a case has no negative moment).
   PerCase<float> CrownM{}, CrownN{}, NegM{}, NegN{};
   PerCase<SectionSteel> CrownSteel{}, NegSteel{};
+
+  // Kept by the last crack check of a reinforced page, by row: 1 the crown
+  // section, 2 the outer-edge section (element 0 unused). mm2, MPa, MPa, mm.
+  std::array<float, 3> BarArea{}, EdgeTensileStress{}, SteelStress{}, CrackWidth{};
 };
 
 }  // namespace pemdrak
