@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <vector>
 
+#include "calc/messages.h"
 #include "calc/numtext.h"
 #include "look.h"
 #include "shell.h"
@@ -49,8 +50,7 @@ bool FormBase::reportBadBox(const QString& name) {
   QLineEdit* b = box(name);
   QString what = boxNames_.value(name);
   QString label = what.isEmpty() ? name : QStringLiteral("%1（%2）").arg(what, name);
-  shell().message(QStringLiteral("输入框 %1 的内容“%2”不是有效数值，请改正后再计算。")
-                      .arg(label, b ? b->text() : QString()),
+  shell().message(QString::fromStdString(msg::BadBox(label.toStdString(), b ? b->text().toStdString() : std::string())),
                   this);
   if (b) b->setFocus();
   return false;

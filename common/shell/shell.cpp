@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "calc/fault.h"
+#include "calc/messages.h"
 #include "calc/numtext.h"
 #include "form.h"
 
@@ -101,14 +102,14 @@ void Shell::print(QWidget* form) {
   } else {
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-      message(QStringLiteral("没有可用的打印机，无法打印。"), form);
+      message(QString::fromStdString(msg::NoPrinter()), form);
       return;
     }
     printer.setPrinterName(info.printerName());
   }
   QPainter painter;
   if (!painter.begin(&printer)) {
-    message(QStringLiteral("打印失败：打印机无法使用。"), form);
+    message(QString::fromStdString(msg::PrintFailed()), form);
     return;
   }
   // The form as shown, scaled to the page width, never enlarged past 1:1 of
@@ -132,7 +133,7 @@ std::optional<std::vector<RawField>> Shell::readRecord(const std::string& stem, 
   try {
     return ReadRecordFile(DataFileName(projectName, stem), count);
   } catch (const RecordError& e) {
-    message(QString::fromStdString(e.what()), parent);
+    message(QString::fromStdString(msg::BadFile(e.what())), parent);
     return std::nullopt;
   }
 }
@@ -142,7 +143,7 @@ bool Shell::writeRecord(const std::string& stem, const std::vector<Field>& field
     WriteRecordFile(DataFileName(projectName, stem), fields);
     return true;
   } catch (const RecordError& e) {
-    message(QString::fromStdString(e.what()) + QStringLiteral("\n本次计算未进行。"), parent);
+    message(QString::fromStdString(msg::UnwritableFile(e.what())), parent);
     return false;
   }
 }
@@ -152,16 +153,12 @@ bool Shell::compute(const std::function<void()>& work, QWidget* parent) {
     RunChecked(work);
     return true;
   } catch (const CalcFault& e) {
-    message(QStringLiteral("计算中出现运算错误（%1），请检查输入数据。本次计算成果未保留。")
-                .arg(QString::fromStdString(e.what())),
-            parent);
+    message(QString::fromStdString(msg::ArithmeticFault(e.what())), parent);
     return false;
   } catch (const ConversionFault& e) {
     // A text held from a box (a text field, bars typed on a crack form) is
     // converted where the computation uses it.
-    message(QStringLiteral("输入框 %1 的内容“%2”不是有效数值，请改正后再计算。")
-                .arg(QString::fromStdString(e.box()), QString::fromStdString(e.text())),
-            parent);
+    message(QString::fromStdString(msg::BadBox(e.box(), e.text())), parent);
     return false;
   }
 }

@@ -46,9 +46,9 @@ float Mul4(float a, float b) { return Narrow(static_cast<double>(a) * b); }
 // which is no division-by-zero flag; they are reported as the division by
 // zero they are.
 double ZeroShear(double H, double e1, double e2) {
-  if (e2 == 0) throw suite::CalcFault("除数为零");
+  if (e2 == 0) throw suite::CalcFault(suite::FaultKind::DivisionByZero);
   const double r = e1 / e2;
-  if (1 - r == 0) throw suite::CalcFault("除数为零");
+  if (1 - r == 0) throw suite::CalcFault(suite::FaultKind::DivisionByZero);
   return H * (std::sqrt((9 * r * r + 7 * r + 4) / 20) - r) / (1 - r);
 }
 

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "calc/grades.h"
+#include "calc/messages.h"
 #include "calc/vehicle.h"
 #include "forms.h"
 #include "quendal_forms.h"
@@ -174,8 +175,8 @@ void BasicDataForm::compute() {
   for (const TextBox& t : {TextBox{"Text9", QStringLiteral("安全系数 K"), m.K},
                            TextBox{"Text20", QStringLiteral("土的内摩擦角 φ"), m.phi}}) {
     if (!suite::CanWriteTextField(t.field.text)) {
-      shell().message(QStringLiteral("输入框 %1（%2）的内容含有双引号或换行，不能写入数据文件，请改正后再计算。")
-                          .arg(t.what, QString::fromLatin1(t.name)),
+      shell().message(QString::fromStdString(suite::msg::TextFieldUnwritable(
+                          QStringLiteral("%1（%2）").arg(t.what, QString::fromLatin1(t.name)).toStdString())),
                       this);
       box(t.name)->setFocus();
       return;
