@@ -48,7 +48,7 @@ void Design(Module1& m) {
   m.fyc = suite::fyc;
   m.XiB = suite::XiB;
   m.Es = suite::Es;
-  const auto& section = suite::SectionConstantsOf(suite::Program::Zembrol);
+  const auto& section = kSectionConstants;
   // The whole trough as one rectangle: the two walls wide, wall plus floor
   // high, whatever shape the crack checks take.
   suite::FlexuralParams p;

@@ -7,7 +7,12 @@
 
 #include "calc/record.h"
 
+#include "calc/grades.h"
+
 namespace zembrol {
+
+// a is typed (cm); a' = 5 cm; minimum steel 0.2 %.
+inline constexpr suite::SectionConstants kSectionConstants{5.0, "cm", true, 0.2};
 
 // The two water cases; every per-case array is indexed by them.
 inline constexpr int kFullTrough = 0;   // "满槽水深": water up to the wall top, Kacc

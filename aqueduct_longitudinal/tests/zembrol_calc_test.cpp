@@ -276,3 +276,9 @@ TEST(TroughRecord, EmptyOrNonNumericFieldsReadAsZero) {
   EXPECT_EQ(m.h, 0);
   EXPECT_EQ(m.c, 0.2f);
 }
+
+TEST(TroughConstants, CoverTypedAndMinimumSteel) {
+  EXPECT_TRUE(zembrol::kSectionConstants.coverTyped);
+  EXPECT_EQ(zembrol::kSectionConstants.CoverA, 5.0);
+  EXPECT_EQ(zembrol::kSectionConstants.MinSteelRatio, 0.2);
+}

@@ -16,7 +16,7 @@ using suite::RoundN;
 
 namespace {
 
-const suite::SectionConstants& Constants() { return suite::SectionConstantsOf(suite::Program::Pravik); }
+const suite::SectionConstants& Constants() { return kSectionConstants; }
 
 // The section search of this program keeps its trial area, x, As' and both
 // sides of both exit tests in 4 bytes.

@@ -2,7 +2,12 @@
 // Program-wide values of the on-ground flume program. Every value outlives a
 // button press and starts at 0; a value keeps what its last
 // writer stored, whichever form wrote it.
+#include "calc/grades.h"
+
 namespace pravik {
+
+// Cover a = a' = 5 cm, minimum steel 0.15 %.
+inline constexpr suite::SectionConstants kSectionConstants{5.0, "cm", false, 0.15};
 
 // One row of the crack-check form: the section as checked for the bars typed
 // on it. The floor row keeps its steel stress and crack width in 8 bytes; the

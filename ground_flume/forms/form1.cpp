@@ -2,7 +2,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "flume_forms.h"
+#include "pravik_form_classes.h"
 #include "pravik_forms.h"
 #include "shell/look.h"
 #include "shell/shell.h"

@@ -3,7 +3,7 @@
 #include "calc/flume_plain.h"
 #include "calc/flume_records.h"
 #include "calc/grades.h"
-#include "flume_forms.h"
+#include "pravik_form_classes.h"
 #include "pravik_forms.h"
 #include "shell/look.h"
 #include "shell/shell.h"

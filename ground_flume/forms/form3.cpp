@@ -4,7 +4,7 @@
 #include "calc/flume_rc.h"
 #include "calc/flume_records.h"
 #include "calc/grades.h"
-#include "flume_forms.h"
+#include "pravik_form_classes.h"
 #include "pravik_forms.h"
 #include "shell/look.h"
 #include "shell/shell.h"

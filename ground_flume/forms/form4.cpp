@@ -1,5 +1,5 @@
 #include "calc/flume_rc.h"
-#include "flume_forms.h"
+#include "pravik_form_classes.h"
 #include "pravik_forms.h"
 #include "shell/look.h"
 #include "shell/shell.h"

@@ -1,4 +1,4 @@
-#include "flume_forms.h"
+#include "pravik_form_classes.h"
 #include "pravik_forms.h"
 #include "shell/shell.h"
 #include "shell/sketch_form.h"

@@ -152,7 +152,7 @@ double ToeMoment(const Module1& m, const LoadSet& s) {
 
 // Steel of one section of thickness D (m on entry, cm on return).
 SectionResult DesignSection(const Module1& m, float& D, double M) {
-  const auto& consts = suite::SectionConstantsOf(suite::Program::Drelmar);
+  const auto& consts = kSectionConstants;
   suite::FlexuralParams p;  // the defaults are this program's: b = 100, a = a' = 5
   p.a = p.aComp = consts.CoverA;
   p.minSteelRatio = consts.MinSteelRatio;
@@ -218,7 +218,7 @@ std::array<std::string, 12> Form2Texts(const Results& r) {
 
 CrackRow CheckRow(const Module1& m, float D, float Mk, double d, double n) {
   suite::CrackParams p;
-  p.a = suite::SectionConstantsOf(suite::Program::Drelmar).CoverA;
+  p.a = kSectionConstants.CoverA;
   suite::FlexureCracking c = suite::CheckFlexureCracking(D, Mk, d, n, {m.Es, m.Ec, m.ftk}, p);
   return {c.sigmaSk, c.sigmaCt, c.w, c.limit};
 }

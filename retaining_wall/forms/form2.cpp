@@ -3,7 +3,7 @@
 #include "calc/drelmar_calc.h"
 #include "calc/grades.h"
 #include "drelmar_forms.h"
-#include "forms.h"
+#include "drelmar_form_classes.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "drelmar_forms.h"
-#include "forms.h"
+#include "drelmar_form_classes.h"
 #include "shell/notes_form.h"
 #include "shell/shell.h"
 #include "shell/sketch_form.h"

@@ -302,3 +302,9 @@ TEST(DrelmarCrack, FaultsOfTheCrackForm) {
   noCompute.Mk1 = noCompute.Mk2 = noCompute.Mk3 = 10;
   EXPECT_THROW(check(noCompute, good), suite::CalcFault);
 }
+
+TEST(DrelmarConstants, CoverAndMinimumSteel) {
+  EXPECT_EQ(drelmar::kSectionConstants.CoverA, 5.0);
+  EXPECT_EQ(drelmar::kSectionConstants.MinSteelRatio, 0.15);
+  EXPECT_FALSE(drelmar::kSectionConstants.coverTyped);
+}

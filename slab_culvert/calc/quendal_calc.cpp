@@ -129,7 +129,7 @@ namespace {
 // 4-byte values, K*M*1e5 an 8-byte value; the trial area is 4-byte for the
 // cover slab and 8-byte for the wall and floor sections. a = a' = 4 cm.
 suite::FlexuralParams DesignParams(bool fourByteArea) {
-  const auto& q = suite::SectionConstantsOf(suite::Program::Quendal);
+  const auto& q = kSectionConstants;
   suite::FlexuralParams p;
   p.a = q.CoverA;
   p.aComp = q.CoverA;

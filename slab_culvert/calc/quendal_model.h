@@ -4,7 +4,12 @@
 // computations. Both roads (reinforced and plain walls and floor) share them.
 #include "calc/record.h"
 
+#include "calc/grades.h"
+
 namespace quendal {
+
+// Cover a = a' = 4 cm, minimum steel 0.15 %.
+inline constexpr suite::SectionConstants kSectionConstants{4.0, "cm", false, 0.15};
 
 struct Module1 {
   // " 无汽车荷载" 1.0, " 有汽车荷载" 2.0, 0 until clicked; never stored in a file.

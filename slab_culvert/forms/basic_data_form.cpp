@@ -5,7 +5,7 @@
 #include "calc/grades.h"
 #include "calc/messages.h"
 #include "calc/vehicle.h"
-#include "forms.h"
+#include "quendal_form_classes.h"
 #include "quendal_forms.h"
 #include "shell/look.h"
 #include "shell/shell.h"

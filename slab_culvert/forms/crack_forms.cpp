@@ -1,6 +1,6 @@
 #include <QHBoxLayout>
 
-#include "forms.h"
+#include "quendal_form_classes.h"
 #include "quendal_forms.h"
 #include "shell/look.h"
 #include "shell/shell.h"

@@ -1,4 +1,4 @@
-#include "forms.h"
+#include "quendal_form_classes.h"
 #include "quendal_forms.h"
 #include "shell/look.h"
 #include "shell/shell.h"

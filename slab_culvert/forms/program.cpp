@@ -1,4 +1,4 @@
-#include "forms.h"
+#include "quendal_form_classes.h"
 #include "quendal_forms.h"
 #include "shell/notes_form.h"
 #include "shell/shell.h"

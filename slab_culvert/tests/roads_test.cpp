@@ -295,3 +295,9 @@ TEST(PlainRoad, ZeroDivisors) {
   m.d1 = 0;
   EXPECT_TRUE(Faults([&] { ComputePlain(m); }));
 }
+
+TEST(CulvertConstants, CoverAndMinimumSteel) {
+  EXPECT_EQ(quendal::kSectionConstants.CoverA, 4.0);
+  EXPECT_STREQ(quendal::kSectionConstants.unit, "cm");
+  EXPECT_EQ(quendal::kSectionConstants.MinSteelRatio, 0.15);
+}
