@@ -14,15 +14,6 @@ constexpr double kConcreteWeight = 25;  // kN/m3
 constexpr double kWaterWeight = 10;     // kN/m3
 constexpr double kPi = 3.14159;
 
-// Runs a computation on a copy of the module and keeps its results only when
-// it finished without an arithmetic fault, so no inf or nan is ever stored.
-template <class F>
-void Checked(Module1& m, F&& f) {
-  Module1 next = m;
-  suite::RunChecked([&] { f(next); });
-  m = next;
-}
-
 void Moments(Module1& m) {
   const double H = m.H, B = m.B, t1 = m.t1, t2 = m.t2, t3 = m.t3, c = m.c;
   const double Lc = m.Lc, t4 = m.t4, L = m.L;
@@ -79,15 +70,13 @@ bool ComputeGuardPasses(const Module1& m) {
   return m.ConcreteGrade != 0 && m.Kbas != 0 && m.Kacc != 0 && m.SectionKind != 0;
 }
 
-void SimpleSpanTroughMoments(Module1& m) { Checked(m, Moments); }
+void SimpleSpanTroughMoments(Module1& m) { Moments(m); }
 
-void DesignBottomSteel(Module1& m) { Checked(m, Design); }
+void DesignBottomSteel(Module1& m) { Design(m); }
 
 void ComputeSpan(Module1& m) {
-  Checked(m, [](Module1& r) {
-    Moments(r);
-    Design(r);
-  });
+  Moments(m);
+  Design(m);
 }
 
 suite::BeamSection TroughBeamSection(const Module1& m) {
@@ -101,42 +90,30 @@ suite::BeamSection TroughBeamSection(const Module1& m) {
   return s;
 }
 
-void CheckBeamCracking(Module1& m, suite::BeamShape shape, int i) {
-  Checked(m, [&](Module1& r) {
-    const double d = r.d[i], n = r.n[i], a = r.a, Mk = r.Mk[i];
-    const double alphaE = static_cast<double>(r.Es) / r.Ec;
-    r.Asb[i] = suite::Narrow(kPi * d * d * n / 4);
-    const double Asb = r.Asb[i];
+void CheckBeamCracking(Module1& r, suite::BeamShape shape, int i) {
+  const double d = r.d[i], n = r.n[i], a = r.a, Mk = r.Mk[i];
+  const double alphaE = static_cast<double>(r.Es) / r.Ec;
+  r.Asb[i] = suite::Narrow(kPi * d * d * n / 4);
+  const double Asb = r.Asb[i];
 
-    const suite::BeamSection s = TroughBeamSection(r);
-    const auto props = suite::TransformedSectionProperties(shape, s, alphaE * Asb);
-    // The height the program holds is a 4-byte value; the cap above 300 cm
-    // is tested on it.
-    const float h = suite::Narrow(100 * (static_cast<double>(r.t2) + r.H));
-    const double gammaM = suite::PlasticityCoefficient(shape, h);
-    r.sigmaCt[i] = suite::Narrow(Mk * 100000 / gammaM / props.W0 / 100);
-    r.sigmaLimit = suite::ConcreteTensileStressLimit(r.ftk);
+  const suite::BeamSection s = TroughBeamSection(r);
+  const auto props = suite::TransformedSectionProperties(shape, s, alphaE * Asb);
+  // The height the program holds is a 4-byte value; the cap above 300 cm
+  // is tested on it.
+  const float h = suite::Narrow(100 * (static_cast<double>(r.t2) + r.H));
+  const double gammaM = suite::PlasticityCoefficient(shape, h);
+  r.sigmaCt[i] = suite::Narrow(Mk * 100000 / gammaM / props.W0 / 100);
+  r.sigmaLimit = suite::ConcreteTensileStressLimit(r.ftk);
 
-    // The outermost bars lie 5 cm above the bottom face whatever a is.
-    r.cb = suite::Narrow(5 - d / 2);
-    const double Ate = 2 * a * (shape == suite::BeamShape::InvertedT ? s.bf : s.b);
-    const double rhoTe = std::max(Asb / Ate, 0.03);
-    // Lever arm 0.87*h0 with h0 in mm.
-    const double h0mm = 1000 * (static_cast<double>(r.t2) + r.H) - 10 * a;
-    r.sigmaSk[i] = suite::Narrow(Mk / 0.87 / h0mm / Asb * 10000);
-    const double sigmaSk = r.sigmaSk[i], cb = r.cb;
-    r.w[i] = suite::Narrow(suite::MaxCrackWidth(2.1, sigmaSk, cb, d, rhoTe, r.Es));
-  });
-}
-
-std::vector<suite::Field> TroughSpanRecord(const Module1& m) {
-  std::vector<suite::Field> out;
-  for (auto field : kTroughSpanData) out.emplace_back(m.*field);
-  return out;
-}
-
-void ApplyTroughSpanRecord(Module1& m, const std::vector<suite::RawField>& fields) {
-  for (size_t k = 0; k < kTroughSpanData.size(); ++k) m.*kTroughSpanData[k] = suite::FieldToFloat(fields.at(k));
+  // The outermost bars lie 5 cm above the bottom face whatever a is.
+  r.cb = suite::Narrow(5 - d / 2);
+  const double Ate = 2 * a * (shape == suite::BeamShape::InvertedT ? s.bf : s.b);
+  const double rhoTe = std::max(Asb / Ate, 0.03);
+  // Lever arm 0.87*h0 with h0 in mm.
+  const double h0mm = 1000 * (static_cast<double>(r.t2) + r.H) - 10 * a;
+  r.sigmaSk[i] = suite::Narrow(Mk / 0.87 / h0mm / Asb * 10000);
+  const double sigmaSk = r.sigmaSk[i], cb = r.cb;
+  r.w[i] = suite::Narrow(suite::MaxCrackWidth(2.1, sigmaSk, cb, d, rhoTe, r.Es));
 }
 
 }  // namespace zembrol

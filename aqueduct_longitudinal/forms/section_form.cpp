@@ -1,4 +1,6 @@
 #include "calc/zembrol_calc.h"
+#include "calc/numtext.h"
+#include "shell/compute_press.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 #include "zembrol_form_classes.h"
@@ -18,6 +20,31 @@ struct CaseBoxes {
 constexpr CaseBoxes kCases[] = {
     {"满槽水深", "Text23", "Text24", "Text25", "Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"},
     {"设计水深", "Text7", "Text6", "Text5", "Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"}};
+
+// The bars typed for both cases (diameter cm, number in the section), read
+// before either case is checked.
+struct Bars {
+  float dFull = 0, nFull = 0, dDesign = 0, nDesign = 0;
+};
+const suite::BoxTable<Bars> kBars = {{"Text2", &Bars::dFull, "满槽水深 钢筋直径"},
+                                     {"Text3", &Bars::nFull, "满槽水深 钢筋根数"},
+                                     {"Text16", &Bars::dDesign, "设计水深 钢筋直径"},
+                                     {"Text17", &Bars::nDesign, "设计水深 钢筋根数"}};
+
+// The lower table of both cases; the limit as computed (already to 0.001).
+std::vector<suite::ResultBox<Module1>> CaseResults() {
+  std::vector<suite::ResultBox<Module1>> r;
+  for (int i : {kFullTrough, kDesignDepth}) {
+    const CaseBoxes& c = kCases[i];
+    r.push_back({c.Mk, [i](const Module1& m) { return m.Mk[i]; }, 1});
+    r.push_back({c.sigmaSk, [i](const Module1& m) { return m.sigmaSk[i]; }, 1});
+    r.push_back({c.sigmaCt, [i](const Module1& m) { return m.sigmaCt[i]; }, 3});
+    r.push_back({c.limit, [](const Module1& m) { return suite::NumToText(m.sigmaLimit); }});
+    r.push_back({c.w, [i](const Module1& m) { return m.w[i]; }, 3});
+  }
+  return r;
+}
+const std::vector<suite::ResultBox<Module1>> kResults = CaseResults();
 
 }  // namespace
 
@@ -67,10 +94,9 @@ SectionForm::SectionForm(const QString& caption, suite::BeamShape shape) : suite
     lower->label(row, 0, QString::fromUtf8(c.name));
     const char* boxes[] = {c.d, c.n, c.Mk, c.sigmaSk, c.sigmaCt, c.limit, c.w};
     for (int k = 0; k < 7; ++k) lower->box(row, 1 + k, boxes[k], "");
-    describeBox(c.d, QStringLiteral("%1 钢筋直径").arg(QString::fromUtf8(c.name)));
-    describeBox(c.n, QStringLiteral("%1 钢筋根数").arg(QString::fromUtf8(c.name)));
   }
   body()->addWidget(lower, 0, Qt::AlignHCenter);
+  suite::DescribeBoxes(this, kBars);
 
   body()->addWidget(suite::MakeNotes(
       this, {},
@@ -97,21 +123,18 @@ void SectionForm::load() {
 }
 
 void SectionForm::checkCracking() {
+  Bars bars;
+  if (!suite::ConvertBoxes(this, kBars, bars)) return;
   Module1 m = Globals();
-  for (int i : {kFullTrough, kDesignDepth}) {
-    const CaseBoxes& c = kCases[i];
-    if (!convert({{c.d, &m.d[i]}, {c.n, &m.n[i]}})) return;
-    if (!shell().compute([&] { CheckBeamCracking(m, shape_, i); }, this)) return;
-  }
-  Globals() = m;
-  for (int i : {kFullTrough, kDesignDepth}) {
-    const CaseBoxes& c = kCases[i];
-    setRounded(c.Mk, m.Mk[i], 1);
-    setRounded(c.sigmaSk, m.sigmaSk[i], 1);
-    setRounded(c.sigmaCt, m.sigmaCt[i], 3);
-    setNumber(c.limit, m.sigmaLimit);
-    setRounded(c.w, m.w[i], 3);
-  }
+  m.d = {bars.dFull, bars.dDesign};
+  m.n = {bars.nFull, bars.nDesign};
+  suite::ComputeAndShow<Module1, Module1>(
+      this, Globals(), m, {},
+      [this](Module1& w) {
+        for (int i : {kFullTrough, kDesignDepth}) CheckBeamCracking(w, shape_, i);
+        return w;
+      },
+      kResults);
 }
 
 }  // namespace zembrol

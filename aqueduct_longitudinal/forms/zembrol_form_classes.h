@@ -1,5 +1,7 @@
 #pragma once
 #include "calc/beam_sections.h"
+#include "calc/zembrol_model.h"
+#include "shell/box_table.h"
 #include "shell/form.h"
 
 namespace zembrol {
@@ -10,10 +12,11 @@ class Form2 : public suite::FormBase {
  public:
   Form2();
   void load() override;
-
- private:
-  void compute();
 };
+
+// Its input boxes and the record "zembrol.dat" (TroughSpanData).
+const suite::BoxTable<Module1>& TroughSpanInputs();
+inline constexpr const char* kDataFileStem = "zembrol.dat";
 
 // The results of the mid-span section: the designed steel of both water
 // cases, and the crack checks for the bars typed here with the section taken

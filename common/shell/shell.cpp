@@ -148,18 +148,20 @@ bool Shell::writeRecord(const std::string& stem, const std::vector<Field>& field
   }
 }
 
-bool Shell::compute(const std::function<void()>& work, QWidget* parent) {
+bool Shell::compute(const std::function<void()>& work, QWidget* parent) { return run(work, parent) == Outcome::Done; }
+
+Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
   try {
     RunChecked(work);
-    return true;
+    return Outcome::Done;
   } catch (const CalcFault& e) {
     message(QString::fromStdString(msg::ArithmeticFault(e.what())), parent);
-    return false;
+    return Outcome::Fault;
   } catch (const ConversionFault& e) {
     // A text held from a box (a text field, bars typed on a crack form) is
     // converted where the computation uses it.
     message(QString::fromStdString(msg::BadBox(e.box(), e.text())), parent);
-    return false;
+    return Outcome::BadBox;
   }
 }
 

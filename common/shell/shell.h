@@ -67,6 +67,10 @@ class Shell : public QObject {
   // (ConversionFault), is reported and false returned, so the caller keeps
   // none of its results.
   bool compute(const std::function<void()>& work, QWidget* parent);
+  // The same, telling a fault of the computation from a text held from a
+  // box that is not a number (both reported).
+  enum class Outcome { Done, BadBox, Fault };
+  Outcome run(const std::function<void()>& work, QWidget* parent);
 
  private:
   void formGone(const QString& name, QObject* form);

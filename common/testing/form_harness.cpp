@@ -136,13 +136,12 @@ void FormTest::ExpectFaultsKeepNoResults(FormBase* f, const QString& button, con
                                          const std::vector<FaultCase>& cases, const std::vector<QString>& results,
                                          const std::function<void(const std::string& what)>& unchanged) {
   ASSERT_NE(f, nullptr);
-  const std::vector<QString> shown = Texts(f, results);
   for (const FaultCase& c : cases) {
     Fill(f, base);
     Fill(f, c.boxes);
     Click(f, button);
     EXPECT_TRUE(TakeMessage()) << c.what;
-    EXPECT_EQ(Texts(f, results), shown) << c.what;
+    for (const QString& text : Texts(f, results)) EXPECT_EQ(text, "") << c.what;
     unchanged(c.what);
     ExpectNoInfNan(f);
   }

@@ -92,9 +92,9 @@ class FormTest : public ::testing::Test {
                          const std::function<void(const std::string& where)>& unchanged);
 
   // For each case: fills `base`, then the case's boxes, and presses
-  // `button`. Every press must give a message, leave the `results` boxes as
-  // they were before the first press, show no inf or nan, and pass
-  // `unchanged`, which receives the case's name.
+  // `button`. Every press must give a message, leave every `results` box
+  // empty (no result of an earlier press beside the new inputs), show no
+  // inf or nan, and pass `unchanged`, which receives the case's name.
   void ExpectFaultsKeepNoResults(FormBase* f, const QString& button, const std::vector<Entry>& base,
                                  const std::vector<FaultCase>& cases, const std::vector<QString>& results,
                                  const std::function<void(const std::string& what)>& unchanged);

@@ -5,14 +5,11 @@
 #include "calc/cracking.h"
 #include "calc/fault.h"
 #include "calc/flexural.h"
-#include "calc/numtext.h"
 #include "flume_moments.h"
 
 namespace pravik {
 
 using suite::Narrow;
-using suite::NumToText;
-using suite::RoundN;
 
 namespace {
 
@@ -66,8 +63,10 @@ void ChooseReinforcedGrade(Module1& m, const suite::Grade& g) {
   m.ft = g.ft;
 }
 
+bool ReinforcedRouteReady(const Module1& m) { return m.ft != 0; }
+
 std::optional<ReinforcedDesign> ComputeReinforcedRoute(Module1& m) {
-  if (m.ft == 0) return std::nullopt;
+  if (!ReinforcedRouteReady(m)) return std::nullopt;
   OnGroundFlumeMoments(m, ReinforcedDesignFactors);
   m.XiB = suite::XiB;
   m.fy = suite::fy;
@@ -93,20 +92,9 @@ std::optional<ReinforcedDesign> ComputeReinforcedRoute(Module1& m) {
   return d;
 }
 
-std::array<std::string, 7> ReinforcedResultTexts(const ReinforcedDesign& d) {
-  return {NumToText(RoundN(d.Mw, 2)),        NumToText(RoundN(d.AsWall, 2)),
-          NumToText(RoundN(d.ratioWall, 3)), NumToText(RoundN(d.Me, 2)),
-          NumToText(RoundN(d.Mm, 2)),        NumToText(RoundN(d.AsFloor, 2)),
-          NumToText(RoundN(d.ratioFloor, 3))};
-}
-
-std::array<std::string, 4> CrackFormLoadTexts(const Module1& m) {
-  return {NumToText(m.D1), NumToText(RoundN(m.Mw, 1)), NumToText(m.D2), NumToText(RoundN(m.Mf, 1))};
-}
-
 namespace {
 
-CrackRow CheckRow(const Module1& m, float D, float Mk, float d, float n, bool floatSteelStress) {
+CheckedSection CheckRow(const Module1& m, float D, float Mk, float d, float n, bool floatSteelStress) {
   suite::CrackMaterial mat;
   mat.Es = m.Es;
   mat.Ec = m.Ec;
@@ -116,7 +104,7 @@ CrackRow CheckRow(const Module1& m, float D, float Mk, float d, float n, bool fl
   p.floatSection = true;
   p.floatSteelStress = floatSteelStress;
   suite::FlexureCracking r = suite::CheckFlexureCracking(D, Mk, d, n, mat, p);
-  CrackRow row;
+  CheckedSection row;
   row.h0 = Narrow(r.h0);
   row.As = Narrow(r.As);
   row.y0 = Narrow(r.section.y0);
@@ -143,13 +131,6 @@ void ComputeCrackChecks(Module1& m, const CrackInputs& in) {
   m.wall = CheckRow(m, m.D1, std::fabs(m.Mw), in.dWall, in.nWall, true);
   m.floor = CheckRow(m, m.D2, m.Mf, in.dFloor, in.nFloor, false);
   m.sigmaLimit = Narrow(suite::ConcreteTensileStressLimit(m.ftk));
-}
-
-std::array<std::string, 8> CrackResultTexts(const Module1& m) {
-  const std::string limit = NumToText(RoundN(m.sigmaLimit, 3));
-  return {NumToText(RoundN(m.wall.ssk, 1)),  NumToText(RoundN(m.wall.sct, 3)),  limit,
-          NumToText(RoundN(m.wall.w, 3)),    NumToText(RoundN(m.floor.ssk, 1)), NumToText(RoundN(m.floor.sct, 3)),
-          limit,                              NumToText(RoundN(m.floor.w, 3))};
 }
 
 }  // namespace pravik

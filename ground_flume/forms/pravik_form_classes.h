@@ -1,16 +1,13 @@
 #pragma once
+#include "calc/pravik_model.h"
+#include "shell/box_table.h"
 #include "shell/form.h"
-#include "shell/notes_form.h"
 
 namespace pravik {
 
-// Notes form with the two route check boxes and the road button that opens
-// the basic-data form of the chosen route.
-class Form1 : public suite::NotesForm {
-  Q_OBJECT
- public:
-  Form1();
-};
+// The notes form with the two route check boxes; its road button opens the
+// basic-data form of the chosen route.
+suite::FormBase* MakeForm1();
 
 // Plain-concrete route: required wall-bottom and floor thicknesses.
 class Form2 : public suite::FormBase {
@@ -18,9 +15,6 @@ class Form2 : public suite::FormBase {
  public:
   Form2();
   void load() override;
-
- private:
-  void compute();
 };
 
 // Reinforced route: tension steel of the wall bottom and the floor.
@@ -29,20 +23,17 @@ class Form3 : public suite::FormBase {
  public:
   Form3();
   void load() override;
-
- private:
-  void compute();
 };
 
 // Crack checks of the reinforced route.
-class Form4 : public suite::FormBase {
-  Q_OBJECT
- public:
-  Form4();
-  void load() override;
+suite::FormBase* MakeForm4();
 
- private:
-  void compute();
-};
+// The input boxes of the two basic-data forms, with their records:
+// "pravik1.dat" (H, B, h0, h1, h2, phi, K) and "pravik2.dat" (the same
+// seven, then D1 and D2 in cm).
+const suite::BoxTable<Module1>& PlainInputs();
+const suite::BoxTable<Module1>& ReinforcedInputs();
+inline constexpr const char* PlainStem = "pravik1.dat";
+inline constexpr const char* RcStem = "pravik2.dat";
 
 }  // namespace pravik

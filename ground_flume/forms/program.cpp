@@ -13,10 +13,10 @@ Module1& Globals() {
 namespace {
 
 void RegisterForms(suite::Shell& shell) {
-  shell.registerForm("Form1", [] { return new Form1(); });
+  shell.registerForm("Form1", MakeForm1);
   shell.registerForm("Form2", [] { return new Form2(); });
   shell.registerForm("Form3", [] { return new Form3(); });
-  shell.registerForm("Form4", [] { return new Form4(); });
+  shell.registerForm("Form4", MakeForm4);
   shell.registerForm("Form5", [] {
     return new suite::SketchForm(QStringLiteral("结构尺寸符号示意图"), QStringLiteral(":/pictures/pravik.svg"),
                                  QSize(952, 533));

@@ -47,12 +47,12 @@ click Form2.Option2
 click Form2.Command2
 expect-no-message
 expect Form2.Text16 "47.59"
-# No wall height: the batter divides by zero. Reported; the results of the
-# previous press stay.
+# No wall height: the batter divides by zero. Reported; no result of the
+# previous press stays beside the new inputs.
 type Form2.Text1 "0"
 click Form2.Command2
 expect-message
-expect Form2.Text16 "47.59"
+expect Form2.Text16 ""
 # The file of that press was written before the computation.
 close Form2
 click Form1.Option2

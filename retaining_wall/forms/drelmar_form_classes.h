@@ -9,20 +9,9 @@ class Form2 : public suite::FormBase {
  public:
   Form2();
   void load() override;
-
- private:
-  void compute();
 };
 
 // Crack checks of the three sections.
-class Form4 : public suite::FormBase {
-  Q_OBJECT
- public:
-  Form4();
-  void load() override;
-
- private:
-  void compute();
-};
+suite::FormBase* MakeForm4();
 
 }  // namespace drelmar

@@ -50,7 +50,7 @@ void RegisterForms(suite::Shell& shell) {
     return new suite::SketchForm(QStringLiteral("尺寸符号示意图"), QStringLiteral(":/pictures/drelmar.svg"),
                                  QSize(952, 533));
   });
-  shell.registerForm("Form4", [] { return new Form4(); });
+  shell.registerForm("Form4", MakeForm4);
 }
 
 }  // namespace

@@ -96,11 +96,13 @@ TEST_F(DrelmarForms, ZeroDivisorsAreReportedAndKeepNoResults) {
     Fill(form2, c.boxes);
     Click(form2, "Command2");
     EXPECT_TRUE(TakeMessage()) << c.what;
-    // The results of the earlier press stay, shown and program-wide; the
-    // boxes as saved are in force, in m (no compute turned them into cm).
-    EXPECT_EQ(Text(form2, 20), "1.18") << c.what;
+    // No result box shows a result of neither press; the program-wide
+    // values are those of the earlier press (D1 in cm beside its moment),
+    // so that the crack form reads a consistent pair.
+    for (const QString& text : Texts(form2, BoxRange(20, 31))) EXPECT_EQ(text, "") << c.what;
     EXPECT_EQ(drelmar::Globals().Mk1, before.Mk1) << c.what;
-    EXPECT_EQ(drelmar::Globals().D1, Text(form2, 3).toFloat()) << c.what;
+    EXPECT_EQ(drelmar::Globals().D1, before.D1) << c.what;
+    EXPECT_EQ(drelmar::Globals().B, before.B) << c.what;
     ExpectNoInfNan(form2);
   }
 }

@@ -15,17 +15,6 @@ namespace quendal {
 
 using suite::Narrow;
 
-std::vector<suite::Field> SlabCulvertData(const Module1& m) {
-  return {m.B, m.H, m.d1, m.d2, m.d3, m.Hd, m.gamma, m.Ks, m.K, m.phi};
-}
-
-void StoreSlabCulvertData(Module1& m, const std::vector<suite::RawField>& f) {
-  float* numbers[] = {&m.B, &m.H, &m.d1, &m.d2, &m.d3, &m.Hd, &m.gamma, &m.Ks};
-  for (size_t i = 0; i < 8; ++i) *numbers[i] = suite::FieldToFloat(f.at(i));
-  m.K = suite::FieldToText(f.at(8));
-  m.phi = suite::FieldToText(f.at(9));
-}
-
 double SafetyFactorK(const Module1& m) { return suite::TextFieldNumber(m.K, kBoxK); }
 double FrictionAngle(const Module1& m) { return suite::TextFieldNumber(m.phi, kBoxPhi); }
 
@@ -229,7 +218,7 @@ CrackRow CheckRow(const Module1& m, float t, double Mk, const Bars& bars) {
   p.floatAlphaE = true;
   suite::CrackMaterial mat{m.Es, m.Ec, m.ftk};
   const suite::FlexureCracking r = suite::CheckFlexureCracking(t, Mk, d, n, mat, p);
-  return CrackRow{r.sigmaSk, r.sigmaCt, r.w};
+  return CrackRow{r.sigmaSk, r.sigmaCt, r.w, m.StressLimit};
 }
 
 }  // namespace

@@ -1,9 +1,26 @@
 #include "quendal_form_classes.h"
 #include "quendal_forms.h"
+#include "calc/numtext.h"
+#include "shell/crack_form.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 
 namespace quendal {
+namespace {
+
+// What the check shows: its row, the limit and the moment it used, as stored.
+struct SlabCheck {
+  CrackRow row;
+  float limit = 0, moment = 0;
+};
+const std::vector<suite::ResultBox<SlabCheck>> kResults = {
+    {"Text13", [](const SlabCheck& c) { return c.row.sigmaSk; }, 1},
+    {"Text14", [](const SlabCheck& c) { return c.row.sigmaCt; }, 3},
+    {"Text15", [](const SlabCheck& c) { return c.row.w; }, 3},
+    {"Text22", [](const SlabCheck& c) { return suite::NumToText(c.limit); }},
+    {"Text2", [](const SlabCheck& c) { return suite::NumToText(c.moment); }}};
+
+}  // namespace
 
 Form7::Form7() : suite::FormBase(QStringLiteral("盖板钢筋混凝土结构计算成果")) {
   using suite::LabelStyle;
@@ -11,7 +28,7 @@ Form7::Form7() : suite::FormBase(QStringLiteral("盖板钢筋混凝土结构计�
   auto* upper = new suite::LinedTable(this, 1);
   upper->label(0, 0, QStringLiteral("截面厚度\n(cm)"));
   upper->label(0, 1, QStringLiteral("弯  矩设计值\n(kN.m)"));
-  upper->label(0, 2, QStringLiteral("受 拉钢 筋<br>(cm<sup>2</sup>)"));
+  upper->labels(0, 2, {QStringLiteral("受 拉钢 筋"), QStringLiteral("(cm{^2} )")});
   upper->label(0, 3, QStringLiteral("计  算配筋率\n(%)"));
   upper->box(1, 0, "Text1", "");
   upper->box(1, 1, "Text23", "");
@@ -30,7 +47,7 @@ Form7::Form7() : suite::FormBase(QStringLiteral("盖板钢筋混凝土结构计�
   lower->label(0, 2, QStringLiteral("弯  矩标准值"));
   lower->label(1, 2, QStringLiteral("(kN.m)"));
   lower->label(0, 3, QStringLiteral("受拉钢筋应力"));
-  lower->label(1, 3, QStringLiteral("σ<sub>sk</sub><br>(MPa)"));
+  lower->labels(1, 3, {QStringLiteral("σsk"), QStringLiteral("(MPa)")});
   lower->label(0, 4, QStringLiteral("截面边缘计算拉应力"));
   lower->label(1, 4, QStringLiteral("σ\n(MPa)"));
   lower->label(0, 5, QStringLiteral("混凝土拉应力限制值"));
@@ -45,6 +62,8 @@ Form7::Form7() : suite::FormBase(QStringLiteral("盖板钢筋混凝土结构计�
   lower->box(2, 5, "Text22", "");
   lower->box(2, 6, "Text15", "");
   body()->addWidget(lower);
+  describeBox("Text3", QStringLiteral("盖板截面 受拉钢筋直径"));
+  describeBox("Text4", QStringLiteral("盖板截面 受拉钢筋根数"));
 
   body()->addWidget(suite::MakeNotes(
       this, {},
@@ -70,16 +89,14 @@ void Form7::load() {
 }
 
 void Form7::compute() {
-  Module1 m = Globals();
-  const Bars slab = BarsFrom(*this, "Text3", "Text4", QStringLiteral("盖板截面"));
-  CrackRow r;
-  if (!shell().compute([&] { r = CheckPlainRoadSlab(m, slab); }, this)) return;
-  Globals() = m;
-  setRounded("Text13", r.sigmaSk, 1);
-  setRounded("Text14", r.sigmaCt, 3);
-  setRounded("Text15", r.w, 3);
-  setNumber("Text22", m.StressLimit);
-  setNumber("Text2", m.SlabMomentK);
+  const Bars slab = suite::ReadTypedBars(this, "Text3", "Text4");
+  suite::ComputeAndShow<Module1, SlabCheck>(
+      this, Globals(), Globals(), {},
+      [&slab](Module1& m) {
+        const CrackRow row = CheckPlainRoadSlab(m, slab);
+        return SlabCheck{row, m.StressLimit, m.SlabMomentK};
+      },
+      kResults);
 }
 
 }  // namespace quendal

@@ -48,8 +48,8 @@ void RegisterForms(suite::Shell& shell) {
     return new suite::SketchForm(QStringLiteral("结构尺寸符号示意图"), QStringLiteral(":/pictures/quendal.svg"),
                                  QSize(952, 533));
   });
-  shell.registerForm("Form4", [] { return new Form4(); });
-  shell.registerForm("Form5", [] { return new Form5(); });
+  shell.registerForm("Form4", MakeForm4);
+  shell.registerForm("Form5", MakeForm5);
   shell.registerForm("Form6", [] { return new BasicDataForm(BasicDataForm::Road::Plain); });
   shell.registerForm("Form7", [] { return new Form7(); });
 }
