@@ -5,7 +5,7 @@
 
 namespace pravik {
 
-suite::FormBase* MakeForm1() {
+suite::NotesFormSpec Notes() {
   suite::NotesFormSpec spec;
   spec.caption = QStringLiteral("Pravik编制说明");
   spec.title = QStringLiteral("Pravik");
@@ -35,7 +35,7 @@ suite::FormBase* MakeForm1() {
   // The road button is not a fixed road: it dispatches on the route.
   spec.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), {},
                  [] { suite::Shell::instance().showChoice(Globals().CalcKind, "Form2", "Form3"); }}};
-  return new suite::NotesForm(spec);
+  return spec;
 }
 
 }  // namespace pravik

@@ -2,12 +2,13 @@
 #include "calc/pravik_model.h"
 #include "shell/box_table.h"
 #include "shell/form.h"
+#include "shell/notes_form.h"
 
 namespace pravik {
 
 // The notes form with the two route check boxes; its road button opens the
 // basic-data form of the chosen route.
-suite::FormBase* MakeForm1();
+suite::NotesFormSpec Notes();
 
 // Plain-concrete route: required wall-bottom and floor thicknesses.
 class Form2 : public suite::FormBase {

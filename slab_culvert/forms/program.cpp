@@ -6,14 +6,9 @@
 
 namespace quendal {
 
-Module1& Globals() {
-  static Module1 m;
-  return m;
-}
-
 namespace {
 
-suite::FormBase* MakeForm1() {
+suite::NotesFormSpec Notes() {
   suite::NotesFormSpec spec;
   spec.title = QStringLiteral("Quendal");
   spec.notes = {
@@ -38,16 +33,13 @@ suite::FormBase* MakeForm1() {
   };
   spec.roads = {{QStringLiteral("Command2"), QStringLiteral("钢筋混凝土盖板涵洞计算"), QStringLiteral("Form2")},
                 {QStringLiteral("Command3"), QStringLiteral("素混凝土盖板涵洞计算"), QStringLiteral("Form6")}};
-  return new suite::NotesForm(spec);
+  return spec;
 }
 
 void RegisterForms(suite::Shell& shell) {
-  shell.registerForm("Form1", MakeForm1);
   shell.registerForm("Form2", [] { return new BasicDataForm(BasicDataForm::Road::Reinforced); });
-  shell.registerForm("Form3", [] {
-    return new suite::SketchForm(QStringLiteral("结构尺寸符号示意图"), QStringLiteral(":/pictures/quendal.svg"),
-                                 QSize(952, 533));
-  });
+  shell.registerForm("Form3", suite::Sketch(QStringLiteral("结构尺寸符号示意图"),
+                                                QStringLiteral(":/pictures/quendal.svg"), QSize(952, 533)));
   shell.registerForm("Form4", MakeForm4);
   shell.registerForm("Form5", MakeForm5);
   shell.registerForm("Form6", [] { return new BasicDataForm(BasicDataForm::Road::Plain); });
@@ -56,6 +48,6 @@ void RegisterForms(suite::Shell& shell) {
 
 }  // namespace
 
-const suite::ProgramDef kProgram{"quendal", RegisterForms, "Form1"};
+const suite::ProgramDef kProgram{"quendal", Notes, RegisterForms};
 
 }  // namespace quendal
