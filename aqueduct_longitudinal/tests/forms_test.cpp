@@ -46,13 +46,10 @@ class ZembrolForms : public suite::testing::FormTest {
 
 TEST_F(ZembrolForms, EveryForm2BoxRefusesBadTextAndChangesNothing) {
   ComputeWorked();
-  const QByteArray file = DataFile();
-  ASSERT_FALSE(file.isEmpty());
+  ASSERT_FALSE(DataFile().isEmpty());
   const zembrol::Module1 before = zembrol::Globals();
-  std::vector<QString> inputs;
-  for (const auto& [box, good] : kWorked) inputs.push_back(box);
-  ExpectBoxesRefuse(form2, "Command1", inputs, kBadTexts, [&](const std::string& where) {
-    EXPECT_EQ(DataFile(), file) << where;
+  ExpectTableRefuses(form2, "Command1", zembrol::TroughSpanInputs(), "zembrol.dat",
+                     {"Text15", "Text16", "Text17", "Text19"}, [&](const std::string& where) {
     EXPECT_EQ(Text(form2, "Text17"), "1030.7") << where;
     EXPECT_EQ(zembrol::Globals().H, before.H) << where;
     EXPECT_EQ(zembrol::Globals().L, before.L) << where;

@@ -86,6 +86,13 @@ QByteArray FormTest::ReadFile(const QString& name) const {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool FormTest::FileExists(const QString& name) const { return QFile::exists(name); }
+
+void FormTest::RemoveFile(const QString& name) {
+  QFile::remove(name);
+  ASSERT_FALSE(QFile::exists(name)) << name.toStdString();
+}
+
 std::vector<QString> FormTest::LabelTexts(FormBase* f) const {
   std::vector<QString> texts;
   for (QLabel* l : f->findChildren<QLabel*>())

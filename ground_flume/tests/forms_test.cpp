@@ -79,19 +79,15 @@ class PravikForms : public suite::testing::FormTest {
 TEST_F(PravikForms, EveryBasicDataBoxRefusesBadTextWritesNothingAndChangesNothing) {
   struct Route {
     const char* form;
+    const suite::BoxTable<pravik::Module1>& inputs;
     const char* file;
-    int lastInput, firstResult, lastResult;
+    int firstResult, lastResult;
   };
-  for (const Route& r : {Route{"Form2", "pravik1.dat", 7, 8, 17}, Route{"Form3", "pravik2.dat", 9, 10, 16}}) {
+  for (const Route& r : {Route{"Form2", pravik::PlainInputs(), "pravik1.dat", 8, 17},
+                         Route{"Form3", pravik::ReinforcedInputs(), "pravik2.dat", 10, 16}}) {
     suite::FormBase* f = r.form == std::string("Form2") ? ComputePlain() : ComputeReinforced();
-    const std::vector<QString> results = BoxRange(r.firstResult, r.lastResult);
-    const std::vector<QString> shown = Texts(f, results);
     const pravik::Module1 before = Globals();
-    // Without the file of the good press, any write by a refused one shows.
-    ASSERT_TRUE(QFile::remove(r.file)) << r.form;
-    ExpectBoxesRefuse(f, "Command2", BoxRange(1, r.lastInput), kBadTexts, [&](const std::string& where) {
-      EXPECT_FALSE(QFile::exists(r.file)) << r.form << " " << where;
-      EXPECT_EQ(Texts(f, results), shown) << r.form << " " << where;
+    ExpectTableRefuses(f, "Command2", r.inputs, r.file, BoxRange(r.firstResult, r.lastResult), [&](const std::string& where) {
       EXPECT_EQ(Inputs(Globals()), Inputs(before)) << r.form << " " << where;
       EXPECT_EQ(PlainResults(Globals()), PlainResults(before)) << r.form << " " << where;
       EXPECT_EQ(Design(Globals()), Design(before)) << r.form << " " << where;

@@ -1,4 +1,6 @@
 #pragma once
+#include "calc/drelmar_model.h"
+#include "shell/box_table.h"
 #include "shell/form.h"
 
 namespace drelmar {
@@ -10,6 +12,9 @@ class Form2 : public suite::FormBase {
   Form2();
   void load() override;
 };
+
+// Its input boxes and their record "drelmar.dat" (RetainingWallData).
+const suite::BoxTable<Module1>& Form2Inputs();
 
 // Crack checks of the three sections.
 suite::FormBase* MakeForm4();

@@ -60,6 +60,8 @@ const suite::ComputePress<Module1, Results> kPress{
 
 }  // namespace
 
+const suite::BoxTable<Module1>& Form2Inputs() { return kInputs; }
+
 Form2::Form2() : suite::FormBase(QStringLiteral("正截面承载力计算成果")) {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "forms/drelmar_form_classes.h"
 #include "forms/drelmar_forms.h"
 #include "testing/form_harness.h"
 
@@ -44,10 +45,8 @@ TEST_F(DrelmarForms, EveryForm2BoxRefusesBadTextAndChangesNothing) {
   Click(form2, "Command2");
   ASSERT_FALSE(TakeMessage());
   ASSERT_EQ(Text(form2, 20), "1.18");
-  const QByteArray file = DataFile();
   const drelmar::Module1 before = drelmar::Globals();
-  ExpectBoxesRefuse(form2, "Command2", BoxRange(1, 17), kBadTexts, [&](const std::string& where) {
-    EXPECT_EQ(DataFile(), file) << where;
+  ExpectTableRefuses(form2, "Command2", drelmar::Form2Inputs(), "drelmar.dat", BoxRange(20, 31), [&](const std::string& where) {
     EXPECT_EQ(Text(form2, 20), "1.18") << where;
     EXPECT_EQ(drelmar::Globals().D1, before.D1) << where;
     EXPECT_EQ(drelmar::Globals().h0, before.h0) << where;

@@ -172,17 +172,14 @@ class QuendalForms : public suite::testing::FormTest {
   }
 };
 
-TEST_F(QuendalForms, EveryNumberBoxOfBothBasicDataFormsRefusesBadTextWritesNothingAndChangesNothing) {
+TEST_F(QuendalForms, EveryBoxOfBothBasicDataFormsRefusesBadTextWritesNothingAndChangesNothing) {
+  // The number boxes refuse what is not a number, K and phi what a data
+  // file cannot hold.
   for (const Road& road : {kReinforced, kPlain}) {
     suite::FormBase* f = ComputeWorked(road);
     const std::vector<QString> shown = Texts(f, road.results);
     const Module1 before = Globals();
-    // Without the file of the good press, any write by a refused one shows.
-    ASSERT_TRUE(QFile::remove(road.file)) << road.form;
-    ExpectBoxesRefuse(f, "Command2", Boxes({1, 2, 3, 4, 5, 6, 7, 8}), kBadTexts, [&](const std::string& where) {
-      ExpectMessageNaming(BoxOf(where), where);
-      EXPECT_FALSE(QFile::exists(road.file)) << road.form << " " << where;
-      EXPECT_EQ(Texts(f, road.results), shown) << road.form << " " << where;
+    ExpectTableRefuses(f, "Command2", quendal::SlabCulvertInputs(), road.file, road.results, [&](const std::string& where) {
       EXPECT_EQ(Inputs(Globals()), Inputs(before)) << road.form << " " << where;
       EXPECT_EQ(Results(Globals()), Results(before)) << road.form << " " << where;
     });
