@@ -6,6 +6,34 @@
 
 namespace suite {
 
+std::vector<QString> CrackForm::thicknessAndMomentBoxes() const {
+  std::vector<QString> boxes;
+  for (const CrackSectionSpec& s : spec_.sections) boxes.insert(boxes.end(), {Input(s, 0), Input(s, 1)});
+  return boxes;
+}
+
+std::vector<QString> CrackForm::barBoxes() const {
+  std::vector<QString> boxes;
+  for (const CrackSectionSpec& s : spec_.sections) boxes.insert(boxes.end(), {Input(s, 2), Input(s, 3)});
+  return boxes;
+}
+
+std::vector<QString> CrackForm::resultBoxes() const {
+  std::vector<QString> boxes;
+  const int perSection = spec_.limitBox.isEmpty() ? 4 : 3;
+  for (const CrackSectionSpec& s : spec_.sections)
+    for (int k = 0; k < perSection; ++k) boxes.push_back(Result(s, k));
+  if (!spec_.limitBox.isEmpty()) boxes.push_back(spec_.limitBox);
+  return boxes;
+}
+
+QString CrackForm::computeButton() const {
+  for (const auto* buttons : {&spec_.between, &spec_.buttons})
+    for (const CrackButton& b : *buttons)
+      if (b.does == CrackButton::Does::Compute) return b.name;
+  return {};
+}
+
 TypedBars ReadTypedBars(const FormBase* form, const QString& diameterBox, const QString& countBox) {
   TypedBars b;
   b.diameter = TextField{form->box(diameterBox)->text().toStdString()};

@@ -72,6 +72,15 @@ class CrackForm : public FormBase {
   // What a message calls a section ("墙底截面"): its heading without blanks.
   static QString SectionName(const CrackSectionSpec& s);
 
+  // The form's boxes as its table gives them, for the checks every form
+  // must pass: thicknesses and moments (4-byte values), bars (read as
+  // `bars()` says), results.
+  std::vector<QString> thicknessAndMomentBoxes() const;
+  std::vector<QString> barBoxes() const;
+  BarKind bars() const { return spec_.bars; }
+  std::vector<QString> resultBoxes() const;
+  QString computeButton() const;
+
  private:
   template <class M>
   friend CrackForm* MakeCrackForm(const CrackFormSpec&, M&, const std::vector<std::pair<float M::*, float M::*>>&,

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "shell/box_table.h"
+#include "shell/crack_form.h"
 #include "shell/form.h"
 #include "shell/program.h"
 #include "shell/shell.h"
@@ -146,6 +147,13 @@ class FormTest : public ::testing::Test {
       });
     }
   }
+
+  // The same for a crack-check form over its own table: every thickness,
+  // moment and bar box refuses the bad texts for the value it is read as,
+  // with a message naming it; the result boxes stay as they were and no
+  // file is written (none of `files` appears or changes).
+  void ExpectCrackFormRefuses(FormBase* f, const std::vector<QString>& files,
+                              const std::function<void(const std::string& where)>& unchanged);
 
   std::unique_ptr<Shell> shell;
 

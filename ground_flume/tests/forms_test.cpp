@@ -101,7 +101,7 @@ TEST_F(PravikForms, EveryForm4BoxRefusesBadTextAndChangesNothing) {
   const std::vector<QString> shown = Texts(form4, BoxRange(9, 16));
   const QByteArray file = ReadFile("pravik2.dat");
   const pravik::Module1 before = Globals();
-  ExpectBoxesRefuse(form4, "Command2", BoxRange(1, 8), kBadTexts, [&](const std::string& where) {
+  ExpectCrackFormRefuses(form4, {"pravik1.dat", "pravik2.dat"}, [&](const std::string& where) {
     EXPECT_EQ(Texts(form4, BoxRange(9, 16)), shown) << where;
     EXPECT_EQ(ReadFile("pravik2.dat"), file) << where;
     EXPECT_EQ(std::tuple(Globals().D1, Globals().D2, Globals().Mw, Globals().Mf),

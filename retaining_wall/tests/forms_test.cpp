@@ -66,9 +66,8 @@ TEST_F(DrelmarForms, EveryForm4BoxRefusesBadText) {
     EXPECT_EQ(Text(form4, 13), "") << where;
     EXPECT_EQ(drelmar::Globals().D1, 50.0f) << where;
   };
-  ExpectBoxesRefuse(form4, "Command2", Boxes({1, 2, 5, 6, 9, 10}), kBadTexts, unchanged);
   // Bar boxes are read as 8-byte values, where 1e39 is a number.
-  ExpectBoxesRefuse(form4, "Command2", Boxes({3, 4, 7, 8, 11, 12}), kBadTextsFor8ByteBoxes, unchanged);
+  ExpectCrackFormRefuses(form4, {"drelmar.dat"}, unchanged);
   Click(form4, "Command2");
   EXPECT_FALSE(TakeMessage());
   EXPECT_EQ(Text(form4, 13), "201.6");

@@ -399,8 +399,12 @@ TEST_F(QuendalForms, EveryCrackFormBoxRefusesBadTextWritesNothingAndChangesNothi
     };
     // Thicknesses and moments are 4-byte values; the bars are texts converted
     // to 8-byte values at their first use.
-    ExpectBoxesRefuse(c.f, "Command2", c.thicknessesAndMoments, kBadTexts, unchanged);
-    ExpectBoxesRefuse(c.f, "Command2", c.bars, kBadTextsFor8ByteBoxes, unchanged);
+    if (qobject_cast<suite::CrackForm*>(c.f)) {
+      ExpectCrackFormRefuses(c.f, {"quendal.dat", "quendal2.dat"}, unchanged);
+    } else {
+      ExpectBoxesRefuse(c.f, "Command2", c.thicknessesAndMoments, kBadTexts, unchanged);
+      ExpectBoxesRefuse(c.f, "Command2", c.bars, kBadTextsFor8ByteBoxes, unchanged);
+    }
     for (const QString& box : c.bars) ExpectTakenAsNumber(c.f, box, "Command2", c.name);
     // The boxes as they were check as before.
     Click(c.f, "Command2");
