@@ -21,15 +21,6 @@ inline constexpr const char* kDataFileStem = "zembrol.dat";
 // The results of the mid-span section: the designed steel of both water
 // cases, and the crack checks for the bars typed here with the section taken
 // as an inverted T (Form3) or a rectangle (Form5). The two forms look alike.
-class SectionForm : public suite::FormBase {
-  Q_OBJECT
- public:
-  SectionForm(const QString& caption, suite::BeamShape shape);
-  void load() override;
-
- private:
-  void checkCracking();
-  suite::BeamShape shape_;
-};
+suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape);
 
 }  // namespace zembrol

@@ -43,7 +43,7 @@ void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form4", MakeForm4);
   shell.registerForm("Form5", MakeForm5);
   shell.registerForm("Form6", [] { return new BasicDataForm(BasicDataForm::Road::Plain); });
-  shell.registerForm("Form7", [] { return new Form7(); });
+  shell.registerForm("Form7", MakeForm7);
 }
 
 }  // namespace

@@ -32,15 +32,7 @@ suite::FormBase* MakeForm4();
 suite::FormBase* MakeForm5();
 
 // Form7: the plain road's cover slab, its design and its crack check.
-class Form7 : public suite::FormBase {
-  Q_OBJECT
- public:
-  Form7();
-  void load() override;
-
- private:
-  void compute();
-};
+suite::FormBase* MakeForm7();
 
 // The boxes of both basic-data forms and their record SlabCulvertData (B, H,
 // d1, d2, d3, Hd, gamma, Ks, then K and phi as texts), in the data files of
