@@ -21,7 +21,7 @@ const suite::BoxTable<Module1> kInputs = {
     {"Text5", &Module1::t2, "槽底板厚", "t{_2}  (m)", 4, 5},
     {"Text27", &Module1::Lc, "墙顶悬臂板长", "Lc (m)", 6, 6},
     {"Text28", &Module1::t4, "悬臂板平均厚", "t{_4}  (m)", 5, 7},
-    {"Text29", &Module1::q, "人群荷载", "q (kN/m{^2} )", 7, 8},
+    {"Text29", &Module1::q, "人群荷载", "q (kN/m²)", 7, 8},
     {"Text8", &Module1::Kbas, "荷载基本组合安全系数 K", "", 8, -1, false},
     {"Text11", &Module1::Kacc, "荷载偶然组合安全系数 K", "", 9, -1, false},
     {"Text6", &Module1::t3, "侧墙顶宽", "t{_3}  (m)", 10, 4},

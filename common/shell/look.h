@@ -46,7 +46,9 @@ enum class MarkPlace { Subscript, Exponent };
 // exponent 3 at that place of the text. "h{_0}  (m)" shows as the label
 // "h  (m)" with a small 0 over the blanks after "h"; "kN/m{^3}" as "kN/m"
 // with a small 3 after it. A label's blanks are its own: leave room for the
-// figure where it should not overlap the text after it.
+// figure where it should not overlap the text after it. Units keep their
+// square and cube as the characters ² and ³ ("(kN/m³)"), which read the same
+// in a label and in a message.
 struct MarkedText {
   struct Mark {
     int after;  // characters of the shown text before the figure
@@ -59,7 +61,7 @@ struct MarkedText {
 MarkedText ParseMarks(const QString& markup);
 // The symbol as a message writes it, where there are no small figures: the
 // figures inline and runs of blanks made one ("h{_0}  (m)" -> "h0 (m)",
-// "(kN/m{^3} )" -> "(kN/m3)").
+// "(A{_s} )" -> "(As)").
 QString PlainText(const QString& markup);
 
 enum class LabelStyle { Plain, Title, TableTitle, Notes, Hint };

@@ -25,7 +25,6 @@ const suite::BoxTable<Module1> kInputs = {
 
 // E1, E2, E3, Mwb, the inside-water moment shown negative, Mw, Me, Mm, and
 // the thicknesses (20 cm where less is needed).
-std::string Rounded(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
 const suite::ComputePress<Module1, Module1> kPress{
     &kInputs,
     PlainStem,

@@ -21,7 +21,7 @@ const suite::BoxTable<Module1> kInputs = {
     {"Text4", &Module1::d2, "盖板厚度", "d{_2}  (m)", 3},
     {"Text5", &Module1::d3, "侧墙厚度", "d{_3}  (m)", 4},
     {"Text6", &Module1::Hd, "洞顶填土厚度", "H{_d}  (m)", 5},
-    {"Text7", &Module1::gamma, "回填土湿重度", "(kN/m{^3} )", 6},
+    {"Text7", &Module1::gamma, "回填土湿重度", "(kN/m³)", 6},
     {"Text8", &Module1::Ks, "垂直土压系数", "K{_s} ", 7},
     {"Text9", &Module1::K, "安全系数", "K", 8, -1, false},
     {"Text20", &Module1::phi, "土的内摩擦角", "φ", 9, -1, true, " ", "Label20"},
@@ -118,7 +118,7 @@ void BasicDataForm::buildReinforcedTable() {
   auto* tables = new QHBoxLayout;
 
   auto* loads = new suite::LinedTable(this, 2);
-  loads->label(0, 0, QStringLiteral("荷载设计值   (kN/m{^2} )"), 1, 4);
+  loads->label(0, 0, QStringLiteral("荷载设计值   (kN/m²)"), 1, 4);
   const char* loadHeads[] = {"洞顶 q{_2} ", "侧墙 q{_3} ", "侧墙 q{_4} ", "洞底q{_1} "};
   for (int c = 0; c < 4; ++c) {
     loads->label(1, c, QString::fromUtf8(loadHeads[c]));
@@ -132,7 +132,7 @@ void BasicDataForm::buildReinforcedTable() {
   auto* sections = new suite::LinedTable(this, 1);
   sections->label(0, 0, QStringLiteral("截  面"));
   sections->label(0, 1, QStringLiteral("弯  矩设计值\n(kN.m)"));
-  sections->labels(0, 2, {QStringLiteral("受 拉钢 筋"), QStringLiteral("(cm{^2} )")});
+  sections->labels(0, 2, {QStringLiteral("受 拉钢 筋"), QStringLiteral("(cm²)")});
   sections->label(0, 3, QStringLiteral("计  算配筋率\n(%)"));
   struct Row {
     const char* name;

@@ -14,7 +14,7 @@ suite::FormBase* MakeForm7() {
   spec.design = {{{},
                   {{{QStringLiteral("截面厚度"), QStringLiteral("(cm)")}, "Text1"},
                    {{QStringLiteral("弯  矩设计值"), QStringLiteral("(kN.m)")}, "Text23"},
-                   {{QStringLiteral("受 拉钢 筋"), QStringLiteral("(cm{^2} )")}, "Text24"},
+                   {{QStringLiteral("受 拉钢 筋"), QStringLiteral("(cm²)")}, "Text24"},
                    {{QStringLiteral("计  算配筋率"), QStringLiteral("(%)")}, "Text25"}}}};
   spec.hint = QStringLiteral("【提示】 在下表中填入钢筋直径及根数后点击“显示抗裂计算成果”按钮");
   spec.resultTitle = QStringLiteral("盖板抗裂及裂缝宽度计算成果表 ");

@@ -578,7 +578,7 @@ TEST_F(QuendalForms, BadBoxMessageNamesTheBoxWithoutMarkup) {
   Type(f, "Text3", "0.5");
   Type(f, "Text7", "x");
   Click(f, "Command2");
-  EXPECT_EQ(LastMessage(), QStringLiteral("输入框 回填土湿重度 (kN/m3)（Text7） 的内容“x”不是有效数值，请改正后再计算。"));
+  EXPECT_EQ(LastMessage(), QStringLiteral("输入框 回填土湿重度 (kN/m³)（Text7） 的内容“x”不是有效数值，请改正后再计算。"));
 }
 
 }  // namespace
