@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "calc/messages.h"
-#include "calc/numtext.h"
 #include "look.h"
 #include "shell.h"
 
@@ -65,16 +64,6 @@ bool FormBase::reportUnwritableText(const QString& name) {
   if (QLineEdit* b = box(name)) b->setFocus();
   return false;
 }
-
-void FormBase::setNumber(const QString& name, float v) {
-  if (QLineEdit* b = box(name)) b->setText(QString::fromStdString(NumToText(v)));
-}
-
-void FormBase::setNumber(const QString& name, double v) {
-  if (QLineEdit* b = box(name)) b->setText(QString::fromStdString(NumToText(v)));
-}
-
-void FormBase::setRounded(const QString& name, double v, int digits) { setNumber(name, RoundN(v, digits)); }
 
 void FormBase::closeEvent(QCloseEvent* e) { e->accept(); }
 

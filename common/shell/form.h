@@ -46,13 +46,6 @@ class FormBase : public QWidget {
   bool reportBadBox(const QString& name);
   bool reportUnwritableText(const QString& name);
 
-  // Writes NumToText of the value (4-byte: 7 digits, 8-byte: 15 digits).
-  void setNumber(const QString& name, float v);
-  void setNumber(const QString& name, double v);
-  // Writes NumToText(RoundN(v, digits)), as a result box shows a value
-  // (compute_press.h).
-  void setRounded(const QString& name, double v, int digits);
-
  protected:
   QVBoxLayout* body() const { return body_; }
   void closeEvent(QCloseEvent* e) override;
