@@ -3,6 +3,8 @@
 #   tests/*_test.cpp     -> NAME_calc_tests (all but forms_test.cpp)
 #   forms/*.cpp          -> NAME_lib, the forms, linking the calculation
 #   (generated main)     -> the executable NAME
+#   pictures/*.svg       -> built-in sketches ":/pictures/FILE.svg", where a
+#                           program keeps its own
 #   formscripts/*.fs     -> one CTest test each, through the driver
 #   tests/forms_test.cpp -> NAME_forms_tests, the forms driven in-process
 # The program's forms library declares `NAME::kProgram` (a suite::ProgramDef)
@@ -27,6 +29,10 @@ function(add_suite_program name)
   add_library(${name}_lib STATIC ${form_sources})
   target_include_directories(${name}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name}_lib PUBLIC ${name}_calc suite_shell suite_pictures)
+  file(GLOB pictures CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} pictures/*.svg)
+  if(pictures)
+    qt_add_resources(${name}_lib ${name}_pictures PREFIX / FILES ${pictures})
+  endif()
 
   # Every program's main is the same: run the program its forms declare.
   set(main "${CMAKE_CURRENT_BINARY_DIR}/${name}_main.cpp")

@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -99,6 +100,15 @@ const BoxSpec<M>& BoxOf(const BoxTable<M>& table, const QString& box) {
   throw std::logic_error("no box " + box.toStdString());
 }
 
+// Stores v into the value a box fills. Kept out of line: inlined into a
+// caller whose values are a small local struct, the compiler would warn
+// about the table's other kinds of value (a text field in a struct that has
+// none) as if they could be written there.
+template <class M, class T>
+[[gnu::noinline]] void StoreValue(M& m, T M::*member, T v) {
+  m.*member = std::move(v);
+}
+
 // Strict conversion of every box, in table order, into `m`. On the first box
 // that is not a number, or a text field that a data file cannot hold: a
 // message naming it, nothing stored, false.
@@ -110,17 +120,16 @@ bool ConvertBoxes(FormBase* form, const BoxTable<M>& table, M& m) {
     const std::string text = e ? e->text().toStdString() : std::string();
     const bool ok = std::visit(
         [&](auto member) {
-          auto& value = next.*member;
-          using T = std::decay_t<decltype(value)>;
+          using T = std::decay_t<decltype(next.*member)>;
           if constexpr (std::is_same_v<T, TextField>) {
             if (!CanWriteTextField(text)) return form->reportUnwritableText(b.box);
-            value = TextField{text};
+            StoreValue(next, member, TextField{text});
             return true;
           } else {
             std::optional<T> v = std::is_same_v<T, float> ? std::optional<T>(StrictToFloat(text))
                                                           : std::optional<T>(StrictToDouble(text));
             if (!v) return form->reportBadBox(b.box);
-            value = *v;
+            StoreValue(next, member, *v);
             return true;
           }
         },
@@ -158,14 +167,13 @@ void ReadRecord(const BoxTable<M>& table, M& m, const std::vector<RawField>& fie
     const RawField& f = fields.at(b.field);
     std::visit(
         [&](auto member) {
-          auto& value = m.*member;
-          using T = std::decay_t<decltype(value)>;
+          using T = std::decay_t<decltype(m.*member)>;
           if constexpr (std::is_same_v<T, TextField>)
-            value = FieldToText(f);
+            StoreValue(m, member, FieldToText(f));
           else if constexpr (std::is_same_v<T, float>)
-            value = FieldToFloat(f);
+            StoreValue(m, member, FieldToFloat(f));
           else
-            value = FieldToDouble(f);
+            StoreValue(m, member, FieldToDouble(f));
         },
         b.target);
   }
