@@ -148,8 +148,6 @@ bool Shell::writeRecord(const std::string& stem, const std::vector<Field>& field
   }
 }
 
-bool Shell::compute(const std::function<void()>& work, QWidget* parent) { return run(work, parent) == Outcome::Done; }
-
 Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
   try {
     RunChecked(work);

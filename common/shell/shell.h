@@ -62,13 +62,10 @@ class Shell : public QObject {
   std::optional<std::vector<RawField>> readRecord(const std::string& stem, size_t count, QWidget* parent);
   bool writeRecord(const std::string& stem, const std::vector<Field>& fields, QWidget* parent);
 
-  // Runs a computation with arithmetic-fault detection; a fault, or a text
+  // Runs a computation with arithmetic-fault detection. A fault, or a text
   // held from a box that is not a number where the computation converts it
-  // (ConversionFault), is reported and false returned, so the caller keeps
-  // none of its results.
-  bool compute(const std::function<void()>& work, QWidget* parent);
-  // The same, telling a fault of the computation from a text held from a
-  // box that is not a number (both reported).
+  // (ConversionFault), is reported; the outcome tells which, so that the
+  // caller (the compute press) keeps none of its results.
   enum class Outcome { Done, BadBox, Fault };
   Outcome run(const std::function<void()>& work, QWidget* parent);
 
