@@ -25,8 +25,9 @@ suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape)
   spec.between = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute}};
   spec.resultTitle = QStringLiteral("跨中截面抗裂及裂缝宽度计算成果表 ");
   // Bar diameter (cm) and number in the whole section, then the results.
-  spec.sections = {{QStringLiteral("满槽水深"), {}, 0, 0, {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}},
-                   {QStringLiteral("设计水深"), {}, 0, 0, {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"}}};
+  spec.sections = {
+      {QStringLiteral("满槽水深"), {}, 0, 0, {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}},
+      {QStringLiteral("设计水深"), {}, 0, 0, {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"}}};
   spec.bars = suite::BarKind::Float;
   spec.momentDigits = 1;
   spec.notes = {QStringLiteral("说明： 1. 程序中裂缝宽度计算时，最外层钢筋中心矩受拉边缘的距离采用5cm。"),

@@ -36,7 +36,8 @@ struct ResultBox {
   std::function<std::string(const R&)> text;
 
   ResultBox(QString b, std::function<double(const R&)> value, int digits)
-      : box(std::move(b)), text([value = std::move(value), digits](const R& r) { return NumToText(RoundN(value(r), digits)); }) {}
+      : box(std::move(b)),
+        text([value = std::move(value), digits](const R& r) { return NumToText(RoundN(value(r), digits)); }) {}
   // A value shown as stored (NumToText of its 4- or 8-byte value) or by a
   // rule of its own.
   ResultBox(QString b, std::function<std::string(const R&)> t) : box(std::move(b)), text(std::move(t)) {}
@@ -65,10 +66,12 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
   values = m;
   M work = m;
   std::optional<R> r;
-  switch (form->shell().run([&] {
-    if (guard && !guard(work)) return;
-    r = compute(work);
-  }, form)) {
+  switch (form->shell().run(
+      [&] {
+        if (guard && !guard(work)) return;
+        r = compute(work);
+      },
+      form)) {
     case Shell::Outcome::Done:
       break;
     case Shell::Outcome::BadBox:
@@ -88,8 +91,8 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
 template <class M, class R>
 struct ComputePress {
   const BoxTable<M>* inputs = nullptr;
-  std::string stem;                      // the data file; empty: none
-  std::function<bool(const M&)> guard;   // empty: none
+  std::string stem;                     // the data file; empty: none
+  std::function<bool(const M&)> guard;  // empty: none
   std::function<R(M&)> compute;
   std::vector<ResultBox<R>> results;
 };

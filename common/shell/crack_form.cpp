@@ -90,10 +90,18 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
   all.insert(all.end(), spec.buttons.begin(), spec.buttons.end());
   for (const CrackButton& b : all) {
     switch (b.does) {
-      case CrackButton::Does::Compute: onClick(b.name, [this] { press_(); }); break;
-      case CrackButton::Does::Print: onClick(b.name, [this] { shell().print(this); }); break;
-      case CrackButton::Does::End: onClick(b.name, [this] { shell().end(); }); break;
-      case CrackButton::Does::Show: onClick(b.name, [this, form = b.form] { shell().show(form); }); break;
+      case CrackButton::Does::Compute:
+        onClick(b.name, [this] { press_(); });
+        break;
+      case CrackButton::Does::Print:
+        onClick(b.name, [this] { shell().print(this); });
+        break;
+      case CrackButton::Does::End:
+        onClick(b.name, [this] { shell().end(); });
+        break;
+      case CrackButton::Does::Show:
+        onClick(b.name, [this, form = b.form] { shell().show(form); });
+        break;
     }
   }
   const std::vector<QString> bars = barBoxes();
@@ -143,7 +151,8 @@ void CrackForm::buildSideBySide() {
         {QStringLiteral("截面边缘计算拉应力"), QStringLiteral("σ"), QStringLiteral("(MPa)")},
         {QStringLiteral("计算最大裂缝宽度"), QStringLiteral("ω"), QStringLiteral("(mm)")}};
     if (ownLimit)
-      headings.insert(headings.begin() + 2, {QStringLiteral("砼拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")});
+      headings.insert(headings.begin() + 2,
+                      {QStringLiteral("砼拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")});
     for (int k = 0; k < perSection; ++k) {
       lower->labels(1, c + k, headings[k]);
       lower->box(2, c + k, boxOf(s, 4 + k), QString());

@@ -24,7 +24,8 @@ suite::FormBase* MakeForm4() {
   return suite::MakeCrackForm<Module1>(
       spec, Globals(), {{&Module1::D1, &Module1::Mk1}, {&Module1::D2, &Module1::Mk2}, {&Module1::D4, &Module1::Mk3}},
       [](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        const auto rows = CheckSections(m, {Bars{bars[0].d, bars[0].n}, Bars{bars[1].d, bars[1].n}, Bars{bars[2].d, bars[2].n}});
+        const auto rows =
+            CheckSections(m, {Bars{bars[0].d, bars[0].n}, Bars{bars[1].d, bars[1].n}, Bars{bars[2].d, bars[2].n}});
         return std::vector<suite::CrackRow>(rows.begin(), rows.end());
       });
 }

@@ -25,8 +25,9 @@ suite::CrackFormSpec Spec(const QString& caption, const QString& inputTitle, con
 }  // namespace
 
 suite::FormBase* MakeForm4() {
-  suite::CrackFormSpec spec = Spec(QStringLiteral("钢筋砼盖板涵洞盖板及侧墙抗裂计算成果"), QStringLiteral("盖板及侧墙基本资料表"),
-                                   QStringLiteral("盖板及侧墙抗裂及裂缝宽度计算成果表 "));
+  suite::CrackFormSpec spec =
+      Spec(QStringLiteral("钢筋砼盖板涵洞盖板及侧墙抗裂计算成果"), QStringLiteral("盖板及侧墙基本资料表"),
+           QStringLiteral("盖板及侧墙抗裂及裂缝宽度计算成果表 "));
   spec.sections = {{QStringLiteral("盖  板  截  面 "), QStringLiteral("d{_2}"), 1, 13},
                    {QStringLiteral("侧 墙 底 部 截 面 "), QStringLiteral("d{_3}"), 5, 16},
                    {QStringLiteral("侧 墙 跨 间 截 面 "), QStringLiteral("d{_3}"), 9, 19}};
@@ -36,19 +37,19 @@ suite::FormBase* MakeForm4() {
   spec.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("底板抗裂及裂缝宽度验算"), Does::Show, "Form5"}};
   // Both wall rows use the thickness of the wall-span row: it is read last.
-  return suite::MakeCrackForm<Module1>(
-      spec, Globals(),
-      {{&Module1::d2, &Module1::SlabMomentK}, {&Module1::d3, &Module1::WallBottomMomentK},
-       {&Module1::d3, &Module1::WallSpanMomentK}},
-      [](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        const SlabAndWallCracks r = CheckSlabAndWalls(m, bars[0], bars[1], bars[2]);
-        return std::vector<suite::CrackRow>{r.slab, r.wallBottom, r.wallSpan};
-      });
+  return suite::MakeCrackForm<Module1>(spec, Globals(),
+                                       {{&Module1::d2, &Module1::SlabMomentK},
+                                        {&Module1::d3, &Module1::WallBottomMomentK},
+                                        {&Module1::d3, &Module1::WallSpanMomentK}},
+                                       [](Module1& m, const std::vector<suite::TypedBars>& bars) {
+                                         const SlabAndWallCracks r = CheckSlabAndWalls(m, bars[0], bars[1], bars[2]);
+                                         return std::vector<suite::CrackRow>{r.slab, r.wallBottom, r.wallSpan};
+                                       });
 }
 
 suite::FormBase* MakeForm5() {
-  suite::CrackFormSpec spec = Spec(QStringLiteral("钢筋混凝土盖板涵洞底板抗裂计算成果"), QStringLiteral("底板基本资料表"),
-                                   QStringLiteral("底板抗裂及裂缝宽度计算成果表 "));
+  suite::CrackFormSpec spec = Spec(QStringLiteral("钢筋混凝土盖板涵洞底板抗裂计算成果"),
+                                   QStringLiteral("底板基本资料表"), QStringLiteral("底板抗裂及裂缝宽度计算成果表 "));
   spec.sections = {{QStringLiteral("底 板 端 部 截 面 "), QStringLiteral("d{_1}"), 5, 16},
                    {QStringLiteral("底 板 跨 中 截 面 "), QStringLiteral("d{_1}"), 9, 19}};
   spec.notes = {QStringLiteral("说明：1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞"),

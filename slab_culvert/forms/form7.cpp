@@ -19,7 +19,8 @@ suite::FormBase* MakeForm7() {
   spec.hint = QStringLiteral("【提示】 在下表中填入钢筋直径及根数后点击“显示抗裂计算成果”按钮");
   spec.resultTitle = QStringLiteral("盖板抗裂及裂缝宽度计算成果表 ");
   // One row, with no name column; the moment the check used is shown as held.
-  spec.sections = {{QStringLiteral("盖板截面"), {}, 0, 0, {"Text3", "Text4", "Text2", "Text13", "Text14", "Text22", "Text15"}}};
+  spec.sections = {
+      {QStringLiteral("盖板截面"), {}, 0, 0, {"Text3", "Text4", "Text2", "Text13", "Text14", "Text22", "Text15"}}};
   spec.rowNames = false;
   spec.bars = suite::BarKind::Text;
   spec.momentDigits = -1;
