@@ -2,10 +2,16 @@
 #   calc/*.cpp           -> NAME_calc, the pure computation (no Qt)
 #   tests/*_test.cpp     -> NAME_calc_tests (all but forms_test.cpp)
 #   forms/*.cpp          -> NAME_lib, the forms, linking the calculation
-#   main.cpp             -> the executable NAME
+#   (generated main)     -> the executable NAME
+#   pictures/*.svg       -> built-in sketches ":/pictures/FILE.svg", where a
+#                           program keeps its own
 #   formscripts/*.fs     -> one CTest test each, through the driver
 #   tests/forms_test.cpp -> NAME_forms_tests, the forms driven in-process
+# The program's forms library declares `NAME::kProgram` (a suite::ProgramDef)
+# in forms/NAME_forms.h; the form-script driver learns of every program
+# from this list (see tools/formscript).
 function(add_suite_program name)
+  set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
   file(GLOB calc_sources CONFIGURE_DEPENDS calc/*.cpp calc/*.h)
   add_library(${name}_calc STATIC ${calc_sources})
   target_include_directories(${name}_calc PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -23,8 +29,16 @@ function(add_suite_program name)
   add_library(${name}_lib STATIC ${form_sources})
   target_include_directories(${name}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name}_lib PUBLIC ${name}_calc suite_shell suite_pictures)
+  file(GLOB pictures CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} pictures/*.svg)
+  if(pictures)
+    qt_add_resources(${name}_lib ${name}_pictures PREFIX / FILES ${pictures})
+  endif()
 
-  add_executable(${name} main.cpp)
+  # Every program's main is the same: run the program its forms declare.
+  set(main "${CMAKE_CURRENT_BINARY_DIR}/${name}_main.cpp")
+  file(CONFIGURE OUTPUT ${main} CONTENT
+       "#include \"forms/${name}_forms.h\"\n\nint main(int argc, char** argv) { return suite::RunProgram(argc, argv, ${name}::kProgram); }\n")
+  add_executable(${name} ${main})
   target_link_libraries(${name} PRIVATE ${name}_lib)
 
   add_form_scripts(${name} ${CMAKE_CURRENT_SOURCE_DIR}/formscripts)

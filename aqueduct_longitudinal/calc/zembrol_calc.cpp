@@ -39,17 +39,16 @@ void Design(Module1& m) {
   m.fyc = suite::fyc;
   m.XiB = suite::XiB;
   m.Es = suite::Es;
-  const auto& section = suite::SectionConstantsOf(suite::Program::Zembrol);
   // The whole trough as one rectangle: the two walls wide, wall plus floor
   // high, whatever shape the crack checks take.
   suite::FlexuralParams p;
   p.b = 100 * (static_cast<double>(m.t3) + m.t1);
   p.a = m.a;
-  p.aComp = section.CoverA;
+  p.aComp = CoverA;
   p.startDepth = suite::StartDepth::FullHeight;
   p.roundDepth = false;
   p.smallZoneArm = suite::SmallZoneArm::CompressionCover;
-  p.minSteelRatio = section.MinSteelRatio;
+  p.minSteelRatio = MinSteelRatio;
   p.roundMinArea = false;
   const suite::FlexuralMaterial mat{m.fc, m.fy, m.fyc, m.XiB};
   const double h0 = 100 * (static_cast<double>(m.t2) + m.H) - m.a;
@@ -70,15 +69,13 @@ bool ComputeGuardPasses(const Module1& m) {
   return m.ConcreteGrade != 0 && m.Kbas != 0 && m.Kacc != 0 && m.SectionKind != 0;
 }
 
-void SimpleSpanTroughMoments(Module1& m) { suite::RunCheckedOn(m, Moments); }
+void SimpleSpanTroughMoments(Module1& m) { Moments(m); }
 
-void DesignBottomSteel(Module1& m) { suite::RunCheckedOn(m, Design); }
+void DesignBottomSteel(Module1& m) { Design(m); }
 
 void ComputeSpan(Module1& m) {
-  suite::RunCheckedOn(m, [](Module1& r) {
-    Moments(r);
-    Design(r);
-  });
+  Moments(m);
+  Design(m);
 }
 
 suite::BeamSection TroughBeamSection(const Module1& m) {
@@ -92,40 +89,30 @@ suite::BeamSection TroughBeamSection(const Module1& m) {
   return s;
 }
 
-void CheckBeamCracking(Module1& m, suite::BeamShape shape, int i) {
-  suite::RunCheckedOn(m, [&](Module1& r) {
-    const double d = r.d[i], n = r.n[i], a = r.a, Mk = r.Mk[i];
-    const double alphaE = static_cast<double>(r.Es) / r.Ec;
-    r.Asb[i] = suite::Narrow(kPi * d * d * n / 4);
-    const double Asb = r.Asb[i];
+void CheckBeamCracking(Module1& r, suite::BeamShape shape, int i) {
+  const double d = r.d[i], n = r.n[i], a = r.a, Mk = r.Mk[i];
+  const double alphaE = static_cast<double>(r.Es) / r.Ec;
+  r.Asb[i] = suite::Narrow(kPi * d * d * n / 4);
+  const double Asb = r.Asb[i];
 
-    const suite::BeamSection s = TroughBeamSection(r);
-    const auto props = suite::TransformedSectionProperties(shape, s, alphaE * Asb);
-    // The height the program holds is a 4-byte value; the cap above 300 cm
-    // is tested on it.
-    const float h = suite::Narrow(100 * (static_cast<double>(r.t2) + r.H));
-    const double gammaM = suite::PlasticityCoefficient(shape, h);
-    r.sigmaCt[i] = suite::Narrow(Mk * 100000 / gammaM / props.W0 / 100);
-    r.sigmaLimit = suite::ConcreteTensileStressLimit(r.ftk);
+  const suite::BeamSection s = TroughBeamSection(r);
+  const auto props = suite::TransformedSectionProperties(shape, s, alphaE * Asb);
+  // The height the program holds is a 4-byte value; the cap above 300 cm
+  // is tested on it.
+  const float h = suite::Narrow(100 * (static_cast<double>(r.t2) + r.H));
+  const double gammaM = suite::PlasticityCoefficient(shape, h);
+  r.sigmaCt[i] = suite::Narrow(Mk * 100000 / gammaM / props.W0 / 100);
+  r.sigmaLimit = suite::ConcreteTensileStressLimit(r.ftk);
 
-    // The outermost bars lie 5 cm above the bottom face whatever a is.
-    r.cb = suite::Narrow(5 - d / 2);
-    const double Ate = 2 * a * (shape == suite::BeamShape::InvertedT ? s.bf : s.b);
-    const double rhoTe = std::max(Asb / Ate, 0.03);
-    // Lever arm 0.87*h0 with h0 in mm.
-    const double h0mm = 1000 * (static_cast<double>(r.t2) + r.H) - 10 * a;
-    r.sigmaSk[i] = suite::Narrow(Mk / 0.87 / h0mm / Asb * 10000);
-    const double sigmaSk = r.sigmaSk[i], cb = r.cb;
-    r.w[i] = suite::Narrow(suite::MaxCrackWidth(2.1, sigmaSk, cb, d, rhoTe, r.Es));
-  });
-}
-
-std::vector<suite::Field> TroughSpanRecord(const Module1& m) {
-  return suite::FloatFields(m, kTroughSpanData);
-}
-
-void ApplyTroughSpanRecord(Module1& m, const std::vector<suite::RawField>& fields) {
-  suite::StoreFloatFields(m, kTroughSpanData, fields);
+  // The outermost bars lie 5 cm above the bottom face whatever a is.
+  r.cb = suite::Narrow(5 - d / 2);
+  const double Ate = 2 * a * (shape == suite::BeamShape::InvertedT ? s.bf : s.b);
+  const double rhoTe = std::max(Asb / Ate, 0.03);
+  // Lever arm 0.87*h0 with h0 in mm.
+  const double h0mm = 1000 * (static_cast<double>(r.t2) + r.H) - 10 * a;
+  r.sigmaSk[i] = suite::Narrow(Mk / 0.87 / h0mm / Asb * 10000);
+  const double sigmaSk = r.sigmaSk[i], cb = r.cb;
+  r.w[i] = suite::Narrow(suite::MaxCrackWidth(2.1, sigmaSk, cb, d, rhoTe, r.Es));
 }
 
 }  // namespace zembrol

@@ -18,9 +18,8 @@ void SimpleSpanTroughMoments(Module1& m);
 // cases (case 1, then case 2) from M: AsC, As, x, ratio.
 void DesignBottomSteel(Module1& m);
 
-// Both of the above, as the compute button runs them after its guard. Runs
-// checked: on an arithmetic fault it throws suite::CalcFault and leaves m as
-// it was.
+// Both of the above, as the compute button runs them after its guard, inside
+// suite::RunChecked on a copy of the program-wide values.
 void ComputeSpan(Module1& m);
 
 // The trough as a beam (cm): walls as the web, floor as the bottom flange.
@@ -28,8 +27,7 @@ suite::BeamSection TroughBeamSection(const Module1& m);
 
 // Crack check of water case i (kFullTrough or kDesignDepth) for the bars
 // m.d[i], m.n[i] already read from the form, with the section taken as
-// `shape`: Asb, sigmaCt, sigmaLimit, cb, sigmaSk, w. Runs checked like
-// ComputeSpan.
+// `shape`: Asb, sigmaCt, sigmaLimit, cb, sigmaSk, w. Run like ComputeSpan.
 void CheckBeamCracking(Module1& m, suite::BeamShape shape, int i);
 
 }  // namespace zembrol

@@ -3,11 +3,15 @@
 // outlives a button press; all start at 0. Lengths are in m as typed except
 // a, the cover of the bottom steel, which is typed in cm.
 #include <array>
-#include <vector>
 
-#include "calc/record.h"
+#include "calc/grades.h"
 
 namespace zembrol {
+
+// Cover a' of the trough (cm; a itself is typed by the engineer) and least
+// tension steel (% of b*h0).
+inline constexpr double CoverA = 5.0;
+inline constexpr double MinSteelRatio = 0.2;
 
 // The two water cases; every per-case array is indexed by them.
 inline constexpr int kFullTrough = 0;   // "满槽水深": water up to the wall top, Kacc
@@ -42,20 +46,5 @@ struct Module1 {
   float cb = 0;                       // cover to the bar surface (cm), of the last case checked
   double sigmaLimit = 0;              // [sigma] (MPa)
 };
-
-// Fields of the project data file ProjectName & "zembrol.dat", in record
-// order. Fields 6 and 7 are t4 and Lc, the reverse of their order on Form2.
-inline constexpr const char* kDataFileStem = "zembrol.dat";
-inline constexpr std::array<float Module1::*, 17> kTroughSpanData{
-    &Module1::H,    &Module1::B,    &Module1::h,  &Module1::t1, &Module1::t2, &Module1::t4,
-    &Module1::Lc,   &Module1::q,    &Module1::Kbas, &Module1::Kacc, &Module1::t3, &Module1::nb,
-    &Module1::bb,   &Module1::hb,   &Module1::L,  &Module1::a,  &Module1::c};
-
-// The record of the current inputs, ready for suite::WriteRecordFile.
-std::vector<suite::Field> TroughSpanRecord(const Module1& m);
-
-// Stores the fields read by suite::ReadRecordFile (at least 17) into the
-// inputs; a field that is empty or not a number reads as 0.
-void ApplyTroughSpanRecord(Module1& m, const std::vector<suite::RawField>& fields);
 
 }  // namespace zembrol

@@ -6,16 +6,12 @@
 
 namespace zembrol {
 
-Module1& Globals() {
-  static Module1 m;
-  return m;
-}
-
 namespace {
 
-suite::FormBase* MakeForm1() {
+suite::NotesFormSpec Notes() {
   suite::NotesFormSpec spec;
   spec.title = QStringLiteral("Zembrol");
+  spec.subtitle = QStringLiteral("矩形断面简支渡槽纵向结构计算程序");
   spec.notes = {
       QStringLiteral("  （1） 本程序用于钢筋混凝土无横杆及有横杆矩形断面简支渡槽的纵向结构"),
       QStringLiteral("计算；计算项目包括荷载、跨中截面设计水深及满槽水深时的内力及钢筋混凝"),
@@ -34,32 +30,23 @@ suite::FormBase* MakeForm1() {
       QStringLiteral("纵向结构计算的有关章节。"),
   };
   spec.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), QStringLiteral("Form2")}};
-  auto* form = new suite::NotesForm(spec);
-  // The credit line sits under the title.
-  auto* credit = suite::MakeLabel(form, QStringLiteral("矩形断面简支渡槽纵向结构计算程序"),
-                                  suite::LabelStyle::Plain, QStringLiteral("Label2"));
-  credit->setAlignment(Qt::AlignCenter);
-  form->body()->insertWidget(1, credit);
-  return form;
+  return spec;
 }
 
 void RegisterForms(suite::Shell& shell) {
-  shell.registerForm("Form1", MakeForm1);
   shell.registerForm("Form2", [] { return new Form2(); });
   shell.registerForm("Form3", [] {
-    return new SectionForm(QStringLiteral("简化为倒T形截面的混凝土结构计算成果"), suite::BeamShape::InvertedT);
+    return MakeSectionForm(QStringLiteral("简化为倒T形截面的混凝土结构计算成果"), suite::BeamShape::InvertedT);
   });
-  shell.registerForm("Form4", [] {
-    return new suite::SketchForm(QStringLiteral("结构尺寸符号示意图"), QStringLiteral(":/pictures/zembrol.svg"),
-                                 QSize(936, 463));
-  });
+  shell.registerForm("Form4", suite::Sketch(QStringLiteral("结构尺寸符号示意图"),
+                                                QStringLiteral(":/pictures/zembrol.svg"), QSize(936, 463)));
   shell.registerForm("Form5", [] {
-    return new SectionForm(QStringLiteral("简化为矩形截面的混凝土结构计算成果"), suite::BeamShape::Rectangle);
+    return MakeSectionForm(QStringLiteral("简化为矩形截面的混凝土结构计算成果"), suite::BeamShape::Rectangle);
   });
 }
 
 }  // namespace
 
-const suite::ProgramDef kProgram{"zembrol", RegisterForms, "Form1"};
+const suite::ProgramDef kProgram{"zembrol", Notes, RegisterForms};
 
 }  // namespace zembrol

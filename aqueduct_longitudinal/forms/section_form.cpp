@@ -1,117 +1,65 @@
+#include "calc/numtext.h"
 #include "calc/zembrol_calc.h"
-#include "shell/look.h"
-#include "shell/shell.h"
+#include "shell/crack_form.h"
 #include "zembrol_form_classes.h"
 #include "zembrol_forms.h"
 
 namespace zembrol {
-namespace {
 
-// The boxes of one water case on both tables.
-struct CaseBoxes {
-  const char* name;
-  // upper table: design moment, tension steel, steel ratio
-  const char *M, *As, *ratio;
-  // lower table: bar diameter and count, then the results
-  const char *d, *n, *Mk, *sigmaSk, *sigmaCt, *limit, *w;
-};
-constexpr CaseBoxes kCases[] = {
-    {"满槽水深", "Text23", "Text24", "Text25", "Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"},
-    {"设计水深", "Text7", "Text6", "Text5", "Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"}};
+suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape) {
+  using Does = suite::CrackButton::Does;
+  suite::CrackFormSpec spec;
+  spec.caption = caption;
+  spec.layout = suite::CrackLayout::RowEach;
+  spec.designTitle = QStringLiteral("跨中截面承载力计算成果表 ");
+  spec.design = {{QStringLiteral("满  槽  水  深"),
+                  {{{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, "Text23"},
+                   {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm²)")}, "Text24"},
+                   {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, "Text25"}}},
+                 {QStringLiteral("设  计  水  深"),
+                  {{{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, "Text7"},
+                   {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm²)")}, "Text6"},
+                   {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, "Text5"}}}};
+  spec.hint = QStringLiteral(
+      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击          “显示抗裂计算成果”按钮");
+  spec.between = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute}};
+  spec.resultTitle = QStringLiteral("跨中截面抗裂及裂缝宽度计算成果表 ");
+  // Bar diameter (cm) and number in the whole section, then the results.
+  spec.sections = {
+      {QStringLiteral("满槽水深"), {}, 0, 0, {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}},
+      {QStringLiteral("设计水深"), {}, 0, 0, {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"}}};
+  spec.bars = suite::BarKind::Float;
+  spec.momentDigits = 1;
+  spec.notes = {QStringLiteral("说明： 1. 程序中裂缝宽度计算时，最外层钢筋中心矩受拉边缘的距离采用5cm。"),
+                QStringLiteral("      2. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
+                QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),
+                QStringLiteral("      3. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
+  spec.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
+                  {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
 
-}  // namespace
-
-SectionForm::SectionForm(const QString& caption, suite::BeamShape shape) : suite::FormBase(caption), shape_(shape) {
-  using suite::LabelStyle;
-  body()->addWidget(suite::MakeLabel(this, QStringLiteral("跨中截面承载力计算成果表 "), LabelStyle::TableTitle));
-  auto* upper = new suite::LinedTable(this, 2);
-  const char* groups[] = {"满  槽  水  深", "设  计  水  深"};
+  // The design of both cases as computed (the ratio already to 0.01 %).
+  std::vector<suite::ResultBox<Module1>> design;
+  const char* boxes[2][3] = {{"Text23", "Text24", "Text25"}, {"Text7", "Text6", "Text5"}};
   for (int i : {kFullTrough, kDesignDepth}) {
-    const CaseBoxes& c = kCases[i];
-    int col = 3 * i;
-    upper->label(0, col, QString::fromUtf8(groups[i]), 1, 3);
-    upper->label(1, col, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
-    upper->label(1, col + 1, QStringLiteral("受拉钢筋\n(cm²)"));
-    upper->label(1, col + 2, QStringLiteral("计  算\n配筋率\n(%)"));
-    upper->box(2, col, c.M, "");
-    upper->box(2, col + 1, c.As, "");
-    upper->box(2, col + 2, c.ratio, "");
+    design.push_back({boxes[i][0], [i](const Module1& m) { return m.M[i]; }, 1});
+    design.push_back({boxes[i][1], [i](const Module1& m) { return m.As[i]; }, 2});
+    design.push_back({boxes[i][2], [i](const Module1& m) { return suite::NumToText(m.ratio[i]); }});
   }
-  body()->addWidget(upper, 0, Qt::AlignHCenter);
-
-  body()->addWidget(suite::MakeLabel(
-      this,
-      QStringLiteral("【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击          “显示抗裂计算成果”按钮"),
-      LabelStyle::Hint));
-  body()->addWidget(suite::MakeButtonRow(this, {{"Command2", "显示抗裂计算成果"}}));
-
-  body()->addWidget(suite::MakeLabel(this, QStringLiteral("跨中截面抗裂及裂缝宽度计算成果表 "), LabelStyle::TableTitle));
-  auto* lower = new suite::LinedTable(this, 2);
-  lower->label(0, 0, QStringLiteral("截  面"), 2, 1);
-  lower->label(0, 1, QStringLiteral("受拉钢筋"), 1, 2);
-  lower->label(1, 1, QStringLiteral("直径\n(cm)"));
-  lower->label(1, 2, QStringLiteral("根数"));
-  lower->label(0, 3, QStringLiteral("弯  矩\n标准值"));
-  lower->label(1, 3, QStringLiteral("(kN.m)"));
-  lower->label(0, 4, QStringLiteral("受拉钢筋应力"));
-  lower->label(1, 4, QStringLiteral("σsk (MPa)"));
-  lower->label(0, 5, QStringLiteral("截面边缘计算拉应力"));
-  lower->label(1, 5, QStringLiteral("σ (MPa)"));
-  lower->label(0, 6, QStringLiteral("混凝土拉应力限制值"));
-  lower->label(1, 6, QStringLiteral("[σ] (MPa)"));
-  lower->label(0, 7, QStringLiteral("计算最大裂缝宽度"));
-  lower->label(1, 7, QStringLiteral("ω (mm)"));
-  for (int i : {kFullTrough, kDesignDepth}) {
-    const CaseBoxes& c = kCases[i];
-    int row = 2 + i;
-    lower->label(row, 0, QString::fromUtf8(c.name));
-    const char* boxes[] = {c.d, c.n, c.Mk, c.sigmaSk, c.sigmaCt, c.limit, c.w};
-    for (int k = 0; k < 7; ++k) lower->box(row, 1 + k, boxes[k], "");
-    describeBox(c.d, QStringLiteral("%1 钢筋直径").arg(QString::fromUtf8(c.name)));
-    describeBox(c.n, QStringLiteral("%1 钢筋根数").arg(QString::fromUtf8(c.name)));
-  }
-  body()->addWidget(lower, 0, Qt::AlignHCenter);
-
-  body()->addWidget(suite::MakeNotes(
-      this, {},
-      {QStringLiteral("说明： 1. 程序中裂缝宽度计算时，最外层钢筋中心矩受拉边缘的距离采用5cm。"),
-       QStringLiteral("      2. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
-       QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),
-       QStringLiteral("      3. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")},
-      LabelStyle::Hint));
-
-  body()->addWidget(suite::MakeButtonRow(this, {{"Command1", "打印基本资料及计算成果"}, {"Command3", "结 束 计 算"}}));
-  onClick("Command2", [this] { checkCracking(); });
-  onClick("Command1", [this] { shell().print(this); });
-  onClick("Command3", [this] { shell().end(); });
-}
-
-void SectionForm::load() {
-  const Module1& g = Globals();
-  for (int i : {kFullTrough, kDesignDepth}) {
-    const CaseBoxes& c = kCases[i];
-    setRounded(c.M, g.M[i], 1);
-    setRounded(c.As, g.As[i], 2);
-    setNumber(c.ratio, g.ratio[i]);  // already kept to 0.01 %
-  }
-}
-
-void SectionForm::checkCracking() {
-  Module1 m = Globals();
-  for (int i : {kFullTrough, kDesignDepth}) {
-    const CaseBoxes& c = kCases[i];
-    if (!convert({{c.d, &m.d[i]}, {c.n, &m.n[i]}})) return;
-    if (!shell().compute([&] { CheckBeamCracking(m, shape_, i); }, this)) return;
-  }
-  Globals() = m;
-  for (int i : {kFullTrough, kDesignDepth}) {
-    const CaseBoxes& c = kCases[i];
-    setRounded(c.Mk, m.Mk[i], 1);
-    setRounded(c.sigmaSk, m.sigmaSk[i], 1);
-    setRounded(c.sigmaCt, m.sigmaCt[i], 3);
-    setNumber(c.limit, m.sigmaLimit);
-    setRounded(c.w, m.w[i], 3);
-  }
+  // The typed bars are kept apart from the designed steel.
+  return suite::MakeCrackForm<Module1>(
+      spec, Globals(), {},
+      [shape](Module1& m, const std::vector<suite::TypedBars>& bars) {
+        std::vector<suite::CrackRow> rows;
+        for (int i : {kFullTrough, kDesignDepth}) {
+          m.d[i] = static_cast<float>(bars[i].d);
+          m.n[i] = static_cast<float>(bars[i].n);
+        }
+        for (int i : {kFullTrough, kDesignDepth}) CheckBeamCracking(m, shape, i);
+        for (int i : {kFullTrough, kDesignDepth})
+          rows.push_back({m.sigmaSk[i], m.sigmaCt[i], m.w[i], m.sigmaLimit, m.Mk[i]});
+        return rows;
+      },
+      design);
 }
 
 }  // namespace zembrol

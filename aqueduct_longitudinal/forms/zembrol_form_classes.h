@@ -1,5 +1,7 @@
 #pragma once
 #include "calc/beam_sections.h"
+#include "calc/zembrol_model.h"
+#include "shell/box_table.h"
 #include "shell/form.h"
 
 namespace zembrol {
@@ -10,23 +12,15 @@ class Form2 : public suite::FormBase {
  public:
   Form2();
   void load() override;
-
- private:
-  void compute();
 };
+
+// Its input boxes and the record "zembrol.dat" (TroughSpanData).
+const suite::BoxTable<Module1>& TroughSpanInputs();
+inline constexpr const char* kDataFileStem = "zembrol.dat";
 
 // The results of the mid-span section: the designed steel of both water
 // cases, and the crack checks for the bars typed here with the section taken
 // as an inverted T (Form3) or a rectangle (Form5). The two forms look alike.
-class SectionForm : public suite::FormBase {
-  Q_OBJECT
- public:
-  SectionForm(const QString& caption, suite::BeamShape shape);
-  void load() override;
-
- private:
-  void checkCracking();
-  suite::BeamShape shape_;
-};
+suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape);
 
 }  // namespace zembrol

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/zembrol_form_classes.h"
 #include "forms/zembrol_forms.h"
 #include "testing/form_harness.h"
 
@@ -45,13 +46,10 @@ class ZembrolForms : public suite::testing::FormTest {
 
 TEST_F(ZembrolForms, EveryForm2BoxRefusesBadTextAndChangesNothing) {
   ComputeWorked();
-  const QByteArray file = DataFile();
-  ASSERT_FALSE(file.isEmpty());
+  ASSERT_FALSE(DataFile().isEmpty());
   const zembrol::Module1 before = zembrol::Globals();
-  std::vector<QString> inputs;
-  for (const auto& [box, good] : kWorked) inputs.push_back(box);
-  ExpectBoxesRefuse(form2, "Command1", inputs, kBadTexts, [&](const std::string& where) {
-    EXPECT_EQ(DataFile(), file) << where;
+  ExpectTableRefuses(form2, "Command1", zembrol::TroughSpanInputs(), "zembrol.dat",
+                     {"Text15", "Text16", "Text17", "Text19"}, [&](const std::string& where) {
     EXPECT_EQ(Text(form2, "Text17"), "1030.7") << where;
     EXPECT_EQ(zembrol::Globals().H, before.H) << where;
     EXPECT_EQ(zembrol::Globals().L, before.L) << where;
@@ -95,8 +93,7 @@ TEST_F(ZembrolForms, ZeroDivisorsAreReportedAndKeepNoResults) {
        {"L = 0 with cross-bars", {{"Text12", "0"}, {"Text7", "4"}, {"Text9", "0.2"}, {"Text10", "0.3"}}},
        {"walls of no width", {{"Text4", "0"}, {"Text6", "0"}}},
        {"moments past the 4-byte range", {{"Text12", "1e30"}}}},
-      {"Text15"}, [&](const std::string& what) {
-        EXPECT_EQ(Text(form2, "Text15"), "957.8") << what;
+      {"Text15", "Text16", "Text17", "Text19"}, [&](const std::string& what) {
         EXPECT_EQ(zembrol::Globals().Mk, before.Mk) << what;
         EXPECT_EQ(zembrol::Globals().As, before.As) << what;
       });
@@ -129,3 +126,30 @@ TEST_F(ZembrolForms, BarBoxesOfBothResultsForms) {
 }
 
 }  // namespace
+
+// The record comes from Form2's box table.
+using zembrol::Module1;
+
+TEST(TroughRecord, FieldsInFileOrder) {
+  Module1 m;
+  m.H = 2, m.B = 2, m.h = 1.5f, m.t1 = 0.25f, m.t2 = 0.25f, m.t3 = 0.15f, m.Kbas = 1.35f, m.Kacc = 1.15f, m.a = 5, m.c = 0.2f;
+  m.Lc = 0.8f, m.t4 = 0.2f, m.q = 2.5f, m.nb = 5, m.bb = 0.3f, m.hb = 0.4f, m.L = 12.5f;
+  EXPECT_EQ(suite::FormatRecord(suite::Record(zembrol::TroughSpanInputs(), m)),
+            "2,2,1.5,0.25,0.25,0.2,0.8,2.5,1.35,1.15,0.15,5,0.3,0.4,12.5,5,0.2\r\n");
+  Module1 back;
+  suite::ReadRecord(zembrol::TroughSpanInputs(), back, suite::SplitFields(suite::FormatRecord(suite::Record(zembrol::TroughSpanInputs(), m))));
+  EXPECT_EQ(suite::FormatRecord(suite::Record(zembrol::TroughSpanInputs(), back)),
+            suite::FormatRecord(suite::Record(zembrol::TroughSpanInputs(), m)));
+  EXPECT_EQ(back.t4, 0.2f);
+  EXPECT_EQ(back.Lc, 0.8f);
+}
+
+TEST(TroughRecord, EmptyOrNonNumericFieldsReadAsZero) {
+  Module1 m;
+  suite::ReadRecord(zembrol::TroughSpanInputs(), m, suite::SplitFields("2,,x,0.25,0.25,0,0,0,1.35,1.15,0.15,0,0,0,10,5,0.2,99\r\n"));
+  EXPECT_EQ(m.H, 2);
+  EXPECT_EQ(m.B, 0);
+  EXPECT_EQ(m.h, 0);
+  EXPECT_EQ(m.c, 0.2f);
+}
+

@@ -146,7 +146,9 @@ TEST(TroughDesign, MinimumSteelFromTheFullHeightStartArea) {
   }
 }
 
-TEST(TroughDesign, FaultsLeaveTheModuleAsItWas) {
+// The compute press runs these on a copy of the program-wide values, which
+// it keeps only when no fault was raised (the forms tests hold that).
+TEST(TroughDesign, ZeroDivisorsAndOverflowsAreFaults) {
   struct Case { const char* what; void (*spoil)(Module1&); };
   for (auto c : {Case{"span 0 divides the cross-bar load", [](Module1& m) { m.L = 0; }},
                  Case{"span 0 with cross-bars", [](Module1& m) { m.L = 0, m.nb = 2, m.bb = 0.3f, m.hb = 0.3f; }},
@@ -154,12 +156,8 @@ TEST(TroughDesign, FaultsLeaveTheModuleAsItWas) {
                  Case{"moments beyond the 4-byte range", [](Module1& m) { m.L = 1e30f; }}}) {
     Module1 m = Trough();
     ComputeSpan(m);
-    const Module1 before = [&] { Module1 s = m; c.spoil(s); return s; }();
-    m = before;
-    EXPECT_THROW(ComputeSpan(m), suite::CalcFault) << c.what;
-    EXPECT_EQ(m.Mk, before.Mk) << c.what;
-    EXPECT_EQ(m.As, before.As) << c.what;
-    EXPECT_FALSE(std::isnan(m.M[0]) || std::isinf(m.M[0])) << c.what;
+    c.spoil(m);
+    EXPECT_THROW(suite::RunChecked([&] { ComputeSpan(m); }), suite::CalcFault) << c.what;
   }
 }
 
@@ -247,32 +245,15 @@ TEST(TroughCracking, ZeroDivisorsAreFaults) {
     if (!c.grade) m.ConcreteGrade = m.fc = m.ftk = m.ft = m.Ec = 0;
     if (c.compute) ComputeSpan(m);
     SetBars(m, c.d, c.n);
-    const Module1 before = m;
     for (auto shape : {BeamShape::InvertedT, BeamShape::Rectangle}) {
-      EXPECT_THROW(CheckBeamCracking(m, shape, kFullTrough), suite::CalcFault) << c.what;
-      EXPECT_EQ(m.w, before.w) << c.what;
-      EXPECT_EQ(m.sigmaSk, before.sigmaSk) << c.what;
+      Module1 work = m;
+      EXPECT_THROW(suite::RunChecked([&] { CheckBeamCracking(work, shape, kFullTrough); }), suite::CalcFault)
+          << c.what;
     }
   }
 }
 
-TEST(TroughRecord, FieldsInFileOrder) {
-  Module1 m = Trough();
-  m.Lc = 0.8f, m.t4 = 0.2f, m.q = 2.5f, m.nb = 5, m.bb = 0.3f, m.hb = 0.4f, m.L = 12.5f;
-  EXPECT_EQ(suite::FormatRecord(TroughSpanRecord(m)),
-            "2,2,1.5,0.25,0.25,0.2,0.8,2.5,1.35,1.15,0.15,5,0.3,0.4,12.5,5,0.2\r\n");
-  Module1 back;
-  ApplyTroughSpanRecord(back, suite::SplitFields(suite::FormatRecord(TroughSpanRecord(m))));
-  for (auto field : kTroughSpanData) EXPECT_EQ(back.*field, m.*field);
-  EXPECT_EQ(back.t4, 0.2f);
-  EXPECT_EQ(back.Lc, 0.8f);
-}
-
-TEST(TroughRecord, EmptyOrNonNumericFieldsReadAsZero) {
-  Module1 m;
-  ApplyTroughSpanRecord(m, suite::SplitFields("2,,x,0.25,0.25,0,0,0,1.35,1.15,0.15,0,0,0,10,5,0.2,99\r\n"));
-  EXPECT_EQ(m.H, 2);
-  EXPECT_EQ(m.B, 0);
-  EXPECT_EQ(m.h, 0);
-  EXPECT_EQ(m.c, 0.2f);
+TEST(TroughConstants, CoverTypedAndMinimumSteel) {
+  EXPECT_EQ(zembrol::CoverA, 5.0);
+  EXPECT_EQ(zembrol::MinSteelRatio, 0.2);
 }

@@ -6,6 +6,10 @@
 // Divisions by zero (D = 0, no bars, Ec = 0, Es = 0) are left to raise the
 // floating-point flags, which RunChecked reports.
 
+#include <string>
+
+#include "calc/record.h"
+
 namespace suite {
 
 // Plasticity coefficient of a rectangular section D cm high:
@@ -77,6 +81,29 @@ struct FlexureCracking {
   double rhoTe = 0;
   double sigmaSk = 0;  // steel stress, MPa
   double w = 0;        // maximum crack width, mm
+};
+
+// What a crack-check form shows of one row: the steel stress and the edge
+// tensile stress (MPa), the crack width (mm), the limit [sigma] (MPa) the
+// edge stress is compared with and, where the form shows it, the
+// characteristic moment the row checked (kN.m).
+struct CrackRow {
+  double sigmaSk = 0;
+  double sigmaCt = 0;
+  double w = 0;
+  double limit = 0;
+  double moment = 0;
+};
+
+// The bars typed for one row of a crack-check form: diameter (cm) and
+// number, as typed, with what a message calls their boxes. A form that reads
+// them as numbers has already checked them (d and n hold the values, a
+// 4-byte box's widened); a form that keeps them as texts leaves them to be
+// converted where the check first uses them (TextFieldNumber).
+struct TypedBars {
+  TextField diameter, count;
+  std::string diameterBox, countBox;
+  double d = 0, n = 0;
 };
 
 // One section row: thickness D (cm), characteristic moment Mk (kN.m, the

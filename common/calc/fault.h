@@ -8,24 +8,36 @@
 #include <string>
 #include <type_traits>
 
+#include "calc/messages.h"
+
 namespace suite {
 
+// A fault carries its kind; what() is its short name (msg::Fault), which the
+// shell puts into the message of a faulted computation.
 class CalcFault : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // A fault with a text of its own.
+  explicit CalcFault(const std::string& what) : std::runtime_error(what), kind_(FaultKind::Other) {}
+  explicit CalcFault(const char* what) : CalcFault(std::string(what)) {}
+  explicit CalcFault(FaultKind kind, const std::string& detail = {})
+      : std::runtime_error(msg::Fault(kind, detail)), kind_(kind) {}
+  FaultKind kind() const { return kind_; }
+
+ private:
+  FaultKind kind_;
 };
 
 // Throws CalcFault when a trial search no longer changes its value (a step
 // lost in rounding would otherwise loop for ever).
 inline void RequireProgress(double before, double after, const char* what) {
-  if (after == before) throw CalcFault(std::string("试算不收敛：") + what);
+  if (after == before) throw CalcFault(FaultKind::NoProgress, what);
 }
 
 // Narrowing store of an 8-byte result into a 4-byte value; a value beyond
 // the 4-byte range is a fault.
 inline float Narrow(double v) {
   float f = static_cast<float>(v);
-  if (std::isinf(f) && !std::isinf(v)) throw CalcFault("数值溢出");
+  if (std::isinf(f) && !std::isinf(v)) throw CalcFault(FaultKind::Overflow);
   return f;
 }
 
@@ -40,9 +52,9 @@ void RunChecked(F&& f) {
   f();
   int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
   std::feclearexcept(FE_ALL_EXCEPT);
-  if (raised & FE_DIVBYZERO) throw CalcFault("除数为零");
-  if (raised & FE_OVERFLOW) throw CalcFault("数值溢出");
-  if (raised & FE_INVALID) throw CalcFault("无效运算");
+  if (raised & FE_DIVBYZERO) throw CalcFault(FaultKind::DivisionByZero);
+  if (raised & FE_OVERFLOW) throw CalcFault(FaultKind::Overflow);
+  if (raised & FE_INVALID) throw CalcFault(FaultKind::InvalidOperation);
 }
 
 // Makes the compiler hold *p in memory at this point: every value computed

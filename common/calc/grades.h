@@ -1,7 +1,6 @@
 #pragma once
 // Concrete grades and the steel and section constants shared by all programs.
 #include <array>
-#include <cstddef>
 #include <string_view>
 
 namespace suite {
@@ -48,35 +47,5 @@ inline constexpr float fy = 300.0f;
 inline constexpr float fyc = 300.0f;
 inline constexpr float Es = 200000.0f;
 inline constexpr float XiB = 0.55f;
-
-// The programs of the suite, for their section constants.
-enum class Program { Drelmar, Pravik, Zembrol, Quendal, Morrick, Lustrane, Tavolen, Ostrel, Pemdrak };
-
-// Cover and minimum steel of a program. CoverA is a = a' (steel centroid to
-// the near face) in the program's length unit; where a is typed by the
-// engineer, CoverA is a' only. MinSteelRatio is in % of b*h0.
-struct SectionConstants {
-  Program program;
-  double CoverA;
-  const char* unit;  // "cm" or "mm"
-  bool coverTyped;   // a comes from an input box, CoverA is a'
-  double MinSteelRatio;
-};
-
-inline constexpr std::array<SectionConstants, 9> ProgramSectionConstants{{
-    {Program::Drelmar, 5.0, "cm", false, 0.15},
-    {Program::Pravik, 5.0, "cm", false, 0.15},
-    {Program::Zembrol, 5.0, "cm", true, 0.2},
-    {Program::Quendal, 4.0, "cm", false, 0.15},
-    {Program::Morrick, 4.0, "cm", false, 0.15},
-    {Program::Lustrane, 5.0, "cm", false, 0.15},
-    {Program::Tavolen, 30.0, "mm", false, 0.15},
-    {Program::Ostrel, 5.0, "cm", false, 0.15},
-    {Program::Pemdrak, 4.0, "cm", false, 0.2},
-}};
-
-inline constexpr const SectionConstants& SectionConstantsOf(Program p) {
-  return ProgramSectionConstants[static_cast<std::size_t>(p)];
-}
 
 }  // namespace suite

@@ -1,5 +1,7 @@
 #include "numtext.h"
 
+#include "messages.h"
+
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -131,7 +133,7 @@ std::optional<float> StrictToFloat(std::string_view text) {
 }
 
 ConversionFault::ConversionFault(std::string box, std::string text)
-    : std::runtime_error("“" + box + "”中的“" + text + "”不是数字"), box_(std::move(box)), text_(std::move(text)) {}
+    : std::runtime_error(msg::BadBox(box, text)), box_(std::move(box)), text_(std::move(text)) {}
 
 double BoxToDouble(std::string_view text, std::string_view box) {
   auto v = StrictToDouble(text);

@@ -30,7 +30,7 @@ namespace detail {
 // compiler may drop these quotients; a zero divisor is therefore reported
 // explicitly rather than left to the exception flags.
 inline double Quotient(double a, double b) {
-  if (b == 0) throw CalcFault("除数为零");
+  if (b == 0) throw CalcFault(FaultKind::DivisionByZero);
   return a / b;
 }
 

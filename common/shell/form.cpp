@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/numtext.h"
+#include "calc/messages.h"
 #include "look.h"
 #include "shell.h"
 
@@ -120,60 +120,25 @@ void FormBase::onGradeOptions(const std::vector<QString>& options, std::function
   }
 }
 
+QString FormBase::boxLabel(const QString& name) const {
+  const QString what = boxNames_.value(name);
+  return what.isEmpty() ? name : QStringLiteral("%1（%2）").arg(what, name);
+}
+
 bool FormBase::reportBadBox(const QString& name) {
   QLineEdit* b = box(name);
-  QString what = boxNames_.value(name);
-  QString label = what.isEmpty() ? name : QStringLiteral("%1（%2）").arg(what, name);
-  shell().message(BadBoxMessage(label, b ? b->text().toStdString() : std::string()), this);
+  shell().message(
+      QString::fromStdString(msg::BadBox(boxLabel(name).toStdString(), b ? b->text().toStdString() : std::string())),
+      this);
   if (b) b->setFocus();
   return false;
 }
 
-// All boxes are read before any target is written, so that a bad box
-// leaves every value as it was.
-template <class T, class Parse>
-bool FormBase::convertAll(std::initializer_list<std::pair<const char*, T*>> boxes, Parse parse) {
-  std::vector<T> values;
-  for (auto& [name, target] : boxes) {
-    QLineEdit* b = box(name);
-    std::optional<T> v = b ? parse(b->text().toStdString()) : std::nullopt;
-    if (!v) return reportBadBox(name);
-    values.push_back(*v);
-  }
-  size_t i = 0;
-  for (auto& [name, target] : boxes) *target = values[i++];
-  return true;
+bool FormBase::reportUnwritableText(const QString& name) {
+  shell().message(QString::fromStdString(msg::TextFieldUnwritable(boxLabel(name).toStdString())), this);
+  if (QLineEdit* b = box(name)) b->setFocus();
+  return false;
 }
-
-bool FormBase::convert(std::initializer_list<std::pair<const char*, float*>> boxes) {
-  return convertAll(boxes, [](const std::string& t) { return StrictToFloat(t); });
-}
-
-bool FormBase::convertDouble(std::initializer_list<std::pair<const char*, double*>> boxes) {
-  return convertAll(boxes, [](const std::string& t) { return StrictToDouble(t); });
-}
-
-void FormBase::showTexts(const std::vector<QString>& boxes, const std::vector<std::string>& texts) {
-  Q_ASSERT(boxes.size() == texts.size());
-  for (size_t i = 0; i < boxes.size() && i < texts.size(); ++i)
-    if (QLineEdit* b = box(boxes[i])) b->setText(QString::fromStdString(texts[i]));
-}
-
-std::vector<QString> FormBase::BoxRange(int first, size_t count) {
-  std::vector<QString> names;
-  for (size_t i = 0; i < count; ++i) names.push_back(BoxName(first + static_cast<int>(i)));
-  return names;
-}
-
-void FormBase::setNumber(const QString& name, float v) {
-  if (QLineEdit* b = box(name)) b->setText(QString::fromStdString(NumToText(v)));
-}
-
-void FormBase::setNumber(const QString& name, double v) {
-  if (QLineEdit* b = box(name)) b->setText(QString::fromStdString(NumToText(v)));
-}
-
-void FormBase::setRounded(const QString& name, double v, int digits) { setNumber(name, RoundN(v, digits)); }
 
 void FormBase::closeEvent(QCloseEvent* e) { e->accept(); }
 

@@ -44,26 +44,12 @@ class FormBase : public QWidget {
 
   // What a conversion message calls the box ("墙身净高 h0 (m)").
   void describeBox(const QString& name, const QString& description) { boxNames_[name] = description; }
-
-  // Strict conversion of the named boxes in the given order. On the first
-  // box that is not a number: a message naming it, nothing stored, false.
-  bool convert(std::initializer_list<std::pair<const char*, float*>> boxes);
-  bool convertDouble(std::initializer_list<std::pair<const char*, double*>> boxes);
-
-  // Fills the named boxes with texts already formatted by the calculation,
-  // in order; BoxRange(20, 12) names Text20 to Text31.
-  void showTexts(const std::vector<QString>& boxes, const std::vector<std::string>& texts);
-  template <class Texts>
-  void showTexts(const std::vector<QString>& boxes, const Texts& texts) {
-    showTexts(boxes, std::vector<std::string>(std::begin(texts), std::end(texts)));
-  }
-  static std::vector<QString> BoxRange(int first, size_t count);
-
-  // Writes NumToText of the value (4-byte: 7 digits, 8-byte: 15 digits).
-  void setNumber(const QString& name, float v);
-  void setNumber(const QString& name, double v);
-  // Writes NumToText(RoundN(v, digits)).
-  void setRounded(const QString& name, double v, int digits);
+  // "墙身净高 h0 (m)（Text1）", or the box's name where it was not described.
+  QString boxLabel(const QString& name) const;
+  // A message naming the box: it is not a number, or it holds a text that a
+  // data file cannot hold as typed. The box takes the focus; false.
+  bool reportBadBox(const QString& name);
+  bool reportUnwritableText(const QString& name);
 
   // The controls, top to bottom.
   QVBoxLayout* body() const { return body_; }
@@ -87,9 +73,6 @@ class FormBase : public QWidget {
 
  private:
   void fitPage(QSize room);
-  bool reportBadBox(const QString& name);
-  template <class T, class Parse>
-  bool convertAll(std::initializer_list<std::pair<const char*, T*>> boxes, Parse parse);
   QVBoxLayout* frame_;
   QWidget* page_;
   QVBoxLayout* body_;

@@ -108,8 +108,34 @@ QFont Face(const QString& family, int pointSize, bool bold) {
   return f;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, LabelStyle style, const QString& name) {
-  auto* l = new QLabel(text, parent);
+MarkedText ParseMarks(const QString& markup) {
+  MarkedText out;
+  for (qsizetype i = 0; i < markup.size();) {
+    const bool open = markup[i] == QLatin1Char('{') && i + 1 < markup.size() &&
+                      (markup[i + 1] == QLatin1Char('_') || markup[i + 1] == QLatin1Char('^'));
+    const qsizetype close = open ? markup.indexOf(QLatin1Char('}'), i) : -1;
+    if (close < 0) {
+      out.text += markup[i++];
+      continue;
+    }
+    out.marks.push_back({static_cast<int>(out.text.size()), markup.mid(i + 2, close - i - 2),
+                         markup[i + 1] == QLatin1Char('_') ? MarkPlace::Subscript : MarkPlace::Exponent});
+    i = close + 1;
+  }
+  return out;
+}
+
+QString PlainText(const QString& markup) {
+  const MarkedText m = ParseMarks(markup);
+  QString text = m.text;
+  for (auto it = m.marks.rbegin(); it != m.marks.rend(); ++it) text.insert(it->after, it->mark);
+  // The room left for a figure before a closing bracket goes with it.
+  return text.simplified().replace(QStringLiteral(" )"), QStringLiteral(")"));
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& markup, LabelStyle style, const QString& name) {
+  const MarkedText marked = ParseMarks(markup);
+  auto* l = new QLabel(marked.text, parent);
   if (!name.isEmpty()) l->setObjectName(name);
   QColor bg = colour::Form;
   switch (style) {
@@ -139,6 +165,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, LabelStyle style, const 
   pal.setColor(QPalette::WindowText, Qt::black);
   l->setPalette(pal);
   l->setContentsMargins(4, 2, 4, 2);
+  for (const MarkedText::Mark& m : marked.marks) AddMark(l, m.after, m.mark, m.place);
   return l;
 }
 
@@ -365,26 +392,6 @@ void LinedTable::resizeEvent(QResizeEvent* e) {
 void LinedTable::childEvent(QChildEvent* e) {
   QWidget::childEvent(e);
   if (e->added() && lines_) lines_->raise();
-}
-
-LinedTable* MakeInputGrid(FormBase* form, const std::vector<InputSpec>& inputs, int perBand) {
-  auto* t = new LinedTable(form, 0);
-  for (size_t i = 0; i < inputs.size(); ++i) {
-    const InputSpec& in = inputs[i];
-    int band = static_cast<int>(i) / perBand, col = static_cast<int>(i) % perBand;
-    t->label(band * 3, col, in.quantity);
-    QLabel* sym = t->label(band * 3 + 1, col, in.symbol);
-    if (!in.symbolLabel.isEmpty()) sym->setObjectName(in.symbolLabel);
-    QString symbol = in.symbol;
-    if (!in.subscript.isEmpty()) {
-      AddMark(sym, 1, in.subscript, MarkPlace::Subscript);
-      // A message has no small figures: "h  (m)" with "0" reads "h0 (m)".
-      symbol = in.symbol.left(1) + in.subscript + " " + in.symbol.mid(1).trimmed();
-    }
-    t->box(band * 3 + 2, col, in.box, in.initial);
-    form->describeBox(in.box, OneLine(in.quantity) + (symbol.isEmpty() ? QString() : " " + symbol));
-  }
-  return t;
 }
 
 QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<OptionSpec>& options) {

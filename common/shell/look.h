@@ -44,13 +44,36 @@ double Contrast(const QColor& a, const QColor& b);
 
 QFont Face(const QString& family, int pointSize, bool bold = false);
 
-enum class LabelStyle { Plain, Title, TableTitle, Notes, Hint };
-QLabel* MakeLabel(QWidget* parent, const QString& text, LabelStyle style = LabelStyle::Plain,
-                  const QString& name = {});
-
 // A small figure set beside the line of a label's text: a subscript ("h" and
 // "0" of h0) or an exponent (the "3" of m3).
 enum class MarkPlace { Subscript, Exponent };
+
+// The one way to write a symbol: "{_0}" is a subscript 0 and "{^3}" an
+// exponent 3 at that place of the text. "h{_0}  (m)" shows as the label
+// "h  (m)" with a small 0 over the blanks after "h"; "kN/m{^3}" as "kN/m"
+// with a small 3 after it. A label's blanks are its own: leave room for the
+// figure where it should not overlap the text after it. Units keep their
+// square and cube as the characters ² and ³ ("(kN/m³)"), which read the same
+// in a label and in a message.
+struct MarkedText {
+  struct Mark {
+    int after;  // characters of the shown text before the figure
+    QString mark;
+    MarkPlace place;
+  };
+  QString text;  // as the label shows it, the figures left out
+  std::vector<Mark> marks;
+};
+MarkedText ParseMarks(const QString& markup);
+// The symbol as a message writes it, where there are no small figures: the
+// figures inline and runs of blanks made one ("h{_0}  (m)" -> "h0 (m)",
+// "(A{_s} )" -> "(As)").
+QString PlainText(const QString& markup);
+
+enum class LabelStyle { Plain, Title, TableTitle, Notes, Hint };
+// A label of the given look; `text` may hold small figures (ParseMarks).
+QLabel* MakeLabel(QWidget* parent, const QString& text, LabelStyle style = LabelStyle::Plain,
+                  const QString& name = {});
 // Lays a small label holding `mark` over the blanks that `label`'s text
 // leaves after its first `after` characters; the label's own text stays as
 // it is, blanks included. Returns the small label. For one-line labels.
@@ -93,22 +116,6 @@ class LinedTable : public QWidget {
 // A heading given over lines as one line of text, for a message naming
 // its box: "弯  矩\n设计值" is "弯  矩设计值".
 QString OneLine(const QString& heading);
-
-// One input quantity: the quantity's name (over two lines where it is given
-// so) above its symbol and unit, then the box.
-struct InputSpec {
-  QString box;       // "Text1"
-  QString quantity;  // "墙身净高"
-  QString symbol;    // "h0 (m)"
-  QString initial = QStringLiteral(" ");
-  QString symbolLabel = {};  // objectName of the symbol label where a form sets it
-  QString subscript = {};    // a small subscript after the symbol's first character
-};
-
-// Input boxes in bands of `perBand` columns; every box is registered with its
-// quantity so that a conversion message can name it.
-class FormBase;
-LinedTable* MakeInputGrid(FormBase* form, const std::vector<InputSpec>& inputs, int perBand);
 
 struct OptionSpec {
   QString name;

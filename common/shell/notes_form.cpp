@@ -1,5 +1,6 @@
 #include "notes_form.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
 
@@ -10,7 +11,26 @@ namespace suite {
 NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption) {
   // Named so that a program's title can be checked like any other control.
   body()->addWidget(MakeLabel(this, spec.title, LabelStyle::Title, QStringLiteral("Label1")));
+  if (!spec.subtitle.isEmpty()) {
+    QLabel* sub = MakeLabel(this, spec.subtitle, LabelStyle::Plain, QStringLiteral("Label2"));
+    sub->setAlignment(Qt::AlignCenter);
+    body()->addWidget(sub);
+  }
   body()->addWidget(MakeNotes(this, spec.heading, spec.notes));
+
+  if (!spec.checks.empty()) {
+    auto* checks = new QWidget(this);
+    auto* lay = new QVBoxLayout(checks);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(2);
+    if (!spec.checksHint.isEmpty()) lay->addWidget(MakeLabel(checks, spec.checksHint, LabelStyle::Hint));
+    for (const auto& c : spec.checks) {
+      auto* box = new QCheckBox(c.caption, checks);
+      box->setObjectName(c.name);
+      lay->addWidget(box);
+    }
+    body()->addWidget(checks);
+  }
 
   auto* choice = new QHBoxLayout;
   for (auto [name, caption] : {std::pair{"Option1", "新计算项目"}, std::pair{"Option2", "已计算项目"}}) {
@@ -29,16 +49,22 @@ NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption) {
   choice->addStretch();
   body()->addLayout(choice);
 
-  roadRow_ = new QHBoxLayout;
-  for (const auto& road : spec.roads) roadRow_->addWidget(MakeButton(this, road.button, road.caption));
-  roadRow_->addWidget(MakeButton(this, spec.printName, spec.printCaption));
-  body()->addLayout(roadRow_);
+  auto* roads = new QHBoxLayout;
+  for (const auto& road : spec.roads) roads->addWidget(MakeButton(this, road.button, road.caption));
+  roads->addWidget(MakeButton(this, spec.printName, spec.printCaption));
+  body()->addLayout(roads);
 
   onClick("Option1", [this] { shell().projectFlag = 1.0f; });
   onClick("Option2", [this] { shell().projectFlag = 2.0f; });
   // Every change, typed or not, is the project name at once, untrimmed.
   connect(name, &QLineEdit::textChanged, this, [this](const QString& t) { shell().projectName = t.toStdString(); });
-  for (const auto& road : spec.roads) onClick(road.button, [this, form = road.form] { shell().show(form); });
+  for (const auto& c : spec.checks) onClick(c.name, c.clicked);
+  for (const auto& road : spec.roads) {
+    if (road.open)
+      onClick(road.button, road.open);
+    else
+      onClick(road.button, [this, form = road.form] { shell().show(form); });
+  }
   onClick(spec.printName, [this] { shell().print(this); });
 }
 

@@ -2,6 +2,7 @@
 // The start-up form every program opens with: title, numbered method notes,
 // the new/existing project choice, the project name, a print button and the
 // buttons that open the calculation.
+#include <functional>
 #include <vector>
 
 #include "form.h"
@@ -12,14 +13,25 @@ namespace suite {
 struct NotesFormSpec {
   QString caption = QStringLiteral("程序编制说明");
   QString title;                    // the program title
+  QString subtitle = {};            // a line under the title (Label2), where the program has one
   QString heading = QStringLiteral("程序编制说明：");
   std::vector<QString> notes;       // one label a line
   QString printName = QStringLiteral("Command1");
   QString printCaption = QStringLiteral("打印程序编制说明");
+  // Check boxes above the project row, with a hint (the flume's route).
+  struct Check {
+    QString name;                   // "Check1"
+    QString caption;
+    std::function<void()> clicked;  // at every click, ticking or clearing
+  };
+  QString checksHint = {};
+  std::vector<Check> checks;
   struct Road {
     QString button;  // "Command2"
     QString caption; // "输入或显示基本资料"
     QString form;    // "Form2"
+    // Where the road depends on a choice: what the button does instead.
+    std::function<void()> open = {};
   };
   std::vector<Road> roads;
 };
@@ -28,14 +40,6 @@ class NotesForm : public FormBase {
   Q_OBJECT
  public:
   explicit NotesForm(const NotesFormSpec& spec);
-
- protected:
-  // The row that holds the road buttons; a program with other road controls
-  // (check boxes) adds them here.
-  QHBoxLayout* roadRow() const { return roadRow_; }
-
- private:
-  QHBoxLayout* roadRow_;
 };
 
 }  // namespace suite

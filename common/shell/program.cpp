@@ -9,8 +9,10 @@ namespace suite {
 
 void StartProgram(Shell& shell, const ProgramDef& program) {
   InstallLook();
+  const NotesFormSpec notes = program.notes();
+  shell.registerForm(QStringLiteral("Form1"), [notes] { return new NotesForm(notes); });
   program.registerForms(shell);
-  shell.show(QString::fromLatin1(program.startForm));
+  shell.show(QStringLiteral("Form1"));
 }
 
 int RunProgram(int argc, char** argv, const ProgramDef& program) {

@@ -4,15 +4,24 @@
 // from this, so the tests drive the same code that ships.
 #include <QString>
 
+#include "notes_form.h"
+
 namespace suite {
 
 class Shell;
 
 struct ProgramDef {
   const char* name;               // "drelmar"
-  void (*registerForms)(Shell&);  // registers Form1, Form2, ...
-  const char* startForm;          // "Form1"
+  NotesFormSpec (*notes)();       // the start-up notes form, Form1
+  void (*registerForms)(Shell&);  // registers Form2, Form3, ...
 };
+
+// A program's program-wide values (its Module1): one set per process.
+template <class M>
+M& ProgramValues() {
+  static M m;
+  return m;
+}
 
 // Sets up the look, registers the forms and shows the start-up form.
 void StartProgram(Shell& shell, const ProgramDef& program);

@@ -12,19 +12,14 @@
 #include <algorithm>
 
 #include "calc/fault.h"
+#include "calc/messages.h"
 #include "calc/numtext.h"
-#include "calc/shown_text.h"
 #include "form.h"
 #include "print_form.h"
 
 namespace suite {
 namespace {
 Shell* g_shell = nullptr;
-
-// Message texts of the shell.
-QString PrintFailedMessage() {
-  return QStringLiteral("打印失败：打印成果没有完整输出（打印机出错或磁盘已满），请检查后重新打印。");
-}
 
 // Whether a PDF file was written whole: the PDF engine reports no error of
 // its file, so a full disk leaves a short file, or none, behind a print
@@ -37,11 +32,6 @@ bool PdfWrittenWhole(const QString& path) {
   return f.readAll().contains("%%EOF");
 }
 }  // namespace
-
-QString BadBoxMessage(const QString& box, const std::string& text) {
-  return QStringLiteral("输入框 %1 的内容“%2”不是有效数值，请改正后再计算。")
-      .arg(box, QString::fromStdString(ShownText(text)));
-}
 
 Shell::Shell(Mode mode) : mode_(mode) {
   g_shell = this;
@@ -130,7 +120,7 @@ void Shell::print(QWidget* form) {
   } else {
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
-      message(QStringLiteral("没有可用的打印机，无法打印。"), form);
+      message(QString::fromStdString(msg::NoPrinter()), form);
       return;
     }
     printer.setPrinterName(info.printerName());
@@ -138,7 +128,7 @@ void Shell::print(QWidget* form) {
   SetPrintOrientation(printer, form);
   QPainter painter;
   if (!painter.begin(&printer)) {
-    message(QStringLiteral("打印失败：打印机无法使用。"), form);
+    message(QString::fromStdString(msg::PrintFailed()), form);
     return;
   }
   RenderForm(painter, printer, form);
@@ -150,7 +140,7 @@ bool Shell::endPrint(QPainter& painter, QPagedPaintDevice& device, const QString
   if (auto* printer = dynamic_cast<QPrinter*>(&device))
     ok = ok && printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
   if (ok && !pdfFile.isEmpty()) ok = PdfWrittenWhole(pdfFile);
-  if (!ok) message(PrintFailedMessage(), form);
+  if (!ok) message(QString::fromStdString(msg::PrintNotFinished()), form);
   return ok;
 }
 
@@ -166,7 +156,7 @@ std::optional<std::vector<RawField>> Shell::readRecord(const std::string& stem, 
   try {
     return ReadRecordFile(DataFileName(projectName, stem), count);
   } catch (const RecordError& e) {
-    message(QString::fromStdString(e.what()), parent);
+    message(QString::fromStdString(msg::BadFile(e.what())), parent);
     return std::nullopt;
   }
 }
@@ -176,25 +166,23 @@ bool Shell::writeRecord(const std::string& stem, const std::vector<Field>& field
     WriteRecordFile(DataFileName(projectName, stem), fields);
     return true;
   } catch (const RecordError& e) {
-    message(QString::fromStdString(e.what()) + QStringLiteral("\n本次计算未进行。"), parent);
+    message(QString::fromStdString(msg::UnwritableFile(e.what())), parent);
     return false;
   }
 }
 
-bool Shell::compute(const std::function<void()>& work, QWidget* parent) {
+Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
   try {
     RunChecked(work);
-    return true;
+    return Outcome::Done;
   } catch (const CalcFault& e) {
-    message(QStringLiteral("计算中出现运算错误（%1），请检查输入数据。本次计算成果未保留。")
-                .arg(QString::fromStdString(e.what())),
-            parent);
-    return false;
+    message(QString::fromStdString(msg::ArithmeticFault(e.what())), parent);
+    return Outcome::Fault;
   } catch (const ConversionFault& e) {
     // A text held from a box (a text field, bars typed on a crack form) is
     // converted where the computation uses it.
-    message(BadBoxMessage(QString::fromStdString(e.box()), e.text()), parent);
-    return false;
+    message(QString::fromStdString(msg::BadBox(e.box(), e.text())), parent);
+    return Outcome::BadBox;
   }
 }
 

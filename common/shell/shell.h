@@ -21,10 +21,6 @@ namespace suite {
 class FormBase;
 using FormFactory = std::function<FormBase*()>;
 
-// The message for a box whose text is not a number: names the box and quotes
-// its text with invisible characters shown and a long text shortened.
-QString BadBoxMessage(const QString& box, const std::string& text);
-
 class Shell : public QObject {
   Q_OBJECT
  public:
@@ -80,11 +76,12 @@ class Shell : public QObject {
   std::optional<std::vector<RawField>> readRecord(const std::string& stem, size_t count, QWidget* parent);
   bool writeRecord(const std::string& stem, const std::vector<Field>& fields, QWidget* parent);
 
-  // Runs a computation with arithmetic-fault detection; a fault, or a text
+  // Runs a computation with arithmetic-fault detection. A fault, or a text
   // held from a box that is not a number where the computation converts it
-  // (ConversionFault), is reported and false returned, so the caller keeps
-  // none of its results.
-  bool compute(const std::function<void()>& work, QWidget* parent);
+  // (ConversionFault), is reported; the outcome tells which, so that the
+  // caller (the compute press) keeps none of its results.
+  enum class Outcome { Done, BadBox, Fault };
+  Outcome run(const std::function<void()>& work, QWidget* parent);
 
  private:
   void formGone(const QString& name, QObject* form);

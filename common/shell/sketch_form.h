@@ -2,6 +2,7 @@
 // A sketch form: one fixed picture of the structure with the dimension
 // symbols used as input labels; no buttons.
 #include "form.h"
+#include "shell.h"
 
 namespace suite {
 
@@ -12,5 +13,10 @@ class SketchForm : public FormBase {
   // given size in pixels.
   SketchForm(const QString& caption, const QString& resource, QSize size);
 };
+
+// The factory of a sketch form, for Shell::registerForm.
+inline FormFactory Sketch(const QString& caption, const QString& resource, QSize size) {
+  return [=] { return new SketchForm(caption, resource, size); };
+}
 
 }  // namespace suite

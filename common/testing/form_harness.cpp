@@ -86,6 +86,34 @@ QByteArray FormTest::ReadFile(const QString& name) const {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void FormTest::ExpectCrackFormRefuses(FormBase* f, const std::vector<QString>& files,
+                                      const std::function<void(const std::string& where)>& unchanged) {
+  auto* form = qobject_cast<CrackForm*>(f);
+  ASSERT_NE(form, nullptr);
+  std::vector<QByteArray> before;
+  for (const QString& file : files) before.push_back(FileExists(file) ? ReadFile(file) : QByteArray("absent"));
+  const std::vector<QString> results = form->resultBoxes();
+  const std::vector<QString> shown = Texts(f, results);
+  auto check = [&](const std::string& where) {
+    const QString box = QString::fromStdString(where.substr(0, where.find(' ')));
+    EXPECT_TRUE(LastMessage().contains(box)) << where << ": " << LastMessage().toStdString();
+    for (size_t i = 0; i < files.size(); ++i)
+      EXPECT_EQ(FileExists(files[i]) ? ReadFile(files[i]) : QByteArray("absent"), before[i]) << where;
+    EXPECT_EQ(Texts(f, results), shown) << where;
+    unchanged(where);
+  };
+  ExpectBoxesRefuse(f, form->computeButton(), form->thicknessAndMomentBoxes(), kBadTexts, check);
+  ExpectBoxesRefuse(f, form->computeButton(), form->barBoxes(), form->bars() == BarKind::Float ? kBadTexts : kBadTextsFor8ByteBoxes,
+                    check);
+}
+
+bool FormTest::FileExists(const QString& name) const { return QFile::exists(name); }
+
+void FormTest::RemoveFile(const QString& name) {
+  QFile::remove(name);
+  ASSERT_FALSE(QFile::exists(name)) << name.toStdString();
+}
+
 std::vector<QString> FormTest::LabelTexts(FormBase* f) const {
   std::vector<QString> texts;
   for (QLabel* l : f->findChildren<QLabel*>())
@@ -136,13 +164,12 @@ void FormTest::ExpectFaultsKeepNoResults(FormBase* f, const QString& button, con
                                          const std::vector<FaultCase>& cases, const std::vector<QString>& results,
                                          const std::function<void(const std::string& what)>& unchanged) {
   ASSERT_NE(f, nullptr);
-  const std::vector<QString> shown = Texts(f, results);
   for (const FaultCase& c : cases) {
     Fill(f, base);
     Fill(f, c.boxes);
     Click(f, button);
     EXPECT_TRUE(TakeMessage()) << c.what;
-    EXPECT_EQ(Texts(f, results), shown) << c.what;
+    for (const QString& text : Texts(f, results)) EXPECT_EQ(text, "") << c.what;
     unchanged(c.what);
     ExpectNoInfNan(f);
   }

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "shell/box_table.h"
+#include "shell/crack_form.h"
 #include "shell/form.h"
 #include "shell/program.h"
 #include "shell/shell.h"
@@ -30,6 +32,25 @@ namespace suite::testing {
 inline const std::vector<std::string> kBadTexts = {"", " ", "abc", "1e39", "nan", "1,5", "inf", "0x10"};
 // The same for a box read as an 8-byte value, where 1e39 is a number.
 inline const std::vector<std::string> kBadTextsFor8ByteBoxes = {"", " ", "abc", "nan", "1,5", "inf", "0x10"};
+// Texts that a text field cannot be written with (a data file would not
+// read them back as typed).
+inline const std::vector<std::string> kUnwritableTexts = {"1.2\"", "\"", "1.2\n", "\n1.2", "1.2\r", "3\r\n0"};
+
+// The bad texts for a box of a table, by the value it fills.
+template <class M>
+const std::vector<std::string>& BadTextsFor(const BoxSpec<M>& b) {
+  return std::visit(
+      [](auto member) -> const std::vector<std::string>& {
+        using T = std::decay_t<decltype(std::declval<M>().*member)>;
+        if constexpr (std::is_same_v<T, float>)
+          return kBadTexts;
+        else if constexpr (std::is_same_v<T, double>)
+          return kBadTextsFor8ByteBoxes;
+        else
+          return kUnwritableTexts;
+      },
+      b.target);
+}
 
 // The numbered box "TextN", and lists of them.
 QString Box(int n);
@@ -72,6 +93,8 @@ class FormTest : public ::testing::Test {
   QString LastMessage() const;
   // The contents of a file in the working folder; empty when there is none.
   QByteArray ReadFile(const QString& name) const;
+  bool FileExists(const QString& name) const;
+  void RemoveFile(const QString& name);
 
   // The text of every label of the form, small figures left out.
   std::vector<QString> LabelTexts(FormBase* f) const;
@@ -92,12 +115,45 @@ class FormTest : public ::testing::Test {
                          const std::function<void(const std::string& where)>& unchanged);
 
   // For each case: fills `base`, then the case's boxes, and presses
-  // `button`. Every press must give a message, leave the `results` boxes as
-  // they were before the first press, show no inf or nan, and pass
-  // `unchanged`, which receives the case's name.
+  // `button`. Every press must give a message, leave every `results` box
+  // empty (no result of an earlier press beside the new inputs), show no
+  // inf or nan, and pass `unchanged`, which receives the case's name.
   void ExpectFaultsKeepNoResults(FormBase* f, const QString& button, const std::vector<Entry>& base,
                                  const std::vector<FaultCase>& cases, const std::vector<QString>& results,
                                  const std::function<void(const std::string& what)>& unchanged);
+
+  // The invariants of a form's compute press over its box table: each box
+  // in turn, with each bad text for the value it fills, gives a message
+  // naming the box (what the form calls it and its TextN), writes no data
+  // file (`dataFile` is removed first and must stay absent; empty: the form
+  // writes none), leaves the `results` boxes as they were and passes
+  // `unchanged`; the form shows no inf or nan.
+  template <class M>
+  void ExpectTableRefuses(FormBase* f, const QString& button, const BoxTable<M>& table, const QString& dataFile,
+                          const std::vector<QString>& results,
+                          const std::function<void(const std::string& where)>& unchanged) {
+    ASSERT_NE(f, nullptr);
+    if (!dataFile.isEmpty()) RemoveFile(dataFile);
+    const std::vector<QString> shown = Texts(f, results);
+    for (const BoxSpec<M>& b : table) {
+      ExpectBoxesRefuse(f, button, {b.box}, BadTextsFor(b), [&](const std::string& where) {
+        EXPECT_TRUE(LastMessage().contains(b.box) && LastMessage().contains(b.name()))
+            << where << ": " << LastMessage().toStdString();
+        if (!dataFile.isEmpty()) {
+          EXPECT_FALSE(FileExists(dataFile)) << where;
+        }
+        EXPECT_EQ(Texts(f, results), shown) << where;
+        unchanged(where);
+      });
+    }
+  }
+
+  // The same for a crack-check form over its own table: every thickness,
+  // moment and bar box refuses the bad texts for the value it is read as,
+  // with a message naming it; the result boxes stay as they were and no
+  // file is written (none of `files` appears or changes).
+  void ExpectCrackFormRefuses(FormBase* f, const std::vector<QString>& files,
+                              const std::function<void(const std::string& where)>& unchanged);
 
   std::unique_ptr<Shell> shell;
 

@@ -1,8 +1,52 @@
-#include "calc/fault.h"
-
+// A fault carries its kind, and its text is the one wording of that kind;
+// a fault thrown with a text of its own keeps that text.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "calc/fault.h"
+#include "calc/messages.h"
+
 using namespace suite;
+
+namespace {
+
+suite::CalcFault Caught(void (*f)()) {
+  try {
+    suite::RunChecked(f);
+  } catch (const suite::CalcFault& e) {
+    return e;
+  }
+  ADD_FAILURE() << "no fault";
+  return suite::CalcFault("none");
+}
+
+volatile double zero = 0, big = 1e300;
+
+TEST(Faults, CarryTheirKindAndItsWording) {
+  struct Case {
+    void (*f)();
+    suite::FaultKind kind;
+    const char* text;
+  };
+  const Case cases[] = {
+      {[] { [[maybe_unused]] volatile double r = 1 / zero; }, suite::FaultKind::DivisionByZero, "除数为零"},
+      {[] { [[maybe_unused]] volatile double r = big * big; }, suite::FaultKind::Overflow, "数值溢出"},
+      {[] { [[maybe_unused]] volatile double r = zero / zero; }, suite::FaultKind::InvalidOperation, "无效运算"},
+      {[] { suite::Narrow(1e39); }, suite::FaultKind::Overflow, "数值溢出"},
+      {[] { suite::RequireProgress(1, 1, "x"); }, suite::FaultKind::NoProgress, "试算不收敛：x"},
+      {[] { throw suite::CalcFault("配筋试算次数过多"); }, suite::FaultKind::Other, "配筋试算次数过多"},
+  };
+  for (const Case& c : cases) {
+    const suite::CalcFault e = Caught(c.f);
+    EXPECT_EQ(e.kind(), c.kind) << c.text;
+    EXPECT_EQ(std::string(e.what()), c.text);
+  }
+  EXPECT_EQ(suite::msg::ArithmeticFault("除数为零"), "计算中出现运算错误（除数为零），请检查输入数据。本次计算成果未保留。");
+}
+
+}  // namespace
+
 
 namespace {
 struct Values {

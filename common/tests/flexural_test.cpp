@@ -182,15 +182,3 @@ TEST(ApplyMinimumSteel, RatioRoundedBeforeTheTest) {
   EXPECT_DOUBLE_EQ(ApplyMinimumSteel(2.0, 45.37, unroundedMin).As, 0.2 / 100.0 * 100 * 45.37);
 }
 
-TEST(SectionConstants, PerProgram) {
-  EXPECT_EQ(SectionConstantsOf(Program::Drelmar).CoverA, 5.0);
-  EXPECT_EQ(SectionConstantsOf(Program::Drelmar).MinSteelRatio, 0.15);
-  EXPECT_TRUE(SectionConstantsOf(Program::Zembrol).coverTyped);
-  EXPECT_EQ(SectionConstantsOf(Program::Zembrol).MinSteelRatio, 0.2);
-  EXPECT_EQ(SectionConstantsOf(Program::Quendal).CoverA, 4.0);
-  EXPECT_STREQ(SectionConstantsOf(Program::Tavolen).unit, "mm");
-  EXPECT_EQ(SectionConstantsOf(Program::Tavolen).CoverA, 30.0);
-  EXPECT_EQ(SectionConstantsOf(Program::Pemdrak).MinSteelRatio, 0.2);
-  for (std::size_t i = 0; i < ProgramSectionConstants.size(); ++i)
-    EXPECT_EQ(static_cast<std::size_t>(ProgramSectionConstants[i].program), i);
-}

@@ -3,16 +3,7 @@ click Form1.Option1
 type Form1.Text1 "示例"
 snapshot Form1 "quendal-Form1.png"
 click Form1.Command2
-type Form2.Text1 "2"
-type Form2.Text2 "2"
-type Form2.Text3 "0.5"
-type Form2.Text4 "0.3"
-type Form2.Text5 "0.4"
-type Form2.Text6 "1"
-type Form2.Text7 "18"
-type Form2.Text8 "1.2"
-type Form2.Text9 "1.2"
-type Form2.Text20 "30"
+include "../../slab_culvert/formscripts/parts/reinforced_culvert.fs"
 click Form2.Option2
 click Form2.Option6
 click Form2.Command2
@@ -36,16 +27,7 @@ type Form5.Text12 "6"
 click Form5.Command2
 snapshot Form5 "quendal-Form5.png"
 click Form1.Command3
-type Form6.Text1 "2"
-type Form6.Text2 "2"
-type Form6.Text3 "0.5"
-type Form6.Text4 "0.3"
-type Form6.Text5 "0.4"
-type Form6.Text6 "1"
-type Form6.Text7 "18"
-type Form6.Text8 "1.2"
-type Form6.Text9 "1.2"
-type Form6.Text20 "30"
+include "../../slab_culvert/formscripts/parts/plain_culvert.fs"
 click Form6.Option2
 click Form6.Option6
 click Form6.Command2

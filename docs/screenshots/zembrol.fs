@@ -3,23 +3,7 @@ click Form1.Option1
 type Form1.Text1 "示例"
 snapshot Form1 "zembrol-Form1.png"
 click Form1.Command2
-type Form2.Text1 "2"
-type Form2.Text2 "2"
-type Form2.Text3 "1.5"
-type Form2.Text4 "0.25"
-type Form2.Text5 "0.25"
-type Form2.Text6 "0.15"
-type Form2.Text27 "0"
-type Form2.Text28 "0"
-type Form2.Text29 "0"
-type Form2.Text7 "0"
-type Form2.Text9 "0"
-type Form2.Text10 "0"
-type Form2.Text12 "10"
-type Form2.Text13 "5"
-type Form2.Text14 "0.2"
-type Form2.Text8 "1.35"
-type Form2.Text11 "1.15"
+include "../../aqueduct_longitudinal/formscripts/parts/worked_trough.fs"
 click Form2.Option1
 click Form2.Option4
 click Form2.Command1

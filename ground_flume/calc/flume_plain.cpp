@@ -11,24 +11,16 @@ void ChoosePlainGrade(Module1& m, const suite::Grade& g) {
   m.ftPlain = suite::Narrow(g.ft * 100.0);
 }
 
+bool PlainRouteReady(const Module1& m) { return m.ftPlain != 0; }
+
 bool ComputePlainRoute(Module1& m) {
-  if (m.ftPlain == 0) return false;
+  if (!PlainRouteReady(m)) return false;
   Store(m, FlumeWallMoments(m.h0, m.h1, m.h2, m.phi, PlainDesignFactors));
   m.D1 = suite::PlainConcreteThickness(m.K, m.absMw, m.ftPlain);
   // The floor loads take the computed wall thickness, also below 20 cm.
   Store(m, FlumeFloorMoments(m.H, m.B, m.h0, m.h2, m.D1, m.Mw, m.Mwi, PlainDesignFactors));
   m.D2 = suite::PlainConcreteThickness(m.K, m.Mf, m.ftPlain);
   return true;
-}
-
-std::array<std::string, 10> PlainResultTexts(const Module1& m) {
-  using suite::NumToText;
-  using suite::RoundN;
-  return {NumToText(RoundN(m.E1, 2)),   NumToText(RoundN(m.E2, 2)),
-          NumToText(RoundN(m.E3, 2)),   NumToText(RoundN(m.Mwb, 2)),
-          NumToText(-RoundN(m.Mwi, 2)), NumToText(RoundN(m.Mw, 2)),
-          NumToText(RoundN(m.Me, 2)),   NumToText(RoundN(m.Mm, 2)),
-          suite::PlainThicknessText(m.D1), suite::PlainThicknessText(m.D2)};
 }
 
 }  // namespace pravik

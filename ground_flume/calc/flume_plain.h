@@ -11,13 +11,12 @@ namespace pravik {
 // A grade option of the plain form: only ft, as ft x 100 in N/cm2.
 void ChoosePlainGrade(Module1& m, const suite::Grade& g);
 
+// The guard: a grade was chosen on the plain form.
+bool PlainRouteReady(const Module1& m);
+
 // Computes after the inputs were read and the record written. Returns false,
 // touching nothing, while no grade was chosen on the plain form. Run it inside
 // suite::RunChecked.
 bool ComputePlainRoute(Module1& m);
-
-// The ten result boxes in form order: E1, E2, E3, Mwb, the inside-water
-// moment shown negative, Mw, Me, Mm, D1, D2.
-std::array<std::string, 10> PlainResultTexts(const Module1& m);
 
 }  // namespace pravik

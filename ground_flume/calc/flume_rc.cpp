@@ -5,31 +5,27 @@
 #include "calc/cracking.h"
 #include "calc/fault.h"
 #include "calc/flexural.h"
-#include "calc/numtext.h"
 #include "flume_moments.h"
 
 namespace pravik {
 
 using suite::Narrow;
-using suite::NumToText;
-using suite::RoundN;
 
 namespace {
 
-const suite::SectionConstants& Constants() { return suite::SectionConstantsOf(suite::Program::Pravik); }
 
 // The section search of this program keeps its trial area, x, As' and both
 // sides of both exit tests in 4 bytes.
 suite::FlexuralParams DesignParams() {
   suite::FlexuralParams p;
   p.b = 100;
-  p.a = p.aComp = Constants().CoverA;
+  p.a = p.aComp = CoverA;
   p.startRatio = 0.05;
   p.step = 0.01;
   p.floatArea = p.floatDepth = p.floatCompSteel = true;
   p.floatResisting = p.floatDemand = p.floatDepthLimit = true;
   p.smallZoneArm = suite::SmallZoneArm::TensionCover;
-  p.minSteelRatio = Constants().MinSteelRatio;
+  p.minSteelRatio = MinSteelRatio;
   return p;
 }
 
@@ -66,15 +62,17 @@ void ChooseReinforcedGrade(Module1& m, const suite::Grade& g) {
   m.ft = g.ft;
 }
 
+bool ReinforcedRouteReady(const Module1& m) { return m.ft != 0; }
+
 std::optional<ReinforcedDesign> ComputeReinforcedRoute(Module1& m) {
-  if (m.ft == 0) return std::nullopt;
+  if (!ReinforcedRouteReady(m)) return std::nullopt;
   OnGroundFlumeMoments(m, ReinforcedDesignFactors);
   m.XiB = suite::XiB;
   m.fy = suite::fy;
   m.fyc = suite::fyc;
   m.Es = suite::Es;
-  m.aPrime = m.a = Narrow(Constants().CoverA);
-  m.MinSteelRatio = Narrow(Constants().MinSteelRatio);
+  m.aPrime = m.a = Narrow(CoverA);
+  m.MinSteelRatio = Narrow(MinSteelRatio);
 
   ReinforcedDesign d;
   d.Mw = m.Mw;
@@ -93,30 +91,19 @@ std::optional<ReinforcedDesign> ComputeReinforcedRoute(Module1& m) {
   return d;
 }
 
-std::array<std::string, 7> ReinforcedResultTexts(const ReinforcedDesign& d) {
-  return {NumToText(RoundN(d.Mw, 2)),        NumToText(RoundN(d.AsWall, 2)),
-          NumToText(RoundN(d.ratioWall, 3)), NumToText(RoundN(d.Me, 2)),
-          NumToText(RoundN(d.Mm, 2)),        NumToText(RoundN(d.AsFloor, 2)),
-          NumToText(RoundN(d.ratioFloor, 3))};
-}
-
-std::array<std::string, 4> CrackFormLoadTexts(const Module1& m) {
-  return {NumToText(m.D1), NumToText(RoundN(m.Mw, 1)), NumToText(m.D2), NumToText(RoundN(m.Mf, 1))};
-}
-
 namespace {
 
-CrackRow CheckRow(const Module1& m, float D, float Mk, float d, float n, bool floatSteelStress) {
+CheckedSection CheckRow(const Module1& m, float D, float Mk, float d, float n, bool floatSteelStress) {
   suite::CrackMaterial mat;
   mat.Es = m.Es;
   mat.Ec = m.Ec;
   mat.ftk = m.ftk;
   suite::CrackParams p;
-  p.a = Constants().CoverA;
+  p.a = CoverA;
   p.floatSection = true;
   p.floatSteelStress = floatSteelStress;
   suite::FlexureCracking r = suite::CheckFlexureCracking(D, Mk, d, n, mat, p);
-  CrackRow row;
+  CheckedSection row;
   row.h0 = Narrow(r.h0);
   row.As = Narrow(r.As);
   row.y0 = Narrow(r.section.y0);
@@ -143,13 +130,6 @@ void ComputeCrackChecks(Module1& m, const CrackInputs& in) {
   m.wall = CheckRow(m, m.D1, std::fabs(m.Mw), in.dWall, in.nWall, true);
   m.floor = CheckRow(m, m.D2, m.Mf, in.dFloor, in.nFloor, false);
   m.sigmaLimit = Narrow(suite::ConcreteTensileStressLimit(m.ftk));
-}
-
-std::array<std::string, 8> CrackResultTexts(const Module1& m) {
-  const std::string limit = NumToText(RoundN(m.sigmaLimit, 3));
-  return {NumToText(RoundN(m.wall.ssk, 1)),  NumToText(RoundN(m.wall.sct, 3)),  limit,
-          NumToText(RoundN(m.wall.w, 3)),    NumToText(RoundN(m.floor.ssk, 1)), NumToText(RoundN(m.floor.sct, 3)),
-          limit,                              NumToText(RoundN(m.floor.w, 3))};
 }
 
 }  // namespace pravik

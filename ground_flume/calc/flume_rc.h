@@ -20,19 +20,15 @@ struct ReinforcedDesign {
   float AsWall = 0, ratioWall = 0, AsFloor = 0, ratioFloor = 0;
 };
 
+// The guard: a grade was chosen on the reinforced form.
+bool ReinforcedRouteReady(const Module1& m);
+
 // Computes after the inputs were read and the record written. Returns
 // nothing, touching nothing, while no grade was chosen on the reinforced
 // form. Designs with the design moments, then leaves the characteristic
 // moments in the program-wide values for the crack checks. Run it inside
 // suite::RunChecked.
 std::optional<ReinforcedDesign> ComputeReinforcedRoute(Module1& m);
-
-// The seven result boxes in form order: Mw, As, ratio of the wall; Me, Mm,
-// As, ratio of the floor.
-std::array<std::string, 7> ReinforcedResultTexts(const ReinforcedDesign& d);
-
-// What the crack-check form shows when it is created: D1, Mw, D2, Mf.
-std::array<std::string, 4> CrackFormLoadTexts(const Module1& m);
 
 // The crack-check form's eight input boxes.
 struct CrackInputs {
@@ -44,9 +40,5 @@ struct CrackInputs {
 // wall with |Mw|, the floor with Mf as typed. Run it inside suite::RunChecked
 // (no grade or no reinforced compute yet, or no bars, divide by zero).
 void ComputeCrackChecks(Module1& m, const CrackInputs& in);
-
-// The eight result boxes: steel stress, edge stress, limit, crack width of
-// the wall, then of the floor.
-std::array<std::string, 8> CrackResultTexts(const Module1& m);
 
 }  // namespace pravik

@@ -2,12 +2,18 @@
 // Program-wide values of the on-ground flume program. Every value outlives a
 // button press and starts at 0; a value keeps what its last
 // writer stored, whichever form wrote it.
+#include "calc/grades.h"
+
 namespace pravik {
+
+// Cover a = a' of the sections (cm) and least tension steel (% of b*h0).
+inline constexpr double CoverA = 5.0;
+inline constexpr double MinSteelRatio = 0.15;
 
 // One row of the crack-check form: the section as checked for the bars typed
 // on it. The floor row keeps its steel stress and crack width in 8 bytes; the
 // wall row's are 4-byte values held here widened.
-struct CrackRow {
+struct CheckedSection {
   float h0 = 0, As = 0, y0 = 0, I0 = 0, W0 = 0, gm = 0, sct = 0, c = 0, rhote = 0;
   double ssk = 0, w = 0;
 };
@@ -41,7 +47,7 @@ struct Module1 {
   float AsWall = 0, ratioWall = 0, AsFloor = 0, ratioFloor = 0, x = 0, AsPrime = 0;
 
   // Crack checks of the last Form4 compute; one limit for both rows.
-  CrackRow wall, floor;
+  CheckedSection wall, floor;
   float sigmaLimit = 0;
 };
 

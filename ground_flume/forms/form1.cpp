@@ -1,28 +1,23 @@
-#include <QCheckBox>
-#include <QLabel>
-#include <QVBoxLayout>
-
-#include "flume_forms.h"
+#include "pravik_form_classes.h"
 #include "pravik_forms.h"
-#include "shell/look.h"
+#include "shell/notes_form.h"
 #include "shell/shell.h"
 
 namespace pravik {
-namespace {
 
-suite::NotesFormSpec Spec() {
+suite::NotesFormSpec Notes() {
   suite::NotesFormSpec spec;
   spec.caption = QStringLiteral("Pravik编制说明");
   spec.title = QStringLiteral("Pravik");
+  spec.subtitle = QStringLiteral("水工混凝土结构计算程序之二：矩形落地槽");
   spec.notes = {
       QStringLiteral("   （1）本程序用于侧墙与底板整体式连接的混凝土及钢筋混凝土矩形落地槽的"),
       QStringLiteral("结构计算，计算内容包括内力计算及混凝土结构计算。"),
       QStringLiteral("   （2）荷载计算原则及混凝土结构计算方法均按《水工混凝结构设计规范》SL"),
       QStringLiteral("191-2008。土压力及墙背水压力的荷载分项系数均采用 1.2，槽内水压力及水重"),
       QStringLiteral("的荷载分项系数采用 1.1，结构自重的荷载分项系数采用 1.05。"),
-      // The blanks after each "kN/m" hold a small exponent "3" (see Form1).
-      QStringLiteral("   （3）土压力按朗肯主动土应力公式计算，回填土的湿重度采用19kN/m  ；浮"),
-      QStringLiteral("重度采用10kN/m   。"),
+      QStringLiteral("   （3）土压力按朗肯主动土应力公式计算，回填土的湿重度采用19kN/m{^3}  ；浮"),
+      QStringLiteral("重度采用10kN/m{^3}   。"),
       QStringLiteral("   （4）侧墙及底板均按受弯构件计算。侧墙弯矩按底端固结的悬臂梁计算；底"),
       QStringLiteral("板弯矩按截面法计算。"),
       QStringLiteral("   （5）素混凝土矩形落地槽的计算项目为侧墙底部截面厚度及底板截面厚度 ，"),
@@ -33,43 +28,14 @@ suite::NotesFormSpec Spec() {
       QStringLiteral("   （8）本程序的计算方法及手算算例，详见本程序所依据的参考书中矩形落地"),
       QStringLiteral("槽结构计算的有关章节。"),
   };
-  // The road button is not a fixed road: it dispatches on the route.
-  spec.roads = {};
-  return spec;
-}
-
-}  // namespace
-
-Form1::Form1() : suite::NotesForm(Spec()) {
-  using suite::LabelStyle;
-  body()->insertWidget(1, suite::MakeLabel(this, QStringLiteral("水工混凝土结构计算程序之二：矩形落地槽"),
-                                           LabelStyle::Plain));
-
-  auto* route = new QWidget(this);
-  auto* lay = new QVBoxLayout(route);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->setSpacing(2);
-  lay->addWidget(suite::MakeLabel(route, QStringLiteral("[提示] 根据矩形槽的建筑材料确定计算类型"), LabelStyle::Hint));
-  for (auto [name, caption] : {std::pair{"Check1", "素混凝土结构计算"}, std::pair{"Check2", "钢筋混凝土结构计算"}}) {
-    auto* c = new QCheckBox(QString::fromUtf8(caption), route);
-    c->setObjectName(QString::fromLatin1(name));
-    lay->addWidget(c);
-  }
-  // Above the project row (title, credit line and notes come first).
-  body()->insertWidget(3, route);
-
-  // Unit weights in kN/m3: the exponent is a small label over the blanks.
-  for (QLabel* line : findChildren<QLabel*>()) {
-    const qsizetype at = line->text().indexOf(QStringLiteral("kN/m "));
-    if (at >= 0) suite::AddMark(line, static_cast<int>(at) + 4, QStringLiteral("3"), suite::MarkPlace::Exponent);
-  }
-
-  roadRow()->insertWidget(0, suite::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料")));
-
   // A click sets the route whether it ticks or clears the box.
-  onClick("Check1", [] { Globals().CalcKind = 1.0f; });
-  onClick("Check2", [] { Globals().CalcKind = 2.0f; });
-  onClick("Command2", [this] { shell().showChoice(Globals().CalcKind, "Form2", "Form3"); });
+  spec.checksHint = QStringLiteral("[提示] 根据矩形槽的建筑材料确定计算类型");
+  spec.checks = {{QStringLiteral("Check1"), QStringLiteral("素混凝土结构计算"), [] { Globals().CalcKind = 1.0f; }},
+                 {QStringLiteral("Check2"), QStringLiteral("钢筋混凝土结构计算"), [] { Globals().CalcKind = 2.0f; }}};
+  // The road button is not a fixed road: it dispatches on the route.
+  spec.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), {},
+                 [] { suite::Shell::instance().showChoice(Globals().CalcKind, "Form2", "Form3"); }}};
+  return spec;
 }
 
 }  // namespace pravik

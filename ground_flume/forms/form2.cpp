@@ -1,30 +1,57 @@
 #include <QHBoxLayout>
 
 #include "calc/flume_plain.h"
-#include "calc/flume_records.h"
+#include "calc/numtext.h"
+#include "calc/plain_concrete.h"
 #include "calc/grades.h"
-#include "flume_forms.h"
+#include "pravik_form_classes.h"
 #include "pravik_forms.h"
+#include "shell/compute_press.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 
 namespace pravik {
 namespace {
 
+const suite::BoxTable<Module1> kInputs = {
+    {"Text1", &Module1::H, "侧墙净高", "H  (m)", 0},
+    {"Text2", &Module1::B, "槽净宽 ", "B  (m)", 1},
+    {"Text3", &Module1::h0, "墙  背\n填土高", "h{_0}  (m)", 2},
+    {"Text4", &Module1::h1, "墙背水深", "h{_1}  (m)", 3},
+    {"Text5", &Module1::h2, "墙前水深", "h{_2}  (m)", 4},
+    {"Text6", &Module1::phi, "土的内摩擦角", "φ", 5, -1, true, " ", "Label18"},
+    {"Text7", &Module1::K, "安全系数", "K", 6},
+};
+
+// E1, E2, E3, Mwb, the inside-water moment shown negative, Mw, Me, Mm, and
+// the thicknesses (20 cm where less is needed).
+const suite::ComputePress<Module1, Module1> kPress{
+    &kInputs,
+    PlainStem,
+    PlainRouteReady,
+    [](Module1& m) {
+      ComputePlainRoute(m);
+      return m;
+    },
+    {{"Text8", [](const Module1& m) { return m.E1; }, 2},
+     {"Text9", [](const Module1& m) { return m.E2; }, 2},
+     {"Text10", [](const Module1& m) { return m.E3; }, 2},
+     {"Text11", [](const Module1& m) { return m.Mwb; }, 2},
+     {"Text12", [](const Module1& m) { return suite::NumToText(-suite::RoundN(m.Mwi, 2)); }},
+     {"Text13", [](const Module1& m) { return m.Mw; }, 2},
+     {"Text14", [](const Module1& m) { return m.Me; }, 2},
+     {"Text15", [](const Module1& m) { return m.Mm; }, 2},
+     {"Text16", [](const Module1& m) { return suite::PlainThicknessText(m.D1); }},
+     {"Text17", [](const Module1& m) { return suite::PlainThicknessText(m.D2); }}}};
+
 }  // namespace
+
+const suite::BoxTable<Module1>& PlainInputs() { return kInputs; }
 
 Form2::Form2() : suite::FormBase(QStringLiteral("素混凝土矩形槽结构计算")) {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
-  body()->addWidget(suite::MakeInputGrid(this,
-                                         {{"Text1", "侧墙净高", "H  (m)"},
-                                          {"Text2", "槽净宽 ", "B  (m)"},
-                                          {"Text3", "墙  背\n填土高", "h  (m)", " ", {}, "0"},
-                                          {"Text4", "墙背水深", "h  (m)", " ", {}, "1"},
-                                          {"Text5", "墙前水深", "h  (m)", " ", {}, "2"},
-                                          {"Text6", "土的内摩擦角", "", " ", "Label18"},
-                                          {"Text7", "安全系数", "K"}},
-                                         7));
+  body()->addWidget(suite::MakeInputGrid(this, kInputs, 7));
   body()->addWidget(suite::MakeOptionRow(this, QStringLiteral("混凝土强度等级"),
                                          {{"Option1", "C15"}, {"Option2", "C20"}, {"Option3", "C25"}, {"Option4", "C30"}}));
 
@@ -37,10 +64,8 @@ Form2::Form2() : suite::FormBase(QStringLiteral("素混凝土矩形槽结构计�
   const char* moments[] = {"墙背水压弯矩", "墙前水压弯矩", "墙底截面弯矩", "底板端部截面弯矩", "底板跨中截面弯矩"};
   for (int i = 0; i < 5; ++i) t->labels(0, 3 + i, {QString::fromUtf8(moments[i]), QStringLiteral("(kN.m)")}, 2, 1);
   const char* thicknesses[] = {"墙底截面厚度", "底板截面厚度"};
-  for (int i = 0; i < 2; ++i) {
-    auto heading = t->labels(0, 8 + i, {QString::fromUtf8(thicknesses[i]), QStringLiteral("D (cm)")}, 2, 1);
-    suite::AddMark(heading[1], 1, QString::number(i + 1), suite::MarkPlace::Subscript);
-  }
+  for (int i = 0; i < 2; ++i)
+    t->labels(0, 8 + i, {QString::fromUtf8(thicknesses[i]), QStringLiteral("D{_%1} (cm)").arg(i + 1)}, 2, 1);
   for (int i = 0; i < 10; ++i) t->box(2, i, suite::BoxName(8 + i), "");
   body()->addWidget(t);
 
@@ -58,34 +83,11 @@ Form2::Form2() : suite::FormBase(QStringLiteral("素混凝土矩形槽结构计�
   onGradeOptions({"Option1", "Option2", "Option3", "Option4"},
                  [](const suite::Grade& row) { ChoosePlainGrade(Globals(), row); });
   onClick("Command4", [this] { shell().show("Form5"); });
-  onClick("Command2", [this] { compute(); });
+  onClick("Command2", [this] { suite::Press(this, Globals(), kPress); });
   onClick("Command1", [this] { shell().print(this); });
   onClick("Command3", [this] { shell().end(); });
 }
 
-void Form2::load() {
-  findChild<QLabel*>("Label18")->setText(QStringLiteral("φ"));
-  if (shell().projectFlag == 1.0f) return;
-  auto fields = shell().readRecord(PlainStem, PlainFieldCount, this);
-  if (!fields) return;  // reported; the boxes keep their starting text
-  Module1& g = Globals();
-  ReadFlumePlainData(g, *fields);
-  const float values[] = {g.H, g.B, g.h0, g.h1, g.h2, g.phi, g.K};
-  for (int i = 0; i < 7; ++i) setNumber(suite::BoxName(i + 1), values[i]);
-}
-
-void Form2::compute() {
-  Module1 m = Globals();
-  if (!convert({{"Text1", &m.H}, {"Text2", &m.B}, {"Text3", &m.h0}, {"Text4", &m.h1}, {"Text5", &m.h2},
-                {"Text6", &m.phi}, {"Text7", &m.K}}))
-    return;
-  if (!shell().writeRecord(PlainStem, FlumePlainData(m), this)) return;
-  Globals() = m;  // the boxes as saved are now in force
-  bool computed = false;
-  if (!shell().compute([&] { computed = ComputePlainRoute(m); }, this) || !computed) return;
-  Globals() = m;
-  auto texts = PlainResultTexts(m);
-  showTexts(BoxRange(8, 10), texts);
-}
+void Form2::load() { suite::LoadRecord(this, Globals(), kInputs, PlainStem); }
 
 }  // namespace pravik

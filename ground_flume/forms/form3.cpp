@@ -2,32 +2,51 @@
 #include <utility>
 
 #include "calc/flume_rc.h"
-#include "calc/flume_records.h"
 #include "calc/grades.h"
-#include "flume_forms.h"
+#include "pravik_form_classes.h"
 #include "pravik_forms.h"
+#include "shell/compute_press.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 
 namespace pravik {
 namespace {
 
+// In record and conversion order; the grid puts each thickness beside the
+// length it goes with.
+const suite::BoxTable<Module1> kInputs = {
+    {"Text1", &Module1::H, "侧墙净高", "H  (m)", 0, 0},
+    {"Text2", &Module1::B, "槽身净宽 ", "B  (m)", 1, 2},
+    {"Text3", &Module1::h0, "墙  背\n填土高", "h{_0}  (m)", 2, 4},
+    {"Text4", &Module1::h1, "墙背水深", "h{_1}  (m)", 3, 5},
+    {"Text5", &Module1::h2, "墙前水深", "h{_2}  (m)", 4, 6},
+    {"Text6", &Module1::phi, "土的内摩擦角", "φ", 5, 7, true, " ", "Label18"},
+    {"Text7", &Module1::K, "安全系数", "K", 6, 8},
+    {"Text8", &Module1::D1, "墙底截面厚度", "D{_1} (cm)", 7, 1},
+    {"Text9", &Module1::D2, "底板截面厚度", "D{_2} (cm)", 8, 3},
+};
+
+const suite::ComputePress<Module1, ReinforcedDesign> kPress{
+    &kInputs,
+    RcStem,
+    ReinforcedRouteReady,
+    [](Module1& m) { return *ComputeReinforcedRoute(m); },
+    {{"Text10", [](const ReinforcedDesign& d) { return d.Mw; }, 2},
+     {"Text11", [](const ReinforcedDesign& d) { return d.AsWall; }, 2},
+     {"Text12", [](const ReinforcedDesign& d) { return d.ratioWall; }, 3},
+     {"Text13", [](const ReinforcedDesign& d) { return d.Me; }, 2},
+     {"Text14", [](const ReinforcedDesign& d) { return d.Mm; }, 2},
+     {"Text15", [](const ReinforcedDesign& d) { return d.AsFloor; }, 2},
+     {"Text16", [](const ReinforcedDesign& d) { return d.ratioFloor; }, 3}}};
+
 }  // namespace
+
+const suite::BoxTable<Module1>& ReinforcedInputs() { return kInputs; }
 
 Form3::Form3() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽承载力计算")) {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
-  body()->addWidget(suite::MakeInputGrid(this,
-                                         {{"Text1", "侧墙净高", "H  (m)"},
-                                          {"Text8", "墙底截面厚度", "D (cm)", " ", {}, "1"},
-                                          {"Text2", "槽身净宽 ", "B  (m)"},
-                                          {"Text9", "底板截面厚度", "D (cm)", " ", {}, "2"},
-                                          {"Text3", "墙  背\n填土高", "h  (m)", " ", {}, "0"},
-                                          {"Text4", "墙背水深", "h  (m)", " ", {}, "1"},
-                                          {"Text5", "墙前水深", "h  (m)", " ", {}, "2"},
-                                          {"Text6", "土的内摩擦角", "", " ", "Label18"},
-                                          {"Text7", "安全系数", "K"}},
-                                         9));
+  body()->addWidget(suite::MakeInputGrid(this, kInputs, 9));
   body()->addWidget(suite::MakeOptionRow(this, QStringLiteral("混凝土强度等级"),
                                          {{"Option1", "C15"}, {"Option2", "C20"}, {"Option3", "C25"}, {"Option4", "C30"}}));
 
@@ -65,34 +84,11 @@ Form3::Form3() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽承载�
   onGradeOptions({"Option1", "Option2", "Option3", "Option4"},
                  [](const suite::Grade& row) { ChooseReinforcedGrade(Globals(), row); });
   onClick("Command5", [this] { shell().show("Form5"); });
-  onClick("Command2", [this] { compute(); });
+  onClick("Command2", [this] { suite::Press(this, Globals(), kPress); });
   onClick("Command1", [this] { shell().print(this); });
   onClick("Command4", [this] { shell().show("Form4"); });
 }
 
-void Form3::load() {
-  findChild<QLabel*>("Label18")->setText(QStringLiteral("φ"));
-  if (shell().projectFlag == 1.0f) return;
-  auto fields = shell().readRecord(RcStem, RcFieldCount, this);
-  if (!fields) return;  // reported; the boxes keep their starting text
-  Module1& g = Globals();
-  ReadFlumeRcData(g, *fields);
-  const float values[] = {g.H, g.B, g.h0, g.h1, g.h2, g.phi, g.K, g.D1, g.D2};
-  for (int i = 0; i < 9; ++i) setNumber(suite::BoxName(i + 1), values[i]);
-}
-
-void Form3::compute() {
-  Module1 m = Globals();
-  if (!convert({{"Text1", &m.H}, {"Text2", &m.B}, {"Text3", &m.h0}, {"Text4", &m.h1}, {"Text5", &m.h2},
-                {"Text6", &m.phi}, {"Text7", &m.K}, {"Text8", &m.D1}, {"Text9", &m.D2}}))
-    return;
-  if (!shell().writeRecord(RcStem, FlumeRcData(m), this)) return;
-  Globals() = m;  // the boxes as saved are now in force
-  std::optional<ReinforcedDesign> design;
-  if (!shell().compute([&] { design = ComputeReinforcedRoute(m); }, this) || !design) return;
-  Globals() = m;
-  auto texts = ReinforcedResultTexts(*design);
-  showTexts(BoxRange(10, 7), texts);
-}
+void Form3::load() { suite::LoadRecord(this, Globals(), kInputs, RcStem); }
 
 }  // namespace pravik

@@ -1,30 +1,22 @@
-#include "flume_forms.h"
+#include "pravik_form_classes.h"
 #include "pravik_forms.h"
 #include "shell/shell.h"
 #include "shell/sketch_form.h"
 
 namespace pravik {
 
-Module1& Globals() {
-  static Module1 m;
-  return m;
-}
-
 namespace {
 
 void RegisterForms(suite::Shell& shell) {
-  shell.registerForm("Form1", [] { return new Form1(); });
   shell.registerForm("Form2", [] { return new Form2(); });
   shell.registerForm("Form3", [] { return new Form3(); });
-  shell.registerForm("Form4", [] { return new Form4(); });
-  shell.registerForm("Form5", [] {
-    return new suite::SketchForm(QStringLiteral("结构尺寸符号示意图"), QStringLiteral(":/pictures/pravik.svg"),
-                                 QSize(952, 533));
-  });
+  shell.registerForm("Form4", MakeForm4);
+  shell.registerForm("Form5", suite::Sketch(QStringLiteral("结构尺寸符号示意图"),
+                                                QStringLiteral(":/pictures/pravik.svg"), QSize(952, 533)));
 }
 
 }  // namespace
 
-const suite::ProgramDef kProgram{"pravik", RegisterForms, "Form1"};
+const suite::ProgramDef kProgram{"pravik", Notes, RegisterForms};
 
 }  // namespace pravik

@@ -36,23 +36,17 @@ expect Form2.Text1 " "
 close Form2
 click Form1.Option1
 click Form1.Command2
-type Form2.Text1 "3"
-type Form2.Text2 "2"
-type Form2.Text3 "3"
-type Form2.Text4 "1"
-type Form2.Text5 "0"
-type Form2.Text6 "25"
-type Form2.Text7 "1.65"
+include "parts/plain_flume.fs"
 click Form2.Option2
 click Form2.Command2
 expect-no-message
 expect Form2.Text16 "47.59"
-# No wall height: the batter divides by zero. Reported; the results of the
-# previous press stay.
+# No wall height: the batter divides by zero. Reported; no result of the
+# previous press stays beside the new inputs.
 type Form2.Text1 "0"
 click Form2.Command2
 expect-message
-expect Form2.Text16 "47.59"
+expect Form2.Text16 ""
 # The file of that press was written before the computation.
 close Form2
 click Form1.Option2
@@ -67,15 +61,7 @@ expect-open Form3
 expect Form3.Text1 " "
 # The crack form's bar boxes start with one blank: not a number.
 click Form3.Option3
-type Form3.Text1 "3"
-type Form3.Text2 "3"
-type Form3.Text3 "3"
-type Form3.Text4 "1"
-type Form3.Text5 "0"
-type Form3.Text6 "25"
-type Form3.Text7 "1.35"
-type Form3.Text8 "40"
-type Form3.Text9 "40"
+include "parts/reinforced_flume.fs"
 click Form3.Command2
 expect-no-message
 click Form3.Command4

@@ -6,15 +6,7 @@ click Form1.Command2
 click Form2.Option3
 click Form1.Check2
 click Form1.Command2
-type Form3.Text1 "3"
-type Form3.Text2 "3"
-type Form3.Text3 "3"
-type Form3.Text4 "1"
-type Form3.Text5 "0"
-type Form3.Text6 "25"
-type Form3.Text7 "1.35"
-type Form3.Text8 "40"
-type Form3.Text9 "40"
+include "parts/reinforced_flume.fs"
 click Form3.Command2
 expect-no-message
 expect Form3.Text10 ""

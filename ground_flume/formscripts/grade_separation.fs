@@ -11,13 +11,7 @@ expect-open Form3
 # Grade only on the reinforced form: the plain compute saves its boxes and
 # returns silently.
 click Form3.Option2
-type Form2.Text1 "3"
-type Form2.Text2 "2"
-type Form2.Text3 "3"
-type Form2.Text4 "1"
-type Form2.Text5 "0"
-type Form2.Text6 "25"
-type Form2.Text7 "1.65"
+include "parts/plain_flume.fs"
 click Form2.Command2
 expect-no-message
 expect Form2.Text13 ""
@@ -31,15 +25,7 @@ expect Form2.Text16 "47.59"
 # The reinforced form designs with its own C20 (wall 5.67 cm2), not with
 # the C30 clicked last on the plain form (5.62 cm2).
 click Form2.Option4
-type Form3.Text1 "3"
-type Form3.Text2 "3"
-type Form3.Text3 "3"
-type Form3.Text4 "1"
-type Form3.Text5 "0"
-type Form3.Text6 "25"
-type Form3.Text7 "1.35"
-type Form3.Text8 "40"
-type Form3.Text9 "40"
+include "parts/reinforced_flume.fs"
 click Form3.Command2
 expect-no-message
 expect Form3.Text10 "42.91"

@@ -10,13 +10,7 @@ expect-no-message
 expect Form2.Label18 "φ"
 expect Form2.Text1 " "
 expect Form2.Text8 ""
-type Form2.Text1 "3"
-type Form2.Text2 "2"
-type Form2.Text3 "3"
-type Form2.Text4 "1"
-type Form2.Text5 "0"
-type Form2.Text6 "25"
-type Form2.Text7 "1.65"
+include "parts/plain_flume.fs"
 click Form2.Option2
 click Form2.Command2
 expect-no-message

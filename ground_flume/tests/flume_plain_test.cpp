@@ -5,6 +5,7 @@
 #include "calc/fault.h"
 #include "calc/grades.h"
 #include "calc/numtext.h"
+#include "calc/plain_concrete.h"
 
 using namespace pravik;
 
@@ -17,6 +18,17 @@ Module1 Flume(float H, float B, float h0, float h1, float h2, float phi, float K
 }
 
 const suite::Grade& Grade(const char* caption) { return *suite::FindGrade(caption); }
+
+// The ten result boxes as Form2 shows them: E1, E2, E3, Mwb, the
+// inside-water moment shown negative, Mw, Me, Mm, D1, D2.
+std::array<std::string, 10> PlainResultTexts(const Module1& m) {
+  using suite::NumToText;
+  using suite::RoundN;
+  return {NumToText(RoundN(m.E1, 2)),      NumToText(RoundN(m.E2, 2)),      NumToText(RoundN(m.E3, 2)),
+          NumToText(RoundN(m.Mwb, 2)),     NumToText(-RoundN(m.Mwi, 2)),    NumToText(RoundN(m.Mw, 2)),
+          NumToText(RoundN(m.Me, 2)),      NumToText(RoundN(m.Mm, 2)),      suite::PlainThicknessText(m.D1),
+          suite::PlainThicknessText(m.D2)};
+}
 
 }  // namespace
 

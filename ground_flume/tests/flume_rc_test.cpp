@@ -28,6 +28,21 @@ std::optional<ReinforcedDesign> Compute(Module1& m) {
 
 const CrackInputs kWorkedBars{40, 35.8f, 1.2f, 6, 40, 31.5f, 1.2f, 6};
 
+// What the forms show: the design table of Form3, the load step and the
+// result table of Form4.
+std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
+std::array<std::string, 7> ReinforcedResultTexts(const ReinforcedDesign& d) {
+  return {Shown(d.Mw, 2), Shown(d.AsWall, 2), Shown(d.ratioWall, 3), Shown(d.Me, 2),
+          Shown(d.Mm, 2), Shown(d.AsFloor, 2), Shown(d.ratioFloor, 3)};
+}
+std::array<std::string, 4> CrackFormLoadTexts(const Module1& m) {
+  return {suite::NumToText(m.D1), Shown(m.Mw, 1), suite::NumToText(m.D2), Shown(m.Mf, 1)};
+}
+std::array<std::string, 8> CrackResultTexts(const Module1& m) {
+  return {Shown(m.wall.ssk, 1),  Shown(m.wall.sct, 3),  Shown(m.sigmaLimit, 3),  Shown(m.wall.w, 3),
+          Shown(m.floor.ssk, 1), Shown(m.floor.sct, 3), Shown(m.sigmaLimit, 3), Shown(m.floor.w, 3)};
+}
+
 }  // namespace
 
 TEST(ReinforcedRoute, GradeOptionsStoreTheRowInMegapascal) {

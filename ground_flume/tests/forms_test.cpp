@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "forms/pravik_form_classes.h"
 #include "forms/pravik_forms.h"
 #include "testing/form_harness.h"
 
@@ -78,19 +79,15 @@ class PravikForms : public suite::testing::FormTest {
 TEST_F(PravikForms, EveryBasicDataBoxRefusesBadTextWritesNothingAndChangesNothing) {
   struct Route {
     const char* form;
+    const suite::BoxTable<pravik::Module1>& inputs;
     const char* file;
-    int lastInput, firstResult, lastResult;
+    int firstResult, lastResult;
   };
-  for (const Route& r : {Route{"Form2", "pravik1.dat", 7, 8, 17}, Route{"Form3", "pravik2.dat", 9, 10, 16}}) {
+  for (const Route& r : {Route{"Form2", pravik::PlainInputs(), "pravik1.dat", 8, 17},
+                         Route{"Form3", pravik::ReinforcedInputs(), "pravik2.dat", 10, 16}}) {
     suite::FormBase* f = r.form == std::string("Form2") ? ComputePlain() : ComputeReinforced();
-    const std::vector<QString> results = BoxRange(r.firstResult, r.lastResult);
-    const std::vector<QString> shown = Texts(f, results);
     const pravik::Module1 before = Globals();
-    // Without the file of the good press, any write by a refused one shows.
-    ASSERT_TRUE(QFile::remove(r.file)) << r.form;
-    ExpectBoxesRefuse(f, "Command2", BoxRange(1, r.lastInput), kBadTexts, [&](const std::string& where) {
-      EXPECT_FALSE(QFile::exists(r.file)) << r.form << " " << where;
-      EXPECT_EQ(Texts(f, results), shown) << r.form << " " << where;
+    ExpectTableRefuses(f, "Command2", r.inputs, r.file, BoxRange(r.firstResult, r.lastResult), [&](const std::string& where) {
       EXPECT_EQ(Inputs(Globals()), Inputs(before)) << r.form << " " << where;
       EXPECT_EQ(PlainResults(Globals()), PlainResults(before)) << r.form << " " << where;
       EXPECT_EQ(Design(Globals()), Design(before)) << r.form << " " << where;
@@ -104,7 +101,7 @@ TEST_F(PravikForms, EveryForm4BoxRefusesBadTextAndChangesNothing) {
   const std::vector<QString> shown = Texts(form4, BoxRange(9, 16));
   const QByteArray file = ReadFile("pravik2.dat");
   const pravik::Module1 before = Globals();
-  ExpectBoxesRefuse(form4, "Command2", BoxRange(1, 8), kBadTexts, [&](const std::string& where) {
+  ExpectCrackFormRefuses(form4, {"pravik1.dat", "pravik2.dat"}, [&](const std::string& where) {
     EXPECT_EQ(Texts(form4, BoxRange(9, 16)), shown) << where;
     EXPECT_EQ(ReadFile("pravik2.dat"), file) << where;
     EXPECT_EQ(std::tuple(Globals().D1, Globals().D2, Globals().Mw, Globals().Mf),
@@ -199,6 +196,30 @@ TEST_F(PravikForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
                              {"floor of no effective depth", {{"Text5", "5"}}}},
                             BoxRange(9, 16),
                             [&](const std::string& what) { EXPECT_EQ(Cracks(Globals()), Cracks(before)) << what; });
+}
+
+// The records come from the forms' box tables.
+TEST(FlumeRecords, FieldOrderAndRoundTrip) {
+  using pravik::Module1;
+  Module1 m;
+  m.H = 3; m.B = 2.5f; m.h0 = 3; m.h1 = 1; m.h2 = 0.1f; m.phi = 25; m.K = 1.35f; m.D1 = 40; m.D2 = 45;
+  EXPECT_EQ(suite::FormatRecord(suite::Record(pravik::PlainInputs(), m)), "3,2.5,3,1,0.1,25,1.35\r\n");
+  EXPECT_EQ(suite::FormatRecord(suite::Record(pravik::ReinforcedInputs(), m)), "3,2.5,3,1,0.1,25,1.35,40,45\r\n");
+
+  Module1 back;
+  suite::ReadRecord(pravik::ReinforcedInputs(), back,
+                    suite::SplitFields(suite::FormatRecord(suite::Record(pravik::ReinforcedInputs(), m))));
+  EXPECT_EQ(back.h2, 0.1f);
+  EXPECT_EQ(back.K, 1.35f);
+  EXPECT_EQ(back.D2, 45.0f);
+
+  // The plain record leaves the thicknesses alone.
+  Module1 plain;
+  plain.D1 = 7;
+  suite::ReadRecord(pravik::PlainInputs(), plain, suite::SplitFields("1,2,3,4,5,6,7,8,9\r\n"));
+  EXPECT_EQ(plain.K, 7.0f);
+  EXPECT_EQ(plain.D1, 7.0f);
+  EXPECT_EQ(plain.D2, 0.0f);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "calc/fault.h"
 #include "calc/flexural.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
 
 namespace drelmar {
 namespace {
@@ -152,10 +151,9 @@ double ToeMoment(const Module1& m, const LoadSet& s) {
 
 // Steel of one section of thickness D (m on entry, cm on return).
 SectionResult DesignSection(const Module1& m, float& D, double M) {
-  const auto& consts = suite::SectionConstantsOf(suite::Program::Drelmar);
   suite::FlexuralParams p;  // the defaults are this program's: b = 100, a = a' = 5
-  p.a = p.aComp = consts.CoverA;
-  p.minSteelRatio = consts.MinSteelRatio;
+  p.a = p.aComp = CoverA;
+  p.minSteelRatio = MinSteelRatio;
   suite::FlexuralMaterial mat{m.fc, suite::fy, suite::fyc, m.XiB};
 
   SectionResult r;
@@ -171,8 +169,6 @@ SectionResult DesignSection(const Module1& m, float& D, double M) {
   D = Narrow(h0 + p.a);
   return r;
 }
-
-std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
 
 }  // namespace
 
@@ -209,16 +205,9 @@ void Compute(Module1& m, Results& r) {
   r.toe.M = M3;  // shown with its sign
 }
 
-std::array<std::string, 12> Form2Texts(const Results& r) {
-  return {Shown(r.Kc, 2),       Shown(r.Pmax, 2),     Shown(r.Pmin, 2),
-          Shown(r.stem.M, 2),   Shown(r.stem.As, 2),  Shown(r.stem.ratio, 3),
-          Shown(r.heel.M, 2),   Shown(r.heel.As, 2),  Shown(r.heel.ratio, 3),
-          Shown(r.toe.M, 2),    Shown(r.toe.As, 2),   Shown(r.toe.ratio, 3)};
-}
-
 CrackRow CheckRow(const Module1& m, float D, float Mk, double d, double n) {
   suite::CrackParams p;
-  p.a = suite::SectionConstantsOf(suite::Program::Drelmar).CoverA;
+  p.a = CoverA;
   suite::FlexureCracking c = suite::CheckFlexureCracking(D, Mk, d, n, {m.Es, m.Ec, m.ftk}, p);
   return {c.sigmaSk, c.sigmaCt, c.w, c.limit};
 }
@@ -227,22 +216,6 @@ std::array<CrackRow, 3> CheckSections(const Module1& m, const std::array<Bars, 3
   return {CheckRow(m, m.D1, m.Mk1, bars[0].d, bars[0].n),
           CheckRow(m, m.D2, m.Mk2, bars[1].d, bars[1].n),
           CheckRow(m, m.D4, std::fabs(m.Mk3), bars[2].d, bars[2].n)};
-}
-
-std::array<std::string, 6> Form4LoadTexts(const Module1& m) {
-  return {suite::NumToText(m.D1), Shown(m.Mk1, 1), suite::NumToText(m.D2),
-          Shown(m.Mk2, 1),        suite::NumToText(m.D4), Shown(m.Mk3, 1)};
-}
-
-std::array<std::string, 10> Form4ResultTexts(const std::array<CrackRow, 3>& rows) {
-  std::array<std::string, 10> t;
-  for (int i = 0; i < 3; ++i) {
-    t[3 * i] = Shown(rows[i].sigmaSk, 1);
-    t[3 * i + 1] = Shown(rows[i].sigmaCt, 3);
-    t[3 * i + 2] = Shown(rows[i].w, 3);
-  }
-  t[9] = suite::NumToText(rows[0].limit);
-  return t;
 }
 
 }  // namespace drelmar

@@ -5,7 +5,8 @@
 // engineer chooses. Pure calculation: the forms read boxes into Module1, call
 // these inside suite::RunChecked and show the results.
 #include <array>
-#include <string>
+
+#include "calc/cracking.h"
 
 #include "calc/drelmar_model.h"
 
@@ -38,18 +39,11 @@ bool ReadyToCompute(const Module1& m);
 // an absurd section raises the fault after m was partly written.
 void Compute(Module1& m, Results& r);
 
-// Form2's result boxes Text20 to Text31: NumToText(RoundN(value, n)).
-std::array<std::string, 12> Form2Texts(const Results& r);
-
 // One row of the crack check: section thickness D (cm), characteristic
 // moment Mk as the row uses it (kN.m), bar diameter d (cm), bars per metre n;
-// b = 100 cm, a = 5 cm, the grade's Ec and ftk and the Es of Module1.
-struct CrackRow {
-  double sigmaSk = 0;  // steel stress, MPa
-  double sigmaCt = 0;  // edge tensile stress, MPa
-  double w = 0;        // maximum crack width, mm
-  double limit = 0;    // [sigma], MPa, already to 0.001
-};
+// b = 100 cm, a = 5 cm, the grade's Ec and ftk and the Es of Module1. The
+// limit [sigma] is already kept to 0.001 MPa.
+using suite::CrackRow;
 CrackRow CheckRow(const Module1& m, float D, float Mk, double d, double n);
 
 // Bars typed for a row of Form4.
@@ -61,11 +55,5 @@ struct Bars {
 // The three rows of Form4 from the program-wide thicknesses and moments: stem
 // (D1, Mk1), heel (D2, Mk2), toe (D4, |Mk3|).
 std::array<CrackRow, 3> CheckSections(const Module1& m, const std::array<Bars, 3>& bars);
-
-// Form4's boxes: on load Text1, Text2, Text5, Text6, Text9, Text10 (thickness
-// and characteristic moment per section); after its compute Text13 to Text21
-// (sigmaSk, sigma, w per section) and Text22 ([sigma]).
-std::array<std::string, 6> Form4LoadTexts(const Module1& m);
-std::array<std::string, 10> Form4ResultTexts(const std::array<CrackRow, 3>& rows);
 
 }  // namespace drelmar

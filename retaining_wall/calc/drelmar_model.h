@@ -2,7 +2,13 @@
 // Program-wide values of the retaining-wall program. Every value outlives a
 // button press; all start at 0. Lengths are in m as typed, except D1, D2 and
 // D4, which a compute press that passed the guard turns into cm.
+#include "calc/grades.h"
+
 namespace drelmar {
+
+// Cover a = a' of the sections (cm) and least tension steel (% of b*h0).
+inline constexpr double CoverA = 5.0;
+inline constexpr double MinSteelRatio = 0.15;
 
 // One set of loads on a metre of wall, characteristic or design: forces in kN
 // (vertical downward positive, horizontal toward the toe positive), their

@@ -5,7 +5,7 @@
 namespace drelmar {
 
 // The program-wide values: one set per process.
-Module1& Globals();
+inline Module1& Globals() { return suite::ProgramValues<Module1>(); }
 
 extern const suite::ProgramDef kProgram;
 

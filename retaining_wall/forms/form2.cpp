@@ -1,9 +1,9 @@
 #include <QHBoxLayout>
 
 #include "calc/drelmar_calc.h"
-#include "calc/grades.h"
+#include "drelmar_form_classes.h"
 #include "drelmar_forms.h"
-#include "forms.h"
+#include "shell/compute_press.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 
@@ -12,43 +12,60 @@ namespace {
 
 const char* const kStem = "drelmar.dat";
 
-// The record holds the 17 boxes of Form2 in box order.
-std::vector<suite::Field> Record(const Module1& m) {
-  return {m.h0, m.D0, m.D1, m.B1, m.D2, m.D3, m.B2, m.D4, m.B, m.h, m.h1,
-          m.gamma, m.gammaSat, m.gammaSub, m.phi, m.f, m.K};
-}
+// The 17 boxes of Form2, in box, record and conversion order.
+const suite::BoxTable<Module1> kInputs = {
+    {"Text1", &Module1::h0, "墙身净高", "h0 (m)", 0},
+    {"Text2", &Module1::D0, "墙顶宽", "D0 (m)", 1},
+    {"Text3", &Module1::D1, "墙底宽", "D1 (m)", 2},
+    {"Text4", &Module1::B1, "底板宽", "B1 (m)", 3},
+    {"Text5", &Module1::D2, "底板根部厚度", "D2 (m)", 4},
+    {"Text6", &Module1::D3, "底板端部厚度", "D3 (m)", 5},
+    {"Text7", &Module1::B2, "前趾宽", "B2 (m)", 6},
+    {"Text8", &Module1::D4, "前趾厚度", "D4 (m)", 7},
+    {"Text9", &Module1::B, "基底总宽", "B (m)", 8},
+    {"Text10", &Module1::h, "墙后回填高度", "h (m)", 9},
+    {"Text11", &Module1::h1, "墙后地下水深", "h1 (m)", 10},
+    {"Text12", &Module1::gamma, "回填土湿重度", "(kN/m³)", 11},
+    {"Text13", &Module1::gammaSat, "填土饱和重度", "(kN/m³)", 12, -1, true, ""},
+    {"Text14", &Module1::gammaSub, "回填土浮重度", "(kN/m³)", 13, -1, true, ""},
+    {"Text15", &Module1::phi, "土的内摩擦角", "φ", 14, -1, true, "", "Label18"},
+    {"Text16", &Module1::f, "墙底摩擦系数", "(f)", 15},
+    {"Text17", &Module1::K, "砼承载力安全系数 K", "", 16},
+};
 
-std::vector<float*> RecordTargets(Module1& m) {
-  return {&m.h0, &m.D0, &m.D1, &m.B1, &m.D2, &m.D3, &m.B2, &m.D4, &m.B, &m.h, &m.h1,
-          &m.gamma, &m.gammaSat, &m.gammaSub, &m.phi, &m.f, &m.K};
-}
+// The stability and capacity tables.
+const std::vector<suite::ResultBox<Results>> kResults = {
+    {"Text20", [](const Results& r) { return r.Kc; }, 2},
+    {"Text21", [](const Results& r) { return r.Pmax; }, 2},
+    {"Text22", [](const Results& r) { return r.Pmin; }, 2},
+    {"Text23", [](const Results& r) { return r.stem.M; }, 2},
+    {"Text24", [](const Results& r) { return r.stem.As; }, 2},
+    {"Text25", [](const Results& r) { return r.stem.ratio; }, 3},
+    {"Text26", [](const Results& r) { return r.heel.M; }, 2},
+    {"Text27", [](const Results& r) { return r.heel.As; }, 2},
+    {"Text28", [](const Results& r) { return r.heel.ratio; }, 3},
+    {"Text29", [](const Results& r) { return r.toe.M; }, 2},
+    {"Text30", [](const Results& r) { return r.toe.As; }, 2},
+    {"Text31", [](const Results& r) { return r.toe.ratio; }, 3},
+};
+
+const suite::ComputePress<Module1, Results> kPress{
+    &kInputs, kStem, ReadyToCompute,
+    [](Module1& m) {
+      Results r;
+      Compute(m, r);
+      return r;
+    },
+    kResults};
 
 }  // namespace
+
+const suite::BoxTable<Module1>& Form2Inputs() { return kInputs; }
 
 Form2::Form2() : suite::FormBase(QStringLiteral("正截面承载力计算成果")) {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
-  const QString m = QStringLiteral(" (m)"), kn = QStringLiteral("(kN/m³)");
-  body()->addWidget(suite::MakeInputGrid(
-      this,
-      {{"Text1", "墙身净高", "h0" + m},
-       {"Text2", "墙顶宽", "D0" + m},
-       {"Text3", "墙底宽", "D1" + m},
-       {"Text4", "底板宽", "B1" + m},
-       {"Text5", "底板根部厚度", "D2" + m},
-       {"Text6", "底板端部厚度", "D3" + m},
-       {"Text7", "前趾宽", "B2" + m},
-       {"Text8", "前趾厚度", "D4" + m},
-       {"Text9", "基底总宽", "B" + m},
-       {"Text10", "墙后回填高度", "h" + m},
-       {"Text11", "墙后地下水深", "h1" + m},
-       {"Text12", "回填土湿重度", kn},
-       {"Text13", "填土饱和重度", kn, ""},
-       {"Text14", "回填土浮重度", kn, ""},
-       {"Text15", "土的内摩擦角", "", "", "Label18"},
-       {"Text16", "墙底摩擦系数", "(f)"},
-       {"Text17", "砼承载力安全系数 K", ""}},
-      9));
+  body()->addWidget(suite::MakeInputGrid(this, kInputs, 9));
 
   auto* options = new QHBoxLayout;
   options->addWidget(suite::MakeOptionRow(this, QStringLiteral("砼强度等级"),
@@ -82,7 +99,7 @@ Form2::Form2() : suite::FormBase(QStringLiteral("正截面承载力计算成果"
   const char* rows[] = {"墙底截面", "底板根部", "前趾根部"};
   for (int r = 0; r < 3; ++r) {
     ct->label(r + 1, 0, QString::fromUtf8(rows[r]));
-    for (int c = 0; c < 3; ++c) ct->box(r + 1, c + 1, QStringLiteral("Text%1").arg(23 + 3 * r + c), "");
+    for (int c = 0; c < 3; ++c) ct->box(r + 1, c + 1, suite::BoxName(23 + 3 * r + c), "");
   }
   capacity->addWidget(ct);
   tables->addLayout(capacity);
@@ -97,38 +114,12 @@ Form2::Form2() : suite::FormBase(QStringLiteral("正截面承载力计算成果"
   onGradeOptions({"Option1", "Option2", "Option3", "Option4"}, [&g](const suite::Grade& row) { suite::StoreGrade(g, row); });
   onClick("Option5", [&g] { g.WaterstopKind = 1.0f; });
   onClick("Option6", [&g] { g.WaterstopKind = 2.0f; });
-  onClick("Command2", [this] { compute(); });
+  onClick("Command2", [this] { suite::Press(this, Globals(), kPress); });
   onClick("Command1", [this] { shell().print(this); });
   onClick("Command3", [this] { shell().show("Form4"); });
   onClick("Command4", [this] { shell().show("Form3"); });
 }
 
-void Form2::load() {
-  findChild<QLabel*>("Label18")->setText(QStringLiteral("φ"));
-  if (shell().projectFlag == 1.0f) return;
-  auto fields = shell().readRecord(kStem, 17, this);
-  if (!fields) return;  // reported; the boxes keep their starting text
-  Module1& g = Globals();
-  std::vector<float*> targets = RecordTargets(g);
-  for (size_t i = 0; i < targets.size(); ++i) *targets[i] = suite::FieldToFloat((*fields)[i]);
-  for (size_t i = 0; i < targets.size(); ++i) setNumber(QStringLiteral("Text%1").arg(i + 1), *targets[i]);
-}
-
-void Form2::compute() {
-  Module1 m = Globals();
-  if (!convert({{"Text1", &m.h0}, {"Text2", &m.D0}, {"Text3", &m.D1}, {"Text4", &m.B1}, {"Text5", &m.D2},
-                {"Text6", &m.D3}, {"Text7", &m.B2}, {"Text8", &m.D4}, {"Text9", &m.B}, {"Text10", &m.h},
-                {"Text11", &m.h1}, {"Text12", &m.gamma}, {"Text13", &m.gammaSat}, {"Text14", &m.gammaSub},
-                {"Text15", &m.phi}, {"Text16", &m.f}, {"Text17", &m.K}}))
-    return;
-  if (!shell().writeRecord(kStem, Record(m), this)) return;
-  Globals() = m;  // the boxes as saved are now in force
-  if (!ReadyToCompute(m)) return;  // no grade or waterstop choice yet
-  Results r;
-  if (!shell().compute([&] { Compute(m, r); }, this)) return;
-  Globals() = m;
-  const auto texts = Form2Texts(r);
-  showTexts(BoxRange(20, texts.size()), texts);
-}
+void Form2::load() { suite::LoadRecord(this, Globals(), kInputs, kStem); }
 
 }  // namespace drelmar

@@ -1,21 +1,16 @@
 #include <vector>
 
 #include "drelmar_forms.h"
-#include "forms.h"
+#include "drelmar_form_classes.h"
 #include "shell/notes_form.h"
 #include "shell/shell.h"
 #include "shell/sketch_form.h"
 
 namespace drelmar {
 
-Module1& Globals() {
-  static Module1 m;
-  return m;
-}
-
 namespace {
 
-suite::FormBase* MakeForm1() {
+suite::NotesFormSpec Notes() {
   suite::NotesFormSpec spec;
   spec.title = QStringLiteral("钢筋混凝土悬臂式挡土墙结构计算程序");
   spec.notes = {
@@ -40,21 +35,18 @@ suite::FormBase* MakeForm1() {
       QStringLiteral("结构计算的有关章节。"),
   };
   spec.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), QStringLiteral("Form2")}};
-  return new suite::NotesForm(spec);
+  return spec;
 }
 
 void RegisterForms(suite::Shell& shell) {
-  shell.registerForm("Form1", MakeForm1);
   shell.registerForm("Form2", [] { return new Form2(); });
-  shell.registerForm("Form3", [] {
-    return new suite::SketchForm(QStringLiteral("尺寸符号示意图"), QStringLiteral(":/pictures/drelmar.svg"),
-                                 QSize(952, 533));
-  });
-  shell.registerForm("Form4", [] { return new Form4(); });
+  shell.registerForm("Form3", suite::Sketch(QStringLiteral("尺寸符号示意图"),
+                                                QStringLiteral(":/pictures/drelmar.svg"), QSize(952, 533)));
+  shell.registerForm("Form4", MakeForm4);
 }
 
 }  // namespace
 
-const suite::ProgramDef kProgram{"drelmar", RegisterForms, "Form1"};
+const suite::ProgramDef kProgram{"drelmar", Notes, RegisterForms};
 
 }  // namespace drelmar

@@ -143,7 +143,11 @@ TEST(DrelmarCompute, Form2ShowsTheWorkedCases) {
     Module1 m = WorkedWall(c.waterstop);
     m.h1 = c.h1;
     Results r = Press(m);
-    std::array<std::string, 12> shown = Form2Texts(r);
+    // Text20 to Text31 as the form shows them.
+    const std::array<std::string, 12> shown = {
+        Shown(r.Kc, 2),     Shown(r.Pmax, 2),   Shown(r.Pmin, 2),        Shown(r.stem.M, 2),
+        Shown(r.stem.As, 2), Shown(r.stem.ratio, 3), Shown(r.heel.M, 2), Shown(r.heel.As, 2),
+        Shown(r.heel.ratio, 3), Shown(r.toe.M, 2), Shown(r.toe.As, 2),   Shown(r.toe.ratio, 3)};
     for (size_t i = 0; i < shown.size(); ++i) {
       if (!c.texts[i]) continue;
       EXPECT_EQ(shown[i], c.texts[i]) << c.name << ", Text" << 20 + i;
@@ -174,7 +178,9 @@ TEST(DrelmarCompute, CharacteristicMomentsThicknessesAndConstantsForForm4) {
       EXPECT_NEAR(m.Mk2, c.Mk2, 5e-4);
       EXPECT_NEAR(m.Mk3, c.Mk3, 5e-4);
     }
-    std::array<std::string, 6> shown = Form4LoadTexts(m);
+    // Form4's load step: thicknesses as stored, moments to 0.1.
+    const std::array<std::string, 6> shown = {NumToText(m.D1), Shown(m.Mk1, 1), NumToText(m.D2),
+                                              Shown(m.Mk2, 1), NumToText(m.D4), Shown(m.Mk3, 1)};
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(shown[i], c.texts[i]) << c.waterstop << c.h1;
     EXPECT_EQ(m.D1, 50);
     EXPECT_EQ(m.Es, 200000);
@@ -212,7 +218,7 @@ TEST(DrelmarCompute, HeelWithNegativeMomentTakesTheMinimum) {
   EXPECT_LT(r.heel.M, 0);
   EXPECT_DOUBLE_EQ(r.heel.ratio, 0.05);
   EXPECT_DOUBLE_EQ(r.heel.As, 6.75);
-  EXPECT_EQ(Form2Texts(r)[3 + 3], NumToText(RoundN(r.heel.M, 2)));
+  EXPECT_EQ(Shown(r.heel.M, 2), NumToText(RoundN(r.heel.M, 2)));
 }
 
 TEST(DrelmarCompute, BaseNarrowerThanItsPartsIsAccepted) {
@@ -263,11 +269,10 @@ TEST(DrelmarCrack, StemRowOfTheWorkedWall) {
   m.Mk2 = *suite::StrictToFloat(Shown(m.Mk2, 1));
   m.Mk3 = *suite::StrictToFloat(Shown(m.Mk3, 1));
   std::array<CrackRow, 3> rows = CheckSections(m, {Bars{1.6, 6}, Bars{1.6, 6}, Bars{1.6, 6}});
-  std::array<std::string, 10> t = Form4ResultTexts(rows);
-  EXPECT_EQ(t[0], "201.6");
-  EXPECT_EQ(t[1], "1.28");
-  EXPECT_EQ(t[2], "0.231");
-  EXPECT_EQ(t[9], "1.513");
+  EXPECT_EQ(Shown(rows[0].sigmaSk, 1), "201.6");
+  EXPECT_EQ(Shown(rows[0].sigmaCt, 3), "1.28");
+  EXPECT_EQ(Shown(rows[0].w, 3), "0.231");
+  EXPECT_EQ(Shown(rows[0].limit, 3), "1.513");
   // The toe row checks the magnitude of its moment.
   CrackRow toe = CheckRow(m, m.D4, 35.7f, 1.6, 6);
   EXPECT_EQ(rows[2].sigmaSk, toe.sigmaSk);
@@ -278,8 +283,8 @@ TEST(DrelmarCrack, ToeMomentShownToOneDecimalIsWhatTheCheckUses) {
   Module1 m = WorkedWall();
   Press(m);
   m.Mk3 = -35.27f;
-  EXPECT_EQ(Form4LoadTexts(m)[5], "-35.3");
-  m.Mk3 = *suite::StrictToFloat(Form4LoadTexts(m)[5]);
+  EXPECT_EQ(Shown(m.Mk3, 1), "-35.3");
+  m.Mk3 = *suite::StrictToFloat(Shown(m.Mk3, 1));
   std::array<CrackRow, 3> rows = CheckSections(m, {Bars{1.6, 6}, Bars{1.6, 6}, Bars{1.2, 7}});
   EXPECT_EQ(rows[2].sigmaSk, CheckRow(m, 50, 35.3f, 1.2, 7).sigmaSk);
 }
@@ -301,4 +306,9 @@ TEST(DrelmarCrack, FaultsOfTheCrackForm) {
   noCompute.D1 = noCompute.D2 = noCompute.D4 = 50;
   noCompute.Mk1 = noCompute.Mk2 = noCompute.Mk3 = 10;
   EXPECT_THROW(check(noCompute, good), suite::CalcFault);
+}
+
+TEST(DrelmarConstants, CoverAndMinimumSteel) {
+  EXPECT_EQ(drelmar::CoverA, 5.0);
+  EXPECT_EQ(drelmar::MinSteelRatio, 0.15);
 }

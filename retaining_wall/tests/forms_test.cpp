@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "forms/drelmar_form_classes.h"
 #include "forms/drelmar_forms.h"
 #include "testing/form_harness.h"
 
@@ -44,10 +45,8 @@ TEST_F(DrelmarForms, EveryForm2BoxRefusesBadTextAndChangesNothing) {
   Click(form2, "Command2");
   ASSERT_FALSE(TakeMessage());
   ASSERT_EQ(Text(form2, 20), "1.18");
-  const QByteArray file = DataFile();
   const drelmar::Module1 before = drelmar::Globals();
-  ExpectBoxesRefuse(form2, "Command2", BoxRange(1, 17), kBadTexts, [&](const std::string& where) {
-    EXPECT_EQ(DataFile(), file) << where;
+  ExpectTableRefuses(form2, "Command2", drelmar::Form2Inputs(), "drelmar.dat", BoxRange(20, 31), [&](const std::string& where) {
     EXPECT_EQ(Text(form2, 20), "1.18") << where;
     EXPECT_EQ(drelmar::Globals().D1, before.D1) << where;
     EXPECT_EQ(drelmar::Globals().h0, before.h0) << where;
@@ -67,9 +66,8 @@ TEST_F(DrelmarForms, EveryForm4BoxRefusesBadText) {
     EXPECT_EQ(Text(form4, 13), "") << where;
     EXPECT_EQ(drelmar::Globals().D1, 50.0f) << where;
   };
-  ExpectBoxesRefuse(form4, "Command2", Boxes({1, 2, 5, 6, 9, 10}), kBadTexts, unchanged);
   // Bar boxes are read as 8-byte values, where 1e39 is a number.
-  ExpectBoxesRefuse(form4, "Command2", Boxes({3, 4, 7, 8, 11, 12}), kBadTextsFor8ByteBoxes, unchanged);
+  ExpectCrackFormRefuses(form4, {"drelmar.dat"}, unchanged);
   Click(form4, "Command2");
   EXPECT_FALSE(TakeMessage());
   EXPECT_EQ(Text(form4, 13), "201.6");
@@ -96,11 +94,13 @@ TEST_F(DrelmarForms, ZeroDivisorsAreReportedAndKeepNoResults) {
     Fill(form2, c.boxes);
     Click(form2, "Command2");
     EXPECT_TRUE(TakeMessage()) << c.what;
-    // The results of the earlier press stay, shown and program-wide; the
-    // boxes as saved are in force, in m (no compute turned them into cm).
-    EXPECT_EQ(Text(form2, 20), "1.18") << c.what;
+    // No result box shows a result of neither press; the program-wide
+    // values are those of the earlier press (D1 in cm beside its moment),
+    // so that the crack form reads a consistent pair.
+    for (const QString& text : Texts(form2, BoxRange(20, 31))) EXPECT_EQ(text, "") << c.what;
     EXPECT_EQ(drelmar::Globals().Mk1, before.Mk1) << c.what;
-    EXPECT_EQ(drelmar::Globals().D1, Text(form2, 3).toFloat()) << c.what;
+    EXPECT_EQ(drelmar::Globals().D1, before.D1) << c.what;
+    EXPECT_EQ(drelmar::Globals().B, before.B) << c.what;
     ExpectNoInfNan(form2);
   }
 }

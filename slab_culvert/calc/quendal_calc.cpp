@@ -15,17 +15,6 @@ namespace quendal {
 
 using suite::Narrow;
 
-std::vector<suite::Field> SlabCulvertData(const Module1& m) {
-  return {m.B, m.H, m.d1, m.d2, m.d3, m.Hd, m.gamma, m.Ks, m.K, m.phi};
-}
-
-void StoreSlabCulvertData(Module1& m, const std::vector<suite::RawField>& f) {
-  float* numbers[] = {&m.B, &m.H, &m.d1, &m.d2, &m.d3, &m.Hd, &m.gamma, &m.Ks};
-  for (size_t i = 0; i < 8; ++i) *numbers[i] = suite::FieldToFloat(f.at(i));
-  m.K = suite::FieldToText(f.at(8));
-  m.phi = suite::FieldToText(f.at(9));
-}
-
 double SafetyFactorK(const Module1& m) { return suite::TextFieldNumber(m.K, kBoxK); }
 double FrictionAngle(const Module1& m) { return suite::TextFieldNumber(m.phi, kBoxPhi); }
 
@@ -46,9 +35,9 @@ float Mul4(float a, float b) { return Narrow(static_cast<double>(a) * b); }
 // which is no division-by-zero flag; they are reported as the division by
 // zero they are.
 double ZeroShear(double H, double e1, double e2) {
-  if (e2 == 0) throw suite::CalcFault("除数为零");
+  if (e2 == 0) throw suite::CalcFault(suite::FaultKind::DivisionByZero);
   const double r = e1 / e2;
-  if (1 - r == 0) throw suite::CalcFault("除数为零");
+  if (1 - r == 0) throw suite::CalcFault(suite::FaultKind::DivisionByZero);
   return H * (std::sqrt((9 * r * r + 7 * r + 4) / 20) - r) / (1 - r);
 }
 
@@ -129,16 +118,15 @@ namespace {
 // 4-byte values, K*M*1e5 an 8-byte value; the trial area is 4-byte for the
 // cover slab and 8-byte for the wall and floor sections. a = a' = 4 cm.
 suite::FlexuralParams DesignParams(bool fourByteArea) {
-  const auto& q = suite::SectionConstantsOf(suite::Program::Quendal);
   suite::FlexuralParams p;
-  p.a = q.CoverA;
-  p.aComp = q.CoverA;
+  p.a = CoverA;
+  p.aComp = CoverA;
   p.floatArea = fourByteArea;
   p.floatDepth = true;
   p.floatResisting = true;
   p.floatCompSteel = true;
   p.smallZoneArm = suite::SmallZoneArm::CompressionCover;
-  p.minSteelRatio = q.MinSteelRatio;
+  p.minSteelRatio = MinSteelRatio;
   return p;
 }
 
@@ -229,7 +217,7 @@ CrackRow CheckRow(const Module1& m, float t, double Mk, const Bars& bars) {
   p.floatAlphaE = true;
   suite::CrackMaterial mat{m.Es, m.Ec, m.ftk};
   const suite::FlexureCracking r = suite::CheckFlexureCracking(t, Mk, d, n, mat, p);
-  return CrackRow{r.sigmaSk, r.sigmaCt, r.w};
+  return CrackRow{r.sigmaSk, r.sigmaCt, r.w, m.StressLimit};
 }
 
 }  // namespace

@@ -1,29 +1,20 @@
 #pragma once
-// Computations of the cover-slab culvert: the record, the compute guard, the
+// Computations of the cover-slab culvert: the compute guard, the
 // culvert forces, the reinforced design of five sections, the crack checks
 // and the plain road's safety factors. Pure functions over Module1; the forms
 // read the boxes, call these inside suite::RunChecked and show the results.
 #include <string>
 #include <vector>
 
+#include "calc/cracking.h"
 #include "calc/record.h"
 #include "quendal_model.h"
 
 namespace quendal {
 
-// Data files of the two roads (ProjectName followed directly by the stem).
-inline constexpr const char* kReinforcedStem = "quendal.dat";
-inline constexpr const char* kPlainStem = "quendal2.dat";
-inline constexpr size_t kRecordFields = 10;
-
 // Names of the text-field boxes in conversion-failure messages.
 inline constexpr const char* kBoxK = "安全系数 K";
 inline constexpr const char* kBoxPhi = "土的内摩擦角 φ";
-
-// SlabCulvertData: B, H, d1, d2, d3, Hd, gamma, Ks, then K and phi as texts.
-std::vector<suite::Field> SlabCulvertData(const Module1& m);
-// Stores a record read by suite::ReadRecordFile (kRecordFields fields).
-void StoreSlabCulvertData(Module1& m, const std::vector<suite::RawField>& f);
 
 // K and phi at one use, converted from their texts (ConversionFault naming
 // the box when they are not numbers).
@@ -109,16 +100,10 @@ PlainTable ComputePlain(Module1& m);
 
 // Bars typed for one section: diameter (cm) and number per metre, held as
 // texts and converted at their first use.
-struct Bars {
-  suite::TextField diameter, count;
-  std::string diameterBox, countBox;
-};
+using Bars = suite::TypedBars;
 
-struct CrackRow {
-  double sigmaSk = 0;  // steel stress, MPa
-  double sigmaCt = 0;  // edge tensile stress, MPa
-  double w = 0;        // maximum crack width, mm
-};
+// A row's results, with the limit StressLimit of its check.
+using suite::CrackRow;
 
 struct SlabAndWallCracks {
   CrackRow slab, wallBottom, wallSpan;

@@ -4,7 +4,13 @@
 // computations. Both roads (reinforced and plain walls and floor) share them.
 #include "calc/record.h"
 
+#include "calc/grades.h"
+
 namespace quendal {
+
+// Cover a = a' of the sections (cm) and least tension steel (% of b*h0).
+inline constexpr double CoverA = 4.0;
+inline constexpr double MinSteelRatio = 0.15;
 
 struct Module1 {
   // " 无汽车荷载" 1.0, " 有汽车荷载" 2.0, 0 until clicked; never stored in a file.

@@ -4,20 +4,70 @@
 
 #include "calc/grades.h"
 #include "calc/vehicle.h"
-#include "forms.h"
+#include "quendal_form_classes.h"
 #include "quendal_forms.h"
+#include "shell/compute_press.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 
 namespace quendal {
 namespace {
 
-// The eight number boxes in record order, then the two text-field boxes.
-const char* const kNumberBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"};
+// In record and conversion order; K sits beside the grade options.
+const suite::BoxTable<Module1> kInputs = {
+    {"Text1", &Module1::B, "洞身净宽", "B (m)", 0},
+    {"Text2", &Module1::H, "洞身净高 ", "H  (m)", 1},
+    {"Text3", &Module1::d1, "底板厚度", "d{_1}  (m)", 2},
+    {"Text4", &Module1::d2, "盖板厚度", "d{_2}  (m)", 3},
+    {"Text5", &Module1::d3, "侧墙厚度", "d{_3}  (m)", 4},
+    {"Text6", &Module1::Hd, "洞顶填土厚度", "H{_d}  (m)", 5},
+    {"Text7", &Module1::gamma, "回填土湿重度", "(kN/m³)", 6},
+    {"Text8", &Module1::Ks, "垂直土压系数", "K{_s} ", 7},
+    {"Text9", &Module1::K, "安全系数", "K", 8, -1, false},
+    {"Text20", &Module1::phi, "土的内摩擦角", "φ", 9, -1, true, " ", "Label20"},
+};
 
-std::vector<float*> NumberTargets(Module1& m) { return {&m.B, &m.H, &m.d1, &m.d2, &m.d3, &m.Hd, &m.gamma, &m.Ks}; }
+std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {
+  using R = ReinforcedTable;
+  std::vector<suite::ResultBox<R>> boxes = {{"Text16", [](const R& t) { return t.qt; }, 2},
+                                            {"Text17", [](const R& t) { return t.e1; }, 2},
+                                            {"Text18", [](const R& t) { return t.e2; }, 2},
+                                            {"Text19", [](const R& t) { return t.qb; }, 2}};
+  // Moment, steel and ratio of each section.
+  struct Row {
+    SectionDesign R::*section;
+    int M, As, rho;
+  };
+  for (const Row& row : {Row{&R::slab, 23, 24, 25}, Row{&R::wallBottom, 26, 27, 28}, Row{&R::wallSpan, 12, 11, 10},
+                         Row{&R::floorEnd, 29, 30, 31}, Row{&R::floorMid, 15, 14, 13}}) {
+    const auto s = row.section;
+    boxes.push_back({suite::BoxName(row.M), [s](const R& t) { return (t.*s).M; }, 2});
+    boxes.push_back({suite::BoxName(row.As), [s](const R& t) { return (t.*s).As; }, 2});
+    boxes.push_back({suite::BoxName(row.rho), [s](const R& t) { return (t.*s).rho; }, 3});
+  }
+  return boxes;
+}
+
+const suite::ComputePress<Module1, ReinforcedTable> kReinforcedPress{
+    &kInputs, kReinforcedStem, GuardPasses, ComputeReinforced, ReinforcedResults()};
+
+const suite::ComputePress<Module1, PlainTable> kPlainPress{
+    &kInputs,
+    kPlainStem,
+    GuardPasses,
+    ComputePlain,
+    {{"Text26", [](const PlainTable& t) { return t.wallBottomM; }, 2},
+     {"Text27", [](const PlainTable& t) { return t.wallBottomK; }, 2},
+     {"Text28", [](const PlainTable& t) { return t.wallSpanM; }, 2},
+     {"Text29", [](const PlainTable& t) { return t.wallSpanK; }, 2},
+     {"Text11", [](const PlainTable& t) { return t.floorEndM; }, 2},
+     {"Text12", [](const PlainTable& t) { return t.floorEndK; }, 2},
+     {"Text13", [](const PlainTable& t) { return t.floorMidM; }, 2},
+     {"Text14", [](const PlainTable& t) { return t.floorMidK; }, 2}}};
 
 }  // namespace
+
+const suite::BoxTable<Module1>& SlabCulvertInputs() { return kInputs; }
 
 BasicDataForm::BasicDataForm(Road road)
     : suite::FormBase(road == Road::Reinforced ? QStringLiteral("钢筋砼盖板涵洞正截面承载力计算成果")
@@ -26,17 +76,7 @@ BasicDataForm::BasicDataForm(Road road)
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
   const QString m = QStringLiteral(" (m)");
-  body()->addWidget(suite::MakeInputGrid(this,
-                                         {{"Text1", "洞身净宽", "B" + m},
-                                          {"Text2", "洞身净高 ", "H  (m)"},
-                                          {"Text3", "底板厚度", "d<sub>1</sub>" + m},
-                                          {"Text4", "盖板厚度", "d<sub>2</sub>" + m},
-                                          {"Text5", "侧墙厚度", "d<sub>3</sub>" + m},
-                                          {"Text6", "洞顶填土厚度", "H<sub>d</sub>" + m},
-                                          {"Text7", "回填土湿重度", "(kN/m<sup>3</sup>)"},
-                                          {"Text8", "垂直土压系数", "K<sub>s</sub>"},
-                                          {"Text20", "土的内摩擦角", "", " ", "Label20"}},
-                                         9));
+  body()->addWidget(suite::MakeInputGrid(this, kInputs, 9));
 
   const QString kCaption = road == Road::Reinforced ? QStringLiteral("砼承载力安全系数 K")
                                                     : QStringLiteral("钢筋砼承载力安全系数 K");
@@ -45,9 +85,7 @@ BasicDataForm::BasicDataForm(Road road)
       this, QStringLiteral("混凝土强度等级"),
       {{"Option1", "C15"}, {"Option2", "C20"}, {"Option3", "C25"}, {"Option4", "C30"}}));
   gradeRow->addSpacing(16);
-  gradeRow->addWidget(suite::MakeLabel(this, kCaption));
-  gradeRow->addWidget(suite::MakeBox(this, "Text9"));
-  describeBox("Text9", kCaption);
+  suite::MakeCaptionedBox(this, gradeRow, suite::BoxOf(kInputs, "Text9"), kCaption);
   gradeRow->addStretch();
   body()->addLayout(gradeRow);
   body()->addWidget(suite::MakeOptionFrame(this, "Frame1", QStringLiteral("填土顶面是否有汽车荷载"),
@@ -80,8 +118,8 @@ void BasicDataForm::buildReinforcedTable() {
   auto* tables = new QHBoxLayout;
 
   auto* loads = new suite::LinedTable(this, 2);
-  loads->label(0, 0, QStringLiteral("荷载设计值   (kN/m<sup>2</sup>)"), 1, 4);
-  const char* loadHeads[] = {"洞顶 q<sub>2</sub>", "侧墙 q<sub>3</sub>", "侧墙 q<sub>4</sub>", "洞底q<sub>1</sub>"};
+  loads->label(0, 0, QStringLiteral("荷载设计值   (kN/m²)"), 1, 4);
+  const char* loadHeads[] = {"洞顶 q{_2} ", "侧墙 q{_3} ", "侧墙 q{_4} ", "洞底q{_1} "};
   for (int c = 0; c < 4; ++c) {
     loads->label(1, c, QString::fromUtf8(loadHeads[c]));
     loads->box(2, c, suite::BoxName(16 + c), "");
@@ -94,7 +132,7 @@ void BasicDataForm::buildReinforcedTable() {
   auto* sections = new suite::LinedTable(this, 1);
   sections->label(0, 0, QStringLiteral("截  面"));
   sections->label(0, 1, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
-  sections->label(0, 2, QStringLiteral("受 拉\n钢 筋\n(cm<sup>2</sup>)").replace("\n", "<br>"));
+  sections->labels(0, 2, {QStringLiteral("受 拉\n钢 筋"), QStringLiteral("(cm²)")});
   sections->label(0, 3, QStringLiteral("计  算\n配筋率\n(%)"));
   struct Row {
     const char* name;
@@ -143,90 +181,13 @@ void BasicDataForm::buildPlainTable() {
 
 const char* BasicDataForm::stem() const { return road_ == Road::Reinforced ? kReinforcedStem : kPlainStem; }
 
-void BasicDataForm::load() {
-  findChild<QLabel*>("Label20")->setText(QStringLiteral("φ"));
-  if (shell().projectFlag == 1.0f) return;
-  auto fields = shell().readRecord(stem(), kRecordFields, this);
-  if (!fields) return;  // reported; the boxes keep their starting text
-  Module1& g = Globals();
-  StoreSlabCulvertData(g, *fields);
-  std::vector<float*> numbers = NumberTargets(g);
-  for (size_t i = 0; i < numbers.size(); ++i) setNumber(kNumberBoxes[i], *numbers[i]);
-  box("Text9")->setText(QString::fromStdString(g.K.text));
-  box("Text20")->setText(QString::fromStdString(g.phi.text));
-}
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, stem()); }
 
 void BasicDataForm::compute() {
-  Module1 m = Globals();
-  if (!convert({{"Text1", &m.B}, {"Text2", &m.H}, {"Text3", &m.d1}, {"Text4", &m.d2}, {"Text5", &m.d3},
-                {"Text6", &m.Hd}, {"Text7", &m.gamma}, {"Text8", &m.Ks}}))
-    return;
-  // K and phi are kept as typed and converted where they are used.
-  m.K = suite::TextField{box("Text9")->text().toStdString()};
-  m.phi = suite::TextField{box("Text20")->text().toStdString()};
-  // The record writes texts between quotes without escaping: a text that
-  // would not read back as typed is refused before anything is written.
-  struct TextBox {
-    const char* name;
-    QString what;
-    const suite::TextField& field;
-  };
-  for (const TextBox& t : {TextBox{"Text9", QStringLiteral("安全系数 K"), m.K},
-                           TextBox{"Text20", QStringLiteral("土的内摩擦角 φ"), m.phi}}) {
-    if (!suite::CanWriteTextField(t.field.text)) {
-      shell().message(QStringLiteral("输入框 %1（%2）的内容含有双引号或换行，不能写入数据文件，请改正后再计算。")
-                          .arg(t.what, QString::fromLatin1(t.name)),
-                      this);
-      box(t.name)->setFocus();
-      return;
-    }
-  }
-  if (!shell().writeRecord(stem(), SlabCulvertData(m), this)) return;
-  Globals() = m;  // the boxes as saved are now in force
-
-  bool passed = false;
-  ReinforcedTable rt;
-  PlainTable pt;
-  Module1 work = m;
-  if (!shell().compute(
-          [&] {
-            if (!GuardPasses(work)) return;
-            passed = true;
-            if (road_ == Road::Reinforced)
-              rt = ComputeReinforced(work);
-            else
-              pt = ComputePlain(work);
-          },
-          this))
-    return;
-  if (!passed) return;  // K = 0, no vehicle choice or no grade: silently
-  Globals() = work;
-
-  if (road_ == Road::Reinforced) {
-    setRounded("Text16", rt.qt, 2);
-    setRounded("Text17", rt.e1, 2);
-    setRounded("Text18", rt.e2, 2);
-    setRounded("Text19", rt.qb, 2);
-    struct Row {
-      const SectionDesign& s;
-      int M, As, rho;
-    };
-    for (const Row& r : {Row{rt.slab, 23, 24, 25}, Row{rt.wallBottom, 26, 27, 28}, Row{rt.wallSpan, 12, 11, 10},
-                         Row{rt.floorEnd, 29, 30, 31}, Row{rt.floorMid, 15, 14, 13}}) {
-      setRounded(suite::BoxName(r.M), r.s.M, 2);
-      setRounded(suite::BoxName(r.As), r.s.As, 2);
-      setRounded(suite::BoxName(r.rho), r.s.rho, 3);
-    }
-  } else {
-    setRounded("Text26", pt.wallBottomM, 2);
-    setRounded("Text27", pt.wallBottomK, 2);
-    setRounded("Text28", pt.wallSpanM, 2);
-    setRounded("Text29", pt.wallSpanK, 2);
-    setRounded("Text11", pt.floorEndM, 2);
-    setRounded("Text12", pt.floorEndK, 2);
-    setRounded("Text13", pt.floorMidM, 2);
-    setRounded("Text14", pt.floorMidK, 2);
-  }
+  if (road_ == Road::Reinforced)
+    suite::Press(this, Globals(), kReinforcedPress);
+  else
+    suite::Press(this, Globals(), kPlainPress);
 }
 
 }  // namespace quendal

@@ -1,85 +1,49 @@
-#include "forms.h"
+#include "calc/numtext.h"
+#include "quendal_form_classes.h"
 #include "quendal_forms.h"
-#include "shell/look.h"
-#include "shell/shell.h"
+#include "shell/crack_form.h"
 
 namespace quendal {
 
-Form7::Form7() : suite::FormBase(QStringLiteral("盖板钢筋混凝土结构计算成果")) {
-  using suite::LabelStyle;
-  body()->addWidget(suite::MakeLabel(this, QStringLiteral("盖板正截面承载力计算成果表 "), LabelStyle::TableTitle));
-  auto* upper = new suite::LinedTable(this, 1);
-  upper->label(0, 0, QStringLiteral("截面厚度\n(cm)"));
-  upper->label(0, 1, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
-  upper->label(0, 2, QStringLiteral("受 拉\n钢 筋<br>(cm<sup>2</sup>)"));
-  upper->label(0, 3, QStringLiteral("计  算\n配筋率\n(%)"));
-  upper->box(1, 0, "Text1", "");
-  upper->box(1, 1, "Text23", "");
-  upper->box(1, 2, "Text24", "");
-  upper->box(1, 3, "Text25", "");
-  body()->addWidget(upper);
-
-  body()->addWidget(suite::MakeLabel(
-      this, QStringLiteral("【提示】 在下表中填入钢筋直径及根数后点击“显示抗裂计算成果”按钮"), LabelStyle::Hint));
-
-  body()->addWidget(suite::MakeLabel(this, QStringLiteral("盖板抗裂及裂缝宽度计算成果表 "), LabelStyle::TableTitle));
-  auto* lower = new suite::LinedTable(this, 2);
-  lower->label(0, 0, QStringLiteral("受拉钢筋"), 1, 2);
-  lower->label(1, 0, QStringLiteral("直径\n(cm)"));
-  lower->label(1, 1, QStringLiteral("根数"));
-  lower->label(0, 2, QStringLiteral("弯  矩\n标准值"));
-  lower->label(1, 2, QStringLiteral("(kN.m)"));
-  lower->label(0, 3, QStringLiteral("受拉钢筋应力"));
-  lower->label(1, 3, QStringLiteral("σ<sub>sk</sub><br>(MPa)"));
-  lower->label(0, 4, QStringLiteral("截面边缘计算拉应力"));
-  lower->label(1, 4, QStringLiteral("σ\n(MPa)"));
-  lower->label(0, 5, QStringLiteral("混凝土拉应力限制值"));
-  lower->label(1, 5, QStringLiteral("[σ]\n(MPa)"));
-  lower->label(0, 6, QStringLiteral("计算最大裂缝宽度"));
-  lower->label(1, 6, QStringLiteral("ω\n(mm)"));
-  lower->box(2, 0, "Text3", "");
-  lower->box(2, 1, "Text4", "");
-  lower->box(2, 2, "Text2", "");
-  lower->box(2, 3, "Text13", "");
-  lower->box(2, 4, "Text14", "");
-  lower->box(2, 5, "Text22", "");
-  lower->box(2, 6, "Text15", "");
-  body()->addWidget(lower);
-
-  body()->addWidget(suite::MakeNotes(
-      this, {},
-      {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞所处的"),
-       QStringLiteral("         环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
-       QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")},
-      LabelStyle::Hint));
-  body()->addWidget(suite::MakeButtonRow(this, {{"Command2", "显示抗裂计算成果"},
-                                                {"Command1", "打印基本资料及计算成果"},
-                                                {"Command3", "结 束 计 算"}}));
-  onClick("Command2", [this] { compute(); });
-  // Printed like every other form's print button.
-  onClick("Command1", [this] { shell().print(this); });
-  onClick("Command3", [this] { shell().end(); });
-}
-
-void Form7::load() {
-  const Module1& g = Globals();
-  setNumber("Text1", g.d2);
-  setRounded("Text23", g.SlabMomentD, 2);
-  setNumber("Text24", g.SlabSteelArea);
-  setNumber("Text25", g.SlabSteelRatio);
-}
-
-void Form7::compute() {
-  Module1 m = Globals();
-  const Bars slab = BarsFrom(*this, "Text3", "Text4", QStringLiteral("盖板截面"));
-  CrackRow r;
-  if (!shell().compute([&] { r = CheckPlainRoadSlab(m, slab); }, this)) return;
-  Globals() = m;
-  setRounded("Text13", r.sigmaSk, 1);
-  setRounded("Text14", r.sigmaCt, 3);
-  setRounded("Text15", r.w, 3);
-  setNumber("Text22", m.StressLimit);
-  setNumber("Text2", m.SlabMomentK);
+suite::FormBase* MakeForm7() {
+  using Does = suite::CrackButton::Does;
+  suite::CrackFormSpec spec;
+  spec.caption = QStringLiteral("盖板钢筋混凝土结构计算成果");
+  spec.layout = suite::CrackLayout::RowEach;
+  spec.designTitle = QStringLiteral("盖板正截面承载力计算成果表 ");
+  spec.design = {{{},
+                  {{{QStringLiteral("截面厚度"), QStringLiteral("(cm)")}, "Text1"},
+                   {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, "Text23"},
+                   {{QStringLiteral("受 拉\n钢 筋"), QStringLiteral("(cm²)")}, "Text24"},
+                   {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, "Text25"}}}};
+  spec.hint = QStringLiteral("【提示】 在下表中填入钢筋直径及根数后点击“显示抗裂计算成果”按钮");
+  spec.resultTitle = QStringLiteral("盖板抗裂及裂缝宽度计算成果表 ");
+  // One row, with no name column; the moment the check used is shown as held.
+  spec.sections = {
+      {QStringLiteral("盖板截面"), {}, 0, 0, {"Text3", "Text4", "Text2", "Text13", "Text14", "Text22", "Text15"}}};
+  spec.rowNames = false;
+  spec.bars = suite::BarKind::Text;
+  spec.momentDigits = -1;
+  spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞所处的"),
+                QStringLiteral("         环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
+                QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
+  spec.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
+                  {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
+                  {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
+  // The cover slab as Form6's compute left it: d2 in cm, its design.
+  const std::vector<suite::ResultBox<Module1>> design = {
+      {"Text1", [](const Module1& m) { return suite::NumToText(m.d2); }},
+      {"Text23", [](const Module1& m) { return m.SlabMomentD; }, 2},
+      {"Text24", [](const Module1& m) { return suite::NumToText(m.SlabSteelArea); }},
+      {"Text25", [](const Module1& m) { return suite::NumToText(m.SlabSteelRatio); }}};
+  return suite::MakeCrackForm<Module1>(
+      spec, Globals(), {},
+      [](Module1& m, const std::vector<suite::TypedBars>& bars) {
+        suite::CrackRow row = CheckPlainRoadSlab(m, bars[0]);
+        row.moment = m.SlabMomentK;
+        return std::vector<suite::CrackRow>{row};
+      },
+      design);
 }
 
 }  // namespace quendal

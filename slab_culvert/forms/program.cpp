@@ -1,4 +1,4 @@
-#include "forms.h"
+#include "quendal_form_classes.h"
 #include "quendal_forms.h"
 #include "shell/notes_form.h"
 #include "shell/shell.h"
@@ -6,14 +6,9 @@
 
 namespace quendal {
 
-Module1& Globals() {
-  static Module1 m;
-  return m;
-}
-
 namespace {
 
-suite::FormBase* MakeForm1() {
+suite::NotesFormSpec Notes() {
   suite::NotesFormSpec spec;
   spec.title = QStringLiteral("Quendal");
   spec.notes = {
@@ -38,24 +33,21 @@ suite::FormBase* MakeForm1() {
   };
   spec.roads = {{QStringLiteral("Command2"), QStringLiteral("钢筋混凝土盖板涵洞计算"), QStringLiteral("Form2")},
                 {QStringLiteral("Command3"), QStringLiteral("素混凝土盖板涵洞计算"), QStringLiteral("Form6")}};
-  return new suite::NotesForm(spec);
+  return spec;
 }
 
 void RegisterForms(suite::Shell& shell) {
-  shell.registerForm("Form1", MakeForm1);
   shell.registerForm("Form2", [] { return new BasicDataForm(BasicDataForm::Road::Reinforced); });
-  shell.registerForm("Form3", [] {
-    return new suite::SketchForm(QStringLiteral("结构尺寸符号示意图"), QStringLiteral(":/pictures/quendal.svg"),
-                                 QSize(952, 533));
-  });
-  shell.registerForm("Form4", [] { return new Form4(); });
-  shell.registerForm("Form5", [] { return new Form5(); });
+  shell.registerForm("Form3", suite::Sketch(QStringLiteral("结构尺寸符号示意图"),
+                                                QStringLiteral(":/pictures/quendal.svg"), QSize(952, 533)));
+  shell.registerForm("Form4", MakeForm4);
+  shell.registerForm("Form5", MakeForm5);
   shell.registerForm("Form6", [] { return new BasicDataForm(BasicDataForm::Road::Plain); });
-  shell.registerForm("Form7", [] { return new Form7(); });
+  shell.registerForm("Form7", MakeForm7);
 }
 
 }  // namespace
 
-const suite::ProgramDef kProgram{"quendal", RegisterForms, "Form1"};
+const suite::ProgramDef kProgram{"quendal", Notes, RegisterForms};
 
 }  // namespace quendal

@@ -67,7 +67,7 @@ type Form2.Text2 "2"
 type Form2.Text20 "90"
 click Form2.Command2
 expect-message
-expect Form2.Text16 "61.82"
+expect Form2.Text16 ""
 type Form2.Text20 "30"
 click Form2.Command2
 expect-no-message

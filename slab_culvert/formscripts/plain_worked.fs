@@ -2,16 +2,7 @@
 click Form1.Option1
 click Form1.Command3
 expect Form6.Label20 "φ"
-type Form6.Text1 "2"
-type Form6.Text2 "2"
-type Form6.Text3 "0.5"
-type Form6.Text4 "0.3"
-type Form6.Text5 "0.4"
-type Form6.Text6 "1"
-type Form6.Text7 "18"
-type Form6.Text8 "1.2"
-type Form6.Text9 "1.2"
-type Form6.Text20 "30"
+include "parts/plain_culvert.fs"
 click Form6.Option2
 click Form6.Option6
 click Form6.Command2

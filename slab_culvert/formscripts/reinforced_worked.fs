@@ -8,16 +8,7 @@ click Form1.Command2
 expect-no-message
 expect Form2.Label20 "φ"
 expect Form2.Text1 " "
-type Form2.Text1 "2"
-type Form2.Text2 "2"
-type Form2.Text3 "0.5"
-type Form2.Text4 "0.3"
-type Form2.Text5 "0.4"
-type Form2.Text6 "1"
-type Form2.Text7 "18"
-type Form2.Text8 "1.2"
-type Form2.Text9 "1.2"
-type Form2.Text20 "30"
+include "parts/reinforced_culvert.fs"
 click Form2.Option2
 click Form2.Option6
 click Form2.Command2

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/numtext.h"
+#include "forms/quendal_form_classes.h"
 #include "forms/quendal_forms.h"
 #include "testing/form_harness.h"
 
@@ -171,17 +172,14 @@ class QuendalForms : public suite::testing::FormTest {
   }
 };
 
-TEST_F(QuendalForms, EveryNumberBoxOfBothBasicDataFormsRefusesBadTextWritesNothingAndChangesNothing) {
+TEST_F(QuendalForms, EveryBoxOfBothBasicDataFormsRefusesBadTextWritesNothingAndChangesNothing) {
+  // The number boxes refuse what is not a number, K and phi what a data
+  // file cannot hold.
   for (const Road& road : {kReinforced, kPlain}) {
     suite::FormBase* f = ComputeWorked(road);
     const std::vector<QString> shown = Texts(f, road.results);
     const Module1 before = Globals();
-    // Without the file of the good press, any write by a refused one shows.
-    ASSERT_TRUE(QFile::remove(road.file)) << road.form;
-    ExpectBoxesRefuse(f, "Command2", Boxes({1, 2, 3, 4, 5, 6, 7, 8}), kBadTexts, [&](const std::string& where) {
-      ExpectMessageNaming(BoxOf(where), where);
-      EXPECT_FALSE(QFile::exists(road.file)) << road.form << " " << where;
-      EXPECT_EQ(Texts(f, road.results), shown) << road.form << " " << where;
+    ExpectTableRefuses(f, "Command2", quendal::SlabCulvertInputs(), road.file, road.results, [&](const std::string& where) {
       EXPECT_EQ(Inputs(Globals()), Inputs(before)) << road.form << " " << where;
       EXPECT_EQ(Results(Globals()), Results(before)) << road.form << " " << where;
     });
@@ -236,10 +234,11 @@ TEST_F(QuendalForms, TextFieldThatIsNotANumberIsWrittenThenReportedAtItsFirstUse
         EXPECT_TRUE(TakeMessage()) << where;
         ExpectMessageNaming(t.name, where);
         EXPECT_TRUE(LastMessage().contains(kNotANumber)) << where;
-        // The file holds the text as typed; the program holds it too.
+        // The file holds the text as typed; the program, refusing it as it
+        // refuses any bad box, holds the values of before the press.
         const bool isK = t.box == std::string("Text9");
         EXPECT_EQ(ReadFile(road.file), WorkedRecord(isK ? text : "1.2", isK ? "30" : text)) << where;
-        EXPECT_EQ(isK ? Globals().K.text : Globals().phi.text, text) << where;
+        EXPECT_EQ(Inputs(Globals()), Inputs(before)) << where;
         EXPECT_EQ(Texts(f, road.results), shown) << where;
         EXPECT_EQ(Results(Globals()), Results(before)) << where;
       }
@@ -347,9 +346,10 @@ TEST_F(QuendalForms, BasicDataZeroDivisorsAndOverflowsAreReportedAndKeepNoResult
     ExpectFaultsKeepNoResults(f, "Command2", kWorked, cases, rc.road.results, [&](const std::string& what) {
       EXPECT_FALSE(LastMessage().contains(kNotANumber)) << rc.road.form << " " << what;
       EXPECT_EQ(Results(Globals()), Results(before)) << rc.road.form << " " << what;
-      // The file was written first; the boxes as saved are in force.
+      // The file was written first; the program-wide values are those of
+      // the last good press, so that a crack form reads a consistent set.
       EXPECT_FALSE(ReadFile(rc.road.file).isEmpty()) << rc.road.form << " " << what;
-      EXPECT_EQ(Inputs(Globals()), BoxInputs(f)) << rc.road.form << " " << what;
+      EXPECT_EQ(Inputs(Globals()), Inputs(before)) << rc.road.form << " " << what;
     });
     // gamma = 0 is a division also without the vehicle, which is cleared
     // only after the pressures were worked out.
@@ -399,8 +399,12 @@ TEST_F(QuendalForms, EveryCrackFormBoxRefusesBadTextWritesNothingAndChangesNothi
     };
     // Thicknesses and moments are 4-byte values; the bars are texts converted
     // to 8-byte values at their first use.
-    ExpectBoxesRefuse(c.f, "Command2", c.thicknessesAndMoments, kBadTexts, unchanged);
-    ExpectBoxesRefuse(c.f, "Command2", c.bars, kBadTextsFor8ByteBoxes, unchanged);
+    if (qobject_cast<suite::CrackForm*>(c.f)) {
+      ExpectCrackFormRefuses(c.f, {"quendal.dat", "quendal2.dat"}, unchanged);
+    } else {
+      ExpectBoxesRefuse(c.f, "Command2", c.thicknessesAndMoments, kBadTexts, unchanged);
+      ExpectBoxesRefuse(c.f, "Command2", c.bars, kBadTextsFor8ByteBoxes, unchanged);
+    }
     for (const QString& box : c.bars) ExpectTakenAsNumber(c.f, box, "Command2", c.name);
     // The boxes as they were check as before.
     Click(c.f, "Command2");
@@ -543,6 +547,38 @@ TEST_F(QuendalForms, FloorCheckRunsBeforeAnySlabAndWallCheck) {
   EXPECT_EQ(Texts(form5, kForm5Results),
             std::vector<QString>({"46.1", "0.143", "0.045", "95.3", "0.475", "0.096", "1.309"}));
   for (const QString& text : Texts(form4, kForm4Results)) EXPECT_EQ(text, "");
+}
+
+// The record comes from the basic-data forms' box table.
+TEST(Record, TenFieldsWithKAndPhiAsTypedTexts) {
+  Module1 m;
+  m.B = 2, m.H = 2, m.d1 = 0.5f, m.d2 = 0.3f, m.d3 = 0.4f, m.Hd = 1, m.gamma = 18, m.Ks = 1.2f;
+  m.phi = suite::TextField{"30"};
+  m.K = suite::TextField{" 1.2"};
+  EXPECT_EQ(suite::FormatRecord(suite::Record(quendal::SlabCulvertInputs(), m)), "2,2,0.5,0.3,0.4,1,18,1.2,\" 1.2\",\"30\"\r\n");
+  Module1 back;
+  std::vector<suite::RawField> fields = suite::SplitFields(suite::FormatRecord(suite::Record(quendal::SlabCulvertInputs(), m)));
+  ASSERT_EQ(fields.size(), suite::RecordFieldCount(quendal::SlabCulvertInputs()));
+  suite::ReadRecord(quendal::SlabCulvertInputs(), back, fields);
+  EXPECT_EQ(back.d2, 0.3f);
+  EXPECT_EQ(back.K.text, " 1.2");
+  EXPECT_EQ(back.phi.text, "30");
+  EXPECT_EQ(suite::FormatRecord(suite::Record(quendal::SlabCulvertInputs(), back)), suite::FormatRecord(suite::Record(quendal::SlabCulvertInputs(), m)));
+}
+
+// A bad box is named as its label reads, without markup: the small figure
+// of its symbol written inline.
+TEST_F(QuendalForms, BadBoxMessageNamesTheBoxWithoutMarkup) {
+  suite::FormBase* f = Show("Form2");
+  Fill(f, kWorked);
+  Type(f, "Text3", "abc");
+  Click(f, "Command2");
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_EQ(LastMessage(), QStringLiteral("输入框 底板厚度 d1 (m)（Text3） 的内容“abc”不是有效数值，请改正后再计算。"));
+  Type(f, "Text3", "0.5");
+  Type(f, "Text7", "x");
+  Click(f, "Command2");
+  EXPECT_EQ(LastMessage(), QStringLiteral("输入框 回填土湿重度 (kN/m³)（Text7） 的内容“x”不是有效数值，请改正后再计算。"));
 }
 
 }  // namespace

@@ -81,20 +81,6 @@ TEST(Guard, KThatIsNotANumberFailsEvenWithAnOptionMissing) {
   }
 }
 
-TEST(Record, TenFieldsWithKAndPhiAsTypedTexts) {
-  Module1 m = Example();
-  m.K = suite::TextField{" 1.2"};
-  EXPECT_EQ(suite::FormatRecord(SlabCulvertData(m)), "2,2,0.5,0.3,0.4,1,18,1.2,\" 1.2\",\"30\"\r\n");
-  Module1 back;
-  std::vector<suite::RawField> fields = suite::SplitFields(suite::FormatRecord(SlabCulvertData(m)));
-  ASSERT_EQ(fields.size(), kRecordFields);
-  StoreSlabCulvertData(back, fields);
-  EXPECT_EQ(back.d2, 0.3f);
-  EXPECT_EQ(back.K.text, " 1.2");
-  EXPECT_EQ(back.phi.text, "30");
-  EXPECT_EQ(suite::FormatRecord(SlabCulvertData(back)), suite::FormatRecord(SlabCulvertData(m)));
-}
-
 TEST(ReinforcedRoad, WorkedCapacityTable) {
   Module1 m = Example();
   ReinforcedTable t;
@@ -286,4 +272,9 @@ TEST(PlainRoad, ZeroDivisors) {
   Module1 m = Example();
   m.d1 = 0;
   EXPECT_TRUE(Faults([&] { ComputePlain(m); }));
+}
+
+TEST(CulvertConstants, CoverAndMinimumSteel) {
+  EXPECT_EQ(quendal::CoverA, 4.0);
+  EXPECT_EQ(quendal::MinSteelRatio, 0.15);
 }

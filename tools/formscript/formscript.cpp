@@ -10,6 +10,8 @@
 //   expect-message / expect-no-message   (since the last of these two)
 //   expect-ended
 //   snapshot FORM "FILE.png"    save an image of the form (screenshots)
+//   include "OTHER.fs"          run another script's lines here (a path
+//                               relative to the including script's folder)
 //
 // Exit 0 when every expect held, 1 when one failed (each reported as
 // SCRIPT:LINE: expected "X", got "Y"), 2 on a script error.
@@ -20,6 +22,7 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -180,6 +183,39 @@ class Runner {
 
 }  // namespace
 
+// Runs a script's lines, following its includes; failed expects are
+// printed and counted. Throws ScriptError (with its place already printed)
+// on the first script error.
+struct ScriptAbort {};
+
+int RunScript(Runner& runner, const std::string& path, int depth) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ScriptError{"cannot read " + path};
+  int failures = 0, number = 0;
+  std::string raw;
+  while (std::getline(in, raw)) {
+    ++number;
+    size_t first = raw.find_first_not_of(" \t\r");
+    if (first == std::string::npos || raw[first] == '#') continue;
+    try {
+      Line line = Parse(raw);
+      if (line.command == "include") {
+        if (!line.target.empty() || !line.text) throw ScriptError{"include needs a quoted file name"};
+        if (depth >= 16) throw ScriptError{"includes nested too deep"};
+        const std::filesystem::path other = std::filesystem::path(path).parent_path() / *line.text;
+        failures += RunScript(runner, other.string(), depth + 1);
+      } else if (auto failed = runner.run(line)) {
+        std::printf("%s:%d: %s\n", path.c_str(), number, failed->c_str());
+        ++failures;
+      }
+    } catch (const ScriptError& e) {
+      std::printf("%s:%d: script error: %s\n", path.c_str(), number, e.what.c_str());
+      throw ScriptAbort{};
+    }
+  }
+  return failures;
+}
+
 int main(int argc, char** argv) {
   if (argc != 3) {
     std::fprintf(stderr, "usage: formscript PROGRAM SCRIPT\n");
@@ -202,22 +238,12 @@ int main(int argc, char** argv) {
   Runner runner(shell);
   runner.settle();
 
-  int failures = 0, number = 0;
-  std::string raw;
-  while (std::getline(in, raw)) {
-    ++number;
-    size_t first = raw.find_first_not_of(" \t\r");
-    if (first == std::string::npos || raw[first] == '#') continue;
-    try {
-      if (auto failed = runner.run(Parse(raw))) {
-        std::printf("%s:%d: %s\n", argv[2], number, failed->c_str());
-        ++failures;
-      }
-    } catch (const ScriptError& e) {
-      std::printf("%s:%d: script error: %s\n", argv[2], number, e.what.c_str());
-      std::fflush(stdout);
-      return 2;
-    }
+  int failures = 0;
+  try {
+    failures = RunScript(runner, argv[2], 0);
+  } catch (const ScriptAbort&) {
+    std::fflush(stdout);
+    return 2;
   }
   std::fflush(stdout);
   return failures ? 1 : 0;

@@ -13,8 +13,8 @@ namespace tavolen {
 
 // Cover a = a' of the cross-bar and shell sections (mm) and the least tension
 // steel (% of b*h0) of this program.
-inline constexpr double CoverA = suite::SectionConstantsOf(suite::Program::Tavolen).CoverA;
-inline constexpr double MinSteelRatio = suite::SectionConstantsOf(suite::Program::Tavolen).MinSteelRatio;
+inline constexpr double CoverA = 30.0;
+inline constexpr double MinSteelRatio = 0.15;
 
 // The two water depths; arrays by case have three elements, element 0 unused.
 inline constexpr int kCheckDepth = 1;   // "校核水深", safety factor KCheck

@@ -28,6 +28,7 @@
 
 #include "programs.h"
 #include "shell/form.h"
+#include "shell/box_table.h"
 #include "shell/look.h"
 #include "shell/print_form.h"
 #include "shell/program.h"
@@ -269,7 +270,7 @@ TEST(EveryForm, TitlesAreSetInAFaceWithLatinLettersOfItsOwn) {
     ASSERT_TRUE(QDir::setCurrent(work.path()));
     suite::Shell shell(suite::Shell::Mode::Scripted);
     suite::StartProgram(shell, *program);
-    FormBase* notes = shell.openForm(QString::fromLatin1(program->startForm));
+    FormBase* notes = shell.openForm(QStringLiteral("Form1"));
     ASSERT_NE(notes, nullptr) << program->name;
     auto* title = notes->findChild<QLabel*>(QStringLiteral("Label1"));
     ASSERT_NE(title, nullptr) << program->name;
@@ -348,10 +349,13 @@ TEST(LinedTable, TwoLineHeadingsShowOnTwoCentredLines) {
 TEST(LinedTable, AMessageNamesATwoLineQuantityInOneLine) {
   suite::Shell shell(suite::Shell::Mode::Scripted);
   FormBase form(QStringLiteral("f"));
-  suite::MakeInputGrid(&form, {{"Text3", QStringLiteral("墙  背\n填土高"), QStringLiteral("h  (m)"), " ", {}, "0"}}, 1);
+  struct Values {
+    float h = 0;
+  } v;
+  const suite::BoxTable<Values> table{{"Text3", &Values::h, QStringLiteral("墙  背\n填土高"), QStringLiteral("h{_0}  (m)")}};
+  suite::MakeInputGrid(&form, table, 1);
   form.box(QStringLiteral("Text3"))->setText(QStringLiteral("abc"));
-  float v = 0;
-  EXPECT_FALSE(form.convert({{"Text3", &v}}));
+  EXPECT_FALSE(suite::ConvertBoxes(&form, table, v));
   EXPECT_TRUE(shell.lastMessage().contains(QStringLiteral("墙  背填土高 h0 (m)"))) << shell.lastMessage().toStdString();
 }
 

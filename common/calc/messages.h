@@ -1,0 +1,51 @@
+#pragma once
+// Every text the programs show the engineer when something goes wrong, one
+// wording per kind. Calculations and records raise faults that carry their
+// kind; the shell turns them into these texts. Pure C++ (UTF-8), so that a
+// calculation can name its fault without the forms.
+#include <string>
+
+namespace suite {
+
+// What went wrong in a computation.
+enum class FaultKind {
+  DivisionByZero,
+  Overflow,          // also a value beyond the 4-byte range on store
+  InvalidOperation,  // 0/0, the root of a negative, ...
+  NoProgress,        // a trial search that no longer advances or never ends
+  Other,             // a fault with a text of its own
+};
+
+namespace msg {
+
+// The short name of a fault ("除数为零"), with its detail where it has one
+// ("试算不收敛：" + detail).
+std::string Fault(FaultKind kind, const std::string& detail = {});
+
+// A computation that faulted: none of its results is kept.
+std::string ArithmeticFault(const std::string& fault);
+
+// A box (or a text held from one) that is not a number; `box` is what the
+// form calls it, `text` what it holds (invisible characters shown escaped,
+// a very long text shortened).
+std::string BadBox(const std::string& box, const std::string& text);
+
+// A text field that could not be written as typed (a double quote or a
+// line break in it).
+std::string TextFieldUnwritable(const std::string& box);
+
+// A data file that cannot be read (missing, short, ...): the reason names
+// the file.
+std::string BadFile(const std::string& reason);
+
+// A data file that cannot be written: the press goes no further.
+std::string UnwritableFile(const std::string& reason);
+
+// Printing.
+std::string NoPrinter();
+std::string PrintFailed();
+// A print that began but did not come out whole (printer error, full disk).
+std::string PrintNotFinished();
+
+}  // namespace msg
+}  // namespace suite

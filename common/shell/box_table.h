@@ -1,0 +1,204 @@
+#pragma once
+// A form's input boxes, each declared once: the box, the program-wide value
+// it fills, its caption and symbol, and its place in the data file. From the
+// one table come the input grid, the name a message gives the box, the
+// strict conversion (all or nothing, in table order), the record written,
+// the record read back and the boxes filled on load.
+#include <QLineEdit>
+#include <QString>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "calc/numtext.h"
+#include "calc/record.h"
+#include "form.h"
+#include "look.h"
+
+namespace suite {
+
+// The value a box fills: a 4-byte or 8-byte number, or a text field kept as
+// typed and converted where it is used.
+template <class M>
+using BoxTarget = std::variant<float M::*, double M::*, TextField M::*>;
+
+template <class M>
+struct BoxSpec {
+  QString box;          // "Text3"
+  BoxTarget<M> target;  // &Module1::D1
+  QString quantity;     // "墙底宽"
+  QString symbol = {};  // "D{_1} (m)": symbol and unit, small figures in ParseMarks form
+  int field = -1;       // place in the data file, from 0; -1: not stored
+  // Where the grid shows the box, from 0 (-1: in table order). A box the
+  // form lays out itself (beside an option row) has no place in the grid.
+  int cell = -1;
+  bool inGrid = true;
+  QString initial = QStringLiteral(" ");
+  QString symbolLabel = {};  // objectName of the symbol label where a script reads it
+
+  // What a message calls the box: "墙底宽 D1 (m)".
+  QString name() const {
+    const QString plain = PlainText(symbol);
+    const QString q = OneLine(quantity);
+    return plain.isEmpty() ? q : q + QLatin1Char(' ') + plain;
+  }
+};
+
+// Declared in table order, which is the order of conversion.
+template <class M>
+using BoxTable = std::vector<BoxSpec<M>>;
+
+// Registers what each box of the table is called, for the messages.
+template <class M>
+void DescribeBoxes(FormBase* form, const BoxTable<M>& table) {
+  for (const BoxSpec<M>& b : table) form->describeBox(b.box, b.name());
+}
+
+// The input grid: the quantity above its symbol above the box, in bands of
+// `perBand` columns, for the rows that sit in the grid. Every box of the
+// table is named for the messages.
+template <class M>
+LinedTable* MakeInputGrid(FormBase* form, const BoxTable<M>& table, int perBand) {
+  auto* t = new LinedTable(form, 0);
+  std::vector<const BoxSpec<M>*> cells;
+  for (const BoxSpec<M>& b : table) {
+    if (!b.inGrid) continue;
+    const size_t at = b.cell >= 0 ? static_cast<size_t>(b.cell) : cells.size();
+    if (cells.size() <= at) cells.resize(at + 1, nullptr);
+    cells[at] = &b;
+  }
+  for (size_t i = 0; i < cells.size(); ++i) {
+    const BoxSpec<M>* b = cells[i];
+    if (!b) continue;
+    const int band = static_cast<int>(i) / perBand, col = static_cast<int>(i) % perBand;
+    t->label(band * 3, col, b->quantity);
+    QLabel* sym = t->label(band * 3 + 1, col, b->symbol);
+    if (!b->symbolLabel.isEmpty()) sym->setObjectName(b->symbolLabel);
+    t->box(band * 3 + 2, col, b->box, b->initial);
+  }
+  DescribeBoxes(form, table);
+  return t;
+}
+
+// A box the form lays out itself: its caption (quantity and symbol) as one
+// label, then the box, for a row of other controls.
+template <class M>
+QLineEdit* MakeCaptionedBox(FormBase* form, QLayout* row, const BoxSpec<M>& b, const QString& caption = {}) {
+  row->addWidget(MakeLabel(form, caption.isEmpty() ? b.quantity + QLatin1Char(' ') + b.symbol : caption));
+  QLineEdit* box = MakeBox(form, b.box, b.initial);
+  row->addWidget(box);
+  form->describeBox(b.box, b.name());
+  return box;
+}
+
+// The row of the table for a box.
+template <class M>
+const BoxSpec<M>& BoxOf(const BoxTable<M>& table, const QString& box) {
+  for (const BoxSpec<M>& b : table)
+    if (b.box == box) return b;
+  throw std::logic_error("no box " + box.toStdString());
+}
+
+// Stores v into the value a box fills. Kept out of line: inlined into a
+// caller whose values are a small local struct, the compiler would warn
+// about the table's other kinds of value (a text field in a struct that has
+// none) as if they could be written there.
+template <class M, class T>
+[[gnu::noinline]] void StoreValue(M& m, T M::*member, T v) {
+  m.*member = std::move(v);
+}
+
+// Strict conversion of every box, in table order, into `m`. On the first box
+// that is not a number, or a text field that a data file cannot hold: a
+// message naming it, nothing stored, false.
+template <class M>
+bool ConvertBoxes(FormBase* form, const BoxTable<M>& table, M& m) {
+  M next = m;
+  for (const BoxSpec<M>& b : table) {
+    QLineEdit* e = form->box(b.box);
+    const std::string text = e ? e->text().toStdString() : std::string();
+    const bool ok = std::visit(
+        [&](auto member) {
+          using T = std::decay_t<decltype(next.*member)>;
+          if constexpr (std::is_same_v<T, TextField>) {
+            if (!CanWriteTextField(text)) return form->reportUnwritableText(b.box);
+            StoreValue(next, member, TextField{text});
+            return true;
+          } else {
+            std::optional<T> v = std::is_same_v<T, float> ? std::optional<T>(StrictToFloat(text))
+                                                          : std::optional<T>(StrictToDouble(text));
+            if (!v) return form->reportBadBox(b.box);
+            StoreValue(next, member, *v);
+            return true;
+          }
+        },
+        b.target);
+    if (!ok) return false;
+  }
+  m = next;
+  return true;
+}
+
+// The number of fields of the table's record.
+template <class M>
+size_t RecordFieldCount(const BoxTable<M>& table) {
+  size_t n = 0;
+  for (const BoxSpec<M>& b : table)
+    if (b.field >= 0) n = std::max(n, static_cast<size_t>(b.field) + 1);
+  return n;
+}
+
+// The record of the values the table's boxes fill, in file order.
+template <class M>
+std::vector<Field> Record(const BoxTable<M>& table, const M& m) {
+  std::vector<Field> fields(RecordFieldCount(table));
+  for (const BoxSpec<M>& b : table)
+    if (b.field >= 0) std::visit([&](auto member) { fields[b.field] = m.*member; }, b.target);
+  return fields;
+}
+
+// Stores the fields of a record read from a data file: a number field that
+// is empty or not a number reads as 0, a text field as its text.
+template <class M>
+void ReadRecord(const BoxTable<M>& table, M& m, const std::vector<RawField>& fields) {
+  for (const BoxSpec<M>& b : table) {
+    if (b.field < 0) continue;
+    const RawField& f = fields.at(b.field);
+    std::visit(
+        [&](auto member) {
+          using T = std::decay_t<decltype(m.*member)>;
+          if constexpr (std::is_same_v<T, TextField>)
+            StoreValue(m, member, FieldToText(f));
+          else if constexpr (std::is_same_v<T, float>)
+            StoreValue(m, member, FieldToFloat(f));
+          else
+            StoreValue(m, member, FieldToDouble(f));
+        },
+        b.target);
+  }
+}
+
+// Fills the stored boxes from the values: NumToText of a number, a text
+// field as held.
+template <class M>
+void FillBoxes(FormBase* form, const BoxTable<M>& table, const M& m) {
+  for (const BoxSpec<M>& b : table) {
+    if (b.field < 0) continue;
+    QLineEdit* e = form->box(b.box);
+    if (!e) continue;
+    std::visit(
+        [&](auto member) {
+          const auto& value = m.*member;
+          using T = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<T, TextField>)
+            e->setText(QString::fromStdString(value.text));
+          else
+            e->setText(QString::fromStdString(NumToText(value)));
+        },
+        b.target);
+  }
+}
+
+}  // namespace suite

@@ -1,0 +1,120 @@
+#pragma once
+// The one order every compute button follows, and the one place where a
+// result becomes the text of its box:
+//
+//   1. convert every input box (the first bad one: a message, nothing stored)
+//   2. write the data file (a basic-data form)
+//   3. commit the inputs: the boxes as saved are in force
+//   4. the guard: a required choice missing returns silently
+//   5. the computation, checked, on a copy of the program-wide values
+//   6. commit the results and show them
+//
+// A computation that faults keeps none of its results: the program-wide
+// values are those of before the press (the data file keeps the typed
+// inputs) and the pressing form's result boxes are emptied, so that no form
+// shows or uses a value that belongs neither to the boxes nor to the last
+// good press. A text field that is not a number where the computation uses
+// it is a bad box: message, the values as before, the result boxes kept.
+#include <QLineEdit>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "box_table.h"
+#include "calc/numtext.h"
+#include "form.h"
+#include "shell.h"
+
+namespace suite {
+
+// A result box: its box and the text of the computed value, normally
+// NumToText(RoundN(value, digits)).
+template <class R>
+struct ResultBox {
+  QString box;
+  std::function<std::string(const R&)> text;
+
+  ResultBox(QString b, std::function<double(const R&)> value, int digits)
+      : box(std::move(b)),
+        text([value = std::move(value), digits](const R& r) { return NumToText(RoundN(value(r), digits)); }) {}
+  // A value shown as stored (NumToText of its 4- or 8-byte value) or by a
+  // rule of its own.
+  ResultBox(QString b, std::function<std::string(const R&)> t) : box(std::move(b)), text(std::move(t)) {}
+};
+
+template <class R>
+void ShowResults(FormBase* form, const std::vector<ResultBox<R>>& boxes, const R& r) {
+  for (const ResultBox<R>& b : boxes)
+    if (QLineEdit* e = form->box(b.box)) e->setText(QString::fromStdString(b.text(r)));
+}
+
+template <class R>
+void EmptyResults(FormBase* form, const std::vector<ResultBox<R>>& boxes) {
+  for (const ResultBox<R>& b : boxes)
+    if (QLineEdit* e = form->box(b.box)) e->clear();
+}
+
+// Steps 3 to 6 for inputs already converted into `m` (and saved): `values`
+// are the program-wide values. `guard` may be empty; it runs checked, since
+// it may convert a text field. `compute` works on a copy and returns what
+// the result boxes show.
+template <class M, class R>
+void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<bool(const M&)>& guard,
+                    const std::function<R(M&)>& compute, const std::vector<ResultBox<R>>& results) {
+  const M before = values;
+  values = m;
+  M work = m;
+  std::optional<R> r;
+  switch (form->shell().run(
+      [&] {
+        if (guard && !guard(work)) return;
+        r = compute(work);
+      },
+      form)) {
+    case Shell::Outcome::Done:
+      break;
+    case Shell::Outcome::BadBox:
+      values = before;
+      return;
+    case Shell::Outcome::Fault:
+      values = before;
+      EmptyResults(form, results);
+      return;
+  }
+  if (!r) return;  // a required choice is missing: silently
+  values = work;
+  ShowResults(form, results, *r);
+}
+
+// A basic-data form's compute button: every step.
+template <class M, class R>
+struct ComputePress {
+  const BoxTable<M>* inputs = nullptr;
+  std::string stem;                     // the data file; empty: none
+  std::function<bool(const M&)> guard;  // empty: none
+  std::function<R(M&)> compute;
+  std::vector<ResultBox<R>> results;
+};
+
+template <class M, class R>
+void Press(FormBase* form, M& values, const ComputePress<M, R>& p) {
+  M m = values;
+  if (!ConvertBoxes(form, *p.inputs, m)) return;
+  if (!p.stem.empty() && !form->shell().writeRecord(p.stem, Record(*p.inputs, m), form)) return;
+  ComputeAndShow(form, values, m, p.guard, p.compute, p.results);
+}
+
+// A basic-data form's load step: unless a new project was chosen, the data
+// file into the values and the boxes. A missing or short file is reported
+// and the boxes keep their starting text.
+template <class M>
+void LoadRecord(FormBase* form, M& values, const BoxTable<M>& table, const std::string& stem) {
+  if (form->shell().projectFlag == 1.0f) return;
+  auto fields = form->shell().readRecord(stem, RecordFieldCount(table), form);
+  if (!fields) return;
+  ReadRecord(table, values, *fields);
+  FillBoxes(form, table, values);
+}
+
+}  // namespace suite

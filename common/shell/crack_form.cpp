@@ -1,0 +1,243 @@
+#include "crack_form.h"
+
+#include "calc/numtext.h"
+#include "look.h"
+#include "shell.h"
+
+namespace suite {
+
+std::vector<QString> CrackForm::thicknessAndMomentBoxes() const {
+  std::vector<QString> boxes;
+  if (spec_.layout == CrackLayout::SideBySide)
+    for (const CrackSectionSpec& s : spec_.sections) boxes.insert(boxes.end(), {boxOf(s, 0), boxOf(s, 1)});
+  return boxes;
+}
+
+std::vector<QString> CrackForm::barBoxes() const {
+  const int first = spec_.layout == CrackLayout::SideBySide ? 2 : 0;
+  std::vector<QString> boxes;
+  for (const CrackSectionSpec& s : spec_.sections) boxes.insert(boxes.end(), {boxOf(s, first), boxOf(s, first + 1)});
+  return boxes;
+}
+
+std::vector<QString> CrackForm::resultBoxes() const {
+  std::vector<QString> boxes;
+  for (const auto& r : resultTable()) boxes.push_back(r.box);
+  return boxes;
+}
+
+QString CrackForm::computeButton() const {
+  for (const auto* buttons : {&spec_.between, &spec_.buttons})
+    for (const CrackButton& b : *buttons)
+      if (b.does == CrackButton::Does::Compute) return b.name;
+  return {};
+}
+
+QString CrackForm::boxOf(const CrackSectionSpec& s, int k) const {
+  if (spec_.layout == CrackLayout::RowEach) return s.rowBoxes.at(static_cast<size_t>(k));
+  return k < 4 ? BoxName(s.firstInput + k) : BoxName(s.firstResult + k - 4);
+}
+
+// Steel stress to 0.1 MPa, edge stress, limit and crack width to 0.001; the
+// moment of a RowEach row as the form says.
+std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
+  using Rows = std::vector<CrackRow>;
+  std::vector<ResultBox<Rows>> results;
+  const bool rowEach = spec_.layout == CrackLayout::RowEach;
+  const bool ownLimit = rowEach || spec_.limitBox.isEmpty();
+  for (size_t i = 0; i < spec_.sections.size(); ++i) {
+    const CrackSectionSpec& s = spec_.sections[i];
+    int k = rowEach ? 2 : 4;
+    if (rowEach) {
+      if (spec_.momentDigits < 0)
+        results.push_back({boxOf(s, k++), [i](const Rows& r) { return NumToText(static_cast<float>(r[i].moment)); }});
+      else
+        results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].moment; }, spec_.momentDigits});
+    }
+    results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].sigmaSk; }, 1});
+    results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].sigmaCt; }, 3});
+    if (ownLimit) results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].limit; }, 3});
+    results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].w; }, 3});
+  }
+  if (!ownLimit) results.push_back({spec_.limitBox, [](const Rows& r) { return r[0].limit; }, 3});
+  return results;
+}
+
+TypedBars ReadTypedBars(const FormBase* form, const QString& diameterBox, const QString& countBox) {
+  TypedBars b;
+  b.diameter = TextField{form->box(diameterBox)->text().toStdString()};
+  b.count = TextField{form->box(countBox)->text().toStdString()};
+  b.diameterBox = form->boxLabel(diameterBox).toStdString();
+  b.countBox = form->boxLabel(countBox).toStdString();
+  return b;
+}
+
+QString CrackForm::SectionName(const CrackSectionSpec& s) { return s.heading.simplified().remove(QLatin1Char(' ')); }
+
+CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(spec) {
+  if (spec.layout == CrackLayout::SideBySide)
+    buildSideBySide();
+  else
+    buildRowEach();
+
+  if (!spec.notes.empty()) body()->addWidget(MakeNotes(this, {}, spec.notes, LabelStyle::Hint));
+
+  std::vector<ButtonSpec> last;
+  for (const CrackButton& b : spec.buttons) last.push_back({b.name, b.caption});
+  body()->addWidget(MakeButtonRow(this, last));
+
+  std::vector<CrackButton> all = spec.between;
+  all.insert(all.end(), spec.buttons.begin(), spec.buttons.end());
+  for (const CrackButton& b : all) {
+    switch (b.does) {
+      case CrackButton::Does::Compute:
+        onClick(b.name, [this] { press_(); });
+        break;
+      case CrackButton::Does::Print:
+        onClick(b.name, [this] { shell().print(this); });
+        break;
+      case CrackButton::Does::End:
+        onClick(b.name, [this] { shell().end(); });
+        break;
+      case CrackButton::Does::Show:
+        onClick(b.name, [this, form = b.form] { shell().show(form); });
+        break;
+    }
+  }
+  const std::vector<QString> bars = barBoxes();
+  for (size_t i = 0; i < bars.size(); ++i) {
+    const QString name = SectionName(spec.sections[i / 2]);
+    describeBox(bars[i], (name.isEmpty() ? QString() : name + QLatin1Char(' ')) +
+                             (i % 2 == 0 ? QStringLiteral("受拉钢筋直径") : QStringLiteral("受拉钢筋根数")));
+  }
+}
+
+void CrackForm::buildSideBySide() {
+  const CrackFormSpec& spec = spec_;
+  body()->addWidget(MakeLabel(this, spec.inputTitle, LabelStyle::TableTitle));
+  auto* upper = new LinedTable(this, 3);
+  for (size_t g = 0; g < spec.sections.size(); ++g) {
+    const CrackSectionSpec& s = spec.sections[g];
+    const int c = static_cast<int>(g) * 4;
+    upper->label(0, c, s.heading, 1, 4);
+    upper->label(1, c, QStringLiteral("截面厚度"));
+    upper->labels(2, c, {s.thicknessSymbol, QStringLiteral("(cm)")});
+    upper->label(1, c + 1, QStringLiteral("弯  矩\n标准值"));
+    upper->label(2, c + 1, QStringLiteral("(kN.m)"));
+    upper->label(1, c + 2, QStringLiteral("受拉钢筋"), 1, 2);
+    upper->labels(2, c + 2, {QStringLiteral("直径"), QStringLiteral("(cm)")});
+    upper->label(2, c + 3, QStringLiteral("根数"));
+    upper->box(3, c, boxOf(s, 0));
+    upper->box(3, c + 1, boxOf(s, 1));
+    upper->box(3, c + 2, boxOf(s, 2), spec.barsInitial);
+    upper->box(3, c + 3, boxOf(s, 3), spec.barsInitial);
+  }
+  body()->addWidget(upper);
+
+  std::vector<ButtonSpec> between;
+  for (const CrackButton& b : spec.between) between.push_back({b.name, b.caption});
+  if (!between.empty()) body()->addWidget(MakeButtonRow(this, between));
+
+  body()->addWidget(MakeLabel(this, spec.resultTitle, LabelStyle::TableTitle));
+  const bool ownLimit = spec.limitBox.isEmpty();
+  const int perSection = ownLimit ? 4 : 3;
+  auto* lower = new LinedTable(this, 2);
+  for (size_t g = 0; g < spec.sections.size(); ++g) {
+    const CrackSectionSpec& s = spec.sections[g];
+    const int c = static_cast<int>(g) * perSection;
+    lower->label(0, c, s.heading, 1, perSection);
+    std::vector<std::vector<QString>> headings = {
+        {QStringLiteral("受拉钢筋应力"), QStringLiteral("σsk"), QStringLiteral("(MPa)")},
+        {QStringLiteral("截面边缘计算拉应力"), QStringLiteral("σ"), QStringLiteral("(MPa)")},
+        {QStringLiteral("计算最大裂缝宽度"), QStringLiteral("ω"), QStringLiteral("(mm)")}};
+    if (ownLimit)
+      headings.insert(headings.begin() + 2,
+                      {QStringLiteral("砼拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")});
+    for (int k = 0; k < perSection; ++k) {
+      lower->labels(1, c + k, headings[k]);
+      lower->box(2, c + k, boxOf(s, 4 + k), QString());
+    }
+  }
+  if (!ownLimit) {
+    const int width = static_cast<int>(spec.sections.size()) * perSection;
+    lower->label(3, 0, QStringLiteral("混凝土拉应力限制值"), 1, 3);
+    lower->label(3, 3, QStringLiteral("[σ]"));
+    lower->box(3, 4, spec.limitBox, QString());
+    lower->label(3, 5, QStringLiteral("MPa"), 1, width - 5);
+  }
+  body()->addWidget(lower);
+}
+
+void CrackForm::buildRowEach() {
+  const CrackFormSpec& spec = spec_;
+  body()->addWidget(MakeLabel(this, spec.designTitle, LabelStyle::TableTitle));
+  bool groupHeadings = false;
+  for (const DesignGroup& g : spec.design) groupHeadings = groupHeadings || !g.heading.isEmpty();
+  auto* upper = new LinedTable(this, groupHeadings ? 2 : 1);
+  int col = 0;
+  for (const DesignGroup& g : spec.design) {
+    const int top = groupHeadings ? 1 : 0;
+    if (groupHeadings) upper->label(0, col, g.heading, 1, static_cast<int>(g.columns.size()));
+    for (const DesignColumn& c : g.columns) {
+      upper->labels(top, col, c.heading);
+      upper->box(top + 1, col, c.box, QString());
+      ++col;
+    }
+  }
+  body()->addWidget(upper, 0, Qt::AlignHCenter);
+
+  if (!spec.hint.isEmpty()) body()->addWidget(MakeLabel(this, spec.hint, LabelStyle::Hint));
+  std::vector<ButtonSpec> between;
+  for (const CrackButton& b : spec.between) between.push_back({b.name, b.caption});
+  if (!between.empty()) body()->addWidget(MakeButtonRow(this, between));
+
+  body()->addWidget(MakeLabel(this, spec.resultTitle, LabelStyle::TableTitle));
+  const bool names = spec.rowNames;
+  auto* lower = new LinedTable(this, 2);
+  const int c0 = names ? 1 : 0;
+  if (names) lower->label(0, 0, QStringLiteral("截  面"), 2, 1);
+  lower->label(0, c0, QStringLiteral("受拉钢筋"), 1, 2);
+  lower->labels(1, c0, {QStringLiteral("直径"), QStringLiteral("(cm)")});
+  lower->label(1, c0 + 1, QStringLiteral("根数"));
+  const std::vector<std::pair<QString, std::vector<QString>>> headings = {
+      {QStringLiteral("弯  矩\n标准值"), {QStringLiteral("(kN.m)")}},
+      {QStringLiteral("受拉钢筋应力"), {QStringLiteral("σsk"), QStringLiteral("(MPa)")}},
+      {QStringLiteral("截面边缘计算拉应力"), {QStringLiteral("σ"), QStringLiteral("(MPa)")}},
+      {QStringLiteral("混凝土拉应力限制值"), {QStringLiteral("[σ]"), QStringLiteral("(MPa)")}},
+      {QStringLiteral("计算最大裂缝宽度"), {QStringLiteral("ω"), QStringLiteral("(mm)")}}};
+  for (size_t k = 0; k < headings.size(); ++k) {
+    lower->label(0, c0 + 2 + static_cast<int>(k), headings[k].first);
+    lower->labels(1, c0 + 2 + static_cast<int>(k), headings[k].second);
+  }
+  for (size_t r = 0; r < spec.sections.size(); ++r) {
+    const CrackSectionSpec& s = spec.sections[r];
+    const int row = 2 + static_cast<int>(r);
+    if (names) lower->label(row, 0, s.heading);
+    for (int k = 0; k < 7; ++k) lower->box(row, c0 + k, boxOf(s, k), k < 2 ? spec.barsInitial : QString());
+  }
+  body()->addWidget(lower, 0, Qt::AlignHCenter);
+}
+
+// The bars of every row, read before any check. Number bars that are not
+// numbers are refused like any box; text bars are kept for their use.
+bool CrackForm::readBars(std::vector<TypedBars>& bars) {
+  bars.clear();
+  const std::vector<QString> boxes = barBoxes();
+  for (size_t i = 0; i + 1 < boxes.size(); i += 2) bars.push_back(ReadTypedBars(this, boxes[i], boxes[i + 1]));
+  if (spec_.bars == BarKind::Text) return true;
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    TypedBars& b = bars[i / 2];
+    const std::string& text = (i % 2 == 0 ? b.diameter : b.count).text;
+    std::optional<double> v;
+    if (spec_.bars == BarKind::Float) {
+      if (auto f = StrictToFloat(text)) v = *f;
+    } else {
+      v = StrictToDouble(text);
+    }
+    if (!v) return reportBadBox(boxes[i]);
+    (i % 2 == 0 ? b.d : b.n) = *v;
+  }
+  return true;
+}
+
+}  // namespace suite

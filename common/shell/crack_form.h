@@ -1,0 +1,170 @@
+#pragma once
+// The crack-check form, configured by a table. Two layouts:
+//
+// - SideBySide: the sections side by side, each with its thickness,
+//   characteristic moment and typed bars above, and its steel stress, edge
+//   tensile stress and crack width below; the limit [σ] once for all rows or
+//   once per row. The load step fills the thicknesses and moments from the
+//   program-wide values, and the compute button reads them back.
+// - RowEach: a design table above (filled on load), a hint, and one row per
+//   section below: the bars typed, then the characteristic moment, steel
+//   stress, edge stress, limit and crack width shown by the compute.
+//
+// The compute button follows the compute press (compute_press.h) without a
+// data file or a guard: a bad box changes nothing, a fault keeps nothing and
+// empties the result boxes.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "calc/cracking.h"
+#include "compute_press.h"
+#include "form.h"
+
+namespace suite {
+
+enum class CrackLayout { SideBySide, RowEach };
+
+// One section. SideBySide: its heading, the symbol of its thickness ("D1",
+// "d{_2}"), the first of its four input boxes (thickness, moment, diameter,
+// number) and the first of its result boxes (steel stress, edge stress, [σ]
+// where each row has its own, crack width). RowEach: its heading (the row's
+// name; empty where the form has one row and no name column) and its boxes
+// by name: diameter, number, moment, steel stress, edge stress, [σ], crack
+// width.
+struct CrackSectionSpec {
+  QString heading;
+  QString thicknessSymbol = {};
+  int firstInput = 0;
+  int firstResult = 0;
+  std::vector<QString> rowBoxes = {};
+};
+
+// How the bars are read: as 4-byte or 8-byte numbers by the compute button,
+// or kept as texts and converted where the check uses them.
+enum class BarKind { Float, Double, Text };
+
+struct CrackButton {
+  enum class Does { Compute, Print, End, Show };
+  QString name;     // "Command2"
+  QString caption;  // "显示计算成果"
+  Does does;
+  QString form = {};  // the form a Show button opens
+};
+
+// A column of the design table of a RowEach form: its heading lines and box.
+struct DesignColumn {
+  std::vector<QString> heading;
+  QString box;
+};
+// A group of columns under one heading (empty: no heading row).
+struct DesignGroup {
+  QString heading;
+  std::vector<DesignColumn> columns;
+};
+
+struct CrackFormSpec {
+  QString caption;
+  CrackLayout layout = CrackLayout::SideBySide;
+  QString inputTitle = QStringLiteral("基 本 资 料 表");  // SideBySide: the table of the typed values
+  QString resultTitle = QStringLiteral("抗裂及裂缝宽度计算成果表");
+  std::vector<CrackSectionSpec> sections;
+  BarKind bars = BarKind::Double;
+  QString barsInitial = QString();  // the bar boxes start empty
+  // SideBySide: the moments shown on load. RowEach: the moment shown by the
+  // compute; -1 shows it as stored (a 4-byte value).
+  int momentDigits = 1;
+  // SideBySide: the limit in one box under the table for all rows
+  // ("Text22"), or (empty) a column of each row. RowEach: always a column.
+  QString limitBox = QStringLiteral("Text22");
+  // RowEach: the design table (title, groups) and the hint under it.
+  QString designTitle = {};
+  std::vector<DesignGroup> design = {};
+  QString hint = {};
+  bool rowNames = true;  // RowEach: a column of the rows' names
+  // A compute button of its own between the two tables; else the compute
+  // button is in the last row with the others.
+  std::vector<CrackButton> between;
+  std::vector<QString> notes;
+  std::vector<CrackButton> buttons;
+};
+
+// The bars typed in two boxes of a form, as texts, named as the form
+// describes the boxes.
+TypedBars ReadTypedBars(const FormBase* form, const QString& diameterBox, const QString& countBox);
+
+class CrackForm : public FormBase {
+  Q_OBJECT
+ public:
+  explicit CrackForm(const CrackFormSpec& spec);
+  void load() override { load_(); }
+
+  // What a message calls a section ("墙底截面"): its heading without blanks.
+  static QString SectionName(const CrackSectionSpec& s);
+
+  // The form's boxes as its table gives them, for the checks every form
+  // must pass: thicknesses and moments typed (4-byte values), bars (read as
+  // `bars()` says), results, and the compute button.
+  std::vector<QString> thicknessAndMomentBoxes() const;
+  std::vector<QString> barBoxes() const;
+  BarKind bars() const { return spec_.bars; }
+  std::vector<QString> resultBoxes() const;
+  QString computeButton() const;
+
+  // For MakeCrackForm: a section's box (SideBySide: inputs 0-3 and results
+  // from 4; RowEach: its row's boxes in order), the result table, the bars
+  // as typed (false after a message when a number bar is not a number), and
+  // the load step and the compute press over the program's values.
+  QString boxOf(const CrackSectionSpec& s, int k) const;
+  std::vector<ResultBox<std::vector<CrackRow>>> resultTable() const;
+  bool readBars(std::vector<TypedBars>& bars);
+  void setSteps(std::function<void()> load, std::function<void()> press) {
+    load_ = std::move(load);
+    press_ = std::move(press);
+  }
+
+ private:
+  void buildSideBySide();
+  void buildRowEach();
+
+  CrackFormSpec spec_;
+  std::function<void()> load_, press_;
+};
+
+// The form over the program-wide values `values`. SideBySide: `rows` gives
+// the value each section's thickness and moment boxes show on load and take
+// on a press (in section order; a value named twice takes the later box).
+// `check` computes every row from the values and the typed bars. `onLoad`:
+// further boxes the load step fills (RowEach: the design table).
+template <class M>
+CrackForm* MakeCrackForm(const CrackFormSpec& spec, M& values,
+                         const std::vector<std::pair<float M::*, float M::*>>& rows,
+                         std::function<std::vector<CrackRow>(M&, const std::vector<TypedBars>&)> check,
+                         std::vector<ResultBox<M>> onLoad = {}) {
+  auto* f = new CrackForm(spec);
+  BoxTable<M> inputs;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const CrackSectionSpec& s = spec.sections[i];
+    const QString name = CrackForm::SectionName(s);
+    inputs.push_back({f->boxOf(s, 0), rows[i].first, name + QStringLiteral(" 截面厚度"),
+                      s.thicknessSymbol + QStringLiteral(" (cm)")});
+    inputs.push_back({f->boxOf(s, 1), rows[i].second, name + QStringLiteral(" 弯矩标准值")});
+    const auto thickness = rows[i].first, moment = rows[i].second;
+    onLoad.push_back({f->boxOf(s, 0), [thickness](const M& m) { return NumToText(m.*thickness); }});
+    onLoad.push_back({f->boxOf(s, 1), [moment](const M& m) { return m.*moment; }, spec.momentDigits});
+  }
+  DescribeBoxes(f, inputs);
+
+  f->setSteps([f, &values, onLoad] { ShowResults(f, onLoad, values); },
+              [f, &values, inputs, results = f->resultTable(), check] {
+                M m = values;
+                if (!ConvertBoxes(f, inputs, m)) return;
+                std::vector<TypedBars> bars;
+                if (!f->readBars(bars)) return;
+                ComputeAndShow<M, std::vector<CrackRow>>(
+                    f, values, m, {}, [&](M& work) { return check(work, bars); }, results);
+              });
+  return f;
+}
+
+}  // namespace suite

@@ -1,0 +1,40 @@
+#pragma once
+#include "calc/pravik_model.h"
+#include "shell/box_table.h"
+#include "shell/form.h"
+#include "shell/notes_form.h"
+
+namespace pravik {
+
+// The notes form with the two route check boxes; its road button opens the
+// basic-data form of the chosen route.
+suite::NotesFormSpec Notes();
+
+// Plain-concrete route: required wall-bottom and floor thicknesses.
+class Form2 : public suite::FormBase {
+  Q_OBJECT
+ public:
+  Form2();
+  void load() override;
+};
+
+// Reinforced route: tension steel of the wall bottom and the floor.
+class Form3 : public suite::FormBase {
+  Q_OBJECT
+ public:
+  Form3();
+  void load() override;
+};
+
+// Crack checks of the reinforced route.
+suite::FormBase* MakeForm4();
+
+// The input boxes of the two basic-data forms, with their records:
+// "pravik1.dat" (H, B, h0, h1, h2, phi, K) and "pravik2.dat" (the same
+// seven, then D1 and D2 in cm).
+const suite::BoxTable<Module1>& PlainInputs();
+const suite::BoxTable<Module1>& ReinforcedInputs();
+inline constexpr const char* PlainStem = "pravik1.dat";
+inline constexpr const char* RcStem = "pravik2.dat";
+
+}  // namespace pravik

@@ -1,0 +1,10 @@
+# The worked reinforced flume typed into Form3 (open): both sections 40 cm.
+type Form3.Text1 "3"
+type Form3.Text2 "3"
+type Form3.Text3 "3"
+type Form3.Text4 "1"
+type Form3.Text5 "0"
+type Form3.Text6 "25"
+type Form3.Text7 "1.35"
+type Form3.Text8 "40"
+type Form3.Text9 "40"

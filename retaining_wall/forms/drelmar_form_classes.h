@@ -1,0 +1,22 @@
+#pragma once
+#include "calc/drelmar_model.h"
+#include "shell/box_table.h"
+#include "shell/form.h"
+
+namespace drelmar {
+
+// Basic data, stability and section design.
+class Form2 : public suite::FormBase {
+  Q_OBJECT
+ public:
+  Form2();
+  void load() override;
+};
+
+// Its input boxes and their record "drelmar.dat" (RetainingWallData).
+const suite::BoxTable<Module1>& Form2Inputs();
+
+// Crack checks of the three sections.
+suite::FormBase* MakeForm4();
+
+}  // namespace drelmar

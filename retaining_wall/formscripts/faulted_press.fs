@@ -1,0 +1,58 @@
+# A press whose computation faults keeps none of its results: the worked
+# wall, then B typed as 0. No result of the earlier press stays beside the
+# new inputs, and the crack form reads the values of the last good press
+# (D1 in cm beside its moment), so its check is the worked one, not one of
+# metres read as centimetres.
+click Form1.Option1
+type Form1.Text1 "P"
+click Form1.Command2
+include "parts/worked_wall.fs"
+click Form2.Option3
+click Form2.Option5
+click Form2.Command2
+expect-no-message
+expect Form2.Text20 "1.18"
+type Form2.Text9 "0"
+click Form2.Command2
+expect-message
+expect Form2.Text20 ""
+expect Form2.Text21 ""
+expect Form2.Text22 ""
+expect Form2.Text23 ""
+expect Form2.Text24 ""
+expect Form2.Text25 ""
+expect Form2.Text26 ""
+expect Form2.Text27 ""
+expect Form2.Text28 ""
+expect Form2.Text29 ""
+expect Form2.Text30 ""
+expect Form2.Text31 ""
+click Form2.Command3
+expect Form4.Text1 "50"
+expect Form4.Text2 "95.2"
+expect Form4.Text9 "50"
+expect Form4.Text10 "-35.7"
+type Form4.Text3 "1.6"
+type Form4.Text4 "6"
+type Form4.Text7 "1.6"
+type Form4.Text8 "6"
+type Form4.Text11 "1.6"
+type Form4.Text12 "6"
+click Form4.Command2
+expect-no-message
+expect Form4.Text13 "201.6"
+expect Form4.Text15 "0.231"
+# A crack check that faults empties its result boxes too.
+type Form4.Text4 "0"
+click Form4.Command2
+expect-message
+expect Form4.Text13 ""
+expect Form4.Text22 ""
+# The data file, written before the computation, keeps the typed inputs.
+close Form4
+close Form2
+click Form1.Option2
+click Form1.Command2
+expect-no-message
+expect Form2.Text9 "0"
+expect Form2.Text20 ""

@@ -1,0 +1,11 @@
+# The worked culvert typed into Form6 (open), K and phi included.
+type Form6.Text1 "2"
+type Form6.Text2 "2"
+type Form6.Text3 "0.5"
+type Form6.Text4 "0.3"
+type Form6.Text5 "0.4"
+type Form6.Text6 "1"
+type Form6.Text7 "18"
+type Form6.Text8 "1.2"
+type Form6.Text9 "1.2"
+type Form6.Text20 "30"

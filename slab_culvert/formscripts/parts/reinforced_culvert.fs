@@ -1,0 +1,11 @@
+# The worked culvert typed into Form2 (open), K and phi included.
+type Form2.Text1 "2"
+type Form2.Text2 "2"
+type Form2.Text3 "0.5"
+type Form2.Text4 "0.3"
+type Form2.Text5 "0.4"
+type Form2.Text6 "1"
+type Form2.Text7 "18"
+type Form2.Text8 "1.2"
+type Form2.Text9 "1.2"
+type Form2.Text20 "30"
