@@ -258,7 +258,8 @@ TEST(EveryForm, SketchesAreWhiteOnBlack) {
     EXPECT_GT(black, all * 8 / 10) << Where(p, name);
     EXPECT_GT(white, all / 100) << Where(p, name);
   });
-  EXPECT_EQ(sketches, 4);
+  // Each program has its sketch.
+  EXPECT_GE(sketches, static_cast<int>(AllPrograms().size()));
 }
 
 // The program titles, Latin ("Zembrol") or Chinese, are set in the
