@@ -1,5 +1,6 @@
 #include "look.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QChildEvent>
@@ -268,6 +269,64 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
   b->setObjectName(name);
   b->setFont(Face(face::Song, 10, true));
   b->setAutoDefault(false);
+  return b;
+}
+
+namespace {
+
+// Keeps a box over its place in a caption: the text's start follows the
+// caption's alignment, and the box spans the characters it covers.
+class OverCaption : public QObject {
+ public:
+  OverCaption(QWidget* caption, QLineEdit* box, int at, int covers)
+      : QObject(caption), caption_(caption), box_(box), at_(at), covers_(covers) {
+    caption->installEventFilter(this);
+  }
+  void place() {
+    QString text;
+    Qt::Alignment align = Qt::AlignCenter;
+    if (auto* l = qobject_cast<QLabel*>(caption_)) {
+      text = l->text();
+      align = l->alignment();
+    } else if (auto* b = qobject_cast<QAbstractButton*>(caption_)) {
+      text = b->text();
+    }
+    const QFontMetrics fm(caption_->font());
+    const int whole = fm.horizontalAdvance(text);
+    const QRect r = caption_->contentsRect();
+    int left = r.left();
+    if (align & Qt::AlignHCenter) left = r.left() + (r.width() - whole) / 2;
+    if (align & Qt::AlignRight) left = r.right() - whole;
+    const int x = left + fm.horizontalAdvance(text.left(at_));
+    const int w = std::max(fm.horizontalAdvance(text.mid(at_, covers_)), fm.horizontalAdvance(QStringLiteral("0")) + 6);
+    const int h = std::min(r.height(), fm.height() + 4);
+    box_->setGeometry(x, r.top() + (r.height() - h) / 2, w, h);
+    box_->raise();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == caption_ && (e->type() == QEvent::Resize || e->type() == QEvent::Show)) place();
+    return false;
+  }
+
+ private:
+  QWidget* caption_;
+  QLineEdit* box_;
+  int at_, covers_;
+};
+
+}  // namespace
+
+QLineEdit* LayBoxOver(QWidget* caption, const QString& name, int at, int covers, const QColor& ground) {
+  auto* b = new QLineEdit(QStringLiteral(" "), caption);
+  b->setObjectName(name);
+  b->setAlignment(Qt::AlignCenter);
+  b->setFrame(false);
+  b->setFont(caption->font());
+  b->setTextMargins(0, 0, 0, 0);
+  b->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: none; padding: 0px; }").arg(ground.name()));
+  (new OverCaption(caption, b, at, covers))->place();
   return b;
 }
 

@@ -84,6 +84,13 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& initial 
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
 
+// A small box laid over a place in a caption, a label's or a button's text:
+// the case number standing in the gap of "第  种情况" or over the digit of
+// "打印第 1 种情况". `at` is the number of characters before the place,
+// `covers` the characters it hides; the box keeps its place when the
+// caption moves or is resized, and takes the colour of what it lies on.
+QLineEdit* LayBoxOver(QWidget* caption, const QString& name, int at, int covers, const QColor& ground);
+
 QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption);
 
 // A table drawn with straight lines: each cell holds a label or a centred

@@ -81,6 +81,27 @@ FormBase* Shell::show(const QString& name) {
   return f;
 }
 
+void Shell::close(const QString& name) {
+  auto it = open_.find(name);
+  if (it == open_.end()) return;
+  QPointer<QObject> form = it->second;
+  open_.erase(it);
+  if (auto* w = qobject_cast<QWidget*>(form.data())) w->close();
+}
+
+FormBase* Shell::showInstead(QWidget* current, const QString& next) {
+  // Out of the open forms first, so that its closing, which comes after the
+  // next form is shown, is never taken for the last window closing.
+  for (auto it = open_.begin(); it != open_.end(); ++it)
+    if (it->second.data() == current) {
+      open_.erase(it);
+      break;
+    }
+  FormBase* shown = show(next);
+  if (current) current->close();
+  return shown;
+}
+
 void Shell::showChoice(float choice, const QString& first, const QString& second) {
   if (choice == 1.0f) show(first);
   if (choice == 2.0f) show(second);
@@ -183,6 +204,9 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     // converted where the computation uses it.
     message(QString::fromStdString(msg::BadBox(e.box(), e.text())), parent);
     return Outcome::BadBox;
+  } catch (const RecordError& e) {
+    message(QString::fromStdString(msg::UnwritableFile(e.what())), parent);
+    return Outcome::Fault;
   }
 }
 

@@ -40,6 +40,14 @@ class Shell : public QObject {
   // form is only brought to the front.
   FormBase* show(const QString& name);
   FormBase* openForm(const QString& name) const;
+  // Closes an open form at once: it counts as open no longer, so showing it
+  // again creates it afresh and runs its load step. Nothing when it is not
+  // open.
+  void close(const QString& name);
+  // A page that gives way to the next: `current` closes and `next` is shown
+  // (created and loaded unless open). The program goes on even when
+  // `current` was the last open window, since `next` takes its place.
+  FormBase* showInstead(QWidget* current, const QString& next);
   // Two-way dispatch on a two-choice value: `first` for exactly 1.0,
   // `second` for exactly 2.0, nothing (and no message) otherwise.
   void showChoice(float choice, const QString& first, const QString& second);
@@ -79,7 +87,8 @@ class Shell : public QObject {
   // Runs a computation with arithmetic-fault detection. A fault, or a text
   // held from a box that is not a number where the computation converts it
   // (ConversionFault), is reported; the outcome tells which, so that the
-  // caller (the compute press) keeps none of its results.
+  // caller (the compute press) keeps none of its results. A file that the
+  // computation writes and cannot (RecordError) is reported as a fault.
   enum class Outcome { Done, BadBox, Fault };
   Outcome run(const std::function<void()>& work, QWidget* parent);
 

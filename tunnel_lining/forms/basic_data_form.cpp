@@ -1,0 +1,107 @@
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "calc/fault.h"
+#include "calc/grades.h"
+#include "calc/lining_pages.h"
+#include "calc/lining_results.h"
+#include "calc/record.h"
+#include "pemdrak_form_classes.h"
+#include "pemdrak_forms.h"
+#include "shell/compute_press.h"
+#include "shell/look.h"
+#include "shell/shell.h"
+
+namespace pemdrak {
+namespace {
+
+// In conversion and record order: e (Text7) comes before k (Text6).
+const suite::BoxTable<Module1> kInputs = {
+    {"Text1", &Module1::B, "洞身净宽 ", "B (m)", 0, -1, true, "  "},
+    {"Text2", &Module1::H, "洞身净高", "H (m)", 1, -1, true, "  "},
+    {"Text3", &Module1::r, "顶拱内半径 ", "r′ (m)", 2, -1, true, " "},
+    {"Text4", &Module1::d, "衬砌厚度", "d (m)", 3, -1, true, "  "},
+    {"Text5", &Module1::q, "垂直均布围岩压力", "q (kN/m²)", 4, -1, true, "  "},
+    {"Text7", &Module1::e, "水平均布围岩压力 ", "e (kN/m²)", 5, -1, true, " "},
+    {"Text6", &Module1::k, "围岩抗力系数", "k (kN/m³)", 6, -1, true, " 0"},
+    {"Text8", &Module1::mu, "围岩与衬砌材料的摩擦系数", "", 7, -1, true, "0"},
+};
+
+// What a completed press hands on: nothing is shown on Form2 itself.
+struct Computed {};
+
+Computed ComputeAndWrite(Module1& m) {
+  // Checked before the results file is written: a calculation that faults
+  // leaves the earlier file as it was.
+  suite::RunChecked([&] {
+    PrepareInputs(m);
+    LiningCalculation calc = ComputeLining(m);
+    StoreLiningCalculation(m, calc);
+    suite::HoldInMemory(&m);
+  });
+  WriteLiningResults(suite::DataFileName(suite::Shell::instance().projectName, kResultsFileStem), m.tables);
+  // Every calculation starts a fresh series at case 1.
+  m.CaseNo = 0;
+  return {};
+}
+
+const suite::ComputePress<Module1, Computed> kPress{&kInputs, kDataFileStem, GuardPasses, ComputeAndWrite, {}};
+
+}  // namespace
+
+const suite::BoxTable<Module1>& LiningInputs() { return kInputs; }
+
+BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料表")) {
+  using suite::LabelStyle;
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("基本资料数据表"), LabelStyle::TableTitle,
+                                     QStringLiteral("Label18")));
+  body()->addWidget(suite::MakeInputGrid(this, kInputs, 4));
+
+  auto* options = new QHBoxLayout;
+  options->addWidget(suite::MakeLabel(this, QStringLiteral("混凝土强度等级"), LabelStyle::Plain, QStringLiteral("Label9")));
+  options->addWidget(suite::MakeOptionRow(
+      this, {}, {{"Option1", "C20"}, {"Option2", "C25"}, {"Option3", "C30"}, {"Option4", "C35"}}));
+  options->addSpacing(24);
+  options->addWidget(suite::MakeLabel(this, QStringLiteral("洞身衬砌材料"), LabelStyle::Plain, QStringLiteral("Label10")));
+  options->addWidget(
+      suite::MakeOptionFrame(this, "Frame1", {}, {{"Option5", "  素混凝土"}, {"Option6", "  钢筋混凝土"}}));
+  options->addStretch();
+  body()->addLayout(options);
+
+  const std::pair<const char*, const char*> notes[] = {
+      {"Label11", "【提示】 1. 考虑围岩抗力作用时，“水平均布围岩压力”填入 0 值；"},
+      {"Label37", "         2. 不考虑围岩抗力作用时，“围岩抗力系数”及“围岩与衬砌材料的摩擦系数”填入0 值；"},
+      {"Label38", "【说明】 1. 素混凝土的受拉承载力安全系数采用 K=2.0，受压承载力安全系数 K=1.3；"},
+      {"Label12", "         2. 钢筋混凝土的承载力安全系数采用 K=1.2；"},
+      {"Label19", "         3. 素混凝土的重度采用 24kN/m{^3} ，钢筋混凝土的重度采用 25kN/m{^3} ；"},
+      {"Label28", "         4. 钢筋采用 HRB335级，受拉钢筋中心至截面近边距离采用 a=4cm 。"},
+  };
+  for (const auto& [name, text] : notes)
+    body()->addWidget(
+        suite::MakeLabel(this, QString::fromUtf8(text), LabelStyle::Hint, QString::fromUtf8(name)));
+
+  body()->addWidget(suite::MakeButtonRow(
+      this, {{"Command2", "显示计算成果"}, {"Command1", "打印基本资料"}, {"Command4", "查看尺寸符号图"}}));
+
+  Module1& g = Globals();
+  onGradeOptions({"Option1", "Option2", "Option3", "Option4"},
+                 [&g](const suite::Grade& row) { suite::StoreGrade(g, row); });
+  onClick("Option5", [&g] { g.UnitWeight = 24; });
+  onClick("Option6", [&g] { g.UnitWeight = 25; });
+  onClick("Command2", [this] { compute(); });
+  onClick("Command1", [this] { shell().print(this); });
+  onClick("Command4", [this] { shell().show("Form9"); });
+}
+
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataFileStem); }
+
+void BasicDataForm::compute() {
+  if (!suite::Press(this, Globals(), kPress)) return;
+  // No page of an earlier calculation stays beside the new series.
+  for (const PageSpec& page : Pages()) shell().close(QString::fromStdString(PageName(page.id)));
+  const Module1& g = Globals();
+  if (const std::optional<PageId> first = FirstPage(g.UnitWeight, g.k))
+    shell().show(QString::fromStdString(PageName(*first)));
+}
+
+}  // namespace pemdrak

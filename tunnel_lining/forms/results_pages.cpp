@@ -1,0 +1,455 @@
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMap>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "calc/fault.h"
+#include "calc/lining_pages.h"
+#include "calc/lining_results.h"
+#include "calc/messages.h"
+#include "calc/record.h"
+#include "pemdrak_form_classes.h"
+#include "pemdrak_forms.h"
+#include "shell/look.h"
+#include "shell/shell.h"
+
+namespace pemdrak {
+namespace {
+
+using suite::LabelStyle;
+
+const QColor kTitleGround{255, 192, 255};    // table titles of the results pages
+const QColor kHeadingGround{255, 255, 128};  // the case box on the yellow page heading
+const QColor kButtonGround{224, 224, 224};   // case boxes on the buttons
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+// The column heading of a load row; the case-4 page of the plain lining
+// holds three of them spaced differently.
+QString ColumnHeading(int t, bool form10) {
+  switch (t) {
+    case 0: return Q(form10 ? "X1 及 X2 作    用" : "X1 及 X2 作  用");
+    case 1: return Q("垂直均布围岩压力作用");
+    case 2: return Q(form10 ? "衬砌自 重作用" : "衬砌自重作用");
+    case 3: return Q("水平均布围岩压力作用");
+    case 5: return Q(form10 ? "洞内满 水作用" : "洞内满水作用");
+    case 6: return Q("弹性抗力作用");
+    case 7: return Q("摩擦力作  用");
+    default: return Q("各种荷载作用总和");
+  }
+}
+
+// Where the case number stands in a caption: the digit after "第", or the
+// blanks between "第" and "种" where the caption holds none.
+std::pair<int, int> CasePlace(const QString& caption) {
+  const int at = caption.indexOf(QChar(0x7B2C));  // 第
+  const int end = caption.indexOf(QChar(0x79CD), at);  // 种
+  const QString run = caption.mid(at + 1, end - at - 1);
+  const QString digit = run.trimmed();
+  if (!digit.isEmpty()) return {at + 1 + static_cast<int>(run.indexOf(digit)), static_cast<int>(digit.size())};
+  return {at + 1, static_cast<int>(run.size())};
+}
+
+QLabel* TableTitle(QWidget* parent, const QString& text) {
+  QLabel* l = suite::MakeLabel(parent, text, LabelStyle::TableTitle);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::Window, kTitleGround);
+  l->setPalette(pal);
+  l->setFont(suite::Face(suite::face::Li, 14));
+  return l;
+}
+
+// Labels side by side, one per text; a text may be a named label.
+QWidget* LabelRow(QWidget* parent, const std::vector<std::pair<QString, QString>>& parts) {
+  auto* w = new QWidget(parent);
+  auto* lay = new QHBoxLayout(w);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(0);
+  for (const auto& [text, name] : parts) {
+    QLabel* l = suite::MakeLabel(w, text, LabelStyle::Plain, name);
+    l->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(l);
+  }
+  return w;
+}
+
+// A cell of a lined table holding any widget.
+void PutCell(suite::LinedTable* t, QWidget* w, int row, int col, int rowSpan = 1, int colSpan = 1) {
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, suite::colour::Form);
+  w->setPalette(pal);
+  static_cast<QGridLayout*>(t->layout())->addWidget(w, row, col, rowSpan, colSpan);
+}
+
+// The table of a load row per column and a section per row: the row array of
+// section j holds one box per column, indexed by its load row.
+suite::LinedTable* SectionLoadTable(QWidget* parent, std::span<const int> columns, bool form10) {
+  auto* t = new suite::LinedTable(parent, 1);
+  t->label(0, 0, Q("截 面编 号"))->setWordWrap(true);
+  for (size_t c = 0; c < columns.size(); ++c) {
+    QLabel* h = t->label(0, static_cast<int>(c) + 1, ColumnHeading(columns[c], form10));
+    h->setWordWrap(true);
+    h->setFixedWidth(96);
+  }
+  for (int j = 0; j < kSections; ++j) {
+    t->label(j + 1, 0, QString::number(j));
+    for (size_t c = 0; c < columns.size(); ++c) {
+      QLineEdit* b = t->box(j + 1, static_cast<int>(c) + 1,
+                            QString::fromStdString(BoxLabel({SectionRowBox(j), columns[c], {}})));
+      if (form10) b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+  }
+  return t;
+}
+
+// The title of a table with its unit at the right.
+QWidget* TitleWithUnit(QWidget* parent, QLabel* title, QWidget* unit) {
+  auto* w = new QWidget(parent);
+  auto* lay = new QHBoxLayout(w);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addStretch();
+  lay->addWidget(title);
+  lay->addStretch();
+  if (unit) lay->addWidget(unit, 0, Qt::AlignBottom);
+  return w;
+}
+
+// Where the page's case boxes lie, in the order of its case boxes.
+std::vector<QString> CaseHostOrder(PageKind kind) {
+  switch (kind) {
+    case PageKind::Moment: return {"heading", "title", "Command2", "Command1"};
+    case PageKind::Axial: return {"title", "Command2", "Command1"};
+    case PageKind::Stress: return {"title", "title2", "Command2", "Command1"};
+    case PageKind::SectionResults: return {"title", "title2", "Command3"};
+  }
+  return {};
+}
+
+}  // namespace
+
+ResultsPage::ResultsPage(const PageSpec& spec) : suite::FormBase(Q(spec.caption)), spec_(spec) {
+  switch (spec.kind) {
+    case PageKind::Moment: buildMoments(); break;
+    case PageKind::Axial: buildAxial(); break;
+    case PageKind::Stress: buildStresses(); break;
+    case PageKind::SectionResults: buildSectionResults(); break;
+  }
+}
+
+void ResultsPage::buildMoments() {
+  QLabel* heading = suite::MakeLabel(this, Q("第 1 种情况计算成果"), LabelStyle::Title);
+  heading->setFont(suite::Face(suite::face::Li, 15));
+  heading->setMinimumWidth(240);
+  body()->addWidget(heading, 0, Qt::AlignHCenter);
+  hosts_["heading"] = heading;
+
+  auto* line = new QHBoxLayout;
+  QLabel* unknowns = suite::MakeLabel(this, Q("多余未知力："));
+  unknowns->setFont(suite::Face(suite::face::Li, 12));
+  line->addWidget(unknowns);
+  line->addWidget(suite::MakeLabel(this, Q("X1=")));
+  line->addWidget(suite::MakeBox(this, "Text11"));
+  line->addWidget(LabelRow(this, {{Q("kN"), {}}, {Q(" "), Q("Label41")}, {Q("m ；"), {}}}));
+  line->addWidget(suite::MakeLabel(this, Q("X2=")));
+  line->addWidget(suite::MakeBox(this, "Text12"));
+  line->addWidget(suite::MakeLabel(this, Q("kN ；")));
+  if (spec_.resistanceBox) {
+    QLabel* most = suite::MakeLabel(this, Q("最大弹性力："));
+    most->setFont(suite::Face(suite::face::Li, 12));
+    line->addSpacing(16);
+    line->addWidget(most);
+    line->addWidget(suite::MakeBox(this, Q(spec_.resistanceBox)));
+    line->addWidget(suite::MakeLabel(this, Q("kN/m{^2} ")));
+  }
+  line->addStretch();
+  body()->addLayout(line);
+
+  QLabel* title = TableTitle(this, Q("第  种情况弯矩标准值计算成果表"));
+  hosts_["title"] = title;
+  body()->addWidget(TitleWithUnit(
+      this, title, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}, {Q(" "), Q("Label40")}, {Q("m"), {}}})));
+  body()->addWidget(SectionLoadTable(this, spec_.columns, false), 0, Qt::AlignHCenter);
+  if (spec_.id == PageId::Form5)
+    body()->addWidget(suite::MakeLabel(this, Q("说明：  弯矩符号以使衬砌内沿受拉为正，外沿受拉为负。"), LabelStyle::Hint));
+  buildButtons();
+}
+
+void ResultsPage::buildAxial() {
+  QLabel* title = TableTitle(this, Q("第  种情况轴向力标准值计算成果表"));
+  hosts_["title"] = title;
+  body()->addWidget(TitleWithUnit(this, title, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}})));
+  body()->addWidget(SectionLoadTable(this, spec_.columns, false), 0, Qt::AlignHCenter);
+  body()->addWidget(suite::MakeNotes(
+      this, {},
+      {Q("截面划分说明: 半衬砌截面划分为 10 个截面。"),
+       Q("              圆拱段截面按 15 度倾角划分，截面 0 为拱顶截面，截面 6 为拱脚截面；"),
+       Q("              直墙段截面按 4 等分划分，截面 10 为墙底截面。"), Q("轴向符号说明: 轴向力以压力为正，拉力为负。")},
+      LabelStyle::Hint));
+  buildButtons();
+}
+
+void ResultsPage::buildStresses() {
+  const bool form10 = spec_.id == PageId::Form10;
+  auto* tables = new QHBoxLayout;
+
+  auto* upper = new QVBoxLayout;
+  QLabel* title = TableTitle(this, Q(form10 ? "第 4 种情况轴向力标准值计算成果表" : "第  种情况轴向力标准值计算成果表"));
+  hosts_["title"] = title;
+  upper->addWidget(TitleWithUnit(this, title, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}})));
+  upper->addWidget(SectionLoadTable(this, spec_.columns, form10));
+  upper->addStretch();
+  tables->addLayout(upper);
+
+  auto* lower = new QVBoxLayout;
+  QLabel* title2 = TableTitle(this, Q(form10 ? "第4种情况衬砌边沿应力计算成果表" : "第  种情况衬砌边沿应力计算成果表"));
+  hosts_["title2"] = title2;
+  lower->addWidget(TitleWithUnit(this, title2, nullptr));
+  auto* t = new suite::LinedTable(this, 2);
+  t->label(0, 0, Q("截 面 编 号"), 2, 1)->setWordWrap(true);
+  {
+    auto* cell = new QWidget(this);
+    auto* v = new QVBoxLayout(cell);
+    v->setContentsMargins(6, 4, 6, 4);
+    v->setSpacing(0);
+    QLabel* head = suite::MakeLabel(cell, Q("弯矩设计值 "));
+    head->setAlignment(Qt::AlignCenter);
+    v->addWidget(head);
+    v->addWidget(LabelRow(cell, {{Q("(kN"), {}}, {Q(" "), Q("Label56")}, {Q("m）"), {}}}), 0, Qt::AlignHCenter);
+    PutCell(t, cell, 0, 1, 2, 1);
+  }
+  t->labels(0, 2, {Q("轴向力设计值"), Q("(kN)")}, 2, 1);
+  t->labels(0, 3, {Q("截面应力"), Q("(kN/m{^2} )")}, 1, 2);
+  t->label(1, 3, Q("内   缘"));
+  t->label(1, 4, Q("外  缘"));
+  const char* arrays[] = {"Text16", "Text17", "Text18", "Text20"};
+  for (int j = 0; j < kSections; ++j) {
+    t->label(j + 2, 0, QString::number(j));
+    for (int c = 0; c < 4; ++c) {
+      QLineEdit* b = t->box(j + 2, c + 1, QString::fromStdString(BoxLabel({arrays[c], j, {}})));
+      if (form10) b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+  }
+  lower->addWidget(t);
+  lower->addStretch();
+  tables->addLayout(lower);
+  body()->addLayout(tables);
+
+  auto* allowables = new QHBoxLayout;
+  allowables->addWidget(suite::MakeLabel(this, Q("衬砌截面拉应力允许值:")));
+  allowables->addWidget(suite::MakeBox(this, "Text19"));
+  allowables->addWidget(suite::MakeLabel(this, Q("kN/m{^2} ；")));
+  allowables->addSpacing(16);
+  allowables->addWidget(suite::MakeLabel(this, Q("衬砌截面压应力允许值：")));
+  allowables->addWidget(suite::MakeBox(this, "Text21"));
+  allowables->addWidget(suite::MakeLabel(this, Q("kN/m{^2} ")));
+  allowables->addStretch();
+  body()->addLayout(allowables);
+
+  auto* notes = new QHBoxLayout;
+  notes->addWidget(suite::MakeNotes(
+      this, {},
+      {Q("[截面划分说明]  "), Q("半衬砌截面划分为10个截面。"), Q("圆拱段各截面按15度倾角均分；          "),
+       Q("截面0为拱顶截面；"), Q("截面6为拱脚截面；"), Q("直墙段各截面按4等分划分；"), Q("墙顶截面即拱脚截面6; "),
+       Q("截面10为墙底截面。")},
+      LabelStyle::Hint));
+  notes->addWidget(suite::MakeNotes(
+      this, {},
+      {Q("[内力及应力符号说明]"), Q("弯矩以使衬砌内缘受拉为正，外缘受拉为负；"), Q("轴向力及边缘应力以压力位正，拉力为负。")}),
+      0, Qt::AlignTop);
+  notes->addStretch();
+  body()->addLayout(notes);
+  buildButtons();
+}
+
+void ResultsPage::buildSectionResults() {
+  QLabel* title = TableTitle(this, Q("第  种情况正截面承载力计算成果表 "));
+  hosts_["title"] = title;
+  body()->addWidget(TitleWithUnit(this, title, nullptr));
+
+  // Each half: moment, axial force, the steel of both layers, their ratios.
+  auto* cap = new suite::LinedTable(this, 2);
+  struct Half {
+    const char* heading;
+    const char *M, *N, *As, *rho, *AsC, *rhoC;
+  };
+  const Half halves[] = {{"内缘最大弯矩截面（拱顶）", "Text23", "Text19", "Text24", "Text25", "Text1", "Text8"},
+                         {"外缘最大弯矩截面", "Text7", "Text20", "Text6", "Text5", "Text27", "Text28"}};
+  for (int h = 0; h < 2; ++h) {
+    const int c0 = 5 * h;
+    const Half& half = halves[h];
+    cap->label(0, c0, Q(half.heading), 1, 5);
+    cap->labels(1, c0, {Q("弯  矩设计值"), Q("(kN.m)")});
+    cap->labels(1, c0 + 1, {Q("轴向力设计值"), Q("(kN)")});
+    cap->labels(1, c0 + 2, {Q("钢 筋"), Q("(cm{^2} )")}, 1, 2);
+    cap->labels(1, c0 + 4, {Q("计  算配筋率"), Q("(%)")});
+    cap->box(2, c0, Q(half.M), " ", 2, 1);
+    cap->box(2, c0 + 1, Q(half.N), " ", 2, 1);
+    cap->label(2, c0 + 2, Q("受拉"));
+    cap->box(2, c0 + 3, Q(half.As));
+    cap->box(2, c0 + 4, Q(half.rho));
+    cap->label(3, c0 + 2, Q("受压"));
+    cap->box(3, c0 + 3, Q(half.AsC));
+    cap->box(3, c0 + 4, Q(half.rhoC));
+  }
+  body()->addWidget(cap, 0, Qt::AlignHCenter);
+
+  body()->addWidget(suite::MakeLabel(
+      this, Q("【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮"),
+      LabelStyle::Hint));
+
+  QLabel* title2 = TableTitle(this, Q("第  种情况抗裂及裂缝宽度计算成果表 "));
+  hosts_["title2"] = title2;
+  body()->addWidget(TitleWithUnit(this, title2, nullptr));
+
+  auto* crack = new suite::LinedTable(this, 2);
+  crack->label(0, 0, Q(spec_.id == PageId::Form8 ? " 截     面" : "截     面"), 2, 1);
+  crack->label(0, 1, Q("受拉钢筋"), 1, 2);
+  crack->labels(1, 1, {Q("直径"), Q("(cm)")});
+  crack->label(1, 2, Q("根数"));
+  crack->labels(0, 3, {Q("弯  矩标准值"), Q("(kN.m)")}, 2, 1);
+  crack->labels(0, 4, {Q("轴向力标准值"), Q("(kN)")}, 2, 1);
+  crack->labels(0, 5, {Q("受拉钢筋应力"), Q("σ{_sk}  "), Q("(MPa)")}, 2, 1);
+  crack->labels(0, 6, {Q("截面边缘计算拉应力"), Q("σ"), Q("(MPa)")}, 2, 1);
+  crack->labels(0, 7, {Q("混凝土拉应力限制值"), Q("[σ]"), Q("(MPa)")}, 2, 1);
+  crack->labels(0, 8, {Q("计算最大裂缝宽度"), Q("ω"), Q("(mm)")}, 2, 1);
+  struct Row {
+    const char* caption;
+    const char* boxes[8];  // D, n, Mk, Nk, sigma_sk, sigma, [sigma], w
+  };
+  const Row rows[] = {
+      {"内缘最大弯矩截面", {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}},
+      {"外缘最大弯矩截面", {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"}}};
+  for (int r = 0; r < 2; ++r) {
+    crack->label(r + 2, 0, Q(rows[r].caption));
+    for (int c = 0; c < 8; ++c) {
+      const QString name = Q(rows[r].boxes[c]);
+      // The boxes start empty, but for the two edge stresses.
+      crack->box(r + 2, c + 1, name, name == "Text14" || name == "Text11" ? Q(" ") : QString());
+    }
+  }
+  describeBox("Text2", Q("内缘最大弯矩截面 受拉钢筋直径 (cm)"));
+  describeBox("Text3", Q("内缘最大弯矩截面 受拉钢筋根数"));
+  describeBox("Text16", Q("外缘最大弯矩截面 受拉钢筋直径 (cm)"));
+  describeBox("Text17", Q("外缘最大弯矩截面 受拉钢筋根数"));
+  body()->addWidget(crack, 0, Qt::AlignHCenter);
+
+  body()->addWidget(suite::MakeNotes(
+      this, {},
+      {Q("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 箱涵洞所处的环境为二类，二类环境的允许最"),
+       Q("         大裂缝宽度为 0.3mm。"), Q("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")},
+      LabelStyle::Hint));
+  buildButtons();
+}
+
+void ResultsPage::buildButtons() {
+  // The crack check above the row of the other buttons; the print button
+  // first, the one that leads on last.
+  std::vector<ChainButton> buttons = ButtonsOf(spec_.id);
+  auto make = [this](const ChainButton& b) {
+    QPushButton* button = suite::MakeButton(this, Q(b.button), Q(b.caption));
+    button->setFont(suite::Face(suite::face::Li, 13));
+    hosts_[Q(b.button)] = button;
+    onClick(Q(b.button), [this, b] { follow(b); });
+    return button;
+  };
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  for (const ChainButton& b : buttons)
+    if (b.action == Action::CrackCheck) body()->addWidget(make(b), 0, Qt::AlignHCenter);
+  for (const ChainButton& b : buttons)
+    if (b.action == Action::Print) row->addWidget(make(b));
+  for (const ChainButton& b : buttons)
+    if (b.action != Action::Print && b.action != Action::CrackCheck) row->addWidget(make(b));
+  row->addStretch();
+  body()->addLayout(row);
+
+  // The case boxes over their places.
+  const std::vector<QString> order = CaseHostOrder(spec_.kind);
+  for (size_t i = 0; i < spec_.caseBoxes.size() && i < order.size(); ++i) {
+    QWidget* host = hosts_.value(order[i]);
+    if (!host) continue;
+    const QString text = qobject_cast<QLabel*>(host) ? qobject_cast<QLabel*>(host)->text()
+                                                      : qobject_cast<QAbstractButton*>(host)->text();
+    const auto [at, covers] = CasePlace(text);
+    const QColor ground = order[i] == "heading" ? kHeadingGround
+                          : order[i].startsWith("title") ? kTitleGround
+                                                         : kButtonGround;
+    suite::LayBoxOver(host, Q(spec_.caseBoxes[i].box), at, covers, ground);
+  }
+}
+
+void ResultsPage::load() {
+  for (const char* name : spec_.dotLabels)
+    if (auto* l = findChild<QLabel*>(Q(name))) l->setText(QStringLiteral("·"));
+  Module1& g = Globals();
+  std::optional<LiningTables> file;
+  if (ReadsResultsFile(spec_)) {
+    try {
+      file = ReadLiningResults(suite::DataFileName(shell().projectName, kResultsFileStem));
+    } catch (const suite::RecordError& e) {
+      shell().message(QString::fromStdString(suite::msg::BadFile(e.what())), this);
+      return;
+    }
+  }
+  // On a copy: a page refused for its case changes nothing.
+  Module1 work = g;
+  PageCells cells;
+  if (shell().run([&] { cells = LoadPage(spec_.id, work, file ? &*file : nullptr); }, this) !=
+      suite::Shell::Outcome::Done)
+    return;
+  g = work;
+  for (const BoxCell& c : cells)
+    if (QLineEdit* b = box(QString::fromStdString(BoxLabel(c)))) b->setText(QString::fromStdString(CellText(c.cell)));
+}
+
+void ResultsPage::crackCheck() {
+  static const char* const kShown[] = {"Text4", "Text21", "Text13", "Text14", "Text15", "Text22",
+                                       "Text18", "Text26", "Text9",  "Text10", "Text11", "Text12"};
+  auto text = [this](const char* name) { return box(Q(name))->text().toStdString(); };
+  const CrackBars bars{text("Text2"), text("Text3"), text("Text16"), text("Text17")};
+  Module1& g = Globals();
+  Module1 work = g;
+  PageCells cells;
+  switch (shell().run(
+      [&] {
+        cells = LiningCrackCheck(work, bars);
+        suite::HoldInMemory(&work);
+      },
+      this)) {
+    case suite::Shell::Outcome::Done:
+      break;
+    case suite::Shell::Outcome::BadBox:
+      return;
+    case suite::Shell::Outcome::Fault:
+      for (const char* name : kShown) box(Q(name))->clear();
+      return;
+  }
+  g = work;
+  for (const BoxCell& c : cells)
+    if (QLineEdit* b = box(QString::fromStdString(BoxLabel(c)))) b->setText(QString::fromStdString(CellText(c.cell)));
+}
+
+void ResultsPage::follow(const ChainButton& b) {
+  switch (b.action) {
+    case Action::Next:
+    case Action::Branch: {
+      const PageId next = NextPage(b, Globals().CaseNo);
+      shell().showInstead(this, QString::fromStdString(next == PageId::Notes ? "Form1" : PageName(next)));
+      break;
+    }
+    case Action::Print:
+      shell().print(this);
+      break;
+    case Action::CrackCheck:
+      crackCheck();
+      break;
+    case Action::End:
+      shell().end();
+      break;
+  }
+}
+
+}  // namespace pemdrak
