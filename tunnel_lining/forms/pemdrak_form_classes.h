@@ -1,4 +1,5 @@
 #pragma once
+#include <QBoxLayout>
 #include <QMap>
 #include <QString>
 #include <QWidget>
@@ -41,7 +42,8 @@ class ResultsPage : public suite::FormBase {
   void buildAxial();
   void buildStresses();
   void buildSectionResults();
-  void buildButtons();
+  // The page's buttons, in a row under the page or into `into`.
+  void buildButtons(QBoxLayout* into = nullptr);
   void crackCheck();
   void follow(const ChainButton& b);
 

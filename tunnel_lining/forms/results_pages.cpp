@@ -260,8 +260,12 @@ void ResultsPage::buildStresses() {
       {Q("[内力及应力符号说明]"), Q("弯矩以使衬砌内缘受拉为正，外缘受拉为负；"), Q("轴向力及边缘应力以压力位正，拉力为负。")}),
       0, Qt::AlignTop);
   notes->addStretch();
+  // The buttons at the bottom right, beside the notes.
+  auto* buttons = new QVBoxLayout;
+  buttons->addStretch();
+  notes->addLayout(buttons);
   body()->addLayout(notes);
-  buildButtons();
+  buildButtons(buttons);
 }
 
 void ResultsPage::buildSectionResults() {
@@ -344,7 +348,7 @@ void ResultsPage::buildSectionResults() {
   buildButtons();
 }
 
-void ResultsPage::buildButtons() {
+void ResultsPage::buildButtons(QBoxLayout* into) {
   // The crack check above the row of the other buttons; the print button
   // first, the one that leads on last.
   std::vector<ChainButton> buttons = ButtonsOf(spec_.id);
@@ -359,12 +363,17 @@ void ResultsPage::buildButtons() {
   row->addStretch();
   for (const ChainButton& b : buttons)
     if (b.action == Action::CrackCheck) body()->addWidget(make(b), 0, Qt::AlignHCenter);
+  if (into) row = new QHBoxLayout;
   for (const ChainButton& b : buttons)
     if (b.action == Action::Print) row->addWidget(make(b));
   for (const ChainButton& b : buttons)
     if (b.action != Action::Print && b.action != Action::CrackCheck) row->addWidget(make(b));
-  row->addStretch();
-  body()->addLayout(row);
+  if (into) {
+    into->addLayout(row);
+  } else {
+    row->addStretch();
+    body()->addLayout(row);
+  }
 
   // The case boxes over their places.
   const std::vector<QString> order = CaseHostOrder(spec_.kind);
