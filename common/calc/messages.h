@@ -13,6 +13,7 @@ enum class FaultKind {
   Overflow,          // also a value beyond the 4-byte range on store
   InvalidOperation,  // 0/0, the root of a negative, ...
   NoProgress,        // a trial search that no longer advances or never ends
+  RefusedInput,      // an input the method has no case for, refused before computing
   Other,             // a fault with a text of its own
 };
 
@@ -24,6 +25,10 @@ std::string Fault(FaultKind kind, const std::string& detail = {});
 
 // A computation that faulted: none of its results is kept.
 std::string ArithmeticFault(const std::string& fault);
+
+// An input that the computation refuses (the reason names the box): nothing
+// is computed.
+std::string RefusedInput(const std::string& reason);
 
 // A box (or a text held from one) that is not a number; `box` is what the
 // form calls it, `text` what it holds (invisible characters shown escaped,
