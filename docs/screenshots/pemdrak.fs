@@ -46,16 +46,7 @@ click Form4.Command1
 click Form3.Command1
 snapshot Form10 "pemdrak-Form10.png"
 # Worked case 2, plain, then reinforced.
-type Form1.Text1 "W2"
-type Form2.Text1 "4"
-type Form2.Text2 "4.5"
-type Form2.Text3 "2"
-type Form2.Text4 "0.4"
-type Form2.Text5 "80"
-type Form2.Text7 "0"
-type Form2.Text6 "1000000"
-type Form2.Text8 "0.4"
-click Form2.Option3
+include "../../tunnel_lining/formscripts/parts/w2_inputs.fs"
 click Form2.Command2
 snapshot Form11 "pemdrak-Form11.png"
 click Form11.Command1
