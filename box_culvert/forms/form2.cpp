@@ -146,16 +146,14 @@ void BasicDataForm::buildForceTables() {
   body()->addWidget(table(std::begin(kSlabColumns), std::end(kSlabColumns)), 0, Qt::AlignLeft);
   auto* wallRow = new QHBoxLayout;
   wallRow->addWidget(table(std::begin(kWallColumns), std::end(kWallColumns)));
-  // One label, broken at its runs of blanks into the lines of the note.
-  QLabel* note = suite::MakeLabel(
-      this,
-      QStringLiteral("[说明]                        1. 加腋起点及垮间弯矩符号以使洞壁内侧受拉为正，外侧受拉为负；"
-                     "                       2.结点弯矩取绝对值，符号均为正；                       3. "
-                     "轴向力以压力为正，拉力为负。"),
-      LabelStyle::Hint, QStringLiteral("Label40"));
-  note->setWordWrap(true);
-  note->setMaximumWidth(430);
-  wallRow->addWidget(note);
+  // The note beside the wall table, a line for each of its parts (the runs
+  // of blanks that part them in one text would wrap anywhere).
+  wallRow->addWidget(suite::MakeNotes(this, {},
+                                      {QStringLiteral("[说明]"),
+                                       QStringLiteral("1. 加腋起点及垮间弯矩符号以使洞壁内侧受拉为正，外侧受拉为负；"),
+                                       QStringLiteral("2.结点弯矩取绝对值，符号均为正；"),
+                                       QStringLiteral("3. 轴向力以压力为正，拉力为负。")},
+                                      LabelStyle::Hint));
   wallRow->addStretch();
   body()->addLayout(wallRow);
 }

@@ -277,7 +277,10 @@ TEST_F(MorrickForms, CaptionsOfTheSixForms) {
     EXPECT_NE(std::find(form5.begin(), form5.end(), text), form5.end()) << text.toStdString();
   const std::vector<QString> form2 = LabelTexts(Open("Form2"));
   for (const QString& text : {QStringLiteral("基 本 资 料 表"), QStringLiteral("计 算 成 果 表"), QStringLiteral("标准值"),
-                              QStringLiteral("设计值"), QStringLiteral("侧墙跨间最大弯矩"),
+                              QStringLiteral("设计值"), QStringLiteral("侧墙跨间最大弯矩"), QStringLiteral("[说明]"),
+                              QStringLiteral("1. 加腋起点及垮间弯矩符号以使洞壁内侧受拉为正，外侧受拉为负；"),
+                              QStringLiteral("2.结点弯矩取绝对值，符号均为正；"),
+                              QStringLiteral("3. 轴向力以压力为正，拉力为负。"),
                               QStringLiteral("说明：  内水压力水头为顶板底面以上的内水压力，无压涵洞其值填入 0 ")})
     EXPECT_NE(std::find(form2.begin(), form2.end(), text), form2.end()) << text.toStdString();
 }
