@@ -1,29 +1,17 @@
 # The record: a compute with blank boxes stops at Text1 and writes nothing;
-# a compute without the options, or with K 0, writes the file and shows
-# nothing; reopened as an existing project, Form2 shows the twelve values.
+# a compute with K 0 writes the file and shows nothing; reopened as an
+# existing project, Form2 shows the twelve values.
 click Form1.Option1
 type Form1.Text1 "pf"
 click Form1.Command2
 click Form2.Command2
 expect-message
-type Form2.Text1 "2"
-type Form2.Text2 "2"
-type Form2.Text3 "0.3"
-type Form2.Text4 "0.3"
-type Form2.Text5 "0.3"
-type Form2.Text6 "2.2"
-type Form2.Text7 "18"
-type Form2.Text8 "1.2"
+include "parts/w1.fs"
 type Form2.Text9 "0"
-type Form2.Text20 "30"
-type Form2.Text37 "0.15"
-click Form2.Option3
-click Form2.Option5
 click Form2.Command2
 expect-no-message
 expect Form2.Text10 ""
 type Form2.Text9 "1.2"
-type Form2.Text38 " 0"
 click Form2.Command2
 expect-no-message
 expect Form2.Text10 "23.37"
