@@ -256,6 +256,32 @@ TEST_F(MorrickForms, OpenResultsFormsKeepTheirFirstDesignUntilShownAfresh) {
   EXPECT_NE(Text(form3, "Text23"), "23.84");
 }
 
+TEST_F(MorrickForms, AnInternalHeadShowsEveryAxialForceAsTensionAlsoOnTheCompressionRoad) {
+  // Half a metre of head leaves every characteristic load of the worked
+  // culvert positive: the sections are designed and checked as compressed,
+  // yet every axial force is shown with a minus sign.
+  suite::FormBase* f = ComputeWorked();
+  Type(f, "Text38", "0.5");
+  Click(f, "Command2");
+  ASSERT_FALSE(TakeMessage()) << LastMessage().toStdString();
+  ASSERT_TRUE(morrick::CompressionRoad(Globals().loadsK));
+  for (const QString& box : Boxes({14, 18, 27, 28, 23, 31, 35, 36}))
+    EXPECT_TRUE(Text(f, box).startsWith('-')) << box.toStdString() << " " << Text(f, box).toStdString();
+  suite::FormBase* from = f;
+  for (int i = 0; i < 3; ++i) {
+    Click(from, "Command3");
+    suite::FormBase* r = Open(kResultsForms[i]);
+    ASSERT_NE(r, nullptr);
+    Fill(r, kBars[i]);
+    Click(r, "Command2");
+    ASSERT_FALSE(TakeMessage()) << kResultsForms[i] << ": " << LastMessage().toStdString();
+    for (const QString& box : Boxes({19, 20, 21, 26}))
+      EXPECT_TRUE(Text(r, box).startsWith('-')) << kResultsForms[i] << " " << box.toStdString() << " "
+                                                << Text(r, box).toStdString();
+    from = r;
+  }
+}
+
 TEST_F(MorrickForms, CaptionsOfTheSixForms) {
   const std::pair<const char*, QString> forms[] = {
       {"Form1", QStringLiteral("程序编制说明")},       {"Form2", QStringLiteral("内力计算成果")},
