@@ -91,9 +91,9 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("内力计算成
   body()->addWidget(suite::MakeInputGrid(this, kInputs, 10));
 
   auto* gradeRow = new QHBoxLayout;
-  gradeRow->addWidget(suite::MakeOptionRow(
-      this, QStringLiteral("混凝土强度等级"),
-      {{"Option1", "C15"}, {"Option2", "C20"}, {"Option3", "C25"}, {"Option4", "C30"}}));
+  gradeRow->addWidget(
+      suite::MakeOptionRow(this, QStringLiteral("混凝土强度等级"),
+                           {{"Option1", "C15"}, {"Option2", "C20"}, {"Option3", "C25"}, {"Option4", "C30"}}));
   gradeRow->addSpacing(16);
   suite::MakeCaptionedBox(this, gradeRow, suite::BoxOf(kInputs, "Text9"), QStringLiteral("砼承载力安全系数 K"));
   gradeRow->addStretch();
@@ -116,7 +116,8 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("内力计算成
   buildForceTables();
 
   Module1& g = Globals();
-  onGradeOptions({"Option1", "Option2", "Option3", "Option4"}, [&g](const suite::Grade& row) { suite::StoreGrade(g, row); });
+  onGradeOptions({"Option1", "Option2", "Option3", "Option4"},
+                 [&g](const suite::Grade& row) { suite::StoreGrade(g, row); });
   onClick("Option5", [&g] { g.VehicleFlag = suite::kNoVehicle; });
   onClick("Option6", [&g] { g.VehicleFlag = suite::kWithVehicle; });
   onClick("Command2", [this] { suite::Press(this, Globals(), kPress); });
@@ -148,18 +149,15 @@ void BasicDataForm::buildForceTables() {
   wallRow->addWidget(table(std::begin(kWallColumns), std::end(kWallColumns)));
   // The note beside the wall table, a line for each of its parts (the runs
   // of blanks that part them in one text would wrap anywhere).
-  wallRow->addWidget(suite::MakeNotes(this, {},
-                                      {QStringLiteral("[说明]"),
-                                       QStringLiteral("1. 加腋起点及垮间弯矩符号以使洞壁内侧受拉为正，外侧受拉为负；"),
-                                       QStringLiteral("2.结点弯矩取绝对值，符号均为正；"),
-                                       QStringLiteral("3. 轴向力以压力为正，拉力为负。")},
-                                      LabelStyle::Hint));
+  wallRow->addWidget(suite::MakeNotes(
+      this, {},
+      {QStringLiteral("[说明]"), QStringLiteral("1. 加腋起点及垮间弯矩符号以使洞壁内侧受拉为正，外侧受拉为负；"),
+       QStringLiteral("2.结点弯矩取绝对值，符号均为正；"), QStringLiteral("3. 轴向力以压力为正，拉力为负。")},
+      LabelStyle::Hint));
   wallRow->addStretch();
   body()->addLayout(wallRow);
 }
 
-void BasicDataForm::load() {
-  suite::LoadRecord(this, Globals(), kInputs, kStem);
-}
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kStem); }
 
 }  // namespace morrick

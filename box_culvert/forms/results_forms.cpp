@@ -51,14 +51,15 @@ FormText TextOf(ResultsForm form) {
 }
 
 std::vector<QString> Notes(ResultsForm form) {
-  const QString crack = QStringLiteral(
-      " 按限裂控制时，计算最大裂缝宽度值应小于允许值， 箱涵洞所处的环境为二类，二类环境的允许最");
+  const QString crack =
+      QStringLiteral(" 按限裂控制时，计算最大裂缝宽度值应小于允许值， 箱涵洞所处的环境为二类，二类环境的允许最");
   const QString width = QStringLiteral("         大裂缝宽度为 0.3mm。");
   const QString stress = QStringLiteral(" 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。");
   if (form != ResultsForm::SideWall)
     return {QStringLiteral("说明： 1.") + crack, width, QStringLiteral("      2.") + stress};
-  return {QStringLiteral("说明： 1.加腋起点截面各项计算成果数据为上加腋起点截面及下加腋起点截面各项计算成果数据的大值。"),
-          QStringLiteral("      2.") + crack, width, QStringLiteral("      3.") + stress};
+  return {
+      QStringLiteral("说明： 1.加腋起点截面各项计算成果数据为上加腋起点截面及下加腋起点截面各项计算成果数据的大值。"),
+      QStringLiteral("      2.") + crack, width, QStringLiteral("      3.") + stress};
 }
 
 // The design of one section as the upper table shows it.
@@ -110,10 +111,18 @@ suite::FormBase* MakeResultsForm(ResultsForm form) {
   spec.resultTitle = text.resultTitle;
   spec.axialColumn = true;
   spec.sections = {
-      {text.spanRow, {}, 0, 0, {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"},
+      {text.spanRow,
+       {},
+       0,
+       0,
+       {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"},
        text.spanAxialDigits},
-      {QStringLiteral("加腋起点截面"), {}, 0, 0,
-       {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"}, 3},
+      {QStringLiteral("加腋起点截面"),
+       {},
+       0,
+       0,
+       {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"},
+       3},
   };
   spec.bars = suite::BarKind::Float;
   spec.momentDigits = 2;

@@ -25,9 +25,9 @@ using suite::testing::Entry;
 using suite::testing::FaultCase;
 
 // The first worked culvert (C25, no vehicle, no internal head).
-const std::vector<Entry> kWorked = {{"Text1", "2"},    {"Text2", "2"},   {"Text3", "0.3"},  {"Text4", "0.3"},
-                                    {"Text5", "0.3"},  {"Text6", "2.2"}, {"Text7", "18"},   {"Text8", "1.2"},
-                                    {"Text9", "1.2"},  {"Text20", "30"}, {"Text37", "0.15"}, {"Text38", "0"}};
+const std::vector<Entry> kWorked = {{"Text1", "2"},   {"Text2", "2"},   {"Text3", "0.3"},   {"Text4", "0.3"},
+                                    {"Text5", "0.3"}, {"Text6", "2.2"}, {"Text7", "18"},    {"Text8", "1.2"},
+                                    {"Text9", "1.2"}, {"Text20", "30"}, {"Text37", "0.15"}, {"Text38", "0"}};
 const QByteArray kWorkedRecord = "2,2,0.3,0.3,0.3,2.2,18,1.2,1.2,30,0.15,0\r\n";
 
 // The bars of its crack checks, per results form.
@@ -48,7 +48,9 @@ auto Results(const Module1& m) {
   return std::tuple(m.Es, m.loadsK.qt, m.loadsD.qb, m.forcesK.Mo3, m.forcesD.Mo3, m.forcesD.NAC, m.SectionMoment,
                     m.SteelAs, m.SteelAsc, m.SteelRatio, m.Ecc0, m.EccS);
 }
-auto Cracks(const Module1& m) { return std::tuple(m.BarArea, m.EdgeStress, m.SteelStress, m.CrackWidth, m.Ecc0, m.EccS); }
+auto Cracks(const Module1& m) {
+  return std::tuple(m.BarArea, m.EdgeStress, m.SteelStress, m.CrackWidth, m.Ecc0, m.EccS);
+}
 
 const QString kNotANumber = QStringLiteral("不是有效数值");
 
@@ -102,13 +104,14 @@ TEST_F(MorrickForms, BoxesAreConvertedInTheirOrderAndTheRecordKeepsItsOwn) {
   // Conversion: Text1 to Text8, then the head, K, phi and c. With every
   // box bad, each message names the next box of that order.
   suite::FormBase* f = Show("Form2");
-  const char* order[] = {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
+  const char* order[] = {"Text1", "Text2", "Text3",  "Text4", "Text5",  "Text6",
                          "Text7", "Text8", "Text38", "Text9", "Text20", "Text37"};
   for (const char* box : order) Type(f, box, "x");
   for (const char* box : order) {
     Click(f, "Command2");
     ASSERT_TRUE(TakeMessage()) << box;
-    EXPECT_TRUE(LastMessage().contains(QStringLiteral("（%1）").arg(box))) << box << ": " << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("（%1）").arg(box)))
+        << box << ": " << LastMessage().toStdString();
     Type(f, box, "1");
   }
   // The record: B, H, d1, d2, d3, Hd, gamma, Ks, K, phi, c, H0.
@@ -276,8 +279,8 @@ TEST_F(MorrickForms, AnInternalHeadShowsEveryAxialForceAsTensionAlsoOnTheCompres
     Click(r, "Command2");
     ASSERT_FALSE(TakeMessage()) << kResultsForms[i] << ": " << LastMessage().toStdString();
     for (const QString& box : Boxes({19, 20, 21, 26}))
-      EXPECT_TRUE(Text(r, box).startsWith('-')) << kResultsForms[i] << " " << box.toStdString() << " "
-                                                << Text(r, box).toStdString();
+      EXPECT_TRUE(Text(r, box).startsWith('-'))
+          << kResultsForms[i] << " " << box.toStdString() << " " << Text(r, box).toStdString();
     from = r;
   }
 }
@@ -298,16 +301,18 @@ TEST_F(MorrickForms, CaptionsOfTheSixForms) {
        {QStringLiteral("侧墙正截面承载力计算成果表 "), QStringLiteral("侧墙抗裂及裂缝宽度计算成果表 "),
         QStringLiteral("跨 间 截 面"), QStringLiteral(" 加 腋 起 点 截 面"), QStringLiteral("跨间截面"),
         QStringLiteral("加腋起点截面"), QStringLiteral("受拉"), QStringLiteral("受压"),
-        QStringLiteral("【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮"),
-        QStringLiteral("说明： 1.加腋起点截面各项计算成果数据为上加腋起点截面及下加腋起点截面各项计算成果数据的大值。")})
+        QStringLiteral(
+            "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮"),
+        QStringLiteral(
+            "说明： 1.加腋起点截面各项计算成果数据为上加腋起点截面及下加腋起点截面各项计算成果数据的大值。")})
     EXPECT_NE(std::find(form5.begin(), form5.end(), text), form5.end()) << text.toStdString();
   const std::vector<QString> form2 = LabelTexts(Open("Form2"));
-  for (const QString& text : {QStringLiteral("基 本 资 料 表"), QStringLiteral("计 算 成 果 表"), QStringLiteral("标准值"),
-                              QStringLiteral("设计值"), QStringLiteral("侧墙跨间最大弯矩"), QStringLiteral("[说明]"),
-                              QStringLiteral("1. 加腋起点及垮间弯矩符号以使洞壁内侧受拉为正，外侧受拉为负；"),
-                              QStringLiteral("2.结点弯矩取绝对值，符号均为正；"),
-                              QStringLiteral("3. 轴向力以压力为正，拉力为负。"),
-                              QStringLiteral("说明：  内水压力水头为顶板底面以上的内水压力，无压涵洞其值填入 0 ")})
+  for (const QString& text :
+       {QStringLiteral("基 本 资 料 表"), QStringLiteral("计 算 成 果 表"), QStringLiteral("标准值"),
+        QStringLiteral("设计值"), QStringLiteral("侧墙跨间最大弯矩"), QStringLiteral("[说明]"),
+        QStringLiteral("1. 加腋起点及垮间弯矩符号以使洞壁内侧受拉为正，外侧受拉为负；"),
+        QStringLiteral("2.结点弯矩取绝对值，符号均为正；"), QStringLiteral("3. 轴向力以压力为正，拉力为负。"),
+        QStringLiteral("说明：  内水压力水头为顶板底面以上的内水压力，无压涵洞其值填入 0 ")})
     EXPECT_NE(std::find(form2.begin(), form2.end(), text), form2.end()) << text.toStdString();
 }
 

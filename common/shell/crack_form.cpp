@@ -53,7 +53,8 @@ std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
         results.push_back({boxOf(s, k++), [i](const Rows& r) { return NumToText(static_cast<float>(r[i].moment)); }});
       else
         results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].moment; }, spec_.momentDigits});
-      if (spec_.axialColumn) results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].axial; }, s.axialDigits});
+      if (spec_.axialColumn)
+        results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].axial; }, s.axialDigits});
     }
     results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].sigmaSk; }, 1});
     results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].sigmaCt; }, 3});
@@ -219,7 +220,8 @@ void CrackForm::buildRowEach() {
       {QStringLiteral("截面边缘计算拉应力"), {QStringLiteral("σ"), QStringLiteral("(MPa)")}},
       {QStringLiteral("混凝土拉应力限制值"), {QStringLiteral("[σ]"), QStringLiteral("(MPa)")}},
       {QStringLiteral("计算最大裂缝宽度"), {QStringLiteral("ω"), QStringLiteral("(mm)")}}};
-  if (spec.axialColumn) headings.insert(headings.begin() + 1, {QStringLiteral("轴向力\n标准值"), {QStringLiteral("(kN)")}});
+  if (spec.axialColumn)
+    headings.insert(headings.begin() + 1, {QStringLiteral("轴向力\n标准值"), {QStringLiteral("(kN)")}});
   const int boxesPerRow = 2 + static_cast<int>(headings.size());
   for (size_t k = 0; k < headings.size(); ++k) {
     lower->label(0, c0 + 2 + static_cast<int>(k), headings[k].first);
