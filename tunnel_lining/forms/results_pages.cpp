@@ -12,6 +12,7 @@
 #include "calc/record.h"
 #include "pemdrak_form_classes.h"
 #include "pemdrak_forms.h"
+#include "shell/compute_press.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 
@@ -415,30 +416,25 @@ void ResultsPage::load() {
 }
 
 void ResultsPage::crackCheck() {
-  static const char* const kShown[] = {"Text4", "Text21", "Text13", "Text14", "Text15", "Text22",
-                                       "Text18", "Text26", "Text9",  "Text10", "Text11", "Text12"};
   auto text = [this](const char* name) { return box(Q(name))->text().toStdString(); };
   const CrackBars bars{text("Text2"), text("Text3"), text("Text16"), text("Text17")};
+  // The one compute press: a bar box that is not a number changes nothing, a
+  // fault keeps nothing and empties the results.
+  static const std::vector<suite::ResultBox<PageCells>> kResults = [] {
+    std::vector<suite::ResultBox<PageCells>> boxes;
+    for (const char* name : {"Text4", "Text21", "Text13", "Text14", "Text15", "Text22", "Text18", "Text26", "Text9",
+                             "Text10", "Text11", "Text12"})
+      boxes.push_back({Q(name), [name = std::string(name)](const PageCells& cells) {
+                         for (const BoxCell& c : cells)
+                           if (BoxLabel(c) == name) return CellText(c.cell);
+                         return std::string();
+                       }});
+    return boxes;
+  }();
   Module1& g = Globals();
-  Module1 work = g;
-  PageCells cells;
-  switch (shell().run(
-      [&] {
-        cells = LiningCrackCheck(work, bars);
-        suite::HoldInMemory(&work);
-      },
-      this)) {
-    case suite::Shell::Outcome::Done:
-      break;
-    case suite::Shell::Outcome::BadBox:
-      return;
-    case suite::Shell::Outcome::Fault:
-      for (const char* name : kShown) box(Q(name))->clear();
-      return;
-  }
-  g = work;
-  for (const BoxCell& c : cells)
-    if (QLineEdit* b = box(QString::fromStdString(BoxLabel(c)))) b->setText(QString::fromStdString(CellText(c.cell)));
+  const Module1 m = g;
+  suite::ComputeAndShow<Module1, PageCells>(
+      this, g, m, {}, [&bars](Module1& work) { return LiningCrackCheck(work, bars); }, kResults);
 }
 
 void ResultsPage::follow(const ChainButton& b) {
