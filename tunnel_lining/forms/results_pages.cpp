@@ -335,10 +335,6 @@ void ResultsPage::buildSectionResults() {
       crack->box(r + 2, c + 1, name, name == "Text14" || name == "Text11" ? Q(" ") : QString());
     }
   }
-  describeBox("Text2", Q("内缘最大弯矩截面 受拉钢筋直径 (cm)"));
-  describeBox("Text3", Q("内缘最大弯矩截面 受拉钢筋根数"));
-  describeBox("Text16", Q("外缘最大弯矩截面 受拉钢筋直径 (cm)"));
-  describeBox("Text17", Q("外缘最大弯矩截面 受拉钢筋根数"));
   body()->addWidget(crack, 0, Qt::AlignHCenter);
 
   body()->addWidget(suite::MakeNotes(
@@ -361,10 +357,9 @@ void ResultsPage::buildButtons(QBoxLayout* into) {
     return button;
   };
   auto* row = new QHBoxLayout;
-  row->addStretch();
+  if (!into) row->addStretch();
   for (const ChainButton& b : buttons)
     if (b.action == Action::CrackCheck) body()->addWidget(make(b), 0, Qt::AlignHCenter);
-  if (into) row = new QHBoxLayout;
   for (const ChainButton& b : buttons)
     if (b.action == Action::Print) row->addWidget(make(b));
   for (const ChainButton& b : buttons)
