@@ -93,6 +93,7 @@ struct CrackRow {
   double w = 0;
   double limit = 0;
   double moment = 0;
+  double tension = 0;  // the characteristic tension of an eccentric row (kN)
 };
 
 // The bars typed for one row of a crack-check form: diameter (cm) and

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "box_table.h"
@@ -87,21 +88,34 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
   ShowResults(form, results, *r);
 }
 
-// A basic-data form's compute button: every step.
-template <class M, class R>
+// A basic-data form's compute button: every step. The boxes fill the
+// program-wide values `M`, or, where a program keeps each road's inputs
+// apart, one part `P` of them that `part` picks out.
+template <class M, class R, class P = M>
 struct ComputePress {
-  const BoxTable<M>* inputs = nullptr;
+  const BoxTable<P>* inputs = nullptr;
   std::string stem;                     // the data file; empty: none
   std::function<bool(const M&)> guard;  // empty: none
   std::function<R(M&)> compute;
   std::vector<ResultBox<R>> results;
+  std::function<P&(M&)> part = {};  // empty: the boxes fill M itself
 };
 
-template <class M, class R>
-void Press(FormBase* form, M& values, const ComputePress<M, R>& p) {
+// The part of the values a press's boxes fill.
+template <class M, class R, class P>
+P& PressPart(const ComputePress<M, R, P>& p, M& m) {
+  if constexpr (std::is_same_v<P, M>) {
+    if (!p.part) return m;
+  }
+  return p.part(m);
+}
+
+template <class M, class R, class P>
+void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
   M m = values;
-  if (!ConvertBoxes(form, *p.inputs, m)) return;
-  if (!p.stem.empty() && !form->shell().writeRecord(p.stem, Record(*p.inputs, m), form)) return;
+  P& inputs = PressPart(p, m);
+  if (!ConvertBoxes(form, *p.inputs, inputs)) return;
+  if (!p.stem.empty() && !form->shell().writeRecord(p.stem, Record(*p.inputs, inputs), form)) return;
   ComputeAndShow(form, values, m, p.guard, p.compute, p.results);
 }
 

@@ -53,6 +53,8 @@ std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
         results.push_back({boxOf(s, k++), [i](const Rows& r) { return NumToText(static_cast<float>(r[i].moment)); }});
       else
         results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].moment; }, spec_.momentDigits});
+      if (spec_.tensionColumn)
+        results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].tension; }, spec_.momentDigits});
     }
     results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].sigmaSk; }, 1});
     results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].sigmaCt; }, 3});
@@ -199,12 +201,14 @@ void CrackForm::buildRowEach() {
   lower->label(0, c0, QStringLiteral("受拉钢筋"), 1, 2);
   lower->labels(1, c0, {QStringLiteral("直径"), QStringLiteral("(cm)")});
   lower->label(1, c0 + 1, QStringLiteral("根数"));
-  const std::vector<std::pair<QString, std::vector<QString>>> headings = {
+  std::vector<std::pair<QString, std::vector<QString>>> headings = {
       {QStringLiteral("弯  矩\n标准值"), {QStringLiteral("(kN.m)")}},
       {QStringLiteral("受拉钢筋应力"), {QStringLiteral("σsk"), QStringLiteral("(MPa)")}},
       {QStringLiteral("截面边缘计算拉应力"), {QStringLiteral("σ"), QStringLiteral("(MPa)")}},
       {QStringLiteral("混凝土拉应力限制值"), {QStringLiteral("[σ]"), QStringLiteral("(MPa)")}},
       {QStringLiteral("计算最大裂缝宽度"), {QStringLiteral("ω"), QStringLiteral("(mm)")}}};
+  if (spec.tensionColumn)
+    headings.insert(headings.begin() + 1, {QStringLiteral("轴向力\n标准值"), {QStringLiteral("(kN)")}});
   for (size_t k = 0; k < headings.size(); ++k) {
     lower->label(0, c0 + 2 + static_cast<int>(k), headings[k].first);
     lower->labels(1, c0 + 2 + static_cast<int>(k), headings[k].second);
@@ -213,7 +217,8 @@ void CrackForm::buildRowEach() {
     const CrackSectionSpec& s = spec.sections[r];
     const int row = 2 + static_cast<int>(r);
     if (names) lower->label(row, 0, s.heading);
-    for (int k = 0; k < 7; ++k) lower->box(row, c0 + k, boxOf(s, k), k < 2 ? spec.barsInitial : QString());
+    const int boxes = spec.tensionColumn ? 8 : 7;
+    for (int k = 0; k < boxes; ++k) lower->box(row, c0 + k, boxOf(s, k), k < 2 ? spec.barsInitial : QString());
   }
   body()->addWidget(lower, 0, Qt::AlignHCenter);
 }

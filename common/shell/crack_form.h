@@ -30,8 +30,8 @@ enum class CrackLayout { SideBySide, RowEach };
 // number) and the first of its result boxes (steel stress, edge stress, [σ]
 // where each row has its own, crack width). RowEach: its heading (the row's
 // name; empty where the form has one row and no name column) and its boxes
-// by name: diameter, number, moment, steel stress, edge stress, [σ], crack
-// width.
+// by name: diameter, number, moment, (tension, where the form has its
+// column), steel stress, edge stress, [σ], crack width.
 struct CrackSectionSpec {
   QString heading;
   QString thicknessSymbol = {};
@@ -82,6 +82,9 @@ struct CrackFormSpec {
   std::vector<DesignGroup> design = {};
   QString hint = {};
   bool rowNames = true;  // RowEach: a column of the rows' names
+  // RowEach: a column of the characteristic tension after the moment (rows
+  // in eccentric tension), shown to the moment's digits.
+  bool tensionColumn = false;
   // A compute button of its own between the two tables; else the compute
   // button is in the last row with the others.
   std::vector<CrackButton> between;
