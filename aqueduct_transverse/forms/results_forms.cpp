@@ -21,22 +21,21 @@ suite::DesignColumn MomentColumn(const char* box) {
 suite::DesignColumn TensionColumn(const char* box) {
   return {{QStringLiteral("轴向力\n设计值"), QStringLiteral("(kN)")}, box};
 }
+// The steel and its ratio, tension over compression.
 std::vector<suite::DesignColumn> SteelColumns(const char* As, const char* AsC, const char* rho, const char* rhoC) {
-  return {{{QStringLiteral("钢 筋"), QStringLiteral("受拉"), QStringLiteral("(cm²)")}, As},
-          {{QStringLiteral("钢 筋"), QStringLiteral("受压"), QStringLiteral("(cm²)")}, AsC},
-          {{QStringLiteral("计  算\n配筋率"), QStringLiteral("受拉"), QStringLiteral("(%)")}, rho},
-          {{QStringLiteral("计  算\n配筋率"), QStringLiteral("受压"), QStringLiteral("(%)")}, rhoC}};
+  return {{{QStringLiteral("钢 筋"), QStringLiteral("(cm²)")}, As, AsC},
+          {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, rho, rhoC}};
 }
 
 suite::DesignGroup Group(const QString& heading, std::vector<suite::DesignColumn> columns,
-                         const std::vector<suite::DesignColumn>& more) {
-  columns.insert(columns.end(), more.begin(), more.end());
-  return {heading, std::move(columns)};
+                         const std::vector<suite::DesignColumn>& steel) {
+  columns.insert(columns.end(), steel.begin(), steel.end());
+  return {heading, std::move(columns), {QStringLiteral("受拉"), QStringLiteral("受压")}};
 }
 
 // A row of a crack table by its water depth.
 suite::CrackSectionSpec Row(const char* depth, std::vector<QString> boxes) {
-  return {QString::fromUtf8(depth), {}, 0, 0, std::move(boxes)};
+  return {QString::fromUtf8(depth), {}, 0, 0, std::move(boxes), 3};
 }
 
 // What every results form shares: the rows named by water depth, the bars
@@ -59,16 +58,7 @@ suite::CrackFormSpec FamilySpec(const QString& caption, const QString& designTit
 
 Bars BarsOf(const suite::TypedBars& b) { return {static_cast<float>(b.d), static_cast<float>(b.n)}; }
 
-suite::CrackRow Shown(const CrackRow& r) {
-  suite::CrackRow row;
-  row.moment = r.Mk;
-  row.tension = r.Nk;
-  row.sigmaSk = r.sigmaSk;
-  row.sigmaCt = r.sigma;
-  row.limit = r.limit;
-  row.w = r.w;
-  return row;
-}
+suite::CrackRow Shown(const CrackRow& r) { return {r.sigmaSk, r.sigma, r.w, r.limit, r.Mk, r.Nk}; }
 
 }  // namespace
 
@@ -129,7 +119,7 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
       end ? QStringLiteral("底板端部截面混凝土结构计算") : QStringLiteral("底板跨中截面混凝土结构计算"), designTitle,
       end ? QStringLiteral("底板端部截面抗裂及裂缝宽度计算成果表") : QStringLiteral("底板跨中截面抗裂及裂缝宽度计算成果表"),
       next);
-  spec.tensionColumn = true;
+  spec.axialColumn = true;
   if (noBarMid) {
     const auto group = [](const QString& heading, const char* M, const char* N, const char* As) {
       return suite::DesignGroup{
