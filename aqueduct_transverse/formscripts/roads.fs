@@ -8,17 +8,11 @@ include "parts/trough_a.fs"
 click Form2.Option2
 click Form2.Command1
 click Form2.Command5
-type Form6.Text2 "1.2"
-type Form6.Text3 "5"
-type Form6.Text16 "1"
-type Form6.Text17 "5"
+include "parts/bars_form6.fs"
 click Form6.Command2
 expect Form6.Text13 "226"
 click Form6.Command3
-type Form7.Text2 "1.2"
-type Form7.Text3 "8"
-type Form7.Text16 "1.2"
-type Form7.Text17 "8"
+include "parts/bars_form7.fs"
 click Form7.Command2
 expect Form7.Text13 "121.2"
 # The braced road, with the grade of Form2: its forces need no option of its own.
@@ -31,18 +25,12 @@ expect Form3.Text39 "24.05"
 click Form3.Command5
 expect Form9.Text23 "34.431"
 expect Form9.Text24 "4.95"
-type Form9.Text2 "1.4"
-type Form9.Text3 "6"
-type Form9.Text16 "1.2"
-type Form9.Text17 "6"
+include "parts/bars_form9.fs"
 click Form9.Command2
 expect Form9.Text4 "31.442"
 click Form9.Command3
 click Form10.Command3
-type Form11.Text2 "1.4"
-type Form11.Text3 "5"
-type Form11.Text16 "1.2"
-type Form11.Text17 "5"
+include "parts/bars_form11.fs"
 click Form11.Command2
 expect Form11.Text4 "21.638"
 # Back on the first road: its forms, opened afresh, show its own values, and
@@ -53,10 +41,7 @@ expect Form6.Text23 "30.534"
 expect Form6.Text7 "16.555"
 # The check left its bars' area as this road's tension steel (1.2 cm, 5 bars).
 expect Form6.Text24 "5.65"
-type Form6.Text2 "1.2"
-type Form6.Text3 "5"
-type Form6.Text16 "1"
-type Form6.Text17 "5"
+include "parts/bars_form6.fs"
 click Form6.Command2
 expect Form6.Text4 "27.802"
 expect Form6.Text13 "226"
@@ -70,10 +55,7 @@ expect Form7.Text23 "28.089"
 expect Form7.Text19 "34.375"
 click Form7.Command2
 expect Form7.Text13 ""
-type Form7.Text2 "1.2"
-type Form7.Text3 "8"
-type Form7.Text16 "1.2"
-type Form7.Text17 "8"
+include "parts/bars_form7.fs"
 click Form7.Command2
 expect Form7.Text4 "25.297"
 expect Form7.Text21 "31.25"

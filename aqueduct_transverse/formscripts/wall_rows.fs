@@ -2,20 +2,12 @@
 # forms: with no walkway and the water up to the wall top, the wall-bottom
 # moment is 10*H^3/6, so H = 12^(1/3) m gives Mk = 20 kN.m and
 # H = 60^(1/3) m gives 100 kN.m (case 2 the same, h = H). C25.
-click Form1.Option1
-type Form1.Text1 "rows"
-click Form1.Command2
+include "parts/no_walkway.fs"
 type Form2.Text1 "2.2894285"
 type Form2.Text2 "3"
 type Form2.Text3 "2.2894285"
 type Form2.Text4 "0.3"
 type Form2.Text5 "0.35"
-type Form2.Text27 "0"
-type Form2.Text28 "0"
-type Form2.Text29 "0"
-type Form2.Text8 "1.2"
-type Form2.Text11 "1.15"
-click Form2.Option2
 click Form2.Command1
 expect-no-message
 expect Form2.Text6 "20"

@@ -6,6 +6,7 @@
 // whatever the other road does; no box ever shows inf or nan.
 #include <QFile>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -130,6 +131,14 @@ class LustraneForms : public suite::testing::FormTest {
     EXPECT_FALSE(TakeMessage()) << road.form;
     EXPECT_EQ(Text(f, road.probe), road.probeValue) << road.form;
     return f;
+  }
+  // Both worked troughs computed, then each results form in turn shown
+  // afresh, checked with its worked bars and handed to `test`.
+  void ForEachCheckedResultsForm(const std::function<void(const ResultsForm&, suite::FormBase*)>& test) {
+    ComputeWorked(kNoBar);
+    ComputeWorked(kBar);
+    for (const auto* forms : {&kNoBarForms, &kBarForms})
+      for (const ResultsForm& r : *forms) test(r, CheckWorked(r));
   }
   // A results form shown afresh and checked with its worked bars.
   suite::FormBase* CheckWorked(const ResultsForm& r) {
@@ -284,36 +293,26 @@ TEST_F(LustraneForms, ResultsFormsShowZerosBeforeAnyComputeAndTheirChecksAreFaul
 }
 
 TEST_F(LustraneForms, EveryResultsFormBoxRefusesBadTextWritesNothingAndChangesNothing) {
-  ComputeWorked(kNoBar);
-  ComputeWorked(kBar);
-  for (const auto* forms : {&kNoBarForms, &kBarForms}) {
-    for (const ResultsForm& r : *forms) {
-      suite::FormBase* f = CheckWorked(r);
-      const auto before = State(Globals());
-      ExpectCrackFormRefuses(f, {"lustrane.dat", "lustraneg.dat"}, [&](const std::string& where) {
-        EXPECT_EQ(State(Globals()), before) << r.name << " " << where;
-      });
-    }
-  }
+  ForEachCheckedResultsForm([&](const ResultsForm& r, suite::FormBase* f) {
+    const auto before = State(Globals());
+    ExpectCrackFormRefuses(f, {"lustrane.dat", "lustraneg.dat"}, [&](const std::string& where) {
+      EXPECT_EQ(State(Globals()), before) << r.name << " " << where;
+    });
+  });
 }
 
 TEST_F(LustraneForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
-  ComputeWorked(kNoBar);
-  ComputeWorked(kBar);
-  for (const auto* forms : {&kNoBarForms, &kBarForms}) {
-    for (const ResultsForm& r : *forms) {
-      suite::FormBase* f = CheckWorked(r);
-      const auto before = State(Globals());
-      const std::vector<FaultCase> cases = {{"first row without bars", {{"Text3", "0"}}},
-                                            {"first row bars of no diameter", {{"Text2", "0"}}},
-                                            {"second row without bars", {{"Text17", "0"}}},
-                                            {"bars past the 4-byte range", {{"Text16", "1e30"}, {"Text17", "1e30"}}}};
-      ExpectFaultsKeepNoResults(f, "Command2", r.bars, cases, r.results, [&](const std::string& what) {
-        EXPECT_FALSE(LastMessage().contains(kNotANumber)) << r.name << " " << what;
-        EXPECT_EQ(State(Globals()), before) << r.name << " " << what;
-      });
-    }
-  }
+  const std::vector<FaultCase> cases = {{"first row without bars", {{"Text3", "0"}}},
+                                        {"first row bars of no diameter", {{"Text2", "0"}}},
+                                        {"second row without bars", {{"Text17", "0"}}},
+                                        {"bars past the 4-byte range", {{"Text16", "1e30"}, {"Text17", "1e30"}}}};
+  ForEachCheckedResultsForm([&](const ResultsForm& r, suite::FormBase* f) {
+    const auto before = State(Globals());
+    ExpectFaultsKeepNoResults(f, "Command2", r.bars, cases, r.results, [&](const std::string& what) {
+      EXPECT_FALSE(LastMessage().contains(kNotANumber)) << r.name << " " << what;
+      EXPECT_EQ(State(Globals()), before) << r.name << " " << what;
+    });
+  });
 }
 
 TEST_F(LustraneForms, EachRoadKeepsItsOwnValuesWhateverTheOtherRoadDoes) {
