@@ -51,57 +51,56 @@ suite::ResultBox<R> Entry(const char* box, A R::*array, int i, int digits) {
 
 Results<NoBarRoad> NoBarResults() {
   using R = NoBarRoad;
-  return {Entry("Text6", &R::MomentK, 1, 3),   Entry("Text7", &R::MomentK, 2, 3),
-          Entry("Text9", &R::MomentD, 1, 3),   Entry("Text10", &R::MomentD, 2, 3),
-          Entry("Text14", &R::MomentK, 3, 3),  Entry("Text13", &R::MomentK, 4, 3),
-          Entry("Text17", &R::MomentK, 5, 3),  Entry("Text16", &R::MomentK, 6, 3),
-          Entry("Text15", &R::MomentK, 7, 3),  Entry("Text20", &R::MomentD, 3, 3),
-          Entry("Text19", &R::MomentD, 4, 3),  Entry("Text23", &R::MomentD, 5, 3),
-          Entry("Text22", &R::MomentD, 6, 3),  Entry("Text21", &R::MomentD, 7, 3),
+  return {Entry("Text6", &R::MomentK, 1, 3), Entry("Text7", &R::MomentK, 2, 3), Entry("Text9", &R::MomentD, 1, 3),
+          Entry("Text10", &R::MomentD, 2, 3), Entry("Text14", &R::MomentK, 3, 3), Entry("Text13", &R::MomentK, 4, 3),
+          Entry("Text17", &R::MomentK, 5, 3), Entry("Text16", &R::MomentK, 6, 3), Entry("Text15", &R::MomentK, 7, 3),
+          Entry("Text20", &R::MomentD, 3, 3), Entry("Text19", &R::MomentD, 4, 3), Entry("Text23", &R::MomentD, 5, 3),
+          Entry("Text22", &R::MomentD, 6, 3), Entry("Text21", &R::MomentD, 7, 3),
           // The floor end carries the tension of the mid-span case of the same depth.
-          Entry("Text26", &R::AxialK, 5, 3),   Entry("Text25", &R::AxialK, 6, 3),
-          Entry("Text32", &R::AxialK, 5, 3),   Entry("Text31", &R::AxialK, 6, 3),
-          Entry("Text30", &R::AxialK, 7, 3),   Entry("Text35", &R::AxialD, 5, 3),
-          Entry("Text34", &R::AxialD, 6, 3),   Entry("Text38", &R::AxialD, 5, 3),
-          Entry("Text37", &R::AxialD, 6, 3),   Entry("Text36", &R::AxialD, 7, 3)};
+          Entry("Text26", &R::AxialK, 5, 3), Entry("Text25", &R::AxialK, 6, 3), Entry("Text32", &R::AxialK, 5, 3),
+          Entry("Text31", &R::AxialK, 6, 3), Entry("Text30", &R::AxialK, 7, 3), Entry("Text35", &R::AxialD, 5, 3),
+          Entry("Text34", &R::AxialD, 6, 3), Entry("Text38", &R::AxialD, 5, 3), Entry("Text37", &R::AxialD, 6, 3),
+          Entry("Text36", &R::AxialD, 7, 3)};
 }
 
 Results<BarRoad> BarResults() {
   using R = BarRoad;
-  return {Entry("Text6", &R::MomentK, 1, 2),          Entry("Text7", &R::MomentK, 2, 2),
-          Entry("Text33", &R::HalfMomentK, 1, 2),     Entry("Text24", &R::HalfMomentK, 2, 2),
-          Entry("Text9", &R::MomentD, 1, 2),          Entry("Text10", &R::MomentD, 2, 2),
-          Entry("Text18", &R::HalfMomentD, 1, 2),     Entry("Text12", &R::HalfMomentD, 2, 2),
-          Entry("Text39", &R::BarForce, 1, 2),        Entry("Text40", &R::BarForceD, 1, 2),
-          Entry("Text14", &R::EndMomentK, 1, 2),      Entry("Text13", &R::EndMomentK, 2, 2),
-          Entry("Text17", &R::MidMomentK, 1, 2),      Entry("Text16", &R::MidMomentK, 2, 2),
-          Entry("Text20", &R::EndMomentD, 1, 2),      Entry("Text19", &R::EndMomentD, 2, 2),
-          Entry("Text23", &R::MidMomentD, 1, 2),      Entry("Text22", &R::MidMomentD, 2, 2),
+  return {Entry("Text6", &R::MomentK, 1, 2), Entry("Text7", &R::MomentK, 2, 2), Entry("Text33", &R::HalfMomentK, 1, 2),
+          Entry("Text24", &R::HalfMomentK, 2, 2), Entry("Text9", &R::MomentD, 1, 2), Entry("Text10", &R::MomentD, 2, 2),
+          Entry("Text18", &R::HalfMomentD, 1, 2), Entry("Text12", &R::HalfMomentD, 2, 2),
+          Entry("Text39", &R::BarForce, 1, 2), Entry("Text40", &R::BarForceD, 1, 2),
+          Entry("Text14", &R::EndMomentK, 1, 2), Entry("Text13", &R::EndMomentK, 2, 2),
+          Entry("Text17", &R::MidMomentK, 1, 2), Entry("Text16", &R::MidMomentK, 2, 2),
+          Entry("Text20", &R::EndMomentD, 1, 2), Entry("Text19", &R::EndMomentD, 2, 2),
+          Entry("Text23", &R::MidMomentD, 1, 2), Entry("Text22", &R::MidMomentD, 2, 2),
           // One floor tension per case, shown under both sections.
-          Entry("Text26", &R::AxialK, 1, 2),          Entry("Text25", &R::AxialK, 2, 2),
-          Entry("Text32", &R::AxialK, 1, 2),          Entry("Text31", &R::AxialK, 2, 2),
-          Entry("Text35", &R::AxialD, 1, 2),          Entry("Text34", &R::AxialD, 2, 2),
-          Entry("Text38", &R::AxialD, 1, 2),          Entry("Text37", &R::AxialD, 2, 2)};
+          Entry("Text26", &R::AxialK, 1, 2), Entry("Text25", &R::AxialK, 2, 2), Entry("Text32", &R::AxialK, 1, 2),
+          Entry("Text31", &R::AxialK, 2, 2), Entry("Text35", &R::AxialD, 1, 2), Entry("Text34", &R::AxialD, 2, 2),
+          Entry("Text38", &R::AxialD, 1, 2), Entry("Text37", &R::AxialD, 2, 2)};
 }
 
 bool NoBarGuard(const Module1& m) { return GuardPasses(m, m.NoBar.KBasic, m.NoBar.KAccidental); }
 bool BarGuard(const Module1& m) { return GuardPasses(m, m.Bar.KBasic, m.Bar.KAccidental); }
 
-const suite::ComputePress<Module1, NoBarRoad, NoBarRoad> kNoBarPress{
-    &kNoBarInputs, kNoBarStem, NoBarGuard,
-    [](Module1& m) {
-      ComputeNoBar(m);
-      return m.NoBar;
-    },
-    NoBarResults(), [](Module1& m) -> NoBarRoad& { return m.NoBar; }};
+const suite::ComputePress<Module1, NoBarRoad, NoBarRoad> kNoBarPress{&kNoBarInputs,
+                                                                     kNoBarStem,
+                                                                     NoBarGuard,
+                                                                     [](Module1& m) {
+                                                                       ComputeNoBar(m);
+                                                                       return m.NoBar;
+                                                                     },
+                                                                     NoBarResults(),
+                                                                     [](Module1& m) -> NoBarRoad& { return m.NoBar; }};
 
-const suite::ComputePress<Module1, BarRoad, BarRoad> kBarPress{
-    &kBarInputs, kBarStem, BarGuard,
-    [](Module1& m) {
-      ComputeBar(m);
-      return m.Bar;
-    },
-    BarResults(), [](Module1& m) -> BarRoad& { return m.Bar; }};
+const suite::ComputePress<Module1, BarRoad, BarRoad> kBarPress{&kBarInputs,
+                                                               kBarStem,
+                                                               BarGuard,
+                                                               [](Module1& m) {
+                                                                 ComputeBar(m);
+                                                                 return m.Bar;
+                                                               },
+                                                               BarResults(),
+                                                               [](Module1& m) -> BarRoad& { return m.Bar; }};
 
 // A force table: column groups (a heading over its water depths; one group
 // without a heading makes a table of one header row), then one row a
@@ -194,10 +193,10 @@ BasicDataForm::BasicDataForm(Road road)
 void BasicDataForm::buildNoBarTables() {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("侧墙墙底截面弯矩计算成果表"), LabelStyle::TableTitle));
-  body()->addWidget(ForceTable(this, {{QString(), {kFull, kDesign}}},
-                               {{QStringLiteral("弯矩标准值"), kMoment, {6, 7}},
-                                {QStringLiteral("弯矩设计值"), kMoment, {9, 10}}}),
-                    0, Qt::AlignLeft);
+  body()->addWidget(
+      ForceTable(this, {{QString(), {kFull, kDesign}}},
+                 {{QStringLiteral("弯矩标准值"), kMoment, {6, 7}}, {QStringLiteral("弯矩设计值"), kMoment, {9, 10}}}),
+      0, Qt::AlignLeft);
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("底板内力计算成果表"), LabelStyle::TableTitle));
   body()->addWidget(ForceTable(this,
                                {{QStringLiteral("端  部  截  面"), {kFull, kDesign}},
@@ -212,11 +211,10 @@ void BasicDataForm::buildBarTables() {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("侧墙墙底截面弯矩计算成果表"), LabelStyle::TableTitle));
   auto* wallRow = new QHBoxLayout;
-  wallRow->addWidget(ForceTable(this,
-                                {{QStringLiteral("墙  底  截  面"), {kFull, kDesign}},
-                                 {QStringLiteral("半墙高截面"), {kFull, kDesign}}},
-                                {{QStringLiteral("弯矩标准值"), kMoment, {6, 7, 33, 24}},
-                                 {QStringLiteral("弯矩设计值"), kMoment, {9, 10, 18, 12}}}));
+  wallRow->addWidget(ForceTable(
+      this, {{QStringLiteral("墙  底  截  面"), {kFull, kDesign}}, {QStringLiteral("半墙高截面"), {kFull, kDesign}}},
+      {{QStringLiteral("弯矩标准值"), kMoment, {6, 7, 33, 24}},
+       {QStringLiteral("弯矩设计值"), kMoment, {9, 10, 18, 12}}}));
   // The full-flume force of one cross-bar beside the wall table.
   auto* bar = new suite::LinedTable(this, 1);
   bar->label(0, 0, QStringLiteral("满槽水横杆轴力"), 1, 3);
@@ -231,13 +229,13 @@ void BasicDataForm::buildBarTables() {
   wallRow->addStretch();
   body()->addLayout(wallRow);
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("底板内力计算成果表"), LabelStyle::TableTitle));
-  body()->addWidget(ForceTable(this,
-                               {{QStringLiteral("端  部  截  面"), {kFull, kDesign}},
-                                {QStringLiteral("跨  中  截  面"), {kFull, kDesign}}},
-                               {{QStringLiteral("弯矩标准值"), kMoment, {14, 13, 17, 16}},
-                                {QStringLiteral("弯矩设计值"), kMoment, {20, 19, 23, 22}},
-                                {QStringLiteral("轴向力标准值"), kForce, {26, 25, 32, 31}},
-                                {QStringLiteral("轴向力设计值"), kForce, {35, 34, 38, 37}}}));
+  body()->addWidget(ForceTable(
+      this,
+      {{QStringLiteral("端  部  截  面"), {kFull, kDesign}}, {QStringLiteral("跨  中  截  面"), {kFull, kDesign}}},
+      {{QStringLiteral("弯矩标准值"), kMoment, {14, 13, 17, 16}},
+       {QStringLiteral("弯矩设计值"), kMoment, {20, 19, 23, 22}},
+       {QStringLiteral("轴向力标准值"), kForce, {26, 25, 32, 31}},
+       {QStringLiteral("轴向力设计值"), kForce, {35, 34, 38, 37}}}));
 }
 
 void BasicDataForm::load() {

@@ -32,7 +32,7 @@ void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form2", [] { return new BasicDataForm(BasicDataForm::Road::NoBar); });
   shell.registerForm("Form3", [] { return new BasicDataForm(BasicDataForm::Road::Bar); });
   shell.registerForm("Form5", suite::Sketch(QStringLiteral("结构尺寸符号示意图"),
-                                                QStringLiteral(":/pictures/lustrane.svg"), QSize(936, 463)));
+                                            QStringLiteral(":/pictures/lustrane.svg"), QSize(936, 463)));
   shell.registerForm("Form6", [] { return MakeWallForm(WallMember::NoBarBottom); });
   shell.registerForm("Form7", [] { return MakeFloorForm(FloorMember::NoBarEnd); });
   shell.registerForm("Form8", [] { return MakeFloorForm(FloorMember::NoBarMid); });

@@ -67,13 +67,15 @@ suite::FormBase* MakeWallForm(WallMember member) {
   const QString section = half ? QStringLiteral("侧墙半墙高") : QStringLiteral("侧墙底部");
   suite::CrackButton next{"Command3", QStringLiteral("底板端部截面混凝土结构计算"), Does::Show,
                           member == WallMember::NoBarBottom ? "Form7" : "Form11"};
-  if (member == WallMember::BarBottom) next = {"Command3", QStringLiteral("侧墙半墙高截面混凝土结构计算"), Does::Show, "Form10"};
-  suite::CrackFormSpec spec = FamilySpec(section + QStringLiteral("截面混凝土结构计算"),
-                                         section + QStringLiteral("正截面承载力计算成果表 "),
-                                         section + QStringLiteral("截面抗裂及裂缝宽度计算成果表 "), next);
+  if (member == WallMember::BarBottom)
+    next = {"Command3", QStringLiteral("侧墙半墙高截面混凝土结构计算"), Does::Show, "Form10"};
+  suite::CrackFormSpec spec =
+      FamilySpec(section + QStringLiteral("截面混凝土结构计算"), section + QStringLiteral("正截面承载力计算成果表 "),
+                 section + QStringLiteral("截面抗裂及裂缝宽度计算成果表 "), next);
   spec.design = {Group(kFullGroup, {MomentColumn("Text23")}, SteelColumns("Text24", "Text1", "Text25", "Text8")),
                  Group(kDesignGroup, {MomentColumn("Text7")}, SteelColumns("Text6", "Text27", "Text5", "Text28"))};
-  spec.hint = QStringLiteral("【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击          “显示抗裂计算成果”按钮");
+  spec.hint = QStringLiteral(
+      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击          “显示抗裂计算成果”按钮");
   spec.sections = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}),
                    Row("设计水深", {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"})};
   spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
@@ -107,17 +109,26 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
   const bool noBarMid = member == FloorMember::NoBarMid;
   suite::CrackButton next;
   switch (member) {
-    case FloorMember::NoBarEnd: next = {"Command3", QStringLiteral("底板跨中截面混凝土结构计算"), Does::Show, "Form8"}; break;
-    case FloorMember::BarEnd: next = {"Command3", QStringLiteral("底板跨中截面混凝土结构计算"), Does::Show, "Form12"}; break;
-    case FloorMember::NoBarMid: next = {"Command3", QStringLiteral("结 束 计 算"), Does::End}; break;
-    case FloorMember::BarMid: next = {"Command3", QStringLiteral("结  束  计  算"), Does::End}; break;
+    case FloorMember::NoBarEnd:
+      next = {"Command3", QStringLiteral("底板跨中截面混凝土结构计算"), Does::Show, "Form8"};
+      break;
+    case FloorMember::BarEnd:
+      next = {"Command3", QStringLiteral("底板跨中截面混凝土结构计算"), Does::Show, "Form12"};
+      break;
+    case FloorMember::NoBarMid:
+      next = {"Command3", QStringLiteral("结 束 计 算"), Does::End};
+      break;
+    case FloorMember::BarMid:
+      next = {"Command3", QStringLiteral("结  束  计  算"), Does::End};
+      break;
   }
   const QString designTitle = end        ? QStringLiteral("底板端部正截面承载力计算成果表")
                               : noBarMid ? QStringLiteral("底部跨中正截面承载力计算成果表")
                                          : QStringLiteral("底板跨中正截面承载力计算成果表");
   suite::CrackFormSpec spec = FamilySpec(
       end ? QStringLiteral("底板端部截面混凝土结构计算") : QStringLiteral("底板跨中截面混凝土结构计算"), designTitle,
-      end ? QStringLiteral("底板端部截面抗裂及裂缝宽度计算成果表") : QStringLiteral("底板跨中截面抗裂及裂缝宽度计算成果表"),
+      end ? QStringLiteral("底板端部截面抗裂及裂缝宽度计算成果表")
+          : QStringLiteral("底板跨中截面抗裂及裂缝宽度计算成果表"),
       next);
   spec.axialColumn = true;
   if (noBarMid) {
@@ -133,17 +144,22 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
                    Group(kDesignGroup, {MomentColumn("Text7"), TensionColumn("Text20")},
                          SteelColumns("Text6", "Text27", "Text5", "Text28"))};
   }
-  spec.hint = QStringLiteral("【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
+  spec.hint = QStringLiteral(
+      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
   spec.sections = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}),
                    Row("设计水深", {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"})};
   if (noBarMid)
     spec.sections.push_back(
         Row("半槽宽水深", {"Text28", "Text29", "Text27", "Text25", "Text33", "Text32", "Text31", "Text30"}));
   // Form8 breaks the first line one character later.
-  spec.notes = {noBarMid ? QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环境的允许最大裂")
-                         : QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环境的允许最大"),
-                noBarMid ? QStringLiteral("缝宽度为 0.3mm。") : QStringLiteral("裂缝宽度为 0.3mm。"),
-                QStringLiteral("2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
+  spec.notes = {
+      noBarMid
+          ? QStringLiteral(
+                "说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环境的允许最大裂")
+          : QStringLiteral(
+                "说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环境的允许最大"),
+      noBarMid ? QStringLiteral("缝宽度为 0.3mm。") : QStringLiteral("裂缝宽度为 0.3mm。"),
+      QStringLiteral("2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
 
   // The design of each row as the road's compute left it.
   DesignBoxes design;
@@ -158,7 +174,8 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
     if (noBarMid) continue;  // no compression steel, no ratios
     design.push_back({b[3], [member, k](const Module1& m) { return suite::NumToText(FloorDesign(m, member, k).AsC); }});
     design.push_back({b[4], [member, k](const Module1& m) { return suite::NumToText(FloorDesign(m, member, k).rho); }});
-    design.push_back({b[5], [member, k](const Module1& m) { return suite::NumToText(FloorDesign(m, member, k).rhoC); }});
+    design.push_back(
+        {b[5], [member, k](const Module1& m) { return suite::NumToText(FloorDesign(m, member, k).rhoC); }});
   }
   return suite::MakeCrackForm<Module1>(
       spec, Globals(), {},

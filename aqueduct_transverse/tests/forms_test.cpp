@@ -25,7 +25,7 @@ using suite::testing::Entry;
 using suite::testing::FaultCase;
 
 // The worked troughs as typed (Form2 with C25, Form3 with C20).
-const std::vector<Entry> kTroughA = {{"Text1", "2.5"}, {"Text2", "3"},    {"Text3", "2"},     {"Text4", "0.3"},
+const std::vector<Entry> kTroughA = {{"Text1", "2.5"},  {"Text2", "3"},    {"Text3", "2"},     {"Text4", "0.3"},
                                      {"Text5", "0.35"}, {"Text27", "0.8"}, {"Text28", "0.12"}, {"Text29", "2.5"},
                                      {"Text8", "1.2"},  {"Text11", "1.15"}};
 const std::vector<Entry> kTroughB = {{"Text1", "3.4"},  {"Text2", "3"},    {"Text3", "2.8"},  {"Text4", "0.3"},
@@ -50,13 +50,14 @@ const Road kNoBar{"Form2",
                   Boxes({6, 7, 9, 10, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 25, 26, 30, 31, 32, 34, 35, 36, 37, 38}),
                   "Text15",
                   "-22.976"};
-const Road kBar{"Form3",
-                kTroughB,
-                "Option1",
-                "lustraneg.dat",
-                Boxes({6, 7, 9, 10, 12, 13, 14, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 31, 32, 33, 34, 35, 37, 38, 39, 40}),
-                "Text40",
-                "26.56"};
+const Road kBar{
+    "Form3",
+    kTroughB,
+    "Option1",
+    "lustraneg.dat",
+    Boxes({6, 7, 9, 10, 12, 13, 14, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 31, 32, 33, 34, 35, 37, 38, 39, 40}),
+    "Text40",
+    "26.56"};
 
 // Everything a road keeps program-wide.
 auto Checks(const lustrane::CheckArrays& c) {
@@ -77,8 +78,8 @@ auto State(const lustrane::BarRoad& r) {
                  r.BarSpacing, r.BarThickness, r.KBasic.text, r.KAccidental.text, r.SafetyFactorK, r.FrameSpan,
                  r.WaterDepth, r.MomentK, r.MomentD, r.AxialK, r.AxialD, r.HalfMomentK, r.HalfMomentD, r.EndMomentK,
                  r.EndMomentD, r.MidMomentK, r.MidMomentD, r.BarForce, r.BarForceD),
-      std::tuple(r.BottomSteelAs, r.BottomSteelAsc, r.BottomSteelRatio, r.HalfSteelAs, r.HalfSteelRatio,
-                 r.EndSteelAs, r.EndSteelRatio, r.MidSteelAs, r.MidSteelRatio, r.MidSteelRatioC),
+      std::tuple(r.BottomSteelAs, r.BottomSteelAsc, r.BottomSteelRatio, r.HalfSteelAs, r.HalfSteelRatio, r.EndSteelAs,
+                 r.EndSteelRatio, r.MidSteelAs, r.MidSteelRatio, r.MidSteelRatioC),
       Checks(r));
 }
 auto State(const Module1& m) {
@@ -112,8 +113,16 @@ const std::vector<ResultsForm> kNoBarForms = {
 const std::vector<ResultsForm> kBarForms = {
     {"Form9", {{"Text2", "1.4"}, {"Text3", "6"}, {"Text16", "1.2"}, {"Text17", "6"}}, kWallResults, "Text13", "156.5"},
     {"Form10", {{"Text2", "1"}, {"Text3", "5"}, {"Text16", "1"}, {"Text17", "5"}}, kWallResults, "Text4", "-8.844"},
-    {"Form11", {{"Text2", "1.4"}, {"Text3", "5"}, {"Text16", "1.2"}, {"Text17", "5"}}, kFloorResults, "Text22", "0.201"},
-    {"Form12", {{"Text2", "1.4"}, {"Text3", "6"}, {"Text16", "1.4"}, {"Text17", "6"}}, kFloorResults, "Text12", "0.172"}};
+    {"Form11",
+     {{"Text2", "1.4"}, {"Text3", "5"}, {"Text16", "1.2"}, {"Text17", "5"}},
+     kFloorResults,
+     "Text22",
+     "0.201"},
+    {"Form12",
+     {{"Text2", "1.4"}, {"Text3", "6"}, {"Text16", "1.4"}, {"Text17", "6"}},
+     kFloorResults,
+     "Text12",
+     "0.172"}};
 
 const QString kNotANumber = QStringLiteral("不是有效数值");
 
@@ -226,8 +235,8 @@ TEST_F(LustraneForms, KThatIsNotANumberIsWrittenThenNamedAndKeepsTheResults) {
       Type(f, box, "1.2x");
       Click(f, "Command1");
       EXPECT_TRUE(TakeMessage()) << what;
-      EXPECT_TRUE(LastMessage().contains(box == QStringLiteral("Text8") ? lustrane::kBoxKBasic
-                                                                         : lustrane::kBoxKAccidental))
+      EXPECT_TRUE(
+          LastMessage().contains(box == QStringLiteral("Text8") ? lustrane::kBoxKBasic : lustrane::kBoxKAccidental))
           << what << ": " << LastMessage().toStdString();
       EXPECT_TRUE(ReadFile(road->file).contains("\"1.2x\"")) << what;
       // After a good press the results stay beside the message.
@@ -374,7 +383,8 @@ TEST_F(LustraneForms, CaptionsTitlesAndNotes) {
         wallHint, QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。")}},
       {"Form10",
        QStringLiteral("侧墙半墙高截面混凝土结构计算"),
-       {QStringLiteral("侧墙半墙高正截面承载力计算成果表 "), QStringLiteral("侧墙半墙高截面抗裂及裂缝宽度计算成果表 ")}},
+       {QStringLiteral("侧墙半墙高正截面承载力计算成果表 "),
+        QStringLiteral("侧墙半墙高截面抗裂及裂缝宽度计算成果表 ")}},
       {"Form7",
        QStringLiteral("底板端部截面混凝土结构计算"),
        {QStringLiteral("底板端部正截面承载力计算成果表"), QStringLiteral("底板端部截面抗裂及裂缝宽度计算成果表"), hint,
