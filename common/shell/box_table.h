@@ -82,6 +82,27 @@ LinedTable* MakeInputGrid(FormBase* form, const BoxTable<M>& table, int perBand)
   return t;
 }
 
+// The input table in rows: each cell of a row is the quantity, the symbol
+// and the box side by side, `perRow` cells a row, the cells in grid order
+// as in MakeInputGrid.
+template <class M>
+LinedTable* MakeInputRows(FormBase* form, const BoxTable<M>& table, int perRow) {
+  auto* t = new LinedTable(form, 0);
+  int next = 0;
+  for (const BoxSpec<M>& b : table) {
+    if (!b.inGrid) continue;
+    const int at = b.cell >= 0 ? b.cell : next;
+    next = at + 1;
+    const int row = at / perRow, col = 3 * (at % perRow);
+    t->label(row, col, b.quantity);
+    QLabel* sym = t->label(row, col + 1, b.symbol);
+    if (!b.symbolLabel.isEmpty()) sym->setObjectName(b.symbolLabel);
+    t->box(row, col + 2, b.box, b.initial);
+  }
+  DescribeBoxes(form, table);
+  return t;
+}
+
 // A box the form lays out itself: its caption (quantity and symbol) as one
 // label, then the box, for a row of other controls.
 template <class M>
