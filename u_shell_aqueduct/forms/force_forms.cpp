@@ -24,24 +24,22 @@ struct Page {
   bool crossBar;  // Form3 shows the cross-bar results
 };
 
-// The unit "(kN  m)": the middle dot is a label of its own over the gap,
-// blank until the page loads.
+// The unit "(kN  m)": the middle dot is a label of its own in the gap of
+// two blanks, blank until the page loads.
 QWidget* MomentUnit(QWidget* parent, const QString& dot) {
   auto* w = new QWidget(parent);
   auto* lay = new QHBoxLayout(w);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->setSpacing(0);
   lay->addStretch();
-  QLabel* unit = suite::MakeLabel(w, QStringLiteral("(kN  m)"));
-  lay->addWidget(unit);
-  lay->addStretch();
-  QLabel* middle = suite::MakeLabel(unit, QString(), suite::LabelStyle::Plain, dot);
-  middle->setAttribute(Qt::WA_TranslucentBackground);
-  middle->setAutoFillBackground(false);
-  const QFontMetrics fm(unit->font());
-  const int from = fm.horizontalAdvance(QStringLiteral("(kN")), gap = fm.horizontalAdvance(QStringLiteral("  "));
+  QLabel* kN = suite::MakeLabel(w, QStringLiteral("(kN"));
+  lay->addWidget(kN);
+  QLabel* middle = suite::MakeLabel(w, QString(), suite::LabelStyle::Plain, dot);
   middle->setAlignment(Qt::AlignCenter);
-  middle->setGeometry(from, 0, gap, fm.height());
+  middle->setFixedWidth(QFontMetrics(kN->font()).horizontalAdvance(QStringLiteral("  ")));
+  lay->addWidget(middle);
+  lay->addWidget(suite::MakeLabel(w, QStringLiteral("m)")));
+  lay->addStretch();
   return w;
 }
 
@@ -51,10 +49,12 @@ QWidget* HeadingOverUnit(QWidget* parent, const QString& heading, QWidget* unit)
   auto* lay = new QVBoxLayout(w);
   lay->setContentsMargins(6, 4, 6, 4);
   lay->setSpacing(0);
+  lay->addStretch();
   QLabel* h = suite::MakeLabel(w, heading);
   h->setAlignment(Qt::AlignCenter);
   lay->addWidget(h);
   lay->addWidget(unit);
+  lay->addStretch();
   return w;
 }
 
@@ -75,7 +75,9 @@ suite::LinedTable* ForceTableOn(suite::FormBase* form, const QString& dot) {
   t->label(0, 1, QStringLiteral("截    面"));
   for (int col = 0; col < 8; ++col) t->label(0, 2 + col, QString::fromUtf8(kColumns[col]));
   Place(t, HeadingOverUnit(t, QStringLiteral("弯    矩"), MomentUnit(t, dot)), 1, 0, 7);
-  t->labels(8, 0, {QStringLiteral("轴    力"), QStringLiteral("(kN)")}, 6);
+  QLabel* kN = suite::MakeLabel(t, QStringLiteral("(kN)"));
+  kN->setAlignment(Qt::AlignCenter);
+  Place(t, HeadingOverUnit(t, QStringLiteral("轴    力"), kN), 8, 0, 6);
   for (int i = 1; i <= 13; ++i) {
     t->label(i, 1, QString::fromUtf8(kRowCaptions[i]));
     for (int col = HasTopColumn(i) ? 0 : 1; col < 8; ++col) t->box(i, 2 + col, suite::BoxName(i, col), "");
@@ -100,10 +102,11 @@ suite::LinedTable* CrossBarTableOn(suite::FormBase* form, const std::vector<QStr
   auto* t = new suite::LinedTable(form, 1);
   for (int c = 0; c < 8; ++c) {
     const CrossBarColumn& col = kCrossBar[c];
-    QString heading = QString::fromUtf8(col.caption);
-    if (*col.symbol) heading += QLatin1Char('\n') + QString::fromUtf8(col.symbol);
+    const QString heading = QString::fromUtf8(col.caption);
     if (col.dot >= 0)
       Place(t, HeadingOverUnit(t, heading, MomentUnit(t, dots[col.dot])), 0, c);
+    else if (*col.symbol)
+      t->labels(0, c, {heading, QString::fromUtf8(col.symbol) + QLatin1Char(' ') + QString::fromUtf8(col.unit)});
     else
       t->labels(0, c, {heading, QString::fromUtf8(col.unit)});
     t->box(1, c, suite::BoxName(14 + c), "");
@@ -134,20 +137,33 @@ class ForceForm : public suite::FormBase {
  public:
   explicit ForceForm(const Page& page) : suite::FormBase(QString::fromUtf8(page.caption)), page_(page) {
     using suite::LabelStyle;
-    body()->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.title), LabelStyle::Title, "Label1"), 0,
-                      Qt::AlignHCenter);
-    body()->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.heading), LabelStyle::TableTitle, "Label23"),
-                      0, Qt::AlignHCenter);
+    // Title and table heading on one line, so that Form3's two tables fit
+    // the screen with their notes and buttons.
+    auto* head = new QHBoxLayout;
+    head->addStretch();
+    head->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.title), LabelStyle::Title, "Label1"));
+    head->addSpacing(24);
+    head->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.heading), LabelStyle::TableTitle, "Label23"), 0,
+                    Qt::AlignBottom);
+    head->addStretch();
+    body()->addLayout(head);
     body()->addWidget(ForceTableOn(this, page.dots[0]));
-    body()->addWidget(suite::MakeLabel(this, QStringLiteral("注：弯矩符号以使外侧受拉为正；轴力符号以压力为正。")));
+    const QString forceNote = QStringLiteral("注：弯矩符号以使外侧受拉为正；轴力符号以压力为正。");
+    QString lastNote = forceNote;
     if (page.crossBar) {
+      body()->addWidget(suite::MakeLabel(this, forceNote));
       body()->addWidget(suite::MakeLabel(this, QStringLiteral("横杆内力及钢筋计算成果"), LabelStyle::TableTitle), 0,
                         Qt::AlignHCenter);
       body()->addWidget(CrossBarTableOn(this, page.dots));
-      body()->addWidget(suite::MakeLabel(this, QStringLiteral("注：弯矩符号以使上缘受拉为正；轴力符号以拉力为正。")));
+      lastNote = QStringLiteral("注：弯矩符号以使上缘受拉为正；轴力符号以拉力为正。");
     }
-    body()->addWidget(suite::MakeButtonRow(
+    // The last note beside the buttons.
+    auto* foot = new QHBoxLayout;
+    foot->addWidget(suite::MakeLabel(this, lastNote));
+    foot->addStretch();
+    foot->addWidget(suite::MakeButtonRow(
         this, {{"Command1", "打印横向内力计算成果"}, {"Command2", QString::fromUtf8(page.nextCaption)}}));
+    body()->addLayout(foot);
     onClick("Command1", [this] { shell().print(this); });
     onClick("Command2", [this] { shell().show(QString::fromUtf8(page_.next)); });
   }
