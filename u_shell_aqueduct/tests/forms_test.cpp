@@ -62,7 +62,9 @@ class TavolenForms : public suite::testing::FormTest {
     EXPECT_FALSE(TakeMessage());
     suite::FormBase* f = Open("Form5");
     EXPECT_NE(f, nullptr);
-    if (f) EXPECT_EQ(Text(f, "Text23"), "2811.1");
+    if (f) {
+      EXPECT_EQ(Text(f, "Text23"), "2811.1");
+    }
     return f;
   }
 
@@ -195,6 +197,23 @@ TEST_F(TavolenForms, WorkedPagesShowNoInfNanAndCarryTheirCaptions) {
   // Form10 designed from Form9's As' and with the design-depth K as read.
   EXPECT_EQ(Text(Open("Form10"), "Text7"), "588.2");
   EXPECT_EQ(Globals().KDesignCopy, 1.2f);
+}
+
+// The stresses are shown in MPa and the steel in mm2, and the unit labels
+// say so: three stresses and one steel area in each table.
+TEST_F(TavolenForms, Form5UnitLabelsNameTheUnitsShown) {
+  suite::FormBase* form5 = ComputeWorked();
+  ASSERT_NE(form5, nullptr);
+  int mpa = 0, mm2 = 0;
+  for (const QString& text : LabelTexts(form5)) {
+    mpa += text == QStringLiteral("(MPa)");
+    mm2 += text == QStringLiteral("(mm²)");
+    EXPECT_FALSE(text.contains(QStringLiteral("cm"))) << text.toStdString();
+  }
+  EXPECT_EQ(mpa, 6);
+  EXPECT_EQ(mm2, 2);
+  EXPECT_EQ(Text(form5, "Text3"), "2.078");
+  EXPECT_EQ(Text(form5, "Text6"), "4916.8");
 }
 
 }  // namespace
