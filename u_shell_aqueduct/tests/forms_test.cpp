@@ -29,6 +29,17 @@ const std::vector<Entry> kCaseA = {
     {"Text11", "0.15"}, {"Text12", "0.08"}, {"Text13", "0.25"}, {"Text14", "0.12"},  {"Text15", "4"},
     {"Text16", "1.5"},  {"Text17", "0.12"}, {"Text20", "13.3"}, {"Text19", "12.8"},  {"Text21", "12"},
     {"Text30", "1.05"}, {"Text18", "1.2"}};
+// Worked case B, box by box.
+const std::vector<Entry> kCaseB = {
+    {"Text1", "2"},     {"Text2", "0.15"},  {"Text3", "1.1"},   {"Text4", "1"},      {"Text5", "1.8"},
+    {"Text6", "2.8"},   {"Text7", "0.12"},  {"Text8", "0.8"},   {"Text9", "0.3"},    {"Text10", "0.3"},
+    {"Text11", "0.18"}, {"Text12", "0.1"},  {"Text13", "0.15"}, {"Text14", "0.12"},  {"Text15", "3"},
+    {"Text16", "1.2"},  {"Text17", "0.14"}, {"Text20", "15.5"}, {"Text19", "14.9"},  {"Text21", "14.1"},
+    {"Text30", "1.1"},  {"Text18", "1.25"}};
+std::vector<Entry> Join(std::vector<Entry> a, const std::vector<Entry>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 const char* kRecordA = "1.9,0.12,1,0.92,2.5,2.7,0.1,0.7,0.25,0.25,0.15,0.08,0.25,0.12,4,1.5,0.12,13.3,12.8,12,1.05,1.2\r\n";
 
 // The longitudinal and transverse results the forms show.
@@ -124,6 +135,7 @@ TEST_F(TavolenForms, ComputeFaultsAreReportedAndKeepNoResults) {
                              {"centroid below the mean radius", {{"Text7", "20"}, {"Text8", "10"}}},
                              {"moments past the 4-byte range", {{"Text19", "1e19"}}}},
                             {}, [&](const std::string& what) {
+                              EXPECT_TRUE(LastMessage().contains(QStringLiteral("运算错误"))) << what;
                               EXPECT_EQ(Open("Form5"), nullptr) << what;
                               EXPECT_EQ(Longitudinal(Globals()), Longitudinal(before)) << what;
                             });
@@ -136,17 +148,29 @@ TEST_F(TavolenForms, TransverseFaultsAreReportedAndKeepNoResults) {
   ASSERT_FALSE(TakeMessage());
   Close("Form3");
   const Module1 before = Globals();
-  // A cross-bar of no width: the bar's compression zone divides by it.
-  Type(form2, "Text14", "0");
-  Click(form2, "Command1");
-  ASSERT_FALSE(TakeMessage());
-  const Module1 computed = Globals();
-  Click(form5, "Command4");
-  EXPECT_TRUE(TakeMessage());
-  EXPECT_EQ(Open("Form3"), nullptr);
-  EXPECT_EQ(Transverse(Globals()), Transverse(before));
-  EXPECT_EQ(Longitudinal(Globals()), Longitudinal(computed));
-  ExpectNoInfNan(form5);
+  // Each computes on Form2 and then faults on Form5's transverse button.
+  const FaultCase cases[] = {
+      // The bar's compression zone divides by its width.
+      {"cross-bar of no width", {{"Text14", "0"}}},
+      // Worked case B with a check water depth at which the tie force rounds
+      // to 0: the bar's eccentricity divides by its axial force.
+      {"no tie force at characteristic level", Join(kCaseB, {{"Text6", "1.9202"}})},
+      {"no tie force at design level", Join(kCaseB, {{"Text6", "1.9256"}})},
+  };
+  for (const FaultCase& c : cases) {
+    Fill(form2, kCaseA);
+    Fill(form2, c.boxes);
+    Click(form2, "Command1");
+    ASSERT_FALSE(TakeMessage()) << c.what;
+    const Module1 computed = Globals();
+    Click(form5, "Command4");
+    EXPECT_TRUE(TakeMessage()) << c.what;
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("运算错误"))) << c.what << ": " << LastMessage().toStdString();
+    EXPECT_EQ(Open("Form3"), nullptr) << c.what;
+    EXPECT_EQ(Transverse(Globals()), Transverse(before)) << c.what;
+    EXPECT_EQ(Longitudinal(Globals()), Longitudinal(computed)) << c.what;
+    ExpectNoInfNan(form5);
+  }
 }
 
 TEST_F(TavolenForms, ShellPagesComputeOnLoadAndAZeroForceKeepsNothing) {
@@ -159,6 +183,7 @@ TEST_F(TavolenForms, ShellPagesComputeOnLoadAndAZeroForceKeepsNothing) {
   const Module1 before = Globals();
   suite::FormBase* form9 = Show("Form9");
   EXPECT_TRUE(TakeMessage());
+  EXPECT_TRUE(LastMessage().contains(QStringLiteral("运算错误"))) << LastMessage().toStdString();
   ASSERT_NE(form9, nullptr);
   EXPECT_EQ(Sections(Globals()), Sections(before));
   for (const QString& box : suite::testing::BoxRange(1, 32)) EXPECT_EQ(Text(form9, box), "") << box.toStdString();
