@@ -12,10 +12,19 @@ SketchForm::SketchForm(const QString& caption, const QString& resource, QSize si
   picture->setObjectName(QStringLiteral("Picture1"));
   picture->setFixedSize(size);
   body()->addWidget(picture);
+  if (extras.ground.isValid()) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, extras.ground);
+    setPalette(pal);
+  }
   if (extras.label.isEmpty() && extras.print.name.isEmpty()) return;
   auto* row = new QHBoxLayout;
   row->setContentsMargins(8, 4, 8, 6);
-  if (!extras.label.isEmpty()) row->addWidget(MakeLabel(this, extras.label));
+  if (!extras.label.isEmpty()) {
+    QLabel* label = MakeLabel(this, extras.label);
+    if (extras.ground.isValid()) label->setPalette(palette());
+    row->addWidget(label);
+  }
   row->addStretch();
   if (!extras.print.name.isEmpty()) {
     row->addWidget(MakeButton(this, extras.print.name, extras.print.caption));

@@ -2,6 +2,8 @@
 // A sketch form: one fixed picture of the structure with the dimension
 // symbols used as input labels; where the program has them, a label under
 // the picture and a button that prints the form.
+#include <QColor>
+
 #include "form.h"
 #include "look.h"
 #include "shell.h"
@@ -12,6 +14,7 @@ namespace suite {
 struct SketchExtras {
   QString label = {};   // a caption under the picture
   ButtonSpec print = {};  // a print button ("Command1", "打印…"); no name: none
+  QColor ground = {};     // the form's colour where it is not the usual one
 };
 
 class SketchForm : public FormBase {

@@ -40,7 +40,8 @@ void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form4", suite::Sketch(QStringLiteral("尺寸符号示意图"), QStringLiteral(":/pictures/tavolen.svg"),
                                             QSize(952, 533),
                                             {QStringLiteral("尺寸符号示意图"),
-                                             {QStringLiteral("Command1"), QStringLiteral("打印尺寸符号示意图")}}));
+                                             {QStringLiteral("Command1"), QStringLiteral("打印尺寸符号示意图")},
+                                             Qt::white}));
   shell.registerForm("Form5", MakeForm5);
   shell.registerForm("Form6", MakeForm6);
   shell.registerForm("Form7", MakeForm7);

@@ -440,6 +440,12 @@ TEST(Sketch, LabelAndPrintButtonWhereGiven) {
   EXPECT_EQ(full->button(QStringLiteral("Command1"))->text(), QStringLiteral("打印尺寸符号示意图"));
   ASSERT_EQ(full->findChildren<QLabel*>().size(), 1);
   EXPECT_EQ(full->findChildren<QLabel*>().front()->text(), QStringLiteral("尺寸符号示意图"));
+  EXPECT_NE(full->palette().color(QPalette::Window), QColor(Qt::white));
+  FormBase* white = suite::Sketch(QStringLiteral("c"), QStringLiteral(":/pictures/tavolen.svg"), QSize(40, 30),
+                                  {QStringLiteral("图"), {}, Qt::white})();
+  EXPECT_EQ(white->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(white->findChildren<QLabel*>().front()->palette().color(QPalette::Window), QColor(Qt::white));
+  delete white;
   full->button(QStringLiteral("Command1"))->click();
   EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("Full-print-1.pdf"))));
   EXPECT_FALSE(shell.takeMessageFlag());
