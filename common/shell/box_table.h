@@ -83,8 +83,10 @@ LinedTable* MakeInputGrid(FormBase* form, const BoxTable<M>& table, int perBand)
 }
 
 // The input table in rows: each cell of a row is the quantity, the symbol
-// and the box side by side, `perRow` cells a row, the cells in grid order
-// as in MakeInputGrid.
+// (in italics), its unit and the box side by side, `perRow` cells a row,
+// the cells in grid order as in MakeInputGrid. The unit is the part of the
+// symbol text from its "(" on: "R{_o}  (m)" is the symbol R with a small o,
+// then "(m)".
 template <class M>
 LinedTable* MakeInputRows(FormBase* form, const BoxTable<M>& table, int perRow) {
   auto* t = new LinedTable(form, 0);
@@ -93,11 +95,16 @@ LinedTable* MakeInputRows(FormBase* form, const BoxTable<M>& table, int perRow) 
     if (!b.inGrid) continue;
     const int at = b.cell >= 0 ? b.cell : next;
     next = at + 1;
-    const int row = at / perRow, col = 3 * (at % perRow);
+    const int row = at / perRow, col = 4 * (at % perRow);
+    const qsizetype unitAt = b.symbol.indexOf(QLatin1Char('('));
     t->label(row, col, b.quantity);
-    QLabel* sym = t->label(row, col + 1, b.symbol);
+    QLabel* sym = t->label(row, col + 1, unitAt < 0 ? b.symbol : b.symbol.left(unitAt));
+    QFont italic = sym->font();
+    italic.setItalic(true);
+    sym->setFont(italic);
     if (!b.symbolLabel.isEmpty()) sym->setObjectName(b.symbolLabel);
-    t->box(row, col + 2, b.box, b.initial);
+    t->label(row, col + 2, unitAt < 0 ? QString() : b.symbol.mid(unitAt));
+    t->box(row, col + 3, b.box, b.initial);
   }
   DescribeBoxes(form, table);
   return t;

@@ -379,7 +379,7 @@ TEST(InputRows, EachBoxInItsCellBesideItsCaption) {
   const struct {
     const char* box;
     int row, col;
-  } where[] = {{"Text1", 1, 2}, {"Text2", 0, 2}, {"Text3", 0, 5}};
+  } where[] = {{"Text1", 1, 3}, {"Text2", 0, 3}, {"Text3", 0, 7}};
   for (const auto& w : where) {
     QLineEdit* box = form.box(QString::fromLatin1(w.box));
     ASSERT_NE(box, nullptr) << w.box;
@@ -387,10 +387,16 @@ TEST(InputRows, EachBoxInItsCellBesideItsCaption) {
     grid->getItemPosition(grid->indexOf(box->parentWidget()), &row, &col, &rs, &cs);
     EXPECT_EQ(row, w.row) << w.box;
     EXPECT_EQ(col, w.col) << w.box;
-    auto* caption = qobject_cast<QLabel*>(grid->itemAtPosition(w.row, w.col - 2)->widget());
-    ASSERT_NE(caption, nullptr) << w.box;
   }
-  EXPECT_EQ(qobject_cast<QLabel*>(grid->itemAtPosition(1, 0)->widget())->text(), QStringLiteral("顶梁宽"));
+  auto text = [&](int row, int col) { return qobject_cast<QLabel*>(grid->itemAtPosition(row, col)->widget())->text(); };
+  // Quantity, symbol, unit; a box without a symbol or a unit leaves its cells empty.
+  EXPECT_EQ(text(1, 0), QStringLiteral("顶梁宽"));
+  EXPECT_EQ(text(1, 1).trimmed(), QStringLiteral("a"));
+  EXPECT_TRUE(qobject_cast<QLabel*>(grid->itemAtPosition(1, 1)->widget())->font().italic());
+  EXPECT_EQ(text(1, 2), QStringLiteral("(m)"));
+  EXPECT_EQ(text(0, 4), QStringLiteral("校核水深"));
+  EXPECT_EQ(text(0, 5), QString());
+  EXPECT_EQ(text(0, 6), QString());
   form.box(QStringLiteral("Text2"))->setText(QStringLiteral("x"));
   form.box(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
   form.box(QStringLiteral("Text3"))->setText(QStringLiteral("1"));
