@@ -92,9 +92,9 @@ struct CrossBarColumn {
   const char* unit;
 };
 const CrossBarColumn kCrossBar[] = {
-    {"杆端弯矩标准值", "", 1, nullptr},        {"杆端弯矩设计值", "", 2, nullptr},
-    {"轴向力标准值", "", -1, "(kN)"},          {"轴向力设计值", "", -1, "(kN)"},
-    {"受拉钢筋面积", "", -1, "(mm²)"},         {"截面边缘计算拉应力", "σ", -1, "(MPa)"},
+    {"杆端弯矩标准值", "", 1, nullptr},         {"杆端弯矩设计值", "", 2, nullptr},
+    {"轴向力标准值", "", -1, "(kN)"},           {"轴向力设计值", "", -1, "(kN)"},
+    {"受拉钢筋面积", "", -1, "(mm²)"},          {"截面边缘计算拉应力", "σ", -1, "(MPa)"},
     {"混凝土拉应力限制值", "[σ]", -1, "(MPa)"}, {"计算最大裂缝宽度", "ω", -1, "(mm)"},
 };
 
@@ -186,24 +186,48 @@ const char* kNextPage = "继续显示横向内力计算成果";
 }  // namespace
 
 suite::FormBase* MakeForm3() {
-  return new ForceForm({"横向内力标准值计算成果（校核水深）", "槽身横向内力计算成果（校核水深）",
-                        "各截面弯矩及轴力标准值计算成果表", kCheckDepth, Level::Characteristic,
-                        {"Label90", "Label57", "Label34"}, "Form6", kNextPage, true});
+  return new ForceForm({"横向内力标准值计算成果（校核水深）",
+                        "槽身横向内力计算成果（校核水深）",
+                        "各截面弯矩及轴力标准值计算成果表",
+                        kCheckDepth,
+                        Level::Characteristic,
+                        {"Label90", "Label57", "Label34"},
+                        "Form6",
+                        kNextPage,
+                        true});
 }
 suite::FormBase* MakeForm6() {
-  return new ForceForm({"横向内力设计值计算成果（校核水深）", "槽身横向内力计算成果（校核水深）",
-                        "各截面弯矩及轴力设计值计算成果表", kCheckDepth, Level::Design, {"Label17"}, "Form7",
-                        kNextPage, false});
+  return new ForceForm({"横向内力设计值计算成果（校核水深）",
+                        "槽身横向内力计算成果（校核水深）",
+                        "各截面弯矩及轴力设计值计算成果表",
+                        kCheckDepth,
+                        Level::Design,
+                        {"Label17"},
+                        "Form7",
+                        kNextPage,
+                        false});
 }
 suite::FormBase* MakeForm7() {
-  return new ForceForm({"横向内力标准值计算成果（设计水深）", "槽身横向内力计算成果（设计水深）",
-                        "各截面弯矩及轴力标准值计算成果表", kDesignDepth, Level::Characteristic, {"Label17"},
-                        "Form8", kNextPage, false});
+  return new ForceForm({"横向内力标准值计算成果（设计水深）",
+                        "槽身横向内力计算成果（设计水深）",
+                        "各截面弯矩及轴力标准值计算成果表",
+                        kDesignDepth,
+                        Level::Characteristic,
+                        {"Label17"},
+                        "Form8",
+                        kNextPage,
+                        false});
 }
 suite::FormBase* MakeForm8() {
-  return new ForceForm({"横向内力设计值计算成果（设计水深）", "槽身横向内力计算成果（设计水深）",
-                        "各截面弯矩及轴力设计值计算成果表", kDesignDepth, Level::Design, {"Label17"}, "Form9",
-                        "显示横向钢筋混凝土计算成果", false});
+  return new ForceForm({"横向内力设计值计算成果（设计水深）",
+                        "槽身横向内力计算成果（设计水深）",
+                        "各截面弯矩及轴力设计值计算成果表",
+                        kDesignDepth,
+                        Level::Design,
+                        {"Label17"},
+                        "Form9",
+                        "显示横向钢筋混凝土计算成果",
+                        false});
 }
 
 }  // namespace tavolen

@@ -59,12 +59,9 @@ class Form2 : public suite::FormBase {
     body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle), 0,
                       Qt::AlignHCenter);
     body()->addWidget(suite::MakeInputRows(this, kInputs, 2));
-    body()->addWidget(suite::MakeOptionRow(this, QStringLiteral("混 凝 土 强 度 等 级"),
-                                           {{"Option1", "C20"},
-                                            {"Option2", "C25"},
-                                            {"Option3", "C30"},
-                                            {"Option5", "C35"},
-                                            {"Option4", "C40"}}));
+    body()->addWidget(suite::MakeOptionRow(
+        this, QStringLiteral("混 凝 土 强 度 等 级"),
+        {{"Option1", "C20"}, {"Option2", "C25"}, {"Option3", "C30"}, {"Option5", "C35"}, {"Option4", "C40"}}));
     body()->addWidget(suite::MakeButtonRow(this, {{"Command5", "查看尺寸号图"}, {"Command3", "打印基本资料"}}));
     body()->addWidget(suite::MakeButtonRow(this, {{"Command1", "显示纵向计算成果"}}));
 

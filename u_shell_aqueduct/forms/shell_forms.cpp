@@ -74,13 +74,14 @@ class ShellForm : public suite::FormBase {
     body()->addWidget(
         suite::MakeLabel(this, QStringLiteral("横向各截面抗裂计算成果表（%1）").arg(depth), LabelStyle::TableTitle), 0,
         Qt::AlignHCenter);
-    body()->addWidget(SectionTable(this,
-                                   {{QStringLiteral("弯  矩\n标准值"), QStringLiteral("(kN.m)")},
-                                    {QStringLiteral("轴向力\n标准值"), QStringLiteral("(kN)")},
-                                    {QStringLiteral("截面边缘计算拉应力"), QStringLiteral("σ"), QStringLiteral("(MPa)")},
-                                    {QStringLiteral("混凝土拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")}},
-                                   4),
-                      0, Qt::AlignHCenter);
+    body()->addWidget(
+        SectionTable(this,
+                     {{QStringLiteral("弯  矩\n标准值"), QStringLiteral("(kN.m)")},
+                      {QStringLiteral("轴向力\n标准值"), QStringLiteral("(kN)")},
+                      {QStringLiteral("截面边缘计算拉应力"), QStringLiteral("σ"), QStringLiteral("(MPa)")},
+                      {QStringLiteral("混凝土拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")}},
+                     4),
+        0, Qt::AlignHCenter);
     body()->addWidget(suite::MakeNotes(this, {},
                                        {QStringLiteral("说明：  1. 弯矩符号以使外侧受拉为正；轴力符号以压力为正；"),
                                         QStringLiteral("       2. 要求截面边缘计算拉应力值小于混凝土拉应力限制值。")},
@@ -111,8 +112,8 @@ class ShellForm : public suite::FormBase {
 }  // namespace
 
 suite::FormBase* MakeForm9() {
-  auto* f = new ShellForm({"横向校核水深钢筋混凝土结构计算成果", "校核水深", kCheckDepth,
-                           "继续显示横向钢筋混凝土结构计算成果"});
+  auto* f = new ShellForm(
+      {"横向校核水深钢筋混凝土结构计算成果", "校核水深", kCheckDepth, "继续显示横向钢筋混凝土结构计算成果"});
   f->onClick("Command2", [f] { f->shell().show("Form10"); });
   return f;
 }

@@ -23,24 +23,25 @@ using tavolen::Globals;
 using tavolen::Module1;
 
 // Worked case A, box by box in record order, and its record.
-const std::vector<Entry> kCaseA = {
-    {"Text1", "1.9"},   {"Text2", "0.12"},  {"Text3", "1"},     {"Text4", "0.92"},   {"Text5", "2.5"},
-    {"Text6", "2.7"},   {"Text7", "0.1"},   {"Text8", "0.7"},   {"Text9", "0.25"},   {"Text10", "0.25"},
-    {"Text11", "0.15"}, {"Text12", "0.08"}, {"Text13", "0.25"}, {"Text14", "0.12"},  {"Text15", "4"},
-    {"Text16", "1.5"},  {"Text17", "0.12"}, {"Text20", "13.3"}, {"Text19", "12.8"},  {"Text21", "12"},
-    {"Text30", "1.05"}, {"Text18", "1.2"}};
+const std::vector<Entry> kCaseA = {{"Text1", "1.9"},   {"Text2", "0.12"},  {"Text3", "1"},     {"Text4", "0.92"},
+                                   {"Text5", "2.5"},   {"Text6", "2.7"},   {"Text7", "0.1"},   {"Text8", "0.7"},
+                                   {"Text9", "0.25"},  {"Text10", "0.25"}, {"Text11", "0.15"}, {"Text12", "0.08"},
+                                   {"Text13", "0.25"}, {"Text14", "0.12"}, {"Text15", "4"},    {"Text16", "1.5"},
+                                   {"Text17", "0.12"}, {"Text20", "13.3"}, {"Text19", "12.8"}, {"Text21", "12"},
+                                   {"Text30", "1.05"}, {"Text18", "1.2"}};
 // Worked case B, box by box.
-const std::vector<Entry> kCaseB = {
-    {"Text1", "2"},     {"Text2", "0.15"},  {"Text3", "1.1"},   {"Text4", "1"},      {"Text5", "1.8"},
-    {"Text6", "2.8"},   {"Text7", "0.12"},  {"Text8", "0.8"},   {"Text9", "0.3"},    {"Text10", "0.3"},
-    {"Text11", "0.18"}, {"Text12", "0.1"},  {"Text13", "0.15"}, {"Text14", "0.12"},  {"Text15", "3"},
-    {"Text16", "1.2"},  {"Text17", "0.14"}, {"Text20", "15.5"}, {"Text19", "14.9"},  {"Text21", "14.1"},
-    {"Text30", "1.1"},  {"Text18", "1.25"}};
+const std::vector<Entry> kCaseB = {{"Text1", "2"},     {"Text2", "0.15"},  {"Text3", "1.1"},   {"Text4", "1"},
+                                   {"Text5", "1.8"},   {"Text6", "2.8"},   {"Text7", "0.12"},  {"Text8", "0.8"},
+                                   {"Text9", "0.3"},   {"Text10", "0.3"},  {"Text11", "0.18"}, {"Text12", "0.1"},
+                                   {"Text13", "0.15"}, {"Text14", "0.12"}, {"Text15", "3"},    {"Text16", "1.2"},
+                                   {"Text17", "0.14"}, {"Text20", "15.5"}, {"Text19", "14.9"}, {"Text21", "14.1"},
+                                   {"Text30", "1.1"},  {"Text18", "1.25"}};
 std::vector<Entry> Join(std::vector<Entry> a, const std::vector<Entry>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
-const char* kRecordA = "1.9,0.12,1,0.92,2.5,2.7,0.1,0.7,0.25,0.25,0.15,0.08,0.25,0.12,4,1.5,0.12,13.3,12.8,12,1.05,1.2\r\n";
+const char* kRecordA =
+    "1.9,0.12,1,0.92,2.5,2.7,0.1,0.7,0.25,0.25,0.15,0.08,0.25,0.12,4,1.5,0.12,13.3,12.8,12,1.05,1.2\r\n";
 
 // The longitudinal and transverse results the forms show.
 auto Longitudinal(const Module1& m) {
@@ -126,11 +127,23 @@ TEST_F(TavolenForms, ComputeFaultsAreReportedAndKeepNoResults) {
   ExpectFaultsKeepNoResults(form2, "Command1", kCaseA,
                             {{"cross-bar spacing L1 = 0", {{"Text15", "0"}}},
                              {"shell thickness t = 0", {{"Text2", "0"}}},
-                             {"no section at all", {{"Text1", "0"}, {"Text2", "0"}, {"Text3", "0"}, {"Text7", "0"},
-                                                    {"Text10", "0"}, {"Text11", "0"}, {"Text12", "0"}}},
+                             {"no section at all",
+                              {{"Text1", "0"},
+                               {"Text2", "0"},
+                               {"Text3", "0"},
+                               {"Text7", "0"},
+                               {"Text10", "0"},
+                               {"Text11", "0"},
+                               {"Text12", "0"}}},
                              {"I below 0.0005 m4",
-                              {{"Text1", "0.1"}, {"Text2", "0.02"}, {"Text3", "0.05"}, {"Text10", "0.02"},
-                               {"Text11", "0.02"}, {"Text12", "0.01"}, {"Text7", "0.01"}, {"Text8", "0.05"},
+                              {{"Text1", "0.1"},
+                               {"Text2", "0.02"},
+                               {"Text3", "0.05"},
+                               {"Text10", "0.02"},
+                               {"Text11", "0.02"},
+                               {"Text12", "0.01"},
+                               {"Text7", "0.01"},
+                               {"Text8", "0.05"},
                                {"Text9", "0.01"}}},
                              {"centroid below the mean radius", {{"Text7", "20"}, {"Text8", "10"}}},
                              {"moments past the 4-byte range", {{"Text19", "1e19"}}}},
@@ -202,16 +215,15 @@ TEST_F(TavolenForms, WorkedPagesShowNoInfNanAndCarryTheirCaptions) {
   Click(form5, "Command4");
   for (const char* next : {"Form3", "Form6", "Form7", "Form8", "Form9"}) Click(Open(next), "Command2");
   EXPECT_FALSE(TakeMessage());
-  const std::pair<const char*, const char*> captions[] = {
-      {"Form1", "程序编制说明"},
-      {"Form2", "基本资料"},
-      {"Form5", "纵向内力及钢筋计算成果"},
-      {"Form3", "横向内力标准值计算成果（校核水深）"},
-      {"Form6", "横向内力设计值计算成果（校核水深）"},
-      {"Form7", "横向内力标准值计算成果（设计水深）"},
-      {"Form8", "横向内力设计值计算成果（设计水深）"},
-      {"Form9", "横向校核水深钢筋混凝土结构计算成果"},
-      {"Form10", "横向设计水深钢筋混凝土结构计算成果"}};
+  const std::pair<const char*, const char*> captions[] = {{"Form1", "程序编制说明"},
+                                                          {"Form2", "基本资料"},
+                                                          {"Form5", "纵向内力及钢筋计算成果"},
+                                                          {"Form3", "横向内力标准值计算成果（校核水深）"},
+                                                          {"Form6", "横向内力设计值计算成果（校核水深）"},
+                                                          {"Form7", "横向内力标准值计算成果（设计水深）"},
+                                                          {"Form8", "横向内力设计值计算成果（设计水深）"},
+                                                          {"Form9", "横向校核水深钢筋混凝土结构计算成果"},
+                                                          {"Form10", "横向设计水深钢筋混凝土结构计算成果"}};
   for (const auto& [form, caption] : captions) {
     suite::FormBase* f = Open(form);
     ASSERT_NE(f, nullptr) << form;
@@ -245,13 +257,30 @@ TEST_F(TavolenForms, Form5UnitLabelsNameTheUnitsShown) {
 
 TEST(UShellRecord, TheBoxTableWritesAndReadsTheFieldsInFileOrder) {
   Module1 m;
-  const float values[] = {1.9f, 0.12f, 1, 0.92f, 2.5f, 2.7f, 0.1f, 0.7f, 0.25f, 0.25f, 0.15f,
-                          0.08f, 0.25f, 0.12f, 4, 1.5f, 0.12f, 13.3f, 12.8f, 12, 1.05f, 1.2f};
-  float Module1::*order[] = {&Module1::R0, &Module1::t, &Module1::f, &Module1::h, &Module1::DesignDepth,
-                             &Module1::CheckDepth, &Module1::t0, &Module1::d0, &Module1::S0, &Module1::a,
-                             &Module1::b, &Module1::c, &Module1::BarHeight, &Module1::BarWidth, &Module1::L1,
-                             &Module1::WalkwayWidth, &Module1::WalkwayThickness, &Module1::L, &Module1::L0,
-                             &Module1::Ln, &Module1::KCheck, &Module1::KDesign};
+  const float values[] = {1.9f,  0.12f, 1,     0.92f, 2.5f, 2.7f,  0.1f,  0.7f,  0.25f, 0.25f, 0.15f,
+                          0.08f, 0.25f, 0.12f, 4,     1.5f, 0.12f, 13.3f, 12.8f, 12,    1.05f, 1.2f};
+  float Module1::*order[] = {&Module1::R0,
+                             &Module1::t,
+                             &Module1::f,
+                             &Module1::h,
+                             &Module1::DesignDepth,
+                             &Module1::CheckDepth,
+                             &Module1::t0,
+                             &Module1::d0,
+                             &Module1::S0,
+                             &Module1::a,
+                             &Module1::b,
+                             &Module1::c,
+                             &Module1::BarHeight,
+                             &Module1::BarWidth,
+                             &Module1::L1,
+                             &Module1::WalkwayWidth,
+                             &Module1::WalkwayThickness,
+                             &Module1::L,
+                             &Module1::L0,
+                             &Module1::Ln,
+                             &Module1::KCheck,
+                             &Module1::KDesign};
   for (size_t i = 0; i < std::size(order); ++i) m.*order[i] = values[i];
   const auto& table = tavolen::UShellInputs();
   EXPECT_EQ(table.size(), 22u);

@@ -31,15 +31,28 @@ inline constexpr WorkedCase kCaseB{
 
 // The inputs in the order of the record (the forms' tests pin that Form2
 // writes this order).
-inline constexpr float tavolen::Module1::* kRecordOrder[] = {
-    &tavolen::Module1::R0,           &tavolen::Module1::t,           &tavolen::Module1::f,
-    &tavolen::Module1::h,            &tavolen::Module1::DesignDepth, &tavolen::Module1::CheckDepth,
-    &tavolen::Module1::t0,           &tavolen::Module1::d0,          &tavolen::Module1::S0,
-    &tavolen::Module1::a,            &tavolen::Module1::b,           &tavolen::Module1::c,
-    &tavolen::Module1::BarHeight,    &tavolen::Module1::BarWidth,    &tavolen::Module1::L1,
-    &tavolen::Module1::WalkwayWidth, &tavolen::Module1::WalkwayThickness, &tavolen::Module1::L,
-    &tavolen::Module1::L0,           &tavolen::Module1::Ln,          &tavolen::Module1::KCheck,
-    &tavolen::Module1::KDesign};
+inline constexpr float tavolen::Module1::*kRecordOrder[] = {&tavolen::Module1::R0,
+                                                            &tavolen::Module1::t,
+                                                            &tavolen::Module1::f,
+                                                            &tavolen::Module1::h,
+                                                            &tavolen::Module1::DesignDepth,
+                                                            &tavolen::Module1::CheckDepth,
+                                                            &tavolen::Module1::t0,
+                                                            &tavolen::Module1::d0,
+                                                            &tavolen::Module1::S0,
+                                                            &tavolen::Module1::a,
+                                                            &tavolen::Module1::b,
+                                                            &tavolen::Module1::c,
+                                                            &tavolen::Module1::BarHeight,
+                                                            &tavolen::Module1::BarWidth,
+                                                            &tavolen::Module1::L1,
+                                                            &tavolen::Module1::WalkwayWidth,
+                                                            &tavolen::Module1::WalkwayThickness,
+                                                            &tavolen::Module1::L,
+                                                            &tavolen::Module1::L0,
+                                                            &tavolen::Module1::Ln,
+                                                            &tavolen::Module1::KCheck,
+                                                            &tavolen::Module1::KDesign};
 
 // A freshly started program after the grade click and the compute button's
 // reading of the boxes (the record's fields, in its order).
