@@ -59,10 +59,13 @@ void EmptyResults(FormBase* form, const std::vector<ResultBox<R>>& boxes) {
 // Steps 3 to 6 for inputs already converted into `m` (and saved): `values`
 // are the program-wide values. `guard` may be empty; it runs checked, since
 // it may convert a text field. `compute` works on a copy and returns what
-// the result boxes show.
+// the result boxes show. `then` (may be empty) runs after a good computation
+// has been kept and shown: the form that shows the results, where another
+// form does.
 template <class M, class R>
 void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<bool(const M&)>& guard,
-                    const std::function<R(M&)>& compute, const std::vector<ResultBox<R>>& results) {
+                    const std::function<R(M&)>& compute, const std::vector<ResultBox<R>>& results,
+                    const std::function<void()>& then = {}) {
   const M before = values;
   values = m;
   M work = m;
@@ -86,6 +89,7 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
   if (!r) return;  // a required choice is missing: silently
   values = work;
   ShowResults(form, results, *r);
+  if (then) then();
 }
 
 // A basic-data form's compute button: every step. The boxes fill the
@@ -99,6 +103,7 @@ struct ComputePress {
   std::function<R(M&)> compute;
   std::vector<ResultBox<R>> results;
   std::function<P&(M&)> part = {};  // empty: the boxes fill M itself
+  std::function<void()> then = {};  // after a good computation; empty: nothing
 };
 
 // The part of the values a press's boxes fill.
@@ -116,7 +121,7 @@ void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
   P& inputs = PressPart(p, m);
   if (!ConvertBoxes(form, *p.inputs, inputs)) return;
   if (!p.stem.empty() && !form->shell().writeRecord(p.stem, Record(*p.inputs, inputs), form)) return;
-  ComputeAndShow(form, values, m, p.guard, p.compute, p.results);
+  ComputeAndShow(form, values, m, p.guard, p.compute, p.results, p.then);
 }
 
 // A basic-data form's load step: unless a new project was chosen, the data
