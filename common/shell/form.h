@@ -24,6 +24,8 @@ class Shell;
 
 // "Text7": the name of a numbered box.
 inline QString BoxName(int n) { return QStringLiteral("Text%1").arg(n); }
+// "Text1(0)": a box of the control array TextN, by its index.
+inline QString BoxName(int n, int index) { return QStringLiteral("Text%1(%2)").arg(n).arg(index); }
 
 class FormBase : public QWidget {
   Q_OBJECT

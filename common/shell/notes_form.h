@@ -3,6 +3,7 @@
 // the new/existing project choice, the project name, a print button and the
 // buttons that open the calculation.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "form.h"
@@ -15,7 +16,9 @@ struct NotesFormSpec {
   QString title;                    // the program title
   QString subtitle = {};            // a line under the title (Label2), where the program has one
   QString heading = QStringLiteral("程序编制说明：");
-  std::vector<QString> notes;       // one label a line
+  std::vector<QString> notes;       // one label a line; "{#Label10}" names a label in it
+  // Labels of the notes that the load step fills: name, text.
+  std::vector<std::pair<QString, QString>> filledOnLoad = {};
   QString printName = QStringLiteral("Command1");
   QString printCaption = QStringLiteral("打印程序编制说明");
   // Check boxes above the project row, with a hint (the flume's route).
@@ -40,6 +43,10 @@ class NotesForm : public FormBase {
   Q_OBJECT
  public:
   explicit NotesForm(const NotesFormSpec& spec);
+  void load() override;
+
+ private:
+  std::vector<std::pair<QString, QString>> filledOnLoad_;
 };
 
 }  // namespace suite

@@ -45,7 +45,18 @@ Computed ComputeAndWrite(Module1& m) {
   return {};
 }
 
-const suite::ComputePress<Module1, Computed> kPress{&kInputs, kDataFileStem, GuardPasses, ComputeAndWrite, {}};
+// After a good calculation: no page of an earlier one stays beside the new
+// series, whose first page opens (none for a material without pages).
+void OpenFirstPage() {
+  suite::Shell& shell = suite::Shell::instance();
+  for (const PageSpec& page : Pages()) shell.close(QString::fromStdString(PageName(page.id)));
+  const Module1& g = Globals();
+  if (const std::optional<PageId> first = FirstPage(g.UnitWeight, g.k))
+    shell.show(QString::fromStdString(PageName(*first)));
+}
+
+const suite::ComputePress<Module1, Computed> kPress{
+    &kInputs, kDataFileStem, GuardPasses, ComputeAndWrite, {}, {}, OpenFirstPage};
 
 }  // namespace
 
@@ -95,13 +106,6 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料表
 
 void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataFileStem); }
 
-void BasicDataForm::compute() {
-  if (!suite::Press(this, Globals(), kPress)) return;
-  // No page of an earlier calculation stays beside the new series.
-  for (const PageSpec& page : Pages()) shell().close(QString::fromStdString(PageName(page.id)));
-  const Module1& g = Globals();
-  if (const std::optional<PageId> first = FirstPage(g.UnitWeight, g.k))
-    shell().show(QString::fromStdString(PageName(*first)));
-}
+void BasicDataForm::compute() { suite::Press(this, Globals(), kPress); }
 
 }  // namespace pemdrak
