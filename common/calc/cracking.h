@@ -94,6 +94,9 @@ struct CrackRow {
   double limit = 0;
   double moment = 0;
   double axial = 0;
+  // False for a row the check leaves empty (a section that was not
+  // designed): its result boxes show nothing.
+  bool shown = true;
 };
 
 // The bars typed for one row of a crack-check form: diameter (cm) and

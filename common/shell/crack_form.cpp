@@ -39,10 +39,16 @@ QString CrackForm::boxOf(const CrackSectionSpec& s, int k) const {
 }
 
 // Steel stress to 0.1 MPa, edge stress, limit and crack width to 0.001; the
-// moment of a RowEach row as the form says.
+// moment of a RowEach row as the form says. A row the check leaves empty
+// shows nothing.
 std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
   using Rows = std::vector<CrackRow>;
   std::vector<ResultBox<Rows>> results;
+  auto value = [](size_t i, double CrackRow::*v, int digits) {
+    return [i, v, digits](const Rows& r) {
+      return r[i].shown ? NumToText(RoundN(r[i].*v, digits)) : std::string();
+    };
+  };
   const bool rowEach = spec_.layout == CrackLayout::RowEach;
   const bool ownLimit = rowEach || spec_.limitBox.isEmpty();
   for (size_t i = 0; i < spec_.sections.size(); ++i) {
@@ -50,18 +56,19 @@ std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
     int k = rowEach ? 2 : 4;
     if (rowEach) {
       if (spec_.momentDigits < 0)
-        results.push_back({boxOf(s, k++), [i](const Rows& r) { return NumToText(static_cast<float>(r[i].moment)); }});
+        results.push_back({boxOf(s, k++), [i](const Rows& r) {
+                             return r[i].shown ? NumToText(static_cast<float>(r[i].moment)) : std::string();
+                           }});
       else
-        results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].moment; }, spec_.momentDigits});
-      if (spec_.axialColumn)
-        results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].axial; }, s.axialDigits});
+        results.push_back({boxOf(s, k++), value(i, &CrackRow::moment, spec_.momentDigits)});
+      if (spec_.axialColumn) results.push_back({boxOf(s, k++), value(i, &CrackRow::axial, s.axialDigits)});
     }
-    results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].sigmaSk; }, 1});
-    results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].sigmaCt; }, 3});
-    if (ownLimit) results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].limit; }, 3});
-    results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].w; }, 3});
+    results.push_back({boxOf(s, k++), value(i, &CrackRow::sigmaSk, 1)});
+    results.push_back({boxOf(s, k++), value(i, &CrackRow::sigmaCt, 3)});
+    if (ownLimit) results.push_back({boxOf(s, k++), value(i, &CrackRow::limit, 3)});
+    results.push_back({boxOf(s, k++), value(i, &CrackRow::w, 3)});
   }
-  if (!ownLimit) results.push_back({spec_.limitBox, [](const Rows& r) { return r[0].limit; }, 3});
+  if (!ownLimit) results.push_back({spec_.limitBox, value(0, &CrackRow::limit, 3)});
   return results;
 }
 
@@ -103,6 +110,9 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
         break;
       case CrackButton::Does::Show:
         onClick(b.name, [this, form = b.form] { shell().show(form); });
+        break;
+      case CrackButton::Does::Next:
+        onClick(b.name, [this, form = b.form] { shell().showInstead(this, form); });
         break;
     }
   }

@@ -46,7 +46,9 @@ struct CrackSectionSpec {
 enum class BarKind { Float, Double, Text };
 
 struct CrackButton {
-  enum class Does { Compute, Print, End, Show };
+  // Show opens `form` beside this one; Next closes this one and shows `form`
+  // in its place (a page of a chain).
+  enum class Does { Compute, Print, End, Show, Next };
   QString name;     // "Command2"
   QString caption;  // "显示计算成果"
   Does does;

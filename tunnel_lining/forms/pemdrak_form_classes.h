@@ -41,10 +41,8 @@ class ResultsPage : public suite::FormBase {
   void buildMoments();
   void buildAxial();
   void buildStresses();
-  void buildSectionResults();
   // The page's buttons, in a row under the page or into `into`.
   void buildButtons(QBoxLayout* into = nullptr);
-  void crackCheck();
   void follow(const ChainButton& b);
 
   const PageSpec& spec_;
@@ -52,5 +50,10 @@ class ResultsPage : public suite::FormBase {
   // "title2" or a button's name.
   QMap<QString, QWidget*> hosts_;
 };
+
+// A section results page (Form7, Form8, Form16, Form17): the capacity table
+// of the case's two design sections, filled on load, and their crack check,
+// on the one crack-check form.
+suite::FormBase* MakeSectionResultsPage(const PageSpec& page);
 
 }  // namespace pemdrak

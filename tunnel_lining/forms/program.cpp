@@ -38,7 +38,10 @@ void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form9", suite::Sketch(QStringLiteral("结构尺寸符号图"), QStringLiteral(":/pictures/pemdrak.svg"),
                                             QSize(952, 533)));
   for (const PageSpec& page : Pages())
-    shell.registerForm(QString::fromStdString(PageName(page.id)), [&page] { return new ResultsPage(page); });
+    shell.registerForm(QString::fromStdString(PageName(page.id)), [&page]() -> suite::FormBase* {
+      if (page.kind == PageKind::SectionResults) return MakeSectionResultsPage(page);
+      return new ResultsPage(page);
+    });
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "pemdrak_form_classes.h"
 #include "pemdrak_forms.h"
 #include "shell/compute_press.h"
+#include "shell/crack_form.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 
@@ -124,7 +125,7 @@ std::vector<QString> CaseHostOrder(PageKind kind) {
     case PageKind::Moment: return {"heading", "title", "Command2", "Command1"};
     case PageKind::Axial: return {"title", "Command2", "Command1"};
     case PageKind::Stress: return {"title", "title2", "Command2", "Command1"};
-    case PageKind::SectionResults: return {"title", "title2", "Command3"};
+    case PageKind::SectionResults: return {};
   }
   return {};
 }
@@ -136,7 +137,7 @@ ResultsPage::ResultsPage(const PageSpec& spec) : suite::FormBase(Q(spec.caption)
     case PageKind::Moment: buildMoments(); break;
     case PageKind::Axial: buildAxial(); break;
     case PageKind::Stress: buildStresses(); break;
-    case PageKind::SectionResults: buildSectionResults(); break;
+    case PageKind::SectionResults: break;  // MakeSectionResultsPage
   }
 }
 
@@ -269,85 +270,8 @@ void ResultsPage::buildStresses() {
   buildButtons(buttons);
 }
 
-void ResultsPage::buildSectionResults() {
-  QLabel* title = TableTitle(this, Q("第  种情况正截面承载力计算成果表 "));
-  hosts_["title"] = title;
-  body()->addWidget(TitleWithUnit(this, title, nullptr));
-
-  // Each half: moment, axial force, the steel of both layers, their ratios.
-  auto* cap = new suite::LinedTable(this, 2);
-  struct Half {
-    const char* heading;
-    const char *M, *N, *As, *rho, *AsC, *rhoC;
-  };
-  const Half halves[] = {{"内缘最大弯矩截面（拱顶）", "Text23", "Text19", "Text24", "Text25", "Text1", "Text8"},
-                         {"外缘最大弯矩截面", "Text7", "Text20", "Text6", "Text5", "Text27", "Text28"}};
-  for (int h = 0; h < 2; ++h) {
-    const int c0 = 5 * h;
-    const Half& half = halves[h];
-    cap->label(0, c0, Q(half.heading), 1, 5);
-    cap->labels(1, c0, {Q("弯  矩设计值"), Q("(kN.m)")});
-    cap->labels(1, c0 + 1, {Q("轴向力设计值"), Q("(kN)")});
-    cap->labels(1, c0 + 2, {Q("钢 筋"), Q("(cm{^2} )")}, 1, 2);
-    cap->labels(1, c0 + 4, {Q("计  算配筋率"), Q("(%)")});
-    cap->box(2, c0, Q(half.M), " ", 2, 1);
-    cap->box(2, c0 + 1, Q(half.N), " ", 2, 1);
-    cap->label(2, c0 + 2, Q("受拉"));
-    cap->box(2, c0 + 3, Q(half.As));
-    cap->box(2, c0 + 4, Q(half.rho));
-    cap->label(3, c0 + 2, Q("受压"));
-    cap->box(3, c0 + 3, Q(half.AsC));
-    cap->box(3, c0 + 4, Q(half.rhoC));
-  }
-  body()->addWidget(cap, 0, Qt::AlignHCenter);
-
-  body()->addWidget(suite::MakeLabel(
-      this, Q("【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮"),
-      LabelStyle::Hint));
-
-  QLabel* title2 = TableTitle(this, Q("第  种情况抗裂及裂缝宽度计算成果表 "));
-  hosts_["title2"] = title2;
-  body()->addWidget(TitleWithUnit(this, title2, nullptr));
-
-  auto* crack = new suite::LinedTable(this, 2);
-  crack->label(0, 0, Q(spec_.id == PageId::Form8 ? " 截     面" : "截     面"), 2, 1);
-  crack->label(0, 1, Q("受拉钢筋"), 1, 2);
-  crack->labels(1, 1, {Q("直径"), Q("(cm)")});
-  crack->label(1, 2, Q("根数"));
-  crack->labels(0, 3, {Q("弯  矩标准值"), Q("(kN.m)")}, 2, 1);
-  crack->labels(0, 4, {Q("轴向力标准值"), Q("(kN)")}, 2, 1);
-  crack->labels(0, 5, {Q("受拉钢筋应力"), Q("σ{_sk}  "), Q("(MPa)")}, 2, 1);
-  crack->labels(0, 6, {Q("截面边缘计算拉应力"), Q("σ"), Q("(MPa)")}, 2, 1);
-  crack->labels(0, 7, {Q("混凝土拉应力限制值"), Q("[σ]"), Q("(MPa)")}, 2, 1);
-  crack->labels(0, 8, {Q("计算最大裂缝宽度"), Q("ω"), Q("(mm)")}, 2, 1);
-  struct Row {
-    const char* caption;
-    const char* boxes[8];  // D, n, Mk, Nk, sigma_sk, sigma, [sigma], w
-  };
-  const Row rows[] = {
-      {"内缘最大弯矩截面", {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}},
-      {"外缘最大弯矩截面", {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"}}};
-  for (int r = 0; r < 2; ++r) {
-    crack->label(r + 2, 0, Q(rows[r].caption));
-    for (int c = 0; c < 8; ++c) {
-      const QString name = Q(rows[r].boxes[c]);
-      // The boxes start empty, but for the two edge stresses.
-      crack->box(r + 2, c + 1, name, name == "Text14" || name == "Text11" ? Q(" ") : QString());
-    }
-  }
-  body()->addWidget(crack, 0, Qt::AlignHCenter);
-
-  body()->addWidget(suite::MakeNotes(
-      this, {},
-      {Q("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 箱涵洞所处的环境为二类，二类环境的允许最"),
-       Q("         大裂缝宽度为 0.3mm。"), Q("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")},
-      LabelStyle::Hint));
-  buildButtons();
-}
-
 void ResultsPage::buildButtons(QBoxLayout* into) {
-  // The crack check above the row of the other buttons; the print button
-  // first, the one that leads on last.
+  // The print button first, the one that leads on last.
   std::vector<ChainButton> buttons = ButtonsOf(spec_.id);
   auto make = [this](const ChainButton& b) {
     QPushButton* button = suite::MakeButton(this, Q(b.button), Q(b.caption));
@@ -359,11 +283,9 @@ void ResultsPage::buildButtons(QBoxLayout* into) {
   auto* row = new QHBoxLayout;
   if (!into) row->addStretch();
   for (const ChainButton& b : buttons)
-    if (b.action == Action::CrackCheck) body()->addWidget(make(b), 0, Qt::AlignHCenter);
-  for (const ChainButton& b : buttons)
     if (b.action == Action::Print) row->addWidget(make(b));
   for (const ChainButton& b : buttons)
-    if (b.action != Action::Print && b.action != Action::CrackCheck) row->addWidget(make(b));
+    if (b.action != Action::Print) row->addWidget(make(b));
   if (into) {
     into->addLayout(row);
   } else {
@@ -410,28 +332,6 @@ void ResultsPage::load() {
     if (QLineEdit* b = box(QString::fromStdString(BoxLabel(c)))) b->setText(QString::fromStdString(CellText(c.cell)));
 }
 
-void ResultsPage::crackCheck() {
-  auto text = [this](const char* name) { return box(Q(name))->text().toStdString(); };
-  const CrackBars bars{text("Text2"), text("Text3"), text("Text16"), text("Text17")};
-  // The one compute press: a bar box that is not a number changes nothing, a
-  // fault keeps nothing and empties the results.
-  static const std::vector<suite::ResultBox<PageCells>> kResults = [] {
-    std::vector<suite::ResultBox<PageCells>> boxes;
-    for (const char* name : {"Text4", "Text21", "Text13", "Text14", "Text15", "Text22", "Text18", "Text26", "Text9",
-                             "Text10", "Text11", "Text12"})
-      boxes.push_back({Q(name), [name = std::string(name)](const PageCells& cells) {
-                         for (const BoxCell& c : cells)
-                           if (BoxLabel(c) == name) return CellText(c.cell);
-                         return std::string();
-                       }});
-    return boxes;
-  }();
-  Module1& g = Globals();
-  const Module1 m = g;
-  suite::ComputeAndShow<Module1, PageCells>(
-      this, g, m, {}, [&bars](Module1& work) { return LiningCrackCheck(work, bars); }, kResults);
-}
-
 void ResultsPage::follow(const ChainButton& b) {
   switch (b.action) {
     case Action::Next:
@@ -443,13 +343,139 @@ void ResultsPage::follow(const ChainButton& b) {
     case Action::Print:
       shell().print(this);
       break;
-    case Action::CrackCheck:
-      crackCheck();
+    case Action::CrackCheck:  // on the section results pages only
       break;
     case Action::End:
       shell().end();
       break;
   }
+}
+
+// ---- Section results pages ------------------------------------------------
+
+namespace {
+
+// The crack table's rows: the crown section, then the outer-edge section.
+const char* const kCrownRow[] = {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"};
+const char* const kNegRow[] = {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"};
+
+// The cells of one load of a section results page; none for a page that has
+// no case to show (a page opened outside its chain).
+PageCells SectionCells(PageId id, const Module1& m) {
+  Module1 copy = m;
+  try {
+    return LoadPage(id, copy, nullptr);
+  } catch (const suite::CalcFault&) {
+    return {};
+  }
+}
+
+// What a crack check's cells hold for one row of the shared crack form.
+suite::CrackRow RowOf(const PageCells& cells, const char* const (&boxes)[8]) {
+  auto at = [&cells](const char* box) -> std::optional<double> {
+    for (const BoxCell& c : cells)
+      if (BoxLabel(c) == box) return c.cell.value;
+    return std::nullopt;
+  };
+  suite::CrackRow r;
+  r.shown = at(boxes[2]).has_value();
+  r.moment = at(boxes[2]).value_or(0);
+  r.axial = at(boxes[3]).value_or(0);
+  r.sigmaSk = at(boxes[4]).value_or(0);
+  r.sigmaCt = at(boxes[5]).value_or(0);
+  r.limit = at(boxes[6]).value_or(0);
+  r.w = at(boxes[7]).value_or(0);
+  return r;
+}
+
+suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
+  using Does = suite::CrackButton::Does;
+  suite::CrackFormSpec spec;
+  spec.caption = Q(page.caption);
+  spec.layout = suite::CrackLayout::RowEach;
+  spec.designTitle = Q("第  种情况正截面承载力计算成果表 ");
+  spec.resultTitle = Q("第  种情况抗裂及裂缝宽度计算成果表 ");
+  auto half = [](const char* heading, const char* M, const char* N, const char* As, const char* AsC, const char* rho,
+                 const char* rhoC) {
+    return suite::DesignGroup{Q(heading),
+                              {{{Q("弯  矩设计值"), Q("(kN.m)")}, Q(M)},
+                               {{Q("轴向力设计值"), Q("(kN)")}, Q(N)},
+                               {{Q("钢 筋"), Q("(cm{^2} )")}, Q(As), Q(AsC)},
+                               {{Q("计  算配筋率"), Q("(%)")}, Q(rho), Q(rhoC)}},
+                              {Q("受拉"), Q("受压")}};
+  };
+  spec.design = {half("内缘最大弯矩截面（拱顶）", "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
+                 half("外缘最大弯矩截面", "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")};
+  spec.hint = Q("【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
+  auto row = [](const char* heading, const char* const (&boxes)[8]) {
+    suite::CrackSectionSpec s{Q(heading)};
+    for (const char* b : boxes) s.rowBoxes.push_back(Q(b));
+    return s;
+  };
+  spec.sections = {row("内缘最大弯矩截面", kCrownRow), row("外缘最大弯矩截面", kNegRow)};
+  // Converted where the check uses them, the crown's first.
+  spec.bars = suite::BarKind::Text;
+  spec.momentDigits = 2;
+  spec.axialColumn = true;
+  spec.notes = {Q("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 箱涵洞所处的环境为二类，二类环境的允许最"),
+                Q("         大裂缝宽度为 0.3mm。"),
+                Q("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
+  for (const ChainButton& b : ButtonsOf(page.id)) {
+    const Does does = b.action == Action::CrackCheck ? Does::Compute
+                      : b.action == Action::Print    ? Does::Print
+                      : b.action == Action::End      ? Does::End
+                                                     : Does::Next;
+    spec.buttons.push_back({Q(b.button), Q(b.caption), does,
+                            does == Does::Next ? QString::fromStdString(PageName(b.target)) : QString()});
+  }
+  return spec;
+}
+
+}  // namespace
+
+suite::FormBase* MakeSectionResultsPage(const PageSpec& page) {
+  const PageId id = page.id;
+  // The load step fills the case boxes and the capacity table.
+  std::vector<suite::ResultBox<Module1>> onLoad;
+  Module1 anyCase;
+  anyCase.CaseNo = 1;
+  for (const BoxCell& c : SectionCells(id, anyCase))
+    onLoad.push_back({Q(c.box), [id, box = BoxLabel(c)](const Module1& m) {
+                        for (const BoxCell& shown : SectionCells(id, m))
+                          if (BoxLabel(shown) == box) return CellText(shown.cell);
+                        return std::string();
+                      }});
+  suite::CrackForm* f = suite::MakeCrackForm<Module1>(
+      SectionResultsSpec(page), Globals(), {},
+      [](Module1& m, const std::vector<suite::TypedBars>& bars) {
+        const PageCells cells =
+            LiningCrackCheck(m, {bars[0].diameter.text, bars[0].count.text, bars[1].diameter.text, bars[1].count.text});
+        return std::vector<suite::CrackRow>{RowOf(cells, kCrownRow), RowOf(cells, kNegRow)};
+      },
+      onLoad);
+
+  // The two titles on the results pages' magenta, each with its case box;
+  // the next-case button's box over its blanks.
+  for (QLabel* l : f->findChildren<QLabel*>()) {
+    const QString text = l->text();
+    const char* box = text.startsWith(Q("第  种情况正截面")) ? "Text29" : text.startsWith(Q("第  种情况抗裂")) ? "Text30" : nullptr;
+    if (!box) continue;
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, kTitleGround);
+    l->setPalette(pal);
+    l->setFont(suite::Face(suite::face::Li, 14));
+    const auto [at, covers] = CasePlace(text);
+    suite::LayBoxOver(l, Q(box), at, covers, kTitleGround);
+  }
+  // The two edge-stress boxes of the crack table start with one blank.
+  for (const char* box : {"Text14", "Text11"}) f->box(Q(box))->setText(Q(" "));
+  for (const CaseBox& c : page.caseBoxes)
+    if (c.offset == 1)
+      if (QAbstractButton* next = f->button("Command3")) {
+        const auto [at, covers] = CasePlace(next->text());
+        suite::LayBoxOver(next, Q(c.box), at, covers, kButtonGround);
+      }
+  return f;
 }
 
 }  // namespace pemdrak

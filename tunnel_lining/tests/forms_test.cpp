@@ -254,12 +254,27 @@ TEST_F(PemdrakForms, CaseWithoutNegativeMomentShowsNoSecondSection) {
   ExpectNoInfNan(f);
 }
 
-TEST_F(PemdrakForms, SectionResultsPageWithoutACaseRefusesToShowOne) {
-  // Loaded with no calculation behind it (CaseNo 0): a message, nothing shown.
+TEST_F(PemdrakForms, SectionResultsPageWithoutACaseShowsNoneAndChecksNone) {
+  // Loaded with no calculation behind it (CaseNo 0): nothing is shown, and
+  // a crack check is refused with a message.
   suite::FormBase* f = Show("Form8");
+  EXPECT_EQ(Text(f, "Text23"), "");
+  EXPECT_EQ(Text(f, "Text29"), "");
+  Fill(f, {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}});
+  Click(f, "Command2");
   EXPECT_TRUE(TakeMessage());
-  EXPECT_EQ(Text(f, "Text23"), " ");
+  for (const QString& box : kCrackResults) EXPECT_TRUE(Text(f, box).trimmed().isEmpty()) << box.toStdString();
   EXPECT_FALSE(shell->ended());
+}
+
+TEST_F(PemdrakForms, EveryCrackFormBoxRefusesBadText) {
+  // The bars as typed: the crack form's table, the results file unchanged.
+  suite::FormBase* f = Form7();
+  Fill(f, {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}});
+  const Module1 before = Globals();
+  ExpectCrackFormRefuses(f, {"pemdrak.dat", "pemdrak.dat2"}, [&](const std::string& where) {
+    EXPECT_EQ(Cracks(Globals()), Cracks(before)) << where;
+  });
 }
 
 }  // namespace
