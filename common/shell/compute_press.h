@@ -58,9 +58,11 @@ void EmptyResults(FormBase* form, const std::vector<ResultBox<R>>& boxes) {
 // Steps 3 to 6 for inputs already converted into `m` (and saved): `values`
 // are the program-wide values. `guard` may be empty; it runs checked, since
 // it may convert a text field. `compute` works on a copy and returns what
-// the result boxes show.
+// the result boxes show. True when the results were committed (false after
+// a message, or when the guard returned silently), so that a form can go on
+// to the next one.
 template <class M, class R>
-void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<bool(const M&)>& guard,
+bool ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<bool(const M&)>& guard,
                     const std::function<R(M&)>& compute, const std::vector<ResultBox<R>>& results) {
   const M before = values;
   values = m;
@@ -76,15 +78,16 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
       break;
     case Shell::Outcome::BadBox:
       values = before;
-      return;
+      return false;
     case Shell::Outcome::Fault:
       values = before;
       EmptyResults(form, results);
-      return;
+      return false;
   }
-  if (!r) return;  // a required choice is missing: silently
+  if (!r) return false;  // a required choice is missing: silently
   values = work;
   ShowResults(form, results, *r);
+  return true;
 }
 
 // A basic-data form's compute button: every step.
@@ -95,14 +98,19 @@ struct ComputePress {
   std::function<bool(const M&)> guard;  // empty: none
   std::function<R(M&)> compute;
   std::vector<ResultBox<R>> results;
+  // Values set from the stored inputs whatever the guard decides (after the
+  // data file is written); empty: none.
+  std::function<void(M&)> stored = {};
 };
 
+// True when the results were committed (see ComputeAndShow).
 template <class M, class R>
-void Press(FormBase* form, M& values, const ComputePress<M, R>& p) {
+bool Press(FormBase* form, M& values, const ComputePress<M, R>& p) {
   M m = values;
-  if (!ConvertBoxes(form, *p.inputs, m)) return;
-  if (!p.stem.empty() && !form->shell().writeRecord(p.stem, Record(*p.inputs, m), form)) return;
-  ComputeAndShow(form, values, m, p.guard, p.compute, p.results);
+  if (!ConvertBoxes(form, *p.inputs, m)) return false;
+  if (!p.stem.empty() && !form->shell().writeRecord(p.stem, Record(*p.inputs, m), form)) return false;
+  if (p.stored) p.stored(m);
+  return ComputeAndShow(form, values, m, p.guard, p.compute, p.results);
 }
 
 // A basic-data form's load step: unless a new project was chosen, the data

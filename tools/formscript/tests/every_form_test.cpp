@@ -271,9 +271,9 @@ TEST(EveryForm, TitlesAreSetInAFaceWithLatinLettersOfItsOwn) {
     ASSERT_TRUE(QDir::setCurrent(work.path()));
     suite::Shell shell(suite::Shell::Mode::Scripted);
     suite::StartProgram(shell, *program);
-    FormBase* notes = shell.openForm(QStringLiteral("Form1"));
+    FormBase* notes = shell.openForm(QString::fromUtf8(program->startForm));
     ASSERT_NE(notes, nullptr) << program->name;
-    auto* title = notes->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* title = notes->findChild<QLabel*>(program->notes().titleName);
     ASSERT_NE(title, nullptr) << program->name;
     const QFontInfo info(title->font());
     const QFontMetrics fm(title->font());
