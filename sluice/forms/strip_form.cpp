@@ -14,7 +14,6 @@ QLabel* Heading(suite::LinedTable* t, int col, const char* name, const char* tex
   QLabel* l = t->label(0, col, QString::fromUtf8(text), 1, colSpan);
   l->setObjectName(name);
   l->setWordWrap(true);
-  l->setMaximumWidth(120 * colSpan);
   return l;
 }
 
@@ -74,7 +73,7 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
       // The case without water has no horizontal force and no safety factor.
       if (r == 0 && (k == 2 || k == 6)) b->hide();
     }
-  body()->addWidget(upper, 0, Qt::AlignHCenter);
+  body()->addWidget(upper);
 
   body()->addWidget(
       suite::MakeLabel(this, QStringLiteral("不平衡剪力及底板作用荷载标准值计算成果表"), LabelStyle::TableTitle, "Label6"),
@@ -93,7 +92,7 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
     for (int k = 1; k <= 4; ++k) lower->box(c + 1, k, Member("Text2", 6 * c + k));
     lower->box(c + 1, 5, Member("Text3", c));
   }
-  body()->addWidget(lower, 0, Qt::AlignHCenter);
+  body()->addWidget(lower);
   body()->addWidget(suite::MakeLabel(
       this,
       QStringLiteral("说明：均布荷载符号以向上为正；闸墩集中力及闸墙集中力符号以向下为正；力矩符号       以向墙前方向旋转为正。 "),
