@@ -26,7 +26,7 @@ const suite::BoxTable<M> kInputs = {
     {"Text3", &M::D, "闸底板厚(米) D", "", 3},
     {"Text5", suite::FloatAt<M>{PierCount}, "闸墩数(无中墩时填入 0) N1", "", 4},
     {"Text6", &M::B1, "闸墩厚(米) B1", "", 5},
-    {"Text8", &M::gamma, "墙背回填土湿重度        (千牛/立方米)", "", 6},
+    {"Text8", &M::gamma, "墙背回填土湿重度", "γ (千牛/立方米)", 6},
     {"Text9", &M::B2, "闸墙底厚(米) B2", "", 7},
     {"Text15", &M::H, "门槛处闸墙及墙墩净高(米) H", "", 8},
     {"Text20", &M::f, "闸底面与地基的摩擦系数 f", "", 10},
@@ -41,7 +41,7 @@ const suite::BoxTable<M> kInputs = {
     {"Text37", suite::FloatAt<M>{SlabBlocks}, "底板的分块数 N", "", 19},
     {"Text10", &M::K, "砼构件承载力安全系数  K", "", 20},
     {"Text11", &M::ho, "闸墙后地下水深(米) ho", "", 9},
-    {"Text7", &M::phi, "土的内摩擦角", "", 21},
+    {"Text7", &M::phi, "土的内摩擦角", "φ", 21},
 };
 
 // The rows of the table on the form: left box, right box.
@@ -75,10 +75,11 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料输
   for (const auto& r : kRows) {
     for (int side = 0; side < 2; ++side) {
       const suite::BoxSpec<M>& b = suite::BoxOf(kInputs, r[side]);
-      QLabel* caption = t->label(row, 2 * side, b.quantity);
+      const bool gap = b.box == QLatin1String("Text8");
+      QLabel* caption = t->label(row, 2 * side, gap ? QStringLiteral("墙背回填土湿重度        (千牛/立方米)") : b.quantity);
       caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       caption->setWordWrap(b.quantity.size() > 30);
-      if (b.box == QLatin1String("Text8")) {
+      if (gap) {
         // The unit weight's symbol stands in the gap of its caption.
         QLabel* gamma = suite::AddMark(caption, 8, QString(), suite::MarkPlace::Subscript);
         gamma->setObjectName("Label11");
@@ -108,8 +109,6 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料输
   static_cast<QGridLayout*>(t->layout())->addWidget(grades, row, 1, 1, 3);
   body()->addWidget(t, 0, Qt::AlignHCenter);
   suite::DescribeBoxes(this, kInputs);
-  describeBox("Text8", QStringLiteral("墙背回填土湿重度 γ (千牛/立方米)"));
-  describeBox("Text7", QStringLiteral("土的内摩擦角 φ"));
 
   body()->addWidget(suite::MakeButtonRow(this, {{"Command2", "查看结构尺寸符号示意图"},
                                                 {"Command4", "打印基本资料"},

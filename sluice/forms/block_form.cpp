@@ -117,6 +117,21 @@ BlockBoxes BlockLoadForm::typed() const {
 void BlockLoadForm::compute() {
   ostrelmain& g = Globals();
   ostrelmain work = g;
+  // The counted blocks' boxes, each refused with a message naming it.
+  int rows[kKinds] = {};
+  if (shell().run(
+          [&] {
+            for (const BlockGrid& t : kTables) rows[t.kind] = BlockRows(g, t.kind);
+          },
+          this) != suite::Shell::Outcome::Done)
+    return;
+  for (const BlockGrid& t : kTables)
+    for (int i = 1; i <= rows[t.kind]; ++i)
+      for (const char* array : {t.P, t.S})
+        if (!suite::StrictToFloat(box(Member(array, i))->text().toStdString())) {
+          reportBadBox(Member(array, i));
+          return;
+        }
   const BlockBoxes boxes = typed();
   if (shell().run([&] { StoreBlockLoads(work, boxes); }, this) != suite::Shell::Outcome::Done) return;
   try {

@@ -59,6 +59,8 @@ suite::FormBase* MakeSlabResultsForm() {
        {"Text6", [](const M& m) { return suite::NumToText(m.SlabBottomRatio); }},
        {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
        {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}});
+  // Every box of the form starts with one blank.
+  for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) f->box(suite::BoxName(box))->setText(QStringLiteral(" "));
   AddDesignNote(f, QStringLiteral("说明： 1. 弯矩符号以底板下缘受拉                                             2. "
                                   "当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之          值。"));
   return f;
@@ -91,6 +93,8 @@ suite::FormBase* MakeWallResultsForm() {
        {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
        {"Text25", [](const M& m) { return suite::NumToText(m.WallSteelRatio); }},
        {"Text4", [](const M& m) { return m.WallMomentK; }, 3}});
+  // The edge-stress box starts with one blank, the others empty.
+  f->box("Text14")->setText(QStringLiteral(" "));
   AddDesignNote(f, QStringLiteral("说明： 1. 弯矩符号以使墙背受拉为正；             2. 当计算配筋率小于最小配筋率时，上           "
                                   "表中受拉钢筋为按最小配筋率计算之           值。"));
   return f;
