@@ -66,17 +66,20 @@ BlockLoadForm::BlockLoadForm() : suite::FormBase(QStringLiteral("自重力及上
   onClick("Command3", [this] { compute(); });
 }
 
+bool BlockLoadForm::countRows(int rows[]) {
+  const ostrelmain& g = Globals();
+  return shell().run(
+             [&] {
+               for (const BlockGrid& t : kTables) rows[t.kind] = BlockRows(g, t.kind);
+             },
+             this) == suite::Shell::Outcome::Done;
+}
+
 void BlockLoadForm::load() {
   ostrelmain& g = Globals();
-  // The number of each table's blocks; a count the tables cannot hold is
-  // reported and the form stays blank.
+  // A count the tables cannot hold leaves the form blank.
   int rows[kKinds] = {};
-  if (shell().run(
-          [&] {
-            for (const BlockGrid& t : kTables) rows[t.kind] = BlockRows(g, t.kind);
-          },
-          this) != suite::Shell::Outcome::Done)
-    return;
+  if (!countRows(rows)) return;
   for (const BlockGrid& t : kTables)
     for (int i = 1; i <= rows[t.kind]; ++i)
       findChild<QLabel*>(Member(t.numbers, i))->setText(QString::number(i));
@@ -119,12 +122,7 @@ void BlockLoadForm::compute() {
   ostrelmain work = g;
   // The counted blocks' boxes, each refused with a message naming it.
   int rows[kKinds] = {};
-  if (shell().run(
-          [&] {
-            for (const BlockGrid& t : kTables) rows[t.kind] = BlockRows(g, t.kind);
-          },
-          this) != suite::Shell::Outcome::Done)
-    return;
+  if (!countRows(rows)) return;
   for (const BlockGrid& t : kTables)
     for (int i = 1; i <= rows[t.kind]; ++i)
       for (const char* array : {t.P, t.S})

@@ -31,6 +31,9 @@ class BlockLoadForm : public suite::FormBase {
  private:
   void compute();
   BlockBoxes typed() const;
+  // The blocks of each kind (by ElementKind) as the counts give them; a
+  // count beyond the tables is reported: false.
+  bool countRows(int rows[]);
 };
 
 // ostrelform6: the stability results, then the floor-strip loads and
