@@ -322,6 +322,19 @@ TEST_F(OstrelForms, ZeroDivisorsAreReportedAndKeepNoResults) {
   }
 }
 
+TEST_F(OstrelForms, AFaultOfTheStripAnalysisKeepsNoStripResult) {
+  // Neither side walls (B2 = 0) nor piers (N1 = 0): the webs have no width
+  // to share the shear. The stability is shown, the strip table stays
+  // empty, and nothing of the analysis or the design is kept.
+  suite::FormBase* f6 = StripOfW1({{"Text9", "0"}, {"Text5", "0"}});
+  ASSERT_NE(f6, nullptr);
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_FALSE(Text(f6, "Text1(1)").trimmed().isEmpty());
+  for (const QString& b : StripResultBoxes()) EXPECT_EQ(Text(f6, b), "") << b.toStdString();
+  EXPECT_EQ(Strip(Globals()), Strip(ostrelmain{}));
+  ExpectNoInfNan(f6);
+}
+
 TEST_F(OstrelForms, CrackFormsRefuseBadBarsAndZeroBarsKeepNoResults) {
   suite::FormBase* f6 = StripOfW1();
   ASSERT_NE(f6, nullptr);
