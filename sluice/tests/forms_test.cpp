@@ -201,8 +201,11 @@ TEST_F(OstrelForms, ExistingProjectReadsBothFilesBackIntoTheBoxes) {
   ASSERT_NE(f5, nullptr);
   EXPECT_FALSE(TakeMessage());
   EXPECT_EQ(Text(f5, "Text4(1)"), "0.5");
-  for (const auto& [box, text] : kW1Blocks)
-    if (box != "Text4(1)") EXPECT_EQ(Text(f5, box), text) << box.toStdString();
+  for (const auto& [box, text] : kW1Blocks) {
+    if (box != "Text4(1)") {
+      EXPECT_EQ(Text(f5, box), text) << box.toStdString();
+    }
+  }
 }
 
 TEST_F(OstrelForms, MissingOrShortFilesAreReportedAndTheBoxesKeepTheirBlanks) {
