@@ -18,6 +18,14 @@ const suite::DesignColumn Ratio(const char* box) { return {{QStringLiteral("计 
 
 const char* const kHint = "【提示】 在下表中填入根据承载能力极限状态计算成果选用的         钢筋直径及根数后点击“显示抗裂计算成果”按钮";
 
+// Names the labels of the form by their texts, so that a script can read
+// them as the form's own controls.
+void NameLabels(suite::FormBase* f, const std::vector<std::pair<QString, const char*>>& labels) {
+  for (QLabel* l : f->findChildren<QLabel*>())
+    for (const auto& [text, name] : labels)
+      if (l->text() == text && l->objectName().isEmpty()) l->setObjectName(name);
+}
+
 // The note under the design table, between it and the hint.
 void AddDesignNote(suite::FormBase* f, const QString& text) {
   f->body()->insertWidget(2, suite::MakeLabel(f, text, suite::LabelStyle::Hint, "Label10"));
@@ -59,6 +67,16 @@ suite::FormBase* MakeSlabResultsForm() {
        {"Text6", [](const M& m) { return suite::NumToText(m.SlabBottomRatio); }},
        {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
        {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}});
+  NameLabels(f, {{spec.designTitle, "Label40"},
+                 {QStringLiteral("底 板 上 层"), "Label1"},
+                 {QStringLiteral("底 板 下 层"), "Label3"},
+                 {spec.hint, "Label18"},
+                 {spec.resultTitle, "Label21"},
+                 {QStringLiteral("底板上层"), "Label22"},
+                 {QStringLiteral("底板下层"), "Label23"},
+                 {spec.notes[0], "Label37"},
+                 {spec.notes[1], "Label38"},
+                 {spec.notes[2], "Label19"}});
   // Every box of the form starts with one blank.
   for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) f->box(suite::BoxName(box))->setText(QStringLiteral(" "));
   AddDesignNote(f, QStringLiteral("说明： 1. 弯矩符号以底板下缘受拉                                             2. "
@@ -93,6 +111,12 @@ suite::FormBase* MakeWallResultsForm() {
        {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
        {"Text25", [](const M& m) { return suite::NumToText(m.WallSteelRatio); }},
        {"Text4", [](const M& m) { return m.WallMomentK; }, 3}});
+  NameLabels(f, {{spec.designTitle, "Label40"},
+                 {spec.hint, "Label11"},
+                 {spec.resultTitle, "Label6"},
+                 {spec.notes[0], "Label37"},
+                 {spec.notes[1], "Label38"},
+                 {spec.notes[2], "Label19"}});
   // The edge-stress box starts with one blank, the others empty.
   f->box("Text14")->setText(QStringLiteral(" "));
   AddDesignNote(f, QStringLiteral("说明： 1. 弯矩符号以使墙背受拉为正；             2. 当计算配筋率小于最小配筋率时，上           "
