@@ -7,12 +7,7 @@ type ostrelform4.Text34 "1"
 type ostrelform4.Text35 "1"
 type ostrelform4.Text37 "1"
 click ostrelform4.Command3
-type ostrelform5.Text3(1) "500"
-type ostrelform5.Text4(1) "0.5"
-type ostrelform5.Text1(1) "300"
-type ostrelform5.Text2(1) "0"
-type ostrelform5.Text5(1) "2000"
-type ostrelform5.Text6(1) "0"
+include "parts/small_blocks.fs"
 click ostrelform5.Command3
 expect-no-message
 expect ostrelform6.Text1(1) "3100"
