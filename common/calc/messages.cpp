@@ -10,6 +10,7 @@ std::string Fault(FaultKind kind, const std::string& detail) {
     case FaultKind::Overflow: return "数值溢出";
     case FaultKind::InvalidOperation: return "无效运算";
     case FaultKind::NoProgress: return "试算不收敛：" + detail;
+    case FaultKind::BeyondTable: break;
     case FaultKind::Other: break;
   }
   return detail;
@@ -17,6 +18,10 @@ std::string Fault(FaultKind kind, const std::string& detail) {
 
 std::string ArithmeticFault(const std::string& fault) {
   return "计算中出现运算错误（" + fault + "），请检查输入数据。本次计算成果未保留。";
+}
+
+std::string BeyondTable(const std::string& what) {
+  return "输入数据超出程序的计算范围（" + what + "），请检查输入数据。本次计算成果未保留。";
 }
 
 std::string BadBox(const std::string& box, const std::string& text) {

@@ -13,6 +13,7 @@ enum class FaultKind {
   Overflow,          // also a value beyond the 4-byte range on store
   InvalidOperation,  // 0/0, the root of a negative, ...
   NoProgress,        // a trial search that no longer advances or never ends
+  BeyondTable,       // a count or number beyond what the program's tables hold
   Other,             // a fault with a text of its own
 };
 
@@ -24,6 +25,10 @@ std::string Fault(FaultKind kind, const std::string& detail = {});
 
 // A computation that faulted: none of its results is kept.
 std::string ArithmeticFault(const std::string& fault);
+
+// Input beyond what the program's tables hold (a count of blocks, a number
+// of openings): none of the results is kept.
+std::string BeyondTable(const std::string& what);
 
 // A box (or a text held from one) that is not a number; `box` is what the
 // form calls it, `text` what it holds (invisible characters shown escaped,

@@ -176,7 +176,9 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     RunChecked(work);
     return Outcome::Done;
   } catch (const CalcFault& e) {
-    message(QString::fromStdString(msg::ArithmeticFault(e.what())), parent);
+    message(QString::fromStdString(e.kind() == FaultKind::BeyondTable ? msg::BeyondTable(e.what())
+                                                                      : msg::ArithmeticFault(e.what())),
+            parent);
     return Outcome::Fault;
   } catch (const ConversionFault& e) {
     // A text held from a box (a text field, bars typed on a crack form) is

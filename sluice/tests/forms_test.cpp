@@ -268,6 +268,7 @@ TEST_F(OstrelForms, CountsBeyondTheTablesAreAMessageNotACrash) {
   for (const char* box : {"Text34", "Text35", "Text37"}) {
     Click(TypeW1({{box, "8"}}), "Command3");
     EXPECT_TRUE(TakeMessage()) << box;
+    EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains("8")) << LastMessage().toStdString();
     suite::FormBase* f5 = Open("ostrelform5");
     ASSERT_NE(f5, nullptr) << box;
     EXPECT_EQ(Label(f5, "Label3(1)"), " ") << box;
@@ -284,6 +285,7 @@ TEST_F(OstrelForms, CountsBeyondTheTablesAreAMessageNotACrash) {
   suite::FormBase* f6 = StripOfW1({{"Text4", "6"}, {"Text5", "1"}});
   ASSERT_NE(f6, nullptr);
   EXPECT_TRUE(TakeMessage());
+  EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains("闸孔数 6")) << LastMessage().toStdString();
   EXPECT_EQ(Text(f6, "Text1(1)"), "7688.5");
   for (const QString& b : StripResultBoxes()) EXPECT_EQ(Text(f6, b), "") << b.toStdString();
   EXPECT_EQ(Strip(Globals()), Strip(ostrelmain{}));
