@@ -94,23 +94,8 @@ click Form1.Option1
 close Form2
 click Form1.Command2
 expect-no-message
+include "parts/worked_trough.fs"
 type Form2.Text1 "3"
-type Form2.Text2 "2"
-type Form2.Text3 "1.5"
-type Form2.Text4 "0.25"
-type Form2.Text5 "0.25"
-type Form2.Text6 "0.15"
-type Form2.Text27 "0"
-type Form2.Text28 "0"
-type Form2.Text29 "0"
-type Form2.Text7 "0"
-type Form2.Text9 "0"
-type Form2.Text10 "0"
-type Form2.Text12 "10"
-type Form2.Text13 "5"
-type Form2.Text14 "0.2"
-type Form2.Text8 "1.35"
-type Form2.Text11 "1.15"
 click Form2.Command1
 expect-no-message
 close Form2

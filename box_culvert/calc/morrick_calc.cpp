@@ -73,7 +73,7 @@ FrameMoments BoxFrameMomentDistribution(double a, double h, double d1, double d2
   const double qt = loads.qt, qb = loads.qb, e1 = loads.e1, e2 = loads.e2;
   // A member without thickness has no stiffness to distribute by; the
   // distribution would go on with it and design the section to nothing.
-  if (d1 == 0 || d2 == 0 || d3 == 0) throw suite::CalcFault("除数为零");
+  if (d1 == 0 || d2 == 0 || d3 == 0) throw suite::CalcFault(suite::FaultKind::DivisionByZero);
   FrameMoments f;
   // The slabs are half members from the joint to the axis (stiffness EI/a,
   // carry-over -1); the wall a full member A-B (4EI/h, carry-over 1/2).
@@ -126,7 +126,7 @@ FrameMoments BoxFrameMomentDistribution(double a, double h, double d1, double d2
 
 double ZeroShearHeight(double h, double e1, double e2, double NBD, bool internalHead) {
   const double de = e2 - e1;
-  if (de == 0) throw suite::CalcFault("除数为零");
+  if (de == 0) throw suite::CalcFault(suite::FaultKind::DivisionByZero);
   const double disc = e2 * e2 - 2.0 * NBD * de / h;
   if (!(disc >= 0)) throw suite::CalcFault(kNoZeroShear);
   const double root = std::sqrt(disc);

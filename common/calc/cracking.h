@@ -85,14 +85,15 @@ struct FlexureCracking {
 
 // What a crack-check form shows of one row: the steel stress and the edge
 // tensile stress (MPa), the crack width (mm), the limit [sigma] (MPa) the
-// edge stress is compared with and, where the form shows it, the
-// characteristic moment the row checked (kN.m).
+// edge stress is compared with and, where the form shows them, the
+// characteristic moment (kN.m) and axial force (kN) the row checked.
 struct CrackRow {
   double sigmaSk = 0;
   double sigmaCt = 0;
   double w = 0;
   double limit = 0;
   double moment = 0;
+  double axial = 0;
 };
 
 // The bars typed for one row of a crack-check form: diameter (cm) and

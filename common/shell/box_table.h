@@ -107,6 +107,34 @@ LinedTable* MakeInputGrid(FormBase* form, const BoxTable<M>& table, int perBand)
   return t;
 }
 
+// The input table in rows: each cell of a row is the quantity, the symbol
+// (in italics), its unit and the box side by side, `perRow` cells a row,
+// the cells in grid order as in MakeInputGrid. The unit is the part of the
+// symbol text from its "(" on: "R{_o}  (m)" is the symbol R with a small o,
+// then "(m)".
+template <class M>
+LinedTable* MakeInputRows(FormBase* form, const BoxTable<M>& table, int perRow) {
+  auto* t = new LinedTable(form, 0);
+  int next = 0;
+  for (const BoxSpec<M>& b : table) {
+    if (!b.inGrid) continue;
+    const int at = b.cell >= 0 ? b.cell : next;
+    next = at + 1;
+    const int row = at / perRow, col = 4 * (at % perRow);
+    const qsizetype unitAt = b.symbol.indexOf(QLatin1Char('('));
+    t->label(row, col, b.quantity);
+    QLabel* sym = t->label(row, col + 1, unitAt < 0 ? b.symbol : b.symbol.left(unitAt));
+    QFont italic = sym->font();
+    italic.setItalic(true);
+    sym->setFont(italic);
+    if (!b.symbolLabel.isEmpty()) sym->setObjectName(b.symbolLabel);
+    t->label(row, col + 2, unitAt < 0 ? QString() : b.symbol.mid(unitAt));
+    t->box(row, col + 3, b.box, b.initial);
+  }
+  DescribeBoxes(form, table);
+  return t;
+}
+
 // A box the form lays out itself: its caption (quantity and symbol) as one
 // label, then the box, for a row of other controls.
 template <class M>

@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "box_table.h"
@@ -58,12 +59,13 @@ void EmptyResults(FormBase* form, const std::vector<ResultBox<R>>& boxes) {
 // Steps 3 to 6 for inputs already converted into `m` (and saved): `values`
 // are the program-wide values. `guard` may be empty; it runs checked, since
 // it may convert a text field. `compute` works on a copy and returns what
-// the result boxes show. True when the results were committed (false after
-// a message, or when the guard returned silently), so that a form can go on
-// to the next one.
+// the result boxes show. `then` (may be empty) runs after a good computation
+// has been kept and shown: the form that shows the results, where another
+// form does.
 template <class M, class R>
-bool ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<bool(const M&)>& guard,
-                    const std::function<R(M&)>& compute, const std::vector<ResultBox<R>>& results) {
+void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<bool(const M&)>& guard,
+                    const std::function<R(M&)>& compute, const std::vector<ResultBox<R>>& results,
+                    const std::function<void()>& then = {}) {
   const M before = values;
   values = m;
   M work = m;
@@ -78,39 +80,51 @@ bool ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
       break;
     case Shell::Outcome::BadBox:
       values = before;
-      return false;
+      return;
     case Shell::Outcome::Fault:
       values = before;
       EmptyResults(form, results);
-      return false;
+      return;
   }
-  if (!r) return false;  // a required choice is missing: silently
+  if (!r) return;  // a required choice is missing: silently
   values = work;
   ShowResults(form, results, *r);
-  return true;
+  if (then) then();
 }
 
-// A basic-data form's compute button: every step.
-template <class M, class R>
+// A basic-data form's compute button: every step. The boxes fill the
+// program-wide values `M`, or, where a program keeps each road's inputs
+// apart, one part `P` of them that `part` picks out.
+template <class M, class R, class P = M>
 struct ComputePress {
-  const BoxTable<M>* inputs = nullptr;
+  const BoxTable<P>* inputs = nullptr;
   std::string stem;                     // the data file; empty: none
   std::function<bool(const M&)> guard;  // empty: none
   std::function<R(M&)> compute;
   std::vector<ResultBox<R>> results;
-  // Values set from the stored inputs whatever the guard decides (after the
-  // data file is written); empty: none.
+  std::function<P&(M&)> part = {};  // empty: the boxes fill M itself
+  std::function<void()> then = {};  // after a good computation; empty: nothing
+  // Values set from the saved inputs whatever the guard decides; empty: none.
   std::function<void(M&)> stored = {};
 };
 
-// True when the results were committed (see ComputeAndShow).
-template <class M, class R>
-bool Press(FormBase* form, M& values, const ComputePress<M, R>& p) {
+// The part of the values a press's boxes fill.
+template <class M, class R, class P>
+P& PressPart(const ComputePress<M, R, P>& p, M& m) {
+  if constexpr (std::is_same_v<P, M>) {
+    if (!p.part) return m;
+  }
+  return p.part(m);
+}
+
+template <class M, class R, class P>
+void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
   M m = values;
-  if (!ConvertBoxes(form, *p.inputs, m)) return false;
-  if (!p.stem.empty() && !form->shell().writeRecord(p.stem, Record(*p.inputs, m), form)) return false;
+  P& inputs = PressPart(p, m);
+  if (!ConvertBoxes(form, *p.inputs, inputs)) return;
+  if (!p.stem.empty() && !form->shell().writeRecord(p.stem, Record(*p.inputs, inputs), form)) return;
   if (p.stored) p.stored(m);
-  return ComputeAndShow(form, values, m, p.guard, p.compute, p.results);
+  ComputeAndShow(form, values, m, p.guard, p.compute, p.results, p.then);
 }
 
 // A basic-data form's load step: unless a new project was chosen, the data

@@ -55,6 +55,8 @@ std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
         results.push_back({boxOf(s, k++), [i](const Rows& r) { return NumToText(static_cast<float>(r[i].moment)); }});
       else
         results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].moment; }, spec_.momentDigits});
+      if (spec_.axialColumn)
+        results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].axial; }, s.axialDigits});
     }
     results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].sigmaSk; }, 1});
     results.push_back({boxOf(s, k++), [i](const Rows& r) { return r[i].sigmaCt; }, 3});
@@ -179,10 +181,23 @@ void CrackForm::buildRowEach() {
   int col = 0;
   for (const DesignGroup& g : spec.design) {
     const int top = groupHeadings ? 1 : 0;
-    if (groupHeadings) upper->label(0, col, g.heading, 1, static_cast<int>(g.columns.size()));
+    const bool names = !g.rowNames.empty();
+    if (groupHeadings) upper->label(0, col, g.heading, 1, static_cast<int>(g.columns.size()) + (names ? 1 : 0));
+    bool named = false;
     for (const DesignColumn& c : g.columns) {
+      if (names && !named && !c.lower.isEmpty()) {
+        upper->label(top, col, QString());
+        for (size_t r = 0; r < g.rowNames.size(); ++r) upper->label(top + 1 + static_cast<int>(r), col, g.rowNames[r]);
+        named = true;
+        ++col;
+      }
       upper->labels(top, col, c.heading);
-      upper->box(top + 1, col, c.box, QString());
+      if (c.lower.isEmpty()) {
+        upper->box(top + 1, col, c.box, QString(), names ? 2 : 1);
+      } else {
+        upper->box(top + 1, col, c.box, QString());
+        upper->box(top + 2, col, c.lower, QString());
+      }
       ++col;
     }
   }
@@ -201,12 +216,15 @@ void CrackForm::buildRowEach() {
   lower->label(0, c0, QStringLiteral("受拉钢筋"), 1, 2);
   lower->labels(1, c0, {QStringLiteral("直径"), QStringLiteral("(cm)")});
   lower->label(1, c0 + 1, QStringLiteral("根数"));
-  const std::vector<std::pair<QString, std::vector<QString>>> headings = {
+  std::vector<std::pair<QString, std::vector<QString>>> headings = {
       {QStringLiteral("弯  矩\n标准值"), {QStringLiteral("(kN.m)")}},
       {QStringLiteral("受拉钢筋应力"), {QStringLiteral("σsk"), QStringLiteral("(MPa)")}},
       {QStringLiteral("截面边缘计算拉应力"), {QStringLiteral("σ"), QStringLiteral("(MPa)")}},
       {QStringLiteral("混凝土拉应力限制值"), {QStringLiteral("[σ]"), QStringLiteral("(MPa)")}},
       {QStringLiteral("计算最大裂缝宽度"), {QStringLiteral("ω"), QStringLiteral("(mm)")}}};
+  if (spec.axialColumn)
+    headings.insert(headings.begin() + 1, {QStringLiteral("轴向力\n标准值"), {QStringLiteral("(kN)")}});
+  const int boxesPerRow = 2 + static_cast<int>(headings.size());
   for (size_t k = 0; k < headings.size(); ++k) {
     lower->label(0, c0 + 2 + static_cast<int>(k), headings[k].first);
     lower->labels(1, c0 + 2 + static_cast<int>(k), headings[k].second);
@@ -215,7 +233,7 @@ void CrackForm::buildRowEach() {
     const CrackSectionSpec& s = spec.sections[r];
     const int row = 2 + static_cast<int>(r);
     if (names) lower->label(row, 0, s.heading);
-    for (int k = 0; k < 7; ++k) lower->box(row, c0 + k, boxOf(s, k), k < 2 ? spec.barsInitial : QString());
+    for (int k = 0; k < boxesPerRow; ++k) lower->box(row, c0 + k, boxOf(s, k), k < 2 ? spec.barsInitial : QString());
   }
   body()->addWidget(lower, 0, Qt::AlignHCenter);
 }

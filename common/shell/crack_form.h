@@ -30,14 +30,15 @@ enum class CrackLayout { SideBySide, RowEach };
 // number) and the first of its result boxes (steel stress, edge stress, [σ]
 // where each row has its own, crack width). RowEach: its heading (the row's
 // name; empty where the form has one row and no name column) and its boxes
-// by name: diameter, number, moment, steel stress, edge stress, [σ], crack
-// width.
+// by name: diameter, number, moment, [axial force,] steel stress, edge
+// stress, [σ], crack width.
 struct CrackSectionSpec {
   QString heading;
   QString thicknessSymbol = {};
   int firstInput = 0;
   int firstResult = 0;
   std::vector<QString> rowBoxes = {};
+  int axialDigits = 2;  // RowEach with an axial column: the row's rounding digit
 };
 
 // How the bars are read: as 4-byte or 8-byte numbers by the compute button,
@@ -52,15 +53,21 @@ struct CrackButton {
   QString form = {};  // the form a Show button opens
 };
 
-// A column of the design table of a RowEach form: its heading lines and box.
+// A column of the design table of a RowEach form: its heading lines and box;
+// where the group has two rows (tension and compression steel), `lower` is
+// the box of the second row, and a column without one spans both.
 struct DesignColumn {
   std::vector<QString> heading;
   QString box;
+  QString lower = {};
 };
-// A group of columns under one heading (empty: no heading row).
+// A group of columns under one heading (empty: no heading row). `rowNames`
+// label the two rows of its two-row columns ("受拉", "受压"), in a column of
+// their own before the first of them.
 struct DesignGroup {
   QString heading;
   std::vector<DesignColumn> columns;
+  std::vector<QString> rowNames = {};
 };
 
 struct CrackFormSpec {
@@ -85,6 +92,9 @@ struct CrackFormSpec {
   std::vector<DesignGroup> design = {};
   QString hint = {};
   bool rowNames = true;  // RowEach: a column of the rows' names
+  // RowEach: a column of the characteristic axial force after the moment
+  // (eccentric sections), each row to its section's `axialDigits`.
+  bool axialColumn = false;
   // A compute button of its own between the two tables; else the compute
   // button is in the last row with the others.
   std::vector<CrackButton> between;

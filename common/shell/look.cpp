@@ -435,7 +435,23 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
     h->setFont(Face(face::Hei, 11, true));
     lay->addWidget(h);
   }
-  for (const auto& line : lines) lay->addWidget(MakeLabel(w, line, style));
+  for (const auto& line : lines) {
+    // "text{#Label10}more": an empty label named Label10 between the two
+    // texts, which the form fills later.
+    const qsizetype at = line.indexOf(QStringLiteral("{#"));
+    const qsizetype close = at < 0 ? -1 : line.indexOf(QLatin1Char('}'), at);
+    if (close < 0) {
+      lay->addWidget(MakeLabel(w, line, style));
+      continue;
+    }
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(MakeLabel(w, line.left(at), style));
+    row->addWidget(MakeLabel(w, QString(), style, line.mid(at + 2, close - at - 2)));
+    row->addWidget(MakeLabel(w, line.mid(close + 1), style));
+    row->addStretch();
+    lay->addLayout(row);
+  }
   return w;
 }
 

@@ -127,7 +127,8 @@ QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<
 QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QString& hint,
                            const std::vector<OptionSpec>& options);
 
-// Numbered method notes, one label a line.
+// Numbered method notes, one label a line. A line holding "{#Name}" has an
+// empty label of that name in its place, for a text the form sets later.
 QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines,
                    LabelStyle style = LabelStyle::Notes);
 

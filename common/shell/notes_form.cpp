@@ -8,7 +8,7 @@
 
 namespace suite {
 
-NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption) {
+NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption), filledOnLoad_(spec.filledOnLoad) {
   // Named so that a program's title can be checked like any other control.
   if (!spec.title.isEmpty()) body()->addWidget(MakeLabel(this, spec.title, LabelStyle::Title, spec.titleName));
   if (!spec.subtitle.isEmpty()) {
@@ -70,6 +70,11 @@ NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption) {
       onClick(road.button, [this, form = road.form] { shell().show(form); });
   }
   onClick(spec.printName, [this] { shell().print(this); });
+}
+
+void NotesForm::load() {
+  for (const auto& [name, text] : filledOnLoad_)
+    if (auto* l = findChild<QLabel*>(name)) l->setText(text);
 }
 
 }  // namespace suite

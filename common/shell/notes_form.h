@@ -3,6 +3,7 @@
 // the new/existing project choice, the project name, a print button and the
 // buttons that open the calculation.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "form.h"
@@ -16,7 +17,9 @@ struct NotesFormSpec {
   QString titleName = QStringLiteral("Label1");  // the title label's name
   QString subtitle = {};            // a line under the title (Label2), where the program has one
   QString heading = QStringLiteral("程序编制说明：");
-  std::vector<QString> notes;       // one label a line
+  std::vector<QString> notes;       // one label a line; "{#Label10}" names a label in it
+  // Labels of the notes that the load step fills: name, text.
+  std::vector<std::pair<QString, QString>> filledOnLoad = {};
   // The new/existing project choice and the project name; a notes page
   // that another page follows may leave them to it.
   bool projectChoice = true;
@@ -44,6 +47,10 @@ class NotesForm : public FormBase {
   Q_OBJECT
  public:
   explicit NotesForm(const NotesFormSpec& spec);
+  void load() override;
+
+ private:
+  std::vector<std::pair<QString, QString>> filledOnLoad_;
 };
 
 }  // namespace suite

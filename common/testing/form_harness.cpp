@@ -48,6 +48,15 @@ FormBase* FormTest::Show(const QString& form) {
 
 FormBase* FormTest::Open(const QString& form) const { return shell->openForm(form); }
 
+void FormTest::Close(const QString& form) {
+  FormBase* f = Open(form);
+  ASSERT_NE(f, nullptr) << form.toStdString();
+  f->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Open(form), nullptr) << form.toStdString();
+}
+
 void FormTest::Click(FormBase* f, const QString& button) {
   QAbstractButton* b = f ? f->button(button) : nullptr;
   ASSERT_NE(b, nullptr) << button.toStdString();

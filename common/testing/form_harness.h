@@ -82,6 +82,8 @@ class FormTest : public ::testing::Test {
 
   FormBase* Show(const QString& form);
   FormBase* Open(const QString& form) const;
+  // Closes an open form as the engineer does; shown again, it loads afresh.
+  void Close(const QString& form);
   void Click(FormBase* f, const QString& button);
   void Type(FormBase* f, const QString& box, const QString& text);
   void Fill(FormBase* f, const std::vector<Entry>& entries);

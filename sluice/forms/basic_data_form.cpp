@@ -61,6 +61,8 @@ const suite::ComputePress<M, Done> kPress{&kInputs,
                                             return Done{};
                                           },
                                           {},
+                                          {},
+                                          [] { suite::Shell::instance().show("ostrelform5"); },
                                           AfterBasicDataStored};
 
 }  // namespace
@@ -133,8 +135,6 @@ void BasicDataForm::load() {
   suite::LoadRecord(this, Globals(), kInputs, kDataStem);
 }
 
-void BasicDataForm::compute() {
-  if (suite::Press(this, Globals(), kPress)) shell().show("ostrelform5");
-}
+void BasicDataForm::compute() { suite::Press(this, Globals(), kPress); }
 
 }  // namespace ostrel

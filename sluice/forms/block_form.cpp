@@ -139,16 +139,17 @@ void BlockLoadForm::compute() {
     return;
   }
   struct Done {};
-  if (!suite::ComputeAndShow<ostrelmain, Done>(
-          this, g, work, {},
-          [](ostrelmain& m) {
-            SluiceStability(m);
-            return Done{};
-          },
-          {}))
-    return;
-  shell().show("ostrelform6");
-  close();
+  suite::ComputeAndShow<ostrelmain, Done>(
+      this, g, work, {},
+      [](ostrelmain& m) {
+        SluiceStability(m);
+        return Done{};
+      },
+      {},
+      [this] {
+        shell().show("ostrelform6");
+        close();
+      });
 }
 
 }  // namespace ostrel

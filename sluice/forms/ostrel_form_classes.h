@@ -62,6 +62,6 @@ suite::FormBase* MakeWallResultsForm();
 const suite::BoxTable<ostrelmain>& SluiceInputs();
 
 // "Text1(3)": member 3 of the control array Text1.
-inline QString Member(const char* array, int index) { return QStringLiteral("%1(%2)").arg(array).arg(index); }
+inline QString Member(const char* array, int index) { return suite::ArrayMember(QString::fromUtf8(array), index); }
 
 }  // namespace ostrel

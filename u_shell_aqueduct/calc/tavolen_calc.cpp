@@ -294,12 +294,4 @@ TransverseTrace UShellTransverseForceMethod(Module1& m) {
   });
 }
 
-std::vector<suite::Field> UShellRecord(const Module1& m) {
-  return suite::FloatFields(m, kUShellData);
-}
-
-void ApplyUShellRecord(Module1& m, const std::vector<suite::RawField>& fields) {
-  suite::StoreFloatFields(m, kUShellData, fields);
-}
-
 }  // namespace tavolen

@@ -4,10 +4,8 @@
 // design tie force, which the transverse analysis keeps in 8 bytes. Lengths
 // are in m as typed, loads in kN per metre of trough.
 #include <array>
-#include <vector>
 
 #include "calc/grades.h"
-#include "calc/record.h"
 
 namespace tavolen {
 
@@ -100,39 +98,5 @@ struct Module1 {
   PerSlot SectionSteelArea{}, SectionCompSteelArea{}, SectionCompressionDepth{};
   PerSlot SectionSteelRatio{}, SectionEdgeStress{};
 };
-
-// Fields of the project data file ProjectName & "tavolen.dat", in record
-// order. Fields 18 and 19 are L and L0, whose boxes are Text20 and Text19.
-inline constexpr const char* kDataFileStem = "tavolen.dat";
-inline constexpr std::array<float Module1::*, 22> kUShellData{&Module1::R0,
-                                                              &Module1::t,
-                                                              &Module1::f,
-                                                              &Module1::h,
-                                                              &Module1::DesignDepth,
-                                                              &Module1::CheckDepth,
-                                                              &Module1::t0,
-                                                              &Module1::d0,
-                                                              &Module1::S0,
-                                                              &Module1::a,
-                                                              &Module1::b,
-                                                              &Module1::c,
-                                                              &Module1::BarHeight,
-                                                              &Module1::BarWidth,
-                                                              &Module1::L1,
-                                                              &Module1::WalkwayWidth,
-                                                              &Module1::WalkwayThickness,
-                                                              &Module1::L,
-                                                              &Module1::L0,
-                                                              &Module1::Ln,
-                                                              &Module1::KCheck,
-                                                              &Module1::KDesign};
-
-// The record of the current inputs, ready for suite::WriteRecordFile.
-std::vector<suite::Field> UShellRecord(const Module1& m);
-
-// Stores the fields read by suite::ReadRecordFile (at least 22) into the
-// inputs; a field that is empty or not a number reads as 0. KDesignCopy is
-// left as it was.
-void ApplyUShellRecord(Module1& m, const std::vector<suite::RawField>& fields);
 
 }  // namespace tavolen

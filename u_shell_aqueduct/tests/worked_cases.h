@@ -3,6 +3,7 @@
 // record that the compute button writes, and the grade clicked.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "calc/grades.h"
@@ -28,11 +29,37 @@ inline constexpr WorkedCase kCaseA{
 inline constexpr WorkedCase kCaseB{
     "B", "2,0.15,1.1,1,1.8,2.8,0.12,0.8,0.3,0.3,0.18,0.1,0.15,0.12,3,1.2,0.14,15.5,14.9,14.1,1.1,1.25", "C40"};
 
+// The inputs in the order of the record (the forms' tests pin that Form2
+// writes this order).
+inline constexpr float tavolen::Module1::*kRecordOrder[] = {&tavolen::Module1::R0,
+                                                            &tavolen::Module1::t,
+                                                            &tavolen::Module1::f,
+                                                            &tavolen::Module1::h,
+                                                            &tavolen::Module1::DesignDepth,
+                                                            &tavolen::Module1::CheckDepth,
+                                                            &tavolen::Module1::t0,
+                                                            &tavolen::Module1::d0,
+                                                            &tavolen::Module1::S0,
+                                                            &tavolen::Module1::a,
+                                                            &tavolen::Module1::b,
+                                                            &tavolen::Module1::c,
+                                                            &tavolen::Module1::BarHeight,
+                                                            &tavolen::Module1::BarWidth,
+                                                            &tavolen::Module1::L1,
+                                                            &tavolen::Module1::WalkwayWidth,
+                                                            &tavolen::Module1::WalkwayThickness,
+                                                            &tavolen::Module1::L,
+                                                            &tavolen::Module1::L0,
+                                                            &tavolen::Module1::Ln,
+                                                            &tavolen::Module1::KCheck,
+                                                            &tavolen::Module1::KDesign};
+
 // A freshly started program after the grade click and the compute button's
 // reading of the boxes (the record's fields, in its order).
 inline tavolen::Module1 Typed(const WorkedCase& c) {
   tavolen::Module1 m;
-  tavolen::ApplyUShellRecord(m, suite::SplitFields(std::string(c.record) + "\r\n"));
+  const auto fields = suite::SplitFields(std::string(c.record) + "\r\n");
+  for (size_t i = 0; i < std::size(kRecordOrder); ++i) m.*kRecordOrder[i] = suite::FieldToFloat(fields.at(i));
   suite::StoreGrade(m, *suite::FindGrade(c.grade));
   tavolen::PrepareCompute(m);
   return m;

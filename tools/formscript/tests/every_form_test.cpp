@@ -9,11 +9,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
@@ -34,6 +36,7 @@
 #include "shell/print_form.h"
 #include "shell/program.h"
 #include "shell/shell.h"
+#include "shell/sketch_form.h"
 
 namespace {
 
@@ -416,6 +419,100 @@ TEST(LinedTable, AMessageNamesATwoLineQuantityInOneLine) {
   form.box(QStringLiteral("Text3"))->setText(QStringLiteral("abc"));
   EXPECT_FALSE(suite::ConvertBoxes(&form, table, v));
   EXPECT_TRUE(shell.lastMessage().contains(QStringLiteral("墙  背填土高 h0 (m)"))) << shell.lastMessage().toStdString();
+}
+
+// An input table in rows: quantity, symbol and box side by side, each box
+// in the cell the table gives it; a message names the box as the grid does.
+TEST(InputRows, EachBoxInItsCellBesideItsCaption) {
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  FormBase form(QStringLiteral("f"));
+  struct Values {
+    float a = 0, b = 0, c = 0;
+  } v;
+  const suite::BoxTable<Values> table{{"Text1", &Values::a, QStringLiteral("顶梁宽"), QStringLiteral("a (m)"), 0, 2},
+                                      {"Text2", &Values::b, QStringLiteral("槽壁厚"), QStringLiteral("t (m)"), 1, 0},
+                                      {"Text3", &Values::c, QStringLiteral("校核水深"), QString(), 2, 1}};
+  suite::LinedTable* t = suite::MakeInputRows(&form, table, 2);
+  auto* grid = static_cast<QGridLayout*>(t->layout());
+  const struct {
+    const char* box;
+    int row, col;
+  } where[] = {{"Text1", 1, 3}, {"Text2", 0, 3}, {"Text3", 0, 7}};
+  for (const auto& w : where) {
+    QLineEdit* box = form.box(QString::fromLatin1(w.box));
+    ASSERT_NE(box, nullptr) << w.box;
+    int row = -1, col = -1, rs = 0, cs = 0;
+    grid->getItemPosition(grid->indexOf(box->parentWidget()), &row, &col, &rs, &cs);
+    EXPECT_EQ(row, w.row) << w.box;
+    EXPECT_EQ(col, w.col) << w.box;
+  }
+  auto text = [&](int row, int col) { return qobject_cast<QLabel*>(grid->itemAtPosition(row, col)->widget())->text(); };
+  // Quantity, symbol, unit; a box without a symbol or a unit leaves its cells empty.
+  EXPECT_EQ(text(1, 0), QStringLiteral("顶梁宽"));
+  EXPECT_EQ(text(1, 1).trimmed(), QStringLiteral("a"));
+  EXPECT_TRUE(qobject_cast<QLabel*>(grid->itemAtPosition(1, 1)->widget())->font().italic());
+  EXPECT_EQ(text(1, 2), QStringLiteral("(m)"));
+  EXPECT_EQ(text(0, 4), QStringLiteral("校核水深"));
+  EXPECT_EQ(text(0, 5), QString());
+  EXPECT_EQ(text(0, 6), QString());
+  form.box(QStringLiteral("Text2"))->setText(QStringLiteral("x"));
+  form.box(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+  form.box(QStringLiteral("Text3"))->setText(QStringLiteral("1"));
+  EXPECT_FALSE(suite::ConvertBoxes(&form, table, v));
+  EXPECT_TRUE(shell.lastMessage().contains(QStringLiteral("槽壁厚 t (m)"))) << shell.lastMessage().toStdString();
+}
+
+// A control array's boxes are named by their index.
+TEST(InputRows, ControlArrayNames) {
+  EXPECT_EQ(suite::BoxName(7), QStringLiteral("Text7"));
+  EXPECT_EQ(suite::BoxName(1, 0), QStringLiteral("Text1(0)"));
+  EXPECT_EQ(suite::BoxName(13, 7), QStringLiteral("Text13(7)"));
+}
+
+// A note line may hold a named label that the form fills later; the texts
+// around it stay in their order.
+TEST(Notes, ANamedLabelInsideALine) {
+  QWidget window;
+  QWidget* notes = suite::MakeNotes(&window, QStringLiteral("说明："),
+                                    {QStringLiteral("（1）跨宽比{#Label10}3的渡槽"), QStringLiteral("计算。")});
+  auto* slot = notes->findChild<QLabel*>(QStringLiteral("Label10"));
+  ASSERT_NE(slot, nullptr);
+  EXPECT_EQ(slot->text(), QString());
+  std::vector<QString> texts;
+  for (QLabel* l : notes->findChildren<QLabel*>()) texts.push_back(l->text());
+  EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("说明："), QStringLiteral("（1）跨宽比"), QString(),
+                                         QStringLiteral("3的渡槽"), QStringLiteral("计算。")}));
+}
+
+// A sketch form shows a label and a print button under its picture only
+// where the program gives them; the button prints the form.
+TEST(Sketch, LabelAndPrintButtonWhereGiven) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  shell.registerForm(QStringLiteral("Plain"), suite::Sketch(QStringLiteral("a"), QStringLiteral(":/pictures/tavolen.svg"), QSize(40, 30)));
+  shell.registerForm(QStringLiteral("Full"),
+                     suite::Sketch(QStringLiteral("b"), QStringLiteral(":/pictures/tavolen.svg"), QSize(40, 30),
+                                   {QStringLiteral("尺寸符号示意图"),
+                                    {QStringLiteral("Command1"), QStringLiteral("打印尺寸符号示意图")}}));
+  FormBase* plain = shell.show(QStringLiteral("Plain"));
+  EXPECT_TRUE(plain->findChildren<QAbstractButton*>().isEmpty());
+  EXPECT_TRUE(plain->findChildren<QLabel*>().isEmpty());
+  FormBase* full = shell.show(QStringLiteral("Full"));
+  ASSERT_NE(full->button(QStringLiteral("Command1")), nullptr);
+  EXPECT_EQ(full->button(QStringLiteral("Command1"))->text(), QStringLiteral("打印尺寸符号示意图"));
+  ASSERT_EQ(full->findChildren<QLabel*>().size(), 1);
+  EXPECT_EQ(full->findChildren<QLabel*>().front()->text(), QStringLiteral("尺寸符号示意图"));
+  EXPECT_NE(full->palette().color(QPalette::Window), QColor(Qt::white));
+  FormBase* white = suite::Sketch(QStringLiteral("c"), QStringLiteral(":/pictures/tavolen.svg"), QSize(40, 30),
+                                  {QStringLiteral("图"), {}, Qt::white})();
+  EXPECT_EQ(white->palette().color(QPalette::Window), QColor(Qt::white));
+  EXPECT_EQ(white->findChildren<QLabel*>().front()->palette().color(QPalette::Window), QColor(Qt::white));
+  delete white;
+  full->button(QStringLiteral("Command1"))->click();
+  EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("Full-print-1.pdf"))));
+  EXPECT_FALSE(shell.takeMessageFlag());
 }
 
 TEST(Printing, WholeFormOnOnePageNeverLargerThanOnScreen) {

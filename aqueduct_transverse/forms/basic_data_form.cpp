@@ -1,0 +1,255 @@
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "calc/grades.h"
+#include "lustrane_form_classes.h"
+#include "lustrane_forms.h"
+#include "shell/compute_press.h"
+#include "shell/look.h"
+#include "shell/shell.h"
+
+namespace lustrane {
+namespace {
+
+// In conversion order; the record holds t4 before a, the form a before t4.
+const suite::BoxTable<NoBarRoad> kNoBarInputs = {
+    {"Text1", &NoBarRoad::NetHeight, "槽身净高(底板顶面至侧墙顶)", "H  (m)", 0},
+    {"Text2", &NoBarRoad::NetWidth, "槽身净宽", "B  (m)", 1},
+    {"Text3", &NoBarRoad::DesignDepth, "设计水深", "h  (m)", 2},
+    {"Text4", &NoBarRoad::WallBottomThickness, "侧墙底宽", "t{_1}   (m)", 3},
+    {"Text5", &NoBarRoad::FloorThickness, "槽底板厚", "t{_2}  (m)", 4},
+    {"Text27", &NoBarRoad::CantileverLength, "墙顶悬臂板长", "a  (m)", 6},
+    {"Text28", &NoBarRoad::CantileverThickness, "悬臂板平均厚", "t{_4}  (m)", 5},
+    {"Text29", &NoBarRoad::CrowdLoad, "人群荷载", "q  (kN/m{^2} )", 7},
+    {"Text8", &NoBarRoad::KBasic, "荷载基本组合安全系数", "K", 8, -1, false},
+    {"Text11", &NoBarRoad::KAccidental, "荷载偶然组合安全系数", "K", 9, -1, false},
+};
+
+// In conversion order (S before d); the grid reads H, B, h, t1, t, t2, d, S.
+const suite::BoxTable<BarRoad> kBarInputs = {
+    {"Text1", &BarRoad::NetHeight, "槽身净高(底板顶面至侧墙顶)", "H  (m)", 0},
+    {"Text2", &BarRoad::NetWidth, "槽身净宽", "B  (m)", 1},
+    {"Text3", &BarRoad::DesignDepth, "设计水深", "h  (m)", 2},
+    {"Text4", &BarRoad::WallBottomThickness, "侧墙墙底厚", "t{_1}   (m)", 3},
+    {"Text5", &BarRoad::WallMeanThickness, "侧墙平均厚", "t  (m)", 4},
+    {"Text27", &BarRoad::FloorThickness, "槽底板厚", "t{_2}  (m)", 5},
+    {"Text29", &BarRoad::BarSpacing, "横杆间距", "S  (m)", 6, 7},
+    {"Text28", &BarRoad::BarThickness, "横杆厚", "d  (m)", 7, 6},
+    {"Text8", &BarRoad::KBasic, "荷载基本组合安全系数", "K", 8, -1, false},
+    {"Text11", &BarRoad::KAccidental, "荷载偶然组合安全系数", "K", 9, -1, false},
+};
+
+template <class R>
+using Results = std::vector<suite::ResultBox<R>>;
+
+// A result box showing one entry of one of a road's arrays.
+template <class R, class A>
+suite::ResultBox<R> Entry(const char* box, A R::*array, int i, int digits) {
+  return {box, [array, i](const R& r) { return static_cast<double>((r.*array)[i]); }, digits};
+}
+
+Results<NoBarRoad> NoBarResults() {
+  using R = NoBarRoad;
+  return {Entry("Text6", &R::MomentK, 1, 3), Entry("Text7", &R::MomentK, 2, 3), Entry("Text9", &R::MomentD, 1, 3),
+          Entry("Text10", &R::MomentD, 2, 3), Entry("Text14", &R::MomentK, 3, 3), Entry("Text13", &R::MomentK, 4, 3),
+          Entry("Text17", &R::MomentK, 5, 3), Entry("Text16", &R::MomentK, 6, 3), Entry("Text15", &R::MomentK, 7, 3),
+          Entry("Text20", &R::MomentD, 3, 3), Entry("Text19", &R::MomentD, 4, 3), Entry("Text23", &R::MomentD, 5, 3),
+          Entry("Text22", &R::MomentD, 6, 3), Entry("Text21", &R::MomentD, 7, 3),
+          // The floor end carries the tension of the mid-span case of the same depth.
+          Entry("Text26", &R::AxialK, 5, 3), Entry("Text25", &R::AxialK, 6, 3), Entry("Text32", &R::AxialK, 5, 3),
+          Entry("Text31", &R::AxialK, 6, 3), Entry("Text30", &R::AxialK, 7, 3), Entry("Text35", &R::AxialD, 5, 3),
+          Entry("Text34", &R::AxialD, 6, 3), Entry("Text38", &R::AxialD, 5, 3), Entry("Text37", &R::AxialD, 6, 3),
+          Entry("Text36", &R::AxialD, 7, 3)};
+}
+
+Results<BarRoad> BarResults() {
+  using R = BarRoad;
+  return {Entry("Text6", &R::MomentK, 1, 2), Entry("Text7", &R::MomentK, 2, 2), Entry("Text33", &R::HalfMomentK, 1, 2),
+          Entry("Text24", &R::HalfMomentK, 2, 2), Entry("Text9", &R::MomentD, 1, 2), Entry("Text10", &R::MomentD, 2, 2),
+          Entry("Text18", &R::HalfMomentD, 1, 2), Entry("Text12", &R::HalfMomentD, 2, 2),
+          Entry("Text39", &R::BarForce, 1, 2), Entry("Text40", &R::BarForceD, 1, 2),
+          Entry("Text14", &R::EndMomentK, 1, 2), Entry("Text13", &R::EndMomentK, 2, 2),
+          Entry("Text17", &R::MidMomentK, 1, 2), Entry("Text16", &R::MidMomentK, 2, 2),
+          Entry("Text20", &R::EndMomentD, 1, 2), Entry("Text19", &R::EndMomentD, 2, 2),
+          Entry("Text23", &R::MidMomentD, 1, 2), Entry("Text22", &R::MidMomentD, 2, 2),
+          // One floor tension per case, shown under both sections.
+          Entry("Text26", &R::AxialK, 1, 2), Entry("Text25", &R::AxialK, 2, 2), Entry("Text32", &R::AxialK, 1, 2),
+          Entry("Text31", &R::AxialK, 2, 2), Entry("Text35", &R::AxialD, 1, 2), Entry("Text34", &R::AxialD, 2, 2),
+          Entry("Text38", &R::AxialD, 1, 2), Entry("Text37", &R::AxialD, 2, 2)};
+}
+
+bool NoBarGuard(const Module1& m) { return GuardPasses(m, m.NoBar.KBasic, m.NoBar.KAccidental); }
+bool BarGuard(const Module1& m) { return GuardPasses(m, m.Bar.KBasic, m.Bar.KAccidental); }
+
+const suite::ComputePress<Module1, NoBarRoad, NoBarRoad> kNoBarPress{&kNoBarInputs,
+                                                                     kNoBarStem,
+                                                                     NoBarGuard,
+                                                                     [](Module1& m) {
+                                                                       ComputeNoBar(m);
+                                                                       return m.NoBar;
+                                                                     },
+                                                                     NoBarResults(),
+                                                                     [](Module1& m) -> NoBarRoad& { return m.NoBar; }};
+
+const suite::ComputePress<Module1, BarRoad, BarRoad> kBarPress{&kBarInputs,
+                                                               kBarStem,
+                                                               BarGuard,
+                                                               [](Module1& m) {
+                                                                 ComputeBar(m);
+                                                                 return m.Bar;
+                                                               },
+                                                               BarResults(),
+                                                               [](Module1& m) -> BarRoad& { return m.Bar; }};
+
+// A force table: column groups (a heading over its water depths; one group
+// without a heading makes a table of one header row), then one row a
+// quantity with its unit and boxes.
+struct ForceGroup {
+  QString heading;
+  std::vector<QString> columns;
+};
+struct ForceRow {
+  QString quantity, unit;
+  std::vector<int> boxes;
+};
+
+suite::LinedTable* ForceTable(suite::FormBase* f, const std::vector<ForceGroup>& groups,
+                              const std::vector<ForceRow>& rows) {
+  const bool headings = !groups.front().heading.isEmpty();
+  const int top = headings ? 1 : 0;
+  auto* t = new suite::LinedTable(f, top + 1);
+  int col = 2;
+  for (const ForceGroup& g : groups) {
+    if (headings) t->label(0, col, g.heading, 1, static_cast<int>(g.columns.size()));
+    for (const QString& c : g.columns) t->label(top, col++, c);
+  }
+  t->label(0, 0, QString(), top + 1, 2);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const int row = top + 1 + static_cast<int>(r);
+    t->label(row, 0, rows[r].quantity);
+    t->label(row, 1, rows[r].unit);
+    for (size_t c = 0; c < rows[r].boxes.size(); ++c)
+      t->box(row, 2 + static_cast<int>(c), suite::BoxName(rows[r].boxes[c]));
+  }
+  return t;
+}
+
+const QString kFull = QStringLiteral("满槽水深");
+const QString kDesign = QStringLiteral("设计水深");
+const QString kMoment = QStringLiteral("(kN·m)");
+const QString kForce = QStringLiteral("(kN)");
+
+}  // namespace
+
+const suite::BoxTable<NoBarRoad>& NoBarInputs() { return kNoBarInputs; }
+const suite::BoxTable<BarRoad>& BarInputs() { return kBarInputs; }
+
+BasicDataForm::BasicDataForm(Road road)
+    : suite::FormBase(road == Road::NoBar ? QStringLiteral("无横杆矩形槽基本资料及内力计算成果")
+                                          : QStringLiteral("带横杆矩形槽基本资料及内力计算成果")),
+      road_(road) {
+  using suite::LabelStyle;
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
+  auto* kRow = new QHBoxLayout;
+  kRow->addWidget(suite::MakeOptionRow(this, QStringLiteral("混凝土强度等级"),
+                                       {{"Option1", "C20"}, {"Option2", "C25"}, {"Option3", "C30"}}));
+  kRow->addSpacing(16);
+  if (road == Road::NoBar) {
+    body()->addWidget(suite::MakeInputGrid(this, kNoBarInputs, 4));
+    suite::MakeCaptionedBox(this, kRow, suite::BoxOf(kNoBarInputs, "Text8"));
+    kRow->addSpacing(16);
+    suite::MakeCaptionedBox(this, kRow, suite::BoxOf(kNoBarInputs, "Text11"));
+  } else {
+    body()->addWidget(suite::MakeInputGrid(this, kBarInputs, 4));
+    suite::MakeCaptionedBox(this, kRow, suite::BoxOf(kBarInputs, "Text8"));
+    kRow->addSpacing(16);
+    suite::MakeCaptionedBox(this, kRow, suite::BoxOf(kBarInputs, "Text11"));
+  }
+  kRow->addStretch();
+  body()->addLayout(kRow);
+
+  if (road == Road::NoBar)
+    buildNoBarTables();
+  else
+    buildBarTables();
+  body()->addWidget(
+      suite::MakeLabel(this, QStringLiteral("注：弯矩符号以使内侧受拉为正；轴向力以拉力为正"), LabelStyle::Hint));
+
+  body()->addWidget(suite::MakeButtonRow(this, {{"Command1", "显示计算成果"},
+                                                {"Command2", "打印基本资料及计算成果"},
+                                                {"Command4", "查看尺寸符号图"},
+                                                {"Command5", "侧墙砼结构计算"}}));
+
+  Module1& g = Globals();
+  // The grade holds for both roads.
+  onGradeOptions({"Option1", "Option2", "Option3"}, [&g](const suite::Grade& row) { suite::StoreGrade(g, row); });
+  onClick("Command1", [this] { compute(); });
+  onClick("Command2", [this] { shell().print(this); });
+  onClick("Command4", [this] { shell().show("Form5"); });
+  onClick("Command5", [this] { shell().show(road_ == Road::NoBar ? "Form6" : "Form9"); });
+}
+
+void BasicDataForm::buildNoBarTables() {
+  using suite::LabelStyle;
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("侧墙墙底截面弯矩计算成果表"), LabelStyle::TableTitle));
+  body()->addWidget(
+      ForceTable(this, {{QString(), {kFull, kDesign}}},
+                 {{QStringLiteral("弯矩标准值"), kMoment, {6, 7}}, {QStringLiteral("弯矩设计值"), kMoment, {9, 10}}}),
+      0, Qt::AlignLeft);
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("底板内力计算成果表"), LabelStyle::TableTitle));
+  body()->addWidget(ForceTable(this,
+                               {{QStringLiteral("端  部  截  面"), {kFull, kDesign}},
+                                {QStringLiteral("跨  中  截  面"), {kFull, kDesign, QStringLiteral("半槽宽水深")}}},
+                               {{QStringLiteral("弯矩标准值"), kMoment, {14, 13, 17, 16, 15}},
+                                {QStringLiteral("弯矩设计值"), kMoment, {20, 19, 23, 22, 21}},
+                                {QStringLiteral("轴向力标准值"), kForce, {26, 25, 32, 31, 30}},
+                                {QStringLiteral("轴向力设计值"), kForce, {35, 34, 38, 37, 36}}}));
+}
+
+void BasicDataForm::buildBarTables() {
+  using suite::LabelStyle;
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("侧墙墙底截面弯矩计算成果表"), LabelStyle::TableTitle));
+  auto* wallRow = new QHBoxLayout;
+  wallRow->addWidget(ForceTable(
+      this, {{QStringLiteral("墙  底  截  面"), {kFull, kDesign}}, {QStringLiteral("半墙高截面"), {kFull, kDesign}}},
+      {{QStringLiteral("弯矩标准值"), kMoment, {6, 7, 33, 24}},
+       {QStringLiteral("弯矩设计值"), kMoment, {9, 10, 18, 12}}}));
+  // The full-flume force of one cross-bar beside the wall table.
+  auto* bar = new suite::LinedTable(this, 1);
+  bar->label(0, 0, QStringLiteral("满槽水横杆轴力"), 1, 3);
+  bar->label(1, 0, QStringLiteral("标准值："));
+  bar->box(1, 1, QStringLiteral("Text39"), QString());
+  bar->label(1, 2, kForce);
+  bar->label(2, 0, QStringLiteral("设计值："));
+  bar->box(2, 1, QStringLiteral("Text40"), QString());
+  bar->label(2, 2, kForce);
+  wallRow->addSpacing(16);
+  wallRow->addWidget(bar, 0, Qt::AlignTop);
+  wallRow->addStretch();
+  body()->addLayout(wallRow);
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("底板内力计算成果表"), LabelStyle::TableTitle));
+  body()->addWidget(ForceTable(
+      this,
+      {{QStringLiteral("端  部  截  面"), {kFull, kDesign}}, {QStringLiteral("跨  中  截  面"), {kFull, kDesign}}},
+      {{QStringLiteral("弯矩标准值"), kMoment, {14, 13, 17, 16}},
+       {QStringLiteral("弯矩设计值"), kMoment, {20, 19, 23, 22}},
+       {QStringLiteral("轴向力标准值"), kForce, {26, 25, 32, 31}},
+       {QStringLiteral("轴向力设计值"), kForce, {35, 34, 38, 37}}}));
+}
+
+void BasicDataForm::load() {
+  if (road_ == Road::NoBar)
+    suite::LoadRecord(this, Globals().NoBar, kNoBarInputs, kNoBarStem);
+  else
+    suite::LoadRecord(this, Globals().Bar, kBarInputs, kBarStem);
+}
+
+void BasicDataForm::compute() {
+  if (road_ == Road::NoBar)
+    suite::Press(this, Globals(), kNoBarPress);
+  else
+    suite::Press(this, Globals(), kBarPress);
+}
+
+}  // namespace lustrane

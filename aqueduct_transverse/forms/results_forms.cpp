@@ -1,0 +1,192 @@
+#include "calc/numtext.h"
+#include "lustrane_form_classes.h"
+#include "lustrane_forms.h"
+#include "shell/crack_form.h"
+
+namespace lustrane {
+namespace {
+
+using Does = suite::CrackButton::Does;
+using Rows = std::vector<suite::CrackRow>;
+using DesignBoxes = std::vector<suite::ResultBox<Module1>>;
+
+const QString kFullGroup = QStringLiteral("满  槽  水  深");
+const QString kDesignGroup = QStringLiteral("设  计  水  深");
+const QString kCheckCaption = QStringLiteral("显示抗裂计算成果");
+
+// The columns of one water depth in a design table.
+suite::DesignColumn MomentColumn(const char* box) {
+  return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box};
+}
+suite::DesignColumn TensionColumn(const char* box) {
+  return {{QStringLiteral("轴向力\n设计值"), QStringLiteral("(kN)")}, box};
+}
+// The steel and its ratio, tension over compression.
+std::vector<suite::DesignColumn> SteelColumns(const char* As, const char* AsC, const char* rho, const char* rhoC) {
+  return {{{QStringLiteral("钢 筋"), QStringLiteral("(cm²)")}, As, AsC},
+          {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, rho, rhoC}};
+}
+
+suite::DesignGroup Group(const QString& heading, std::vector<suite::DesignColumn> columns,
+                         const std::vector<suite::DesignColumn>& steel) {
+  columns.insert(columns.end(), steel.begin(), steel.end());
+  return {heading, std::move(columns), {QStringLiteral("受拉"), QStringLiteral("受压")}};
+}
+
+// A row of a crack table by its water depth.
+suite::CrackSectionSpec Row(const char* depth, std::vector<QString> boxes) {
+  return {QString::fromUtf8(depth), {}, 0, 0, std::move(boxes), 3};
+}
+
+// What every results form shares: the rows named by water depth, the bars
+// read as 4-byte numbers, the moment the check used shown to 0.001, and the
+// check, print and next buttons.
+suite::CrackFormSpec FamilySpec(const QString& caption, const QString& designTitle, const QString& resultTitle,
+                                const suite::CrackButton& next) {
+  suite::CrackFormSpec spec;
+  spec.caption = caption;
+  spec.layout = suite::CrackLayout::RowEach;
+  spec.designTitle = designTitle;
+  spec.resultTitle = resultTitle;
+  spec.bars = suite::BarKind::Float;
+  spec.momentDigits = 3;
+  spec.buttons = {{"Command2", kCheckCaption, Does::Compute},
+                  {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
+                  next};
+  return spec;
+}
+
+Bars BarsOf(const suite::TypedBars& b) { return {static_cast<float>(b.d), static_cast<float>(b.n)}; }
+
+suite::CrackRow Shown(const CrackRow& r) { return {r.sigmaSk, r.sigma, r.w, r.limit, r.Mk, r.Nk}; }
+
+}  // namespace
+
+suite::FormBase* MakeWallForm(WallMember member) {
+  const bool half = member == WallMember::BarHalf;
+  const QString section = half ? QStringLiteral("侧墙半墙高") : QStringLiteral("侧墙底部");
+  suite::CrackButton next{"Command3", QStringLiteral("底板端部截面混凝土结构计算"), Does::Show,
+                          member == WallMember::NoBarBottom ? "Form7" : "Form11"};
+  if (member == WallMember::BarBottom)
+    next = {"Command3", QStringLiteral("侧墙半墙高截面混凝土结构计算"), Does::Show, "Form10"};
+  suite::CrackFormSpec spec =
+      FamilySpec(section + QStringLiteral("截面混凝土结构计算"), section + QStringLiteral("正截面承载力计算成果表 "),
+                 section + QStringLiteral("截面抗裂及裂缝宽度计算成果表 "), next);
+  spec.design = {Group(kFullGroup, {MomentColumn("Text23")}, SteelColumns("Text24", "Text1", "Text25", "Text8")),
+                 Group(kDesignGroup, {MomentColumn("Text7")}, SteelColumns("Text6", "Text27", "Text5", "Text28"))};
+  spec.hint = QStringLiteral(
+      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击          “显示抗裂计算成果”按钮");
+  spec.sections = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}),
+                   Row("设计水深", {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"})};
+  spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
+                QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),
+                QStringLiteral("       2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
+
+  // The design of each case as the road's compute left it: the moment to
+  // 0.001, As to 0.01 cm2, the rest as stored.
+  DesignBoxes design;
+  const char* boxes[2][5] = {{"Text23", "Text24", "Text25", "Text1", "Text8"},
+                             {"Text7", "Text6", "Text5", "Text27", "Text28"}};
+  for (int i : {1, 2}) {
+    const auto* b = boxes[i - 1];
+    design.push_back({b[0], [member, i](const Module1& m) { return WallDesign(m, member, i).M; }, 3});
+    design.push_back({b[1], [member, i](const Module1& m) { return WallDesign(m, member, i).As; }, 2});
+    design.push_back({b[2], [member, i](const Module1& m) { return suite::NumToText(WallDesign(m, member, i).rho); }});
+    design.push_back({b[3], [member, i](const Module1& m) { return suite::NumToText(WallDesign(m, member, i).AsC); }});
+    design.push_back({b[4], [member, i](const Module1& m) { return suite::NumToText(WallDesign(m, member, i).rhoC); }});
+  }
+  return suite::MakeCrackForm<Module1>(
+      spec, Globals(), {},
+      [member](Module1& m, const std::vector<suite::TypedBars>& bars) {
+        const auto rows = CheckWallCracking(m, member, {BarsOf(bars[0]), BarsOf(bars[1])});
+        return Rows{Shown(rows[0]), Shown(rows[1])};
+      },
+      design);
+}
+
+suite::FormBase* MakeFloorForm(FloorMember member) {
+  const bool end = member == FloorMember::NoBarEnd || member == FloorMember::BarEnd;
+  const bool noBarMid = member == FloorMember::NoBarMid;
+  suite::CrackButton next;
+  switch (member) {
+    case FloorMember::NoBarEnd:
+      next = {"Command3", QStringLiteral("底板跨中截面混凝土结构计算"), Does::Show, "Form8"};
+      break;
+    case FloorMember::BarEnd:
+      next = {"Command3", QStringLiteral("底板跨中截面混凝土结构计算"), Does::Show, "Form12"};
+      break;
+    case FloorMember::NoBarMid:
+      next = {"Command3", QStringLiteral("结 束 计 算"), Does::End};
+      break;
+    case FloorMember::BarMid:
+      next = {"Command3", QStringLiteral("结  束  计  算"), Does::End};
+      break;
+  }
+  const QString designTitle = end        ? QStringLiteral("底板端部正截面承载力计算成果表")
+                              : noBarMid ? QStringLiteral("底部跨中正截面承载力计算成果表")
+                                         : QStringLiteral("底板跨中正截面承载力计算成果表");
+  suite::CrackFormSpec spec = FamilySpec(
+      end ? QStringLiteral("底板端部截面混凝土结构计算") : QStringLiteral("底板跨中截面混凝土结构计算"), designTitle,
+      end ? QStringLiteral("底板端部截面抗裂及裂缝宽度计算成果表")
+          : QStringLiteral("底板跨中截面抗裂及裂缝宽度计算成果表"),
+      next);
+  spec.axialColumn = true;
+  if (noBarMid) {
+    const auto group = [](const QString& heading, const char* M, const char* N, const char* As) {
+      return suite::DesignGroup{
+          heading, {MomentColumn(M), TensionColumn(N), {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm²)")}, As}}};
+    };
+    spec.design = {group(kFullGroup, "Text23", "Text19", "Text24"), group(kDesignGroup, "Text7", "Text20", "Text6"),
+                   group(QStringLiteral("半 槽 宽 水 深"), "Text5", "Text1", "Text8")};
+  } else {
+    spec.design = {Group(kFullGroup, {MomentColumn("Text23"), TensionColumn("Text19")},
+                         SteelColumns("Text24", "Text1", "Text25", "Text8")),
+                   Group(kDesignGroup, {MomentColumn("Text7"), TensionColumn("Text20")},
+                         SteelColumns("Text6", "Text27", "Text5", "Text28"))};
+  }
+  spec.hint = QStringLiteral(
+      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
+  spec.sections = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}),
+                   Row("设计水深", {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"})};
+  if (noBarMid)
+    spec.sections.push_back(
+        Row("半槽宽水深", {"Text28", "Text29", "Text27", "Text25", "Text33", "Text32", "Text31", "Text30"}));
+  // Form8 breaks the first line one character later.
+  spec.notes = {
+      noBarMid
+          ? QStringLiteral(
+                "说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环境的允许最大裂")
+          : QStringLiteral(
+                "说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环境的允许最大"),
+      noBarMid ? QStringLiteral("缝宽度为 0.3mm。") : QStringLiteral("裂缝宽度为 0.3mm。"),
+      QStringLiteral("2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
+
+  // The design of each row as the road's compute left it.
+  DesignBoxes design;
+  const char* boxes[3][6] = {{"Text23", "Text19", "Text24", "Text1", "Text25", "Text8"},
+                             {"Text7", "Text20", "Text6", "Text27", "Text5", "Text28"},
+                             {"Text5", "Text1", "Text8", nullptr, nullptr, nullptr}};
+  for (int k = 0; k < FloorRows(member); ++k) {
+    const auto* b = boxes[k];
+    design.push_back({b[0], [member, k](const Module1& m) { return FloorDesign(m, member, k).M; }, 3});
+    design.push_back({b[1], [member, k](const Module1& m) { return FloorDesign(m, member, k).N; }, 3});
+    design.push_back({b[2], [member, k](const Module1& m) { return FloorDesign(m, member, k).As; }, 2});
+    if (noBarMid) continue;  // no compression steel, no ratios
+    design.push_back({b[3], [member, k](const Module1& m) { return suite::NumToText(FloorDesign(m, member, k).AsC); }});
+    design.push_back({b[4], [member, k](const Module1& m) { return suite::NumToText(FloorDesign(m, member, k).rho); }});
+    design.push_back(
+        {b[5], [member, k](const Module1& m) { return suite::NumToText(FloorDesign(m, member, k).rhoC); }});
+  }
+  return suite::MakeCrackForm<Module1>(
+      spec, Globals(), {},
+      [member](Module1& m, const std::vector<suite::TypedBars>& typed) {
+        std::vector<Bars> bars;
+        for (const suite::TypedBars& b : typed) bars.push_back(BarsOf(b));
+        Rows rows;
+        for (const CrackRow& r : CheckFloorCracking(m, member, bars)) rows.push_back(Shown(r));
+        return rows;
+      },
+      design);
+}
+
+}  // namespace lustrane

@@ -1,0 +1,50 @@
+# The braced example trough: H = 3, B = 2, h = 2.5, t1 = 0.3, t = 0.25,
+# t2 = 0.3, S = 2 m (d = 0.2 m changes nothing), forces of cases 1 and 2.
+click Form1.Option1
+type Form1.Text1 "example"
+click Form1.Command3
+type Form3.Text1 "3"
+type Form3.Text2 "2"
+type Form3.Text3 "2.5"
+type Form3.Text4 "0.3"
+type Form3.Text5 "0.25"
+type Form3.Text27 "0.3"
+type Form3.Text28 "0.2"
+type Form3.Text29 "2"
+type Form3.Text8 "1.2"
+type Form3.Text11 "1.15"
+click Form3.Option2
+click Form3.Command1
+expect-no-message
+expect Form3.Text6 "17.41"
+expect Form3.Text7 "13.22"
+expect Form3.Text9 "19.09"
+expect Form3.Text10 "14.47"
+expect Form3.Text33 "-8.17"
+expect Form3.Text24 "-4.75"
+expect Form3.Text18 "-9.02"
+expect Form3.Text12 "-5.25"
+expect Form3.Text14 "11.37"
+expect Form3.Text13 "7.98"
+expect Form3.Text20 "12.5"
+expect Form3.Text19 "8.77"
+expect Form3.Text17 "-7.38"
+expect Form3.Text16 "-8.27"
+expect Form3.Text23 "-7.94"
+expect Form3.Text22 "-8.92"
+expect Form3.Text26 "35.8"
+expect Form3.Text25 "26.98"
+expect Form3.Text32 "35.8"
+expect Form3.Text31 "26.98"
+expect Form3.Text35 "39.36"
+expect Form3.Text34 "29.65"
+expect Form3.Text38 "39.36"
+expect Form3.Text37 "29.65"
+expect Form3.Text39 "18.39"
+expect Form3.Text40 "20.27"
+# The cross-bar thickness is kept in the record only.
+type Form3.Text28 "0.5"
+click Form3.Command1
+expect Form3.Text6 "17.41"
+expect Form3.Text37 "29.65"
+expect Form3.Text39 "18.39"

@@ -1,0 +1,71 @@
+# Failures never end the program. A box that is not a number: a message, no
+# result. A trough without water divides by its floor tension: a message and
+# no result kept. A crack check before any compute (Es still 0) or with a bar
+# box left empty: a message.
+click Form1.Option1
+type Form1.Text1 "demo"
+click Form1.Command2
+click Form2.Command5
+type Form6.Text2 "1.2"
+type Form6.Text3 "5"
+type Form6.Text16 "1"
+type Form6.Text17 "5"
+click Form6.Command2
+expect-message
+expect Form6.Text13 ""
+expect Form6.Text22 ""
+close Form6
+include "parts/trough_a.fs"
+click Form2.Option2
+type Form2.Text29 "2.5 kN"
+click Form2.Command1
+expect-message
+expect Form2.Text6 " "
+type Form2.Text29 "2.5"
+click Form2.Command1
+expect-no-message
+expect Form2.Text6 "27.802"
+# No water at the design depth: the floor tension of case 6 is 0.
+type Form2.Text3 "0"
+click Form2.Command1
+expect-message
+expect Form2.Text6 ""
+expect Form2.Text36 ""
+# The values of the last good press are still in force on the results form.
+click Form2.Command5
+expect Form6.Text23 "30.534"
+expect Form6.Text7 "16.555"
+type Form6.Text2 "1.2"
+type Form6.Text3 "5"
+type Form6.Text16 "1"
+click Form6.Command2
+expect-message
+expect Form6.Text13 ""
+type Form6.Text17 "0"
+click Form6.Command2
+expect-message
+expect Form6.Text13 ""
+type Form6.Text17 "5"
+click Form6.Command2
+expect-no-message
+expect Form6.Text13 "226"
+expect Form6.Text9 "176.7"
+# A zero count after a good check: a message, and the results emptied.
+type Form6.Text3 "0"
+click Form6.Command2
+expect-message
+expect Form6.Text13 ""
+expect Form6.Text9 ""
+# A floor bar of 0 on the floor forms.
+click Form6.Command3
+type Form7.Text2 "0"
+type Form7.Text3 "8"
+type Form7.Text16 "1.2"
+type Form7.Text17 "8"
+click Form7.Command2
+expect-message
+expect Form7.Text13 ""
+type Form7.Text2 "1.2"
+click Form7.Command2
+expect-no-message
+expect Form7.Text13 "121.2"

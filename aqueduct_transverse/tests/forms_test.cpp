@@ -1,0 +1,410 @@
+// The transverse aqueduct forms driven in-process, on both roads: every
+// input box refuses bad text with a message naming it, writes no file and
+// changes nothing; the K boxes are texts, written as typed and converted
+// where they are used; the guards return silently after the file; zero
+// divisors are reported and keep no results; each road keeps its own values
+// whatever the other road does; no box ever shows inf or nan.
+#include <QFile>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "calc/lustrane_calc.h"
+#include "forms/lustrane_form_classes.h"
+#include "forms/lustrane_forms.h"
+#include "testing/form_harness.h"
+
+namespace {
+
+using lustrane::Globals;
+using lustrane::Module1;
+using suite::testing::Boxes;
+using suite::testing::Entry;
+using suite::testing::FaultCase;
+
+// The worked troughs as typed (Form2 with C25, Form3 with C20).
+const std::vector<Entry> kTroughA = {{"Text1", "2.5"},  {"Text2", "3"},    {"Text3", "2"},     {"Text4", "0.3"},
+                                     {"Text5", "0.35"}, {"Text27", "0.8"}, {"Text28", "0.12"}, {"Text29", "2.5"},
+                                     {"Text8", "1.2"},  {"Text11", "1.15"}};
+const std::vector<Entry> kTroughB = {{"Text1", "3.4"},  {"Text2", "3"},    {"Text3", "2.8"},  {"Text4", "0.3"},
+                                     {"Text5", "0.25"}, {"Text27", "0.3"}, {"Text28", "0.2"}, {"Text29", "2.4"},
+                                     {"Text8", "1.2"},  {"Text11", "1.05"}};
+
+// A road's basic-data form: its worked inputs, grade option, data file,
+// result boxes and one result of the worked trough.
+struct Road {
+  const char* form;
+  const std::vector<Entry>& worked;
+  const char* grade;
+  const char* file;
+  std::vector<QString> results;
+  const char* probe;
+  const char* probeValue;
+};
+const Road kNoBar{"Form2",
+                  kTroughA,
+                  "Option2",
+                  "lustrane.dat",
+                  Boxes({6, 7, 9, 10, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 25, 26, 30, 31, 32, 34, 35, 36, 37, 38}),
+                  "Text15",
+                  "-22.976"};
+const Road kBar{
+    "Form3",
+    kTroughB,
+    "Option1",
+    "lustraneg.dat",
+    Boxes({6, 7, 9, 10, 12, 13, 14, 16, 17, 18, 19, 20, 22, 23, 24, 25, 26, 31, 32, 33, 34, 35, 37, 38, 39, 40}),
+    "Text40",
+    "26.56"};
+
+// Everything a road keeps program-wide.
+auto Checks(const lustrane::CheckArrays& c) {
+  return std::tuple(c.BarDiameter, c.BarCount, c.SteelAs, c.Ecc0, c.EccS, c.EdgeStress, c.SteelStress, c.CrackWidth);
+}
+auto State(const lustrane::NoBarRoad& r) {
+  return std::tuple_cat(
+      std::tuple(r.NetHeight, r.NetWidth, r.DesignDepth, r.WallBottomThickness, r.FloorThickness, r.CantileverLength,
+                 r.CantileverThickness, r.CrowdLoad, r.KBasic.text, r.KAccidental.text, r.SafetyFactorK,
+                 r.CantileverLoadK, r.CantileverMomentK, r.FrameSpan, r.WaterDepth, r.MomentK, r.MomentD, r.AxialK,
+                 r.AxialD, r.SteelAsc, r.CompZoneX, r.WallSteelRatio, r.FloorSteelRatio, r.SteelRatioC, r.FloorH0,
+                 r.FloorH0Prime, r.EccS2),
+      Checks(r));
+}
+auto State(const lustrane::BarRoad& r) {
+  return std::tuple_cat(
+      std::tuple(r.NetHeight, r.NetWidth, r.DesignDepth, r.WallBottomThickness, r.WallMeanThickness, r.FloorThickness,
+                 r.BarSpacing, r.BarThickness, r.KBasic.text, r.KAccidental.text, r.SafetyFactorK, r.FrameSpan,
+                 r.WaterDepth, r.MomentK, r.MomentD, r.AxialK, r.AxialD, r.HalfMomentK, r.HalfMomentD, r.EndMomentK,
+                 r.EndMomentD, r.MidMomentK, r.MidMomentD, r.BarForce, r.BarForceD),
+      std::tuple(r.BottomSteelAs, r.BottomSteelAsc, r.BottomSteelRatio, r.HalfSteelAs, r.HalfSteelRatio, r.EndSteelAs,
+                 r.EndSteelRatio, r.MidSteelAs, r.MidSteelRatio, r.MidSteelRatioC),
+      Checks(r));
+}
+auto State(const Module1& m) {
+  return std::tuple_cat(std::tuple(m.ConcreteGrade, m.fc, m.ftk, m.Ec, m.ft, m.Es), State(m.NoBar), State(m.Bar));
+}
+
+// The results forms in the order of their roads, with the bars of the
+// worked checks, their result boxes and one result of the worked check.
+struct ResultsForm {
+  const char* name;
+  std::vector<Entry> bars;
+  std::vector<QString> results;
+  const char* probe;
+  const char* probeValue;
+};
+const std::vector<QString> kWallResults = Boxes({4, 13, 14, 15, 22, 18, 9, 10, 11, 12});
+const std::vector<QString> kFloorResults = Boxes({4, 21, 13, 14, 15, 22, 18, 26, 9, 10, 11, 12});
+std::vector<QString> Form8Results() {
+  std::vector<QString> r = kFloorResults;
+  for (const QString& b : Boxes({27, 25, 33, 32, 31, 30})) r.push_back(b);
+  return r;
+}
+const std::vector<ResultsForm> kNoBarForms = {
+    {"Form6", {{"Text2", "1.2"}, {"Text3", "5"}, {"Text16", "1"}, {"Text17", "5"}}, kWallResults, "Text13", "226"},
+    {"Form7", {{"Text2", "1.2"}, {"Text3", "8"}, {"Text16", "1.2"}, {"Text17", "8"}}, kFloorResults, "Text13", "121.2"},
+    {"Form8",
+     {{"Text2", "1"}, {"Text3", "5"}, {"Text16", "1"}, {"Text17", "5"}, {"Text28", "1"}, {"Text29", "5"}},
+     Form8Results(),
+     "Text33",
+     "230"}};
+const std::vector<ResultsForm> kBarForms = {
+    {"Form9", {{"Text2", "1.4"}, {"Text3", "6"}, {"Text16", "1.2"}, {"Text17", "6"}}, kWallResults, "Text13", "156.5"},
+    {"Form10", {{"Text2", "1"}, {"Text3", "5"}, {"Text16", "1"}, {"Text17", "5"}}, kWallResults, "Text4", "-8.844"},
+    {"Form11",
+     {{"Text2", "1.4"}, {"Text3", "5"}, {"Text16", "1.2"}, {"Text17", "5"}},
+     kFloorResults,
+     "Text22",
+     "0.201"},
+    {"Form12",
+     {{"Text2", "1.4"}, {"Text3", "6"}, {"Text16", "1.4"}, {"Text17", "6"}},
+     kFloorResults,
+     "Text12",
+     "0.172"}};
+
+const QString kNotANumber = QStringLiteral("不是有效数值");
+
+class LustraneForms : public suite::testing::FormTest {
+ protected:
+  LustraneForms() : FormTest(lustrane::kProgram, [] { Globals() = Module1{}; }) {}
+
+  // A basic-data form filled with its worked trough, its grade chosen, and
+  // computed.
+  suite::FormBase* ComputeWorked(const Road& road) {
+    suite::FormBase* f = Show(road.form);
+    Fill(f, road.worked);
+    Click(f, road.grade);
+    Click(f, "Command1");
+    EXPECT_FALSE(TakeMessage()) << road.form;
+    EXPECT_EQ(Text(f, road.probe), road.probeValue) << road.form;
+    return f;
+  }
+  // Both worked troughs computed, then each results form in turn shown
+  // afresh, checked with its worked bars and handed to `test`.
+  void ForEachCheckedResultsForm(const std::function<void(const ResultsForm&, suite::FormBase*)>& test) {
+    ComputeWorked(kNoBar);
+    ComputeWorked(kBar);
+    for (const auto* forms : {&kNoBarForms, &kBarForms})
+      for (const ResultsForm& r : *forms) test(r, CheckWorked(r));
+  }
+  // A results form shown afresh and checked with its worked bars.
+  suite::FormBase* CheckWorked(const ResultsForm& r) {
+    if (Open(r.name)) Close(r.name);
+    suite::FormBase* f = Show(r.name);
+    Fill(f, r.bars);
+    Click(f, "Command2");
+    EXPECT_FALSE(TakeMessage()) << r.name;
+    EXPECT_EQ(Text(f, r.probe), r.probeValue) << r.name;
+    return f;
+  }
+};
+
+TEST_F(LustraneForms, EveryBoxOfBothBasicDataFormsRefusesBadTextWritesNothingAndChangesNothing) {
+  // The number boxes refuse what is not a number, the K boxes what a data
+  // file cannot hold (a quote, a line break).
+  const Road* roads[] = {&kNoBar, &kBar};
+  for (const Road* road : roads) {
+    suite::FormBase* f = ComputeWorked(*road);
+    const auto before = State(Globals());
+    const auto unchanged = [&](const std::string& where) {
+      EXPECT_EQ(State(Globals()), before) << road->form << " " << where;
+    };
+    if (road == &kNoBar)
+      ExpectTableRefuses(f, "Command1", lustrane::NoBarInputs(), road->file, road->results, unchanged);
+    else
+      ExpectTableRefuses(f, "Command1", lustrane::BarInputs(), road->file, road->results, unchanged);
+  }
+}
+
+TEST_F(LustraneForms, BoxTablesWriteTheRecordsOfTheRoads) {
+  // t4 before a on the open trough, S before d on the braced one, the K
+  // texts quoted as typed.
+  ComputeWorked(kNoBar);
+  EXPECT_EQ(ReadFile("lustrane.dat"), QByteArray("2.5,3,2,0.3,0.35,0.12,0.8,2.5,\"1.2\",\"1.15\"\r\n"));
+  EXPECT_EQ(suite::FormatRecord(suite::Record(lustrane::NoBarInputs(), Globals().NoBar)),
+            suite::FormatRecord(lustrane::TroughNoBarData(Globals().NoBar)));
+  ComputeWorked(kBar);
+  EXPECT_EQ(ReadFile("lustraneg.dat"), QByteArray("3.4,3,2.8,0.3,0.25,0.3,2.4,0.2,\"1.2\",\"1.05\"\r\n"));
+  EXPECT_EQ(suite::FormatRecord(suite::Record(lustrane::BarInputs(), Globals().Bar)),
+            suite::FormatRecord(lustrane::TroughBarData(Globals().Bar)));
+}
+
+TEST_F(LustraneForms, GuardsReturnSilentlyAfterWritingTheFile) {
+  struct Case {
+    const char* what;
+    bool grade;
+    const char* kBasic;
+    const char* kAccidental;
+  };
+  const Case cases[] = {{"no grade", false, "1.2", "1.1"},
+                        {"basic K 0", true, "0", "1.1"},
+                        {"accidental K 0.0", true, "1.2", "0.0"},
+                        {"accidental K 0 between blanks", true, "1.2", " 0 "}};
+  for (const Road* road : {&kNoBar, &kBar}) {
+    for (const Case& c : cases) {
+      const std::string what = std::string(road->form) + " " + c.what;
+      // Options cannot be unchosen: each case starts afresh.
+      TearDown();
+      SetUp();
+      suite::FormBase* f = Show(road->form);
+      Fill(f, road->worked);
+      Type(f, "Text8", c.kBasic);
+      Type(f, "Text11", c.kAccidental);
+      if (c.grade) Click(f, road->grade);
+      Click(f, "Command1");
+      EXPECT_FALSE(TakeMessage()) << what;
+      EXPECT_TRUE(ReadFile(road->file).endsWith(QByteArray(",\"") + c.kBasic + "\",\"" + c.kAccidental + "\"\r\n"))
+          << what;
+      for (const QString& b : road->results) EXPECT_NE(Text(f, b), "0") << what;
+      EXPECT_EQ(Globals().Es, 0.0f) << what;
+    }
+  }
+}
+
+TEST_F(LustraneForms, KThatIsNotANumberIsWrittenThenNamedAndKeepsTheResults) {
+  // Even with no grade chosen: both K texts are converted by the guard.
+  for (const Road* road : {&kNoBar, &kBar}) {
+    for (const char* box : {"Text8", "Text11"}) {
+      const std::string what = std::string(road->form) + " " + box;
+      TearDown();
+      SetUp();
+      suite::FormBase* f = Show(road->form);
+      Fill(f, road->worked);
+      Type(f, box, "1.2x");
+      Click(f, "Command1");
+      EXPECT_TRUE(TakeMessage()) << what;
+      EXPECT_TRUE(
+          LastMessage().contains(box == QStringLiteral("Text8") ? lustrane::kBoxKBasic : lustrane::kBoxKAccidental))
+          << what << ": " << LastMessage().toStdString();
+      EXPECT_TRUE(ReadFile(road->file).contains("\"1.2x\"")) << what;
+      // After a good press the results stay beside the message.
+      Type(f, box, box == QStringLiteral("Text8") ? "1.2" : road->worked.back().second);
+      Click(f, road->grade);
+      Click(f, "Command1");
+      ASSERT_FALSE(TakeMessage()) << what;
+      const std::vector<QString> shown = Texts(f, road->results);
+      const auto before = State(Globals());
+      Type(f, box, "abc");
+      Click(f, "Command1");
+      EXPECT_TRUE(TakeMessage()) << what;
+      EXPECT_EQ(Texts(f, road->results), shown) << what;
+      EXPECT_EQ(State(Globals()), before) << what;
+    }
+  }
+}
+
+TEST_F(LustraneForms, BasicDataZeroDivisorsAreReportedAndKeepNoResults) {
+  struct RoadCases {
+    const Road& road;
+    std::vector<FaultCase> cases;
+  };
+  const RoadCases roads[] = {
+      {kNoBar,
+       {{"no water at the design depth", {{"Text3", "0"}}},
+        {"no wall height", {{"Text1", "0"}, {"Text3", "0"}}},
+        {"K so large that the steel overflows", {{"Text11", "1e300"}}}}},
+      {kBar,
+       {{"no wall height", {{"Text1", "0"}}},
+        {"no span", {{"Text2", "-0.3"}}},
+        {"wall and floor of no thickness", {{"Text5", "0"}, {"Text27", "0"}}}}},
+  };
+  for (const RoadCases& rc : roads) {
+    suite::FormBase* f = ComputeWorked(rc.road);
+    const auto before = State(Globals());
+    ExpectFaultsKeepNoResults(f, "Command1", rc.road.worked, rc.cases, rc.road.results, [&](const std::string& what) {
+      EXPECT_FALSE(LastMessage().contains(kNotANumber)) << rc.road.form << " " << what;
+      // The file holds the typed inputs; the values are those of the last
+      // good press, so that a results form reads a consistent set.
+      EXPECT_FALSE(ReadFile(rc.road.file).isEmpty()) << rc.road.form << " " << what;
+      EXPECT_EQ(State(Globals()), before) << rc.road.form << " " << what;
+    });
+  }
+}
+
+TEST_F(LustraneForms, ResultsFormsShowZerosBeforeAnyComputeAndTheirChecksAreFaults) {
+  // Es is 0 until a compute passes its guard.
+  for (const auto* forms : {&kNoBarForms, &kBarForms}) {
+    for (const ResultsForm& r : *forms) {
+      suite::FormBase* f = Show(r.name);
+      ASSERT_NE(f, nullptr) << r.name;
+      for (const QString& b : Boxes({23, 7})) EXPECT_EQ(Text(f, b), "0") << r.name << " " << b.toStdString();
+      for (const QString& b : r.results) EXPECT_EQ(Text(f, b), "") << r.name << " " << b.toStdString();
+      Fill(f, r.bars);
+      Click(f, "Command2");
+      EXPECT_TRUE(TakeMessage()) << r.name;
+      EXPECT_FALSE(LastMessage().contains(kNotANumber)) << r.name;
+      for (const QString& b : r.results) EXPECT_EQ(Text(f, b), "") << r.name << " " << b.toStdString();
+      ExpectNoInfNan(f);
+    }
+  }
+}
+
+TEST_F(LustraneForms, EveryResultsFormBoxRefusesBadTextWritesNothingAndChangesNothing) {
+  ForEachCheckedResultsForm([&](const ResultsForm& r, suite::FormBase* f) {
+    const auto before = State(Globals());
+    ExpectCrackFormRefuses(f, {"lustrane.dat", "lustraneg.dat"}, [&](const std::string& where) {
+      EXPECT_EQ(State(Globals()), before) << r.name << " " << where;
+    });
+  });
+}
+
+TEST_F(LustraneForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
+  const std::vector<FaultCase> cases = {{"first row without bars", {{"Text3", "0"}}},
+                                        {"first row bars of no diameter", {{"Text2", "0"}}},
+                                        {"second row without bars", {{"Text17", "0"}}},
+                                        {"bars past the 4-byte range", {{"Text16", "1e30"}, {"Text17", "1e30"}}}};
+  ForEachCheckedResultsForm([&](const ResultsForm& r, suite::FormBase* f) {
+    const auto before = State(Globals());
+    ExpectFaultsKeepNoResults(f, "Command2", r.bars, cases, r.results, [&](const std::string& what) {
+      EXPECT_FALSE(LastMessage().contains(kNotANumber)) << r.name << " " << what;
+      EXPECT_EQ(State(Globals()), before) << r.name << " " << what;
+    });
+  });
+}
+
+TEST_F(LustraneForms, EachRoadKeepsItsOwnValuesWhateverTheOtherRoadDoes) {
+  // A saved braced project with other thicknesses than the open trough's.
+  {
+    QFile file(QStringLiteral("lustraneg.dat"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("3.4,3,2.8,0.5,0.25,0.6,2.4,0.2,\"1.2\",\"1.05\"\r\n");
+  }
+  // The open trough computed and checked alone...
+  ComputeWorked(kNoBar);
+  for (const ResultsForm& r : kNoBarForms) CheckWorked(r);
+  const auto noBarAlone = State(Globals().NoBar);
+  // ... is untouched by loading the braced project, by the braced trough's
+  // compute and by its checks.
+  shell->projectFlag = 2.0f;
+  Show("Form3");
+  EXPECT_FALSE(TakeMessage());
+  EXPECT_EQ(Globals().Bar.FloorThickness, 0.6f);
+  EXPECT_EQ(State(Globals().NoBar), noBarAlone);
+  ComputeWorked(kBar);
+  for (const ResultsForm& r : kBarForms) CheckWorked(r);
+  EXPECT_EQ(State(Globals().NoBar), noBarAlone);
+  // The open trough's forms, opened and checked again, show their own road
+  // and leave the braced one as it was.
+  const auto braced = State(Globals().Bar);
+  for (const ResultsForm& r : kNoBarForms) CheckWorked(r);
+  EXPECT_EQ(State(Globals().Bar), braced);
+  suite::FormBase* form6 = Open("Form6");
+  EXPECT_EQ(Text(form6, "Text4"), "27.802");
+  EXPECT_EQ(Text(form6, "Text23"), "30.534");
+}
+
+TEST_F(LustraneForms, CaptionsTitlesAndNotes) {
+  struct Form {
+    const char* name;
+    QString caption;
+    std::vector<QString> labels;
+  };
+  const QString hint = QStringLiteral(
+      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
+  const QString wallHint = QStringLiteral(
+      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击          “显示抗裂计算成果”按钮");
+  const QString note = QStringLiteral("注：弯矩符号以使内侧受拉为正；轴向力以拉力为正");
+  const Form forms[] = {
+      {"Form2",
+       QStringLiteral("无横杆矩形槽基本资料及内力计算成果"),
+       {QStringLiteral("基 本 资 料 表"), QStringLiteral("侧墙墙底截面弯矩计算成果表"),
+        QStringLiteral("底板内力计算成果表"), QStringLiteral("半槽宽水深"), QStringLiteral("墙顶悬臂板长"),
+        QStringLiteral("荷载偶然组合安全系数 K"), note}},
+      {"Form3",
+       QStringLiteral("带横杆矩形槽基本资料及内力计算成果"),
+       {QStringLiteral("半墙高截面"), QStringLiteral("满槽水横杆轴力"), QStringLiteral("标准值："),
+        QStringLiteral("设计值："), QStringLiteral("侧墙平均厚"), QStringLiteral("横杆间距"), note}},
+      {"Form5", QStringLiteral("结构尺寸符号示意图"), {}},
+      {"Form6",
+       QStringLiteral("侧墙底部截面混凝土结构计算"),
+       {QStringLiteral("侧墙底部正截面承载力计算成果表 "), QStringLiteral("侧墙底部截面抗裂及裂缝宽度计算成果表 "),
+        wallHint, QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。")}},
+      {"Form10",
+       QStringLiteral("侧墙半墙高截面混凝土结构计算"),
+       {QStringLiteral("侧墙半墙高正截面承载力计算成果表 "),
+        QStringLiteral("侧墙半墙高截面抗裂及裂缝宽度计算成果表 ")}},
+      {"Form7",
+       QStringLiteral("底板端部截面混凝土结构计算"),
+       {QStringLiteral("底板端部正截面承载力计算成果表"), QStringLiteral("底板端部截面抗裂及裂缝宽度计算成果表"), hint,
+        QStringLiteral("裂缝宽度为 0.3mm。")}},
+      {"Form8",
+       QStringLiteral("底板跨中截面混凝土结构计算"),
+       {QStringLiteral("底部跨中正截面承载力计算成果表"), QStringLiteral("半 槽 宽 水 深"),
+        QStringLiteral("半槽宽水深"), QStringLiteral("缝宽度为 0.3mm。")}},
+      {"Form12",
+       QStringLiteral("底板跨中截面混凝土结构计算"),
+       {QStringLiteral("底板跨中正截面承载力计算成果表"), QStringLiteral("底板跨中截面抗裂及裂缝宽度计算成果表")}},
+  };
+  for (const Form& c : forms) {
+    suite::FormBase* f = Show(c.name);
+    ASSERT_NE(f, nullptr) << c.name;
+    EXPECT_EQ(f->windowTitle(), c.caption) << c.name;
+    const std::vector<QString> labels = LabelTexts(f);
+    for (const QString& l : c.labels)
+      EXPECT_NE(std::find(labels.begin(), labels.end(), l), labels.end()) << c.name << ": " << l.toStdString();
+  }
+}
+
+}  // namespace

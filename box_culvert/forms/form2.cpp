@@ -1,0 +1,163 @@
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "calc/grades.h"
+#include "calc/vehicle.h"
+#include "morrick_form_classes.h"
+#include "morrick_forms.h"
+#include "shell/compute_press.h"
+#include "shell/look.h"
+#include "shell/shell.h"
+
+namespace morrick {
+namespace {
+
+// In conversion order (the head H0 before K, phi and c); the grid shows the
+// haunch size after the three thicknesses.
+const suite::BoxTable<Module1> kInputs = {
+    {"Text1", &Module1::B, "洞身净宽", "B (m)", 0, 0},
+    {"Text2", &Module1::H, "洞身净高 ", "H  (m)", 1, 1},
+    {"Text3", &Module1::d1, "底板厚度", "d{_1}  (m)", 2, 2},
+    {"Text4", &Module1::d2, "顶板厚度", "d{_2}  (m)", 3, 3},
+    {"Text5", &Module1::d3, "侧墙厚度", "d{_3}  (m)", 4, 4},
+    {"Text6", &Module1::Hd, "洞顶填土厚度", "H{_d}  (m)", 5, 6},
+    {"Text7", &Module1::gamma, "回填土湿重度", "(kN/m³)", 6, 7},
+    {"Text8", &Module1::Ks, "垂直土压系数", "K{_s} ", 7, 8},
+    {"Text38", &Module1::H0, "内水压力水头", "H{_o}  (m)", 11, -1, false, " 0"},
+    {"Text9", &Module1::K, "砼承载力安全系数", "K", 8, -1, false},
+    {"Text20", &Module1::phi, "土的内摩擦角", "φ", 9, 9, true, " ", "Label20"},
+    {"Text37", &Module1::c, "加腋尺寸", "c (m)", 10, 5},
+};
+
+// The thirteen forces of one load set: heading, symbol, and the boxes of the
+// characteristic and the design value.
+struct ForceColumn {
+  const char* heading;
+  const char* symbol;
+  int boxK, boxD;
+  double ForceTableRow::*value;
+};
+const ForceColumn kSlabColumns[] = {
+    {"底板结点弯矩", "M{_B}   (kN.m)", 11, 10, &ForceTableRow::MB},
+    {"底板加腋起点弯矩", "M{_1}  (kN.m)", 12, 21, &ForceTableRow::M1},
+    {"底板跨中弯矩", "M{_o1}    (kN.m)", 13, 22, &ForceTableRow::Mo1},
+    {"底板轴向力", "N{_BD}    (kN)", 14, 23, &ForceTableRow::NBD},
+    {"顶板结点弯矩", "M{_A}   (kN.m)", 15, 24, &ForceTableRow::MA},
+    {"顶板加腋起点弯矩", "M{_2}  (kN.m)", 16, 29, &ForceTableRow::M2},
+    {"顶板跨中弯矩", "M{_o2}    (kN.m)", 17, 30, &ForceTableRow::Mo2},
+    {"顶板轴向力", "N{_AC}    (kN)", 18, 31, &ForceTableRow::NAC},
+};
+const ForceColumn kWallColumns[] = {
+    {"侧墙上加腋起点弯矩", "M{_3}  (kN.m)", 19, 32, &ForceTableRow::M3},
+    {"侧墙下加腋起点弯矩", "M{_4}  (kN.m)", 25, 33, &ForceTableRow::M4},
+    {"侧墙跨间最大弯矩", "M{_o3}    (kN.m)", 26, 34, &ForceTableRow::Mo3},
+    {"侧墙下轴向力", "N{_BA}    (kN)", 27, 35, &ForceTableRow::NBA},
+    {"侧墙上轴向力", "N{_AB}    (kN)", 28, 36, &ForceTableRow::NAB},
+};
+
+std::vector<suite::ResultBox<ForceTable>> ForceResults() {
+  std::vector<suite::ResultBox<ForceTable>> boxes;
+  auto add = [&boxes](const ForceColumn& c) {
+    const auto v = c.value;
+    boxes.push_back({suite::BoxName(c.boxK), [v](const ForceTable& t) { return t.k.*v; }, 2});
+    boxes.push_back({suite::BoxName(c.boxD), [v](const ForceTable& t) { return t.d.*v; }, 2});
+  };
+  for (const ForceColumn& c : kSlabColumns) add(c);
+  for (const ForceColumn& c : kWallColumns) add(c);
+  return boxes;
+}
+
+const suite::ComputePress<Module1, ForceTable> kPress{&kInputs, kStem, GuardPasses,
+                                                      [](Module1& m) {
+                                                        Compute(m);
+                                                        return ShownForces(m);
+                                                      },
+                                                      ForceResults()};
+
+}  // namespace
+
+const suite::BoxTable<Module1>& BoxCulvertInputs() { return kInputs; }
+
+std::vector<QString> ForceBoxes() {
+  std::vector<QString> boxes;
+  for (const auto& r : kPress.results) boxes.push_back(r.box);
+  return boxes;
+}
+
+BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("内力计算成果")) {
+  using suite::LabelStyle;
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
+  body()->addWidget(suite::MakeInputGrid(this, kInputs, 10));
+
+  auto* gradeRow = new QHBoxLayout;
+  gradeRow->addWidget(
+      suite::MakeOptionRow(this, QStringLiteral("混凝土强度等级"),
+                           {{"Option1", "C15"}, {"Option2", "C20"}, {"Option3", "C25"}, {"Option4", "C30"}}));
+  gradeRow->addSpacing(16);
+  suite::MakeCaptionedBox(this, gradeRow, suite::BoxOf(kInputs, "Text9"), QStringLiteral("砼承载力安全系数 K"));
+  gradeRow->addStretch();
+  body()->addLayout(gradeRow);
+
+  auto* loadRow = new QHBoxLayout;
+  loadRow->addWidget(
+      suite::MakeOptionFrame(this, "Frame1", {}, {{"Option6", " 有汽车荷载"}, {"Option5", " 无汽车荷载"}}));
+  loadRow->addSpacing(16);
+  suite::MakeCaptionedBox(this, loadRow, suite::BoxOf(kInputs, "Text38"), QStringLiteral("内水压力水头 H{_o}  (m)"));
+  loadRow->addStretch();
+  body()->addLayout(loadRow);
+  body()->addWidget(suite::MakeLabel(
+      this, QStringLiteral("说明：  内水压力水头为顶板底面以上的内水压力，无压涵洞其值填入 0 "), LabelStyle::Hint));
+
+  body()->addWidget(suite::MakeButtonRow(this, {{"Command4", "查看结构尺寸符号示意图"},
+                                                {"Command2", "显示计算成果"},
+                                                {"Command3", "顶板钢筋混凝土结构计算"},
+                                                {"Command1", "打印基本资料及计算成果"}}));
+  buildForceTables();
+
+  Module1& g = Globals();
+  onGradeOptions({"Option1", "Option2", "Option3", "Option4"},
+                 [&g](const suite::Grade& row) { suite::StoreGrade(g, row); });
+  onClick("Option5", [&g] { g.VehicleFlag = suite::kNoVehicle; });
+  onClick("Option6", [&g] { g.VehicleFlag = suite::kWithVehicle; });
+  onClick("Command2", [this] { suite::Press(this, Globals(), kPress); });
+  onClick("Command1", [this] { shell().print(this); });
+  onClick("Command3", [this] { shell().show("Form3"); });
+  onClick("Command4", [this] { shell().show("Form6"); });
+}
+
+void BasicDataForm::buildForceTables() {
+  using suite::LabelStyle;
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("计 算 成 果 表"), LabelStyle::TableTitle));
+  // A table of columns with the rows 标准值 and 设计值 under them.
+  auto table = [this](const ForceColumn* first, const ForceColumn* last) {
+    auto* t = new suite::LinedTable(this, 2);
+    t->label(0, 0, QString(), 2, 1);
+    t->label(2, 0, QStringLiteral("标准值"));
+    t->label(3, 0, QStringLiteral("设计值"));
+    int col = 1;
+    for (const ForceColumn* c = first; c != last; ++c, ++col) {
+      t->label(0, col, QString::fromUtf8(c->heading));
+      t->label(1, col, QString::fromUtf8(c->symbol));
+      t->box(2, col, suite::BoxName(c->boxK), QString());
+      t->box(3, col, suite::BoxName(c->boxD), QString());
+    }
+    return t;
+  };
+  body()->addWidget(table(std::begin(kSlabColumns), std::end(kSlabColumns)), 0, Qt::AlignLeft);
+  auto* wallRow = new QHBoxLayout;
+  wallRow->addWidget(table(std::begin(kWallColumns), std::end(kWallColumns)));
+  // The note beside the wall table, a line for each of its parts (the runs
+  // of blanks that part them in one text would wrap anywhere).
+  wallRow->addWidget(suite::MakeNotes(
+      this, {},
+      {QStringLiteral("[说明]"), QStringLiteral("1. 加腋起点及垮间弯矩符号以使洞壁内侧受拉为正，外侧受拉为负；"),
+       QStringLiteral("2.结点弯矩取绝对值，符号均为正；"), QStringLiteral("3. 轴向力以压力为正，拉力为负。")},
+      LabelStyle::Hint));
+  wallRow->addStretch();
+  body()->addLayout(wallRow);
+}
+
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kStem); }
+
+}  // namespace morrick

@@ -1,0 +1,144 @@
+#include "calc/numtext.h"
+#include "morrick_form_classes.h"
+#include "morrick_forms.h"
+#include "shell/crack_form.h"
+
+namespace morrick {
+namespace {
+
+using Does = suite::CrackButton::Does;
+
+// What each results form calls itself and its sections, and where it leads.
+struct FormText {
+  QString caption, designTitle, resultTitle;
+  QString spanGroup, haunchGroup;  // headings over the design table's two sections
+  QString spanRow;                 // the first section's row in the crack table
+  suite::CrackButton next;
+  int spanAxialDigits;  // the first row's axial force (the side wall's is a mean)
+};
+
+FormText TextOf(ResultsForm form) {
+  switch (form) {
+    case ResultsForm::TopSlab:
+      return {QStringLiteral("顶板混凝土结构计算"),
+              QStringLiteral("顶板正截面承载力计算成果表 "),
+              QStringLiteral("顶板抗裂及裂缝宽度计算成果表 "),
+              QStringLiteral("跨 中 截 面"),
+              QStringLiteral("加 腋 起 点 截 面"),
+              QStringLiteral("跨中截面"),
+              {"Command3", QStringLiteral("底板钢筋混凝土结构计算"), Does::Show, "Form4"},
+              1};
+    case ResultsForm::BottomSlab:
+      return {QStringLiteral("底板混凝土结构计算"),
+              QStringLiteral("底板正截面承载力计算成果表 "),
+              QStringLiteral("底板抗裂及裂缝宽度计算成果表 "),
+              QStringLiteral("跨 中 截 面"),
+              QStringLiteral("加 腋 起 点 截 面"),
+              QStringLiteral("跨中截面"),
+              {"Command3", QStringLiteral("侧墙钢筋混凝土结构计算"), Does::Show, "Form5"},
+              1};
+    case ResultsForm::SideWall:
+      break;
+  }
+  return {QStringLiteral("侧墙混凝土结构计算"),
+          QStringLiteral("侧墙正截面承载力计算成果表 "),
+          QStringLiteral("侧墙抗裂及裂缝宽度计算成果表 "),
+          QStringLiteral("跨 间 截 面"),
+          QStringLiteral(" 加 腋 起 点 截 面"),
+          QStringLiteral("跨间截面"),
+          {"Command3", QStringLiteral("结 束 计 算"), Does::End},
+          2};
+}
+
+std::vector<QString> Notes(ResultsForm form) {
+  const QString crack =
+      QStringLiteral(" 按限裂控制时，计算最大裂缝宽度值应小于允许值， 箱涵洞所处的环境为二类，二类环境的允许最");
+  const QString width = QStringLiteral("         大裂缝宽度为 0.3mm。");
+  const QString stress = QStringLiteral(" 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。");
+  if (form != ResultsForm::SideWall)
+    return {QStringLiteral("说明： 1.") + crack, width, QStringLiteral("      2.") + stress};
+  return {
+      QStringLiteral("说明： 1.加腋起点截面各项计算成果数据为上加腋起点截面及下加腋起点截面各项计算成果数据的大值。"),
+      QStringLiteral("      2.") + crack, width, QStringLiteral("      3.") + stress};
+}
+
+// The design of one section as the upper table shows it.
+std::vector<suite::ResultBox<Module1>> DesignBoxes(ResultsForm form) {
+  using R = suite::ResultBox<Module1>;
+  struct Column {
+    const char *M, *N, *As, *AsComp, *rho, *rhoComp;
+    DesignColumn DesignTable::*section;
+  };
+  std::vector<R> boxes;
+  for (const Column& c : {Column{"Text23", "Text19", "Text24", "Text1", "Text25", "Text8", &DesignTable::span},
+                          Column{"Text7", "Text20", "Text6", "Text27", "Text5", "Text28", &DesignTable::haunch}}) {
+    const auto s = c.section;
+    auto of = [form, s](const Module1& m) { return ShownDesign(m, form).*s; };
+    boxes.push_back(R{c.M, [of](const Module1& m) { return of(m).M; }, 2});
+    boxes.push_back(R{c.N, [of](const Module1& m) { return of(m).N; }, 2});
+    boxes.push_back(R{c.As, [of](const Module1& m) { return of(m).As; }, 2});
+    boxes.push_back(R{c.AsComp, [of](const Module1& m) { return suite::NumToText(of(m).AsComp); }});
+    boxes.push_back(R{c.rho, [of](const Module1& m) { return suite::NumToText(of(m).rho); }});
+    boxes.push_back(R{c.rhoComp, [of](const Module1& m) { return suite::NumToText(of(m).rhoComp); }});
+  }
+  return boxes;
+}
+
+suite::DesignGroup Group(const QString& heading, const char* M, const char* N, const char* As, const char* AsComp,
+                         const char* rho, const char* rhoComp) {
+  return {heading,
+          {{{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, M},
+           {{QStringLiteral("轴向力\n设计值"), QStringLiteral("(kN)")}, N},
+           {{QStringLiteral("钢筋面积"), QStringLiteral("(cm²)")}, As, AsComp},
+           {{QStringLiteral("配筋率"), QStringLiteral("(%)")}, rho, rhoComp}},
+          {QStringLiteral("受拉"), QStringLiteral("受压")}};
+}
+
+suite::CrackRow Shown(const CrackRowShown& s) { return {s.sigmaSk, s.sigmaCt, s.w, s.limit, s.Mk, s.Nk}; }
+
+}  // namespace
+
+suite::FormBase* MakeResultsForm(ResultsForm form) {
+  const FormText text = TextOf(form);
+  suite::CrackFormSpec spec;
+  spec.caption = text.caption;
+  spec.layout = suite::CrackLayout::RowEach;
+  spec.designTitle = text.designTitle;
+  spec.design = {Group(text.spanGroup, "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
+                 Group(text.haunchGroup, "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")};
+  spec.hint = QStringLiteral(
+      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
+  spec.resultTitle = text.resultTitle;
+  spec.axialColumn = true;
+  spec.sections = {
+      {text.spanRow,
+       {},
+       0,
+       0,
+       {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"},
+       text.spanAxialDigits},
+      {QStringLiteral("加腋起点截面"),
+       {},
+       0,
+       0,
+       {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"},
+       3},
+  };
+  spec.bars = suite::BarKind::Float;
+  spec.momentDigits = 2;
+  spec.notes = Notes(form);
+  spec.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
+                  text.next,
+                  {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print}};
+  return suite::MakeCrackForm<Module1>(
+      spec, Globals(), {},
+      [form](Module1& m, const std::vector<suite::TypedBars>& bars) {
+        // The boxes were read as 4-byte values; the widened values narrow back exactly.
+        auto typed = [](const suite::TypedBars& b) { return Bars{static_cast<float>(b.d), static_cast<float>(b.n)}; };
+        const CrackCheck c = CheckCracks(m, form, typed(bars[0]), typed(bars[1]));
+        return std::vector<suite::CrackRow>{Shown(c.shown1), Shown(c.shown2)};
+      },
+      DesignBoxes(form));
+}
+
+}  // namespace morrick

@@ -1,0 +1,11 @@
+# One printed image of each form that has a print button.
+foreach(form Form1 Form2 Form3 Form4 Form5)
+  file(GLOB printed "${WORK}/${form}-print-*.pdf")
+  if(NOT printed)
+    message(FATAL_ERROR "${form} printed nothing")
+  endif()
+  file(SIZE "${printed}" size)
+  if(size LESS 1000)
+    message(FATAL_ERROR "${form}'s print is empty")
+  endif()
+endforeach()

@@ -1,0 +1,345 @@
+// The box culvert forms driven in-process: every input box of Form2 and every
+// bar box of the results forms refuses bad text with a message naming it,
+// writes no file and changes nothing; the guard returns silently after the
+// file; zero divisors, a wall without a zero-shear point and checks before
+// any compute are reported and keep no results; no box shows inf or nan.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "forms/morrick_form_classes.h"
+#include "forms/morrick_forms.h"
+#include "testing/form_harness.h"
+
+namespace {
+
+using morrick::Globals;
+using morrick::Module1;
+using suite::testing::Boxes;
+using suite::testing::Entry;
+using suite::testing::FaultCase;
+
+// The first worked culvert (C25, no vehicle, no internal head).
+const std::vector<Entry> kWorked = {{"Text1", "2"},   {"Text2", "2"},   {"Text3", "0.3"},   {"Text4", "0.3"},
+                                    {"Text5", "0.3"}, {"Text6", "2.2"}, {"Text7", "18"},    {"Text8", "1.2"},
+                                    {"Text9", "1.2"}, {"Text20", "30"}, {"Text37", "0.15"}, {"Text38", "0"}};
+const QByteArray kWorkedRecord = "2,2,0.3,0.3,0.3,2.2,18,1.2,1.2,30,0.15,0\r\n";
+
+// The bars of its crack checks, per results form.
+const std::vector<Entry> kBars[] = {
+    {{"Text2", "1.2"}, {"Text3", "5"}, {"Text16", "1.2"}, {"Text17", "5"}},
+    {{"Text2", "1.2"}, {"Text3", "6"}, {"Text16", "1.2"}, {"Text17", "5"}},
+    {{"Text2", "1.2"}, {"Text3", "5"}, {"Text16", "1.4"}, {"Text17", "5"}},
+};
+const char* const kResultsForms[] = {"Form3", "Form4", "Form5"};
+// The lower table's results: moment, axial force, steel stress, edge
+// stress, limit and width of both rows.
+const std::vector<QString> kCrackResults = Boxes({4, 21, 13, 14, 15, 22, 18, 26, 9, 10, 11, 12});
+
+auto Inputs(const Module1& m) {
+  return std::tuple(m.B, m.H, m.d1, m.d2, m.d3, m.Hd, m.gamma, m.Ks, m.K, m.phi, m.c, m.H0);
+}
+auto Results(const Module1& m) {
+  return std::tuple(m.Es, m.loadsK.qt, m.loadsD.qb, m.forcesK.Mo3, m.forcesD.Mo3, m.forcesD.NAC, m.SectionMoment,
+                    m.SteelAs, m.SteelAsc, m.SteelRatio, m.Ecc0, m.EccS);
+}
+auto Cracks(const Module1& m) {
+  return std::tuple(m.BarArea, m.EdgeStress, m.SteelStress, m.CrackWidth, m.Ecc0, m.EccS);
+}
+
+const QString kNotANumber = QStringLiteral("不是有效数值");
+
+class MorrickForms : public suite::testing::FormTest {
+ protected:
+  MorrickForms() : FormTest(morrick::kProgram, [] { Globals() = Module1{}; }) {}
+
+  suite::FormBase* ComputeWorked() {
+    suite::FormBase* f = Show("Form2");
+    Fill(f, kWorked);
+    Click(f, "Option3");
+    Click(f, "Option5");
+    Click(f, "Command2");
+    EXPECT_FALSE(TakeMessage()) << LastMessage().toStdString();
+    EXPECT_EQ(Text(f, "Text10"), "23.37");
+    return f;
+  }
+
+  // Form3, Form4 and Form5 opened in turn from Form2, each with the worked
+  // bars typed and checked.
+  std::vector<suite::FormBase*> CheckAll(suite::FormBase* form2) {
+    std::vector<suite::FormBase*> forms;
+    suite::FormBase* from = form2;
+    for (int i = 0; i < 3; ++i) {
+      Click(from, "Command3");
+      suite::FormBase* f = Open(kResultsForms[i]);
+      EXPECT_NE(f, nullptr) << kResultsForms[i];
+      if (!f) return forms;
+      Fill(f, kBars[i]);
+      Click(f, "Command2");
+      EXPECT_FALSE(TakeMessage()) << kResultsForms[i] << ": " << LastMessage().toStdString();
+      forms.push_back(f);
+      from = f;
+    }
+    return forms;
+  }
+};
+
+TEST_F(MorrickForms, EveryForm2BoxRefusesBadTextWritesNothingAndChangesNothing) {
+  suite::FormBase* f = ComputeWorked();
+  const Module1 before = Globals();
+  ExpectTableRefuses(f, "Command2", morrick::BoxCulvertInputs(), "morrick.dat", morrick::ForceBoxes(),
+                     [&](const std::string& where) {
+                       EXPECT_TRUE(LastMessage().contains(kNotANumber)) << where;
+                       EXPECT_EQ(Inputs(Globals()), Inputs(before)) << where;
+                       EXPECT_EQ(Results(Globals()), Results(before)) << where;
+                     });
+}
+
+TEST_F(MorrickForms, BoxesAreConvertedInTheirOrderAndTheRecordKeepsItsOwn) {
+  // Conversion: Text1 to Text8, then the head, K, phi and c. With every
+  // box bad, each message names the next box of that order.
+  suite::FormBase* f = Show("Form2");
+  const char* order[] = {"Text1", "Text2", "Text3",  "Text4", "Text5",  "Text6",
+                         "Text7", "Text8", "Text38", "Text9", "Text20", "Text37"};
+  for (const char* box : order) Type(f, box, "x");
+  for (const char* box : order) {
+    Click(f, "Command2");
+    ASSERT_TRUE(TakeMessage()) << box;
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral("（%1）").arg(box)))
+        << box << ": " << LastMessage().toStdString();
+    Type(f, box, "1");
+  }
+  // The record: B, H, d1, d2, d3, Hd, gamma, Ks, K, phi, c, H0.
+  Fill(f, kWorked);
+  Click(f, "Command2");
+  EXPECT_EQ(ReadFile("morrick.dat"), kWorkedRecord);
+}
+
+TEST_F(MorrickForms, GuardsReturnSilentlyAfterWritingTheFile) {
+  struct Case {
+    const char* what;
+    bool grade, vehicle;
+    const char* K;
+  };
+  const Case cases[] = {{"no grade", false, true, "1.2"},
+                        {"no vehicle choice", true, false, "1.2"},
+                        {"K 0", true, true, "0"},
+                        {"nothing chosen", false, false, "1.2"}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    suite::FormBase* f = Show("Form2");
+    Fill(f, kWorked);
+    Type(f, "Text9", c.K);
+    if (c.grade) Click(f, "Option3");
+    if (c.vehicle) Click(f, "Option5");
+    Click(f, "Command2");
+    EXPECT_FALSE(TakeMessage()) << c.what;
+    EXPECT_EQ(ReadFile("morrick.dat"), QByteArray("2,2,0.3,0.3,0.3,2.2,18,1.2,") + c.K + ",30,0.15,0\r\n") << c.what;
+    for (const QString& text : Texts(f, morrick::ForceBoxes())) EXPECT_EQ(text, "") << c.what;
+    EXPECT_EQ(Results(Globals()), Results(Module1{})) << c.what;
+  }
+}
+
+TEST_F(MorrickForms, ZeroDivisorsAndAWallWithoutZeroShearAreReportedAndKeepNoResults) {
+  suite::FormBase* f = ComputeWorked();
+  const Module1 before = Globals();
+  const std::vector<FaultCase> cases = {
+      {"gamma = 0", {{"Text7", "0"}}},
+      {"H = 0: equal wall pressures", {{"Text2", "0"}}},
+      {"bottom slab of no thickness", {{"Text3", "0"}}},
+      {"top slab of no thickness", {{"Text4", "0"}}},
+      {"wall of no thickness", {{"Text5", "0"}}},
+      {"no half span", {{"Text1", "-0.3"}}},
+      {"a low culvert with thick walls: no zero shear in the wall",
+       {{"Text2", "0.5"}, {"Text3", "0.2"}, {"Text4", "0.2"}, {"Text5", "0.6"}, {"Text6", "0.3"}}},
+      {"moments past the 4-byte range", {{"Text1", "1e30"}}},
+  };
+  ExpectFaultsKeepNoResults(f, "Command2", kWorked, cases, morrick::ForceBoxes(), [&](const std::string& what) {
+    EXPECT_FALSE(LastMessage().contains(kNotANumber)) << what;
+    EXPECT_EQ(Results(Globals()), Results(before)) << what;
+    EXPECT_EQ(Inputs(Globals()), Inputs(before)) << what;
+  });
+  // The wall's fault names what is wrong.
+  Fill(f, kWorked);
+  Fill(f, cases[6].boxes);
+  Click(f, "Command2");
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_TRUE(LastMessage().contains(QString::fromUtf8(morrick::kNoZeroShear))) << LastMessage().toStdString();
+}
+
+TEST_F(MorrickForms, EveryResultsFormBoxRefusesBadTextAndChangesNothing) {
+  const std::vector<suite::FormBase*> forms = CheckAll(ComputeWorked());
+  ASSERT_EQ(forms.size(), 3u);
+  ASSERT_TRUE(QFile::remove("morrick.dat"));
+  for (size_t i = 0; i < forms.size(); ++i) {
+    const Module1 before = Globals();
+    ExpectCrackFormRefuses(forms[i], {"morrick.dat"}, [&](const std::string& where) {
+      EXPECT_TRUE(LastMessage().contains(kNotANumber)) << kResultsForms[i] << " " << where;
+      EXPECT_EQ(Cracks(Globals()), Cracks(before)) << kResultsForms[i] << " " << where;
+      EXPECT_EQ(Inputs(Globals()), Inputs(before)) << kResultsForms[i] << " " << where;
+    });
+  }
+}
+
+TEST_F(MorrickForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
+  const std::vector<suite::FormBase*> forms = CheckAll(ComputeWorked());
+  ASSERT_EQ(forms.size(), 3u);
+  for (size_t i = 0; i < forms.size(); ++i) {
+    const Module1 before = Globals();
+    ExpectFaultsKeepNoResults(forms[i], "Command2", kBars[i],
+                              {{"no span bars", {{"Text3", "0"}}},
+                               {"span bars of no diameter", {{"Text2", "0"}}},
+                               {"no haunch bars", {{"Text17", "0"}}},
+                               {"haunch bars of no diameter", {{"Text16", "0"}}}},
+                              kCrackResults, [&](const std::string& what) {
+                                EXPECT_FALSE(LastMessage().contains(kNotANumber)) << kResultsForms[i] << " " << what;
+                                EXPECT_EQ(Cracks(Globals()), Cracks(before)) << kResultsForms[i] << " " << what;
+                              });
+  }
+}
+
+TEST_F(MorrickForms, CrackChecksBeforeAnyComputeAreFaults) {
+  // Es and the section depths come from a compute past the guard.
+  struct Before {
+    const char* what;
+    bool grade, compute;
+  };
+  for (const Before& c : {Before{"nothing computed", true, false}, Before{"computed without a grade", false, true}}) {
+    for (int i = 0; i < 3; ++i) {
+      TearDown();
+      SetUp();
+      suite::FormBase* f = Show("Form2");
+      Fill(f, kWorked);
+      if (c.grade) Click(f, "Option3");
+      Click(f, "Option5");
+      if (c.compute) Click(f, "Command2");
+      EXPECT_FALSE(TakeMessage()) << c.what;
+      for (int k = 0; k <= i; ++k) {
+        Click(f, "Command3");
+        f = Open(kResultsForms[k]);
+        ASSERT_NE(f, nullptr);
+      }
+      // The upper table shows the zeros of no design.
+      EXPECT_EQ(Text(f, "Text24"), "0") << c.what;
+      Fill(f, kBars[i]);
+      Click(f, "Command2");
+      EXPECT_TRUE(TakeMessage()) << kResultsForms[i] << " " << c.what;
+      EXPECT_FALSE(LastMessage().contains(kNotANumber)) << kResultsForms[i] << " " << c.what;
+      for (const QString& text : Texts(f, kCrackResults)) EXPECT_EQ(text, "") << kResultsForms[i] << " " << c.what;
+      EXPECT_EQ(Cracks(Globals()), Cracks(Module1{})) << kResultsForms[i] << " " << c.what;
+      ExpectNoInfNan(f);
+    }
+  }
+}
+
+TEST_F(MorrickForms, OpenResultsFormsKeepTheirFirstDesignUntilShownAfresh) {
+  suite::FormBase* form2 = ComputeWorked();
+  Click(form2, "Command3");
+  suite::FormBase* form3 = Open("Form3");
+  ASSERT_NE(form3, nullptr);
+  EXPECT_EQ(Text(form3, "Text23"), "23.84");
+  // A deeper fill: the open form keeps what it showed; shown again after
+  // being closed, it shows the new design.
+  Type(form2, "Text6", "3");
+  Click(form2, "Command2");
+  ASSERT_FALSE(TakeMessage());
+  Click(form2, "Command3");
+  EXPECT_EQ(Text(form3, "Text23"), "23.84");
+  form3->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  Click(form2, "Command3");
+  form3 = Open("Form3");
+  ASSERT_NE(form3, nullptr);
+  EXPECT_NE(Text(form3, "Text23"), "23.84");
+}
+
+TEST_F(MorrickForms, AnInternalHeadShowsEveryAxialForceAsTensionAlsoOnTheCompressionRoad) {
+  // Half a metre of head leaves every characteristic load of the worked
+  // culvert positive: the sections are designed and checked as compressed,
+  // yet every axial force is shown with a minus sign.
+  suite::FormBase* f = ComputeWorked();
+  Type(f, "Text38", "0.5");
+  Click(f, "Command2");
+  ASSERT_FALSE(TakeMessage()) << LastMessage().toStdString();
+  ASSERT_TRUE(morrick::CompressionRoad(Globals().loadsK));
+  for (const QString& box : Boxes({14, 18, 27, 28, 23, 31, 35, 36}))
+    EXPECT_TRUE(Text(f, box).startsWith('-')) << box.toStdString() << " " << Text(f, box).toStdString();
+  suite::FormBase* from = f;
+  for (int i = 0; i < 3; ++i) {
+    Click(from, "Command3");
+    suite::FormBase* r = Open(kResultsForms[i]);
+    ASSERT_NE(r, nullptr);
+    Fill(r, kBars[i]);
+    Click(r, "Command2");
+    ASSERT_FALSE(TakeMessage()) << kResultsForms[i] << ": " << LastMessage().toStdString();
+    for (const QString& box : Boxes({19, 20, 21, 26}))
+      EXPECT_TRUE(Text(r, box).startsWith('-'))
+          << kResultsForms[i] << " " << box.toStdString() << " " << Text(r, box).toStdString();
+    from = r;
+  }
+}
+
+TEST_F(MorrickForms, CaptionsOfTheSixForms) {
+  const std::pair<const char*, QString> forms[] = {
+      {"Form1", QStringLiteral("程序编制说明")},       {"Form2", QStringLiteral("内力计算成果")},
+      {"Form3", QStringLiteral("顶板混凝土结构计算")}, {"Form4", QStringLiteral("底板混凝土结构计算")},
+      {"Form5", QStringLiteral("侧墙混凝土结构计算")}, {"Form6", QStringLiteral("尺寸符号示意图")}};
+  for (const auto& [name, caption] : forms) {
+    suite::FormBase* f = Show(name);
+    ASSERT_NE(f, nullptr) << name;
+    EXPECT_EQ(f->windowTitle(), caption) << name;
+  }
+  // The titles and headings the results forms carry.
+  const std::vector<QString> form5 = LabelTexts(Open("Form5"));
+  for (const QString& text :
+       {QStringLiteral("侧墙正截面承载力计算成果表 "), QStringLiteral("侧墙抗裂及裂缝宽度计算成果表 "),
+        QStringLiteral("跨 间 截 面"), QStringLiteral(" 加 腋 起 点 截 面"), QStringLiteral("跨间截面"),
+        QStringLiteral("加腋起点截面"), QStringLiteral("受拉"), QStringLiteral("受压"),
+        QStringLiteral(
+            "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮"),
+        QStringLiteral(
+            "说明： 1.加腋起点截面各项计算成果数据为上加腋起点截面及下加腋起点截面各项计算成果数据的大值。")})
+    EXPECT_NE(std::find(form5.begin(), form5.end(), text), form5.end()) << text.toStdString();
+  const std::vector<QString> form2 = LabelTexts(Open("Form2"));
+  for (const QString& text :
+       {QStringLiteral("基 本 资 料 表"), QStringLiteral("计 算 成 果 表"), QStringLiteral("标准值"),
+        QStringLiteral("设计值"), QStringLiteral("侧墙跨间最大弯矩"), QStringLiteral("[说明]"),
+        QStringLiteral("1. 加腋起点及垮间弯矩符号以使洞壁内侧受拉为正，外侧受拉为负；"),
+        QStringLiteral("2.结点弯矩取绝对值，符号均为正；"), QStringLiteral("3. 轴向力以压力为正，拉力为负。"),
+        QStringLiteral("说明：  内水压力水头为顶板底面以上的内水压力，无压涵洞其值填入 0 ")})
+    EXPECT_NE(std::find(form2.begin(), form2.end(), text), form2.end()) << text.toStdString();
+}
+
+// The crack table of an eccentric section: each row's boxes on one line in
+// the order bars, moment, axial force, results; the design table's tension
+// row above its compression row, and the moment box spanning both.
+TEST_F(MorrickForms, EccentricCrackTableLaysOutItsRowsAndTheDesignItsTwoSteelRows) {
+  suite::FormBase* f = Show("Form3");
+  ASSERT_NE(f, nullptr);
+  f->show();
+  auto at = [&](const char* box) { return f->box(box)->mapTo(f, QPoint(0, 0)); };
+  for (const auto& row : {Boxes({2, 3, 4, 21, 13, 14, 15, 22}), Boxes({16, 17, 18, 26, 9, 10, 11, 12})}) {
+    for (size_t k = 1; k < row.size(); ++k) {
+      const QPoint a = f->box(row[k - 1])->mapTo(f, QPoint(0, 0)), b = f->box(row[k])->mapTo(f, QPoint(0, 0));
+      EXPECT_EQ(a.y(), b.y()) << row[k].toStdString();
+      EXPECT_LT(a.x(), b.x()) << row[k].toStdString();
+    }
+  }
+  EXPECT_LT(at("Text2").y() + f->box("Text2")->height(), at("Text16").y() + 1);
+  for (const auto& [tension, compression] : {std::pair{"Text24", "Text1"}, std::pair{"Text25", "Text8"},
+                                             std::pair{"Text6", "Text27"}, std::pair{"Text5", "Text28"}}) {
+    EXPECT_EQ(at(tension).x(), at(compression).x()) << tension;
+    EXPECT_LT(at(tension).y(), at(compression).y()) << tension;
+  }
+  const int middle = at("Text23").y() + f->box("Text23")->height() / 2;
+  EXPECT_GT(middle, at("Text24").y() + f->box("Text24")->height() / 2);
+  EXPECT_LT(middle, at("Text1").y() + f->box("Text1")->height() / 2);
+}
+
+}  // namespace

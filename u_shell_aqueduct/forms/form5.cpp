@@ -1,0 +1,93 @@
+#include "calc/tavolen_design.h"
+#include "calc/tavolen_tables.h"
+#include "shell/compute_press.h"
+#include "shell/look.h"
+#include "shell/shell.h"
+#include "tavolen_form_classes.h"
+#include "tavolen_forms.h"
+
+namespace tavolen {
+namespace {
+
+using Table = LongitudinalTable;
+
+// A row of a results table: caption, symbol, unit, the value and the boxes
+// of the upper (design water depth) and lower (check water depth) table.
+struct Row {
+  const char* caption;
+  const char* symbol;
+  const char* unit;
+  Shown Table::*value;
+  int upper, lower;
+};
+// In the order of the tables, left pair then right pair; [sigma] alone.
+const Row kRows[] = {
+    {"槽壳截面对截面重心轴的惯性矩 ", "I", "(m⁴)", &Table::I, 1, 22},
+    {"计算截面重心轴以下面积对截面重心轴的面积矩 ", "S", "(m³)", &Table::S, 9, 18},
+    {"跨中最大弯矩标准值 ", "M{_k} ", "(kN·m)", &Table::Mk, 2, 23},
+    {"跨中最大弯矩设计值 ", "M", "(kN·m)", &Table::Md, 4, 25},
+    {"跨中槽底最大拉应力", "σ", "(MPa)", &Table::sigma, 3, 24},
+    {"槽壳重心轴以下截面总拉力", "T", "(N)", &Table::T, 5, 26},
+    {"支座截面最大主拉应力", "P{_Z} ", "(MPa)", &Table::tau, 7, 28},
+    {"计算所需受拉钢筋面积", "A{_s} ", "(mm²)", &Table::As, 6, 27},
+    {"混凝土拉应力限制值 ", "[σ]", "(MPa)", &Table::limit, 8, 29},
+};
+
+// The boxes of one table in the order they are filled.
+std::vector<suite::ResultBox<Table>> Boxes(int Row::*box) {
+  std::vector<suite::ResultBox<Table>> boxes;
+  for (int n : {0, 1, 2, 3, 4, 5, 7, 6, 8}) {
+    const Row& r = kRows[n];
+    boxes.push_back({suite::BoxName(r.*box), [v = r.value](const Table& t) { return ShownText(t.*v); }});
+  }
+  return boxes;
+}
+
+suite::LinedTable* ResultTable(suite::FormBase* form, int Row::*box) {
+  auto* t = new suite::LinedTable(form, 0);
+  for (int n = 0; n < 9; ++n) {
+    const Row& r = kRows[n];
+    const int row = n / 2, col = 4 * (n % 2);
+    t->label(row, col, QString::fromUtf8(r.caption));
+    t->label(row, col + 1, QString::fromUtf8(r.symbol));
+    t->label(row, col + 2, QString::fromUtf8(r.unit));
+    t->box(row, col + 3, suite::BoxName(r.*box), "");
+  }
+  return t;
+}
+
+class Form5 : public suite::FormBase {
+ public:
+  Form5() : suite::FormBase(QStringLiteral("纵向内力及钢筋计算成果")) {
+    using suite::LabelStyle;
+    body()->addWidget(suite::MakeLabel(this, QStringLiteral("槽身纵向设计水深计算成果表"), LabelStyle::TableTitle), 0,
+                      Qt::AlignHCenter);
+    body()->addWidget(ResultTable(this, &Row::upper));
+    body()->addWidget(suite::MakeLabel(this, QStringLiteral("槽身纵向校核水深计算成果表"), LabelStyle::TableTitle), 0,
+                      Qt::AlignHCenter);
+    body()->addWidget(ResultTable(this, &Row::lower));
+    body()->addWidget(suite::MakeButtonRow(this, {{"Command1", "打印纵向计算成果"}, {"Command4", "显示横向计算成果"}}));
+    onClick("Command1", [this] { shell().print(this); });
+    onClick("Command4", [this] { transverse(); });
+  }
+
+  // The lower table first (check water depth), then the upper.
+  void load() override {
+    suite::ShowResults(this, Boxes(&Row::lower), LongitudinalTableOf(Globals(), kCheckDepth));
+    suite::ShowResults(this, Boxes(&Row::upper), LongitudinalTableOf(Globals(), kDesignDepth));
+  }
+
+ private:
+  // The force method, then the cross-bar; the force tables show them.
+  void transverse() {
+    Module1& g = Globals();
+    suite::ComputeAndShow<Module1, TransverseButtonTrace>(this, g, g, {}, ComputeTransverse, {},
+                                                          [this] { shell().show("Form3"); });
+  }
+};
+
+}  // namespace
+
+suite::FormBase* MakeForm5() { return new Form5; }
+
+}  // namespace tavolen

@@ -1,0 +1,32 @@
+#pragma once
+#include "calc/tavolen_calc.h"
+#include "shell/box_table.h"
+#include "shell/form.h"
+
+namespace tavolen {
+
+// The project data file ProjectName & "tavolen.dat".
+inline constexpr const char* kDataFileStem = "tavolen.dat";
+
+// The 22 boxes of Form2 in the order of conversion, each with its place in
+// the record UShellData (fields 18 and 19 are L and L0, whose boxes are
+// Text20 and Text19).
+const suite::BoxTable<Module1>& UShellInputs();
+
+// Form2: basic data, grade options, the compute button that opens Form5.
+suite::FormBase* MakeForm2();
+// Form5: the longitudinal results of both water depths; its button runs the
+// transverse analysis and the cross-bar design and opens Form3.
+suite::FormBase* MakeForm5();
+// Form3, Form6, Form7, Form8: the transverse forces of one water depth and
+// load level (Form3 with the cross-bar results).
+suite::FormBase* MakeForm3();
+suite::FormBase* MakeForm6();
+suite::FormBase* MakeForm7();
+suite::FormBase* MakeForm8();
+// Form9 (check water depth) and Form10 (design water depth): the shell's
+// control sections, designed and checked when the form loads.
+suite::FormBase* MakeForm9();
+suite::FormBase* MakeForm10();
+
+}  // namespace tavolen
