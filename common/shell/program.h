@@ -11,9 +11,9 @@ namespace suite {
 class Shell;
 
 struct ProgramDef {
-  const char* name;               // "drelmar"
-  NotesFormSpec (*notes)();       // the start-up notes form
-  void (*registerForms)(Shell&);  // registers the other forms
+  const char* name;                 // "drelmar"
+  NotesFormSpec (*notes)();         // the start-up notes form
+  void (*registerForms)(Shell&);    // registers the other forms
   const char* startForm = "Form1";  // the name of the start-up notes form
 };
 

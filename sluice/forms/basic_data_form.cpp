@@ -45,10 +45,9 @@ const suite::BoxTable<M> kInputs = {
 };
 
 // The rows of the table on the form: left box, right box.
-const char* const kRows[][2] = {{"Text4", "Text1"},   {"Text2", "Text3"},   {"Text5", "Text6"},
-                                {"Text9", "Text11"},  {"Text15", "Text8"},  {"Text13", "Text14"},
-                                {"Text16", "Text17"}, {"Text18", "Text19"}, {"Text35", "Text34"},
-                                {"Text37", "Text10"}, {"Text7", "Text20"}};
+const char* const kRows[][2] = {{"Text4", "Text1"},   {"Text2", "Text3"},   {"Text5", "Text6"},   {"Text9", "Text11"},
+                                {"Text15", "Text8"},  {"Text13", "Text14"}, {"Text16", "Text17"}, {"Text18", "Text19"},
+                                {"Text35", "Text34"}, {"Text37", "Text10"}, {"Text7", "Text20"}};
 
 // The computation shows nothing here: ostrelform5 follows.
 struct Done {};
@@ -78,7 +77,8 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料输
     for (int side = 0; side < 2; ++side) {
       const suite::BoxSpec<M>& b = suite::BoxOf(kInputs, r[side]);
       const bool gap = b.box == QLatin1String("Text8");
-      QLabel* caption = t->label(row, 2 * side, gap ? QStringLiteral("墙背回填土湿重度        (千牛/立方米)") : b.quantity);
+      QLabel* caption =
+          t->label(row, 2 * side, gap ? QStringLiteral("墙背回填土湿重度        (千牛/立方米)") : b.quantity);
       caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
       caption->setWordWrap(b.quantity.size() > 30);
       if (gap) {
@@ -112,12 +112,13 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料输
   body()->addWidget(t, 0, Qt::AlignHCenter);
   suite::DescribeBoxes(this, kInputs);
 
-  body()->addWidget(suite::MakeButtonRow(this, {{"Command2", "查看结构尺寸符号示意图"},
-                                                {"Command4", "打印基本资料"},
-                                                {"Command3", "继续输入或显示基本资料"}}));
+  body()->addWidget(suite::MakeButtonRow(
+      this,
+      {{"Command2", "查看结构尺寸符号示意图"}, {"Command4", "打印基本资料"}, {"Command3", "继续输入或显示基本资料"}}));
 
   M& g = Globals();
-  onGradeOptions({"Option1", "Option2", "Option3", "Option4"}, [&g](const suite::Grade& r) { suite::StoreGrade(g, r); });
+  onGradeOptions({"Option1", "Option2", "Option3", "Option4"},
+                 [&g](const suite::Grade& r) { suite::StoreGrade(g, r); });
   // The opening-count rule at every change, also while a number is half typed.
   connect(box("Text4"), &QLineEdit::textChanged, this, [this](const QString& text) {
     const OpeningCountTexts t = OpeningCountRule(text.toStdString());

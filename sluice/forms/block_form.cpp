@@ -1,5 +1,5 @@
-#include "calc/record.h"
 #include "calc/messages.h"
+#include "calc/record.h"
 #include "ostrel_form_classes.h"
 #include "ostrel_forms.h"
 #include "shell/compute_press.h"
@@ -26,8 +26,8 @@ struct BlockGrid {
 };
 const BlockGrid kTables[] = {
     {kSlab, "Label21", "闸底板分块自重力标准值基本资料表", "Label4", "作用力编号", "Label3", "Text5", "Text6"},
-    {kWall, "Label14", "闸墙(单个)分块自重力及上部荷载标准值基本资料表", "Label8", "自重力编号", "Label1",
-     "Text1", "Text2"},
+    {kWall, "Label14", "闸墙(单个)分块自重力及上部荷载标准值基本资料表", "Label8", "自重力编号", "Label1", "Text1",
+     "Text2"},
     {kPier, "Label15", "", "Label11", "自重力编号", "Label2", "Text3", "Text4"},
 };
 const char* const kPierTitle = "闸墩(单个)分块自重力及上部荷载标准值基本资料表";
@@ -60,8 +60,8 @@ BlockLoadForm::BlockLoadForm() : suite::FormBase(QStringLiteral("自重力及上
   body()->addWidget(suite::MakeLabel(
       this, QStringLiteral("说明： 作用力的力臂 S 为作用力距底板中心的垂直距离，作用力在原点以右为正。"),
       LabelStyle::Hint, "Label5"));
-  body()->addWidget(suite::MakeButtonRow(
-      this, {{"Command4", "打印基本资料"}, {"Command3", "显示闸身稳定及底板作用荷载计算成果"}}));
+  body()->addWidget(
+      suite::MakeButtonRow(this, {{"Command4", "打印基本资料"}, {"Command3", "显示闸身稳定及底板作用荷载计算成果"}}));
   onClick("Command4", [this] { shell().print(this); });
   onClick("Command3", [this] { compute(); });
 }
@@ -81,8 +81,7 @@ void BlockLoadForm::load() {
   int rows[kKinds] = {};
   if (!countRows(rows)) return;
   for (const BlockGrid& t : kTables)
-    for (int i = 1; i <= rows[t.kind]; ++i)
-      findChild<QLabel*>(Member(t.numbers, i))->setText(QString::number(i));
+    for (int i = 1; i <= rows[t.kind]; ++i) findChild<QLabel*>(Member(t.numbers, i))->setText(QString::number(i));
   if (rows[kPier] > 0) findChild<QLabel*>("Label15")->setText(QString::fromUtf8(kPierTitle));
 
   if (shell().projectFlag == 1.0f) return;

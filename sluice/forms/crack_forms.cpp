@@ -12,11 +12,18 @@ using M = ostrelmain;
 suite::CrackRow Shown(const suite::FlexureCracking& c) { return {c.sigmaSk, c.sigmaCt, c.w, c.limit, 0}; }
 Bars Typed(const suite::TypedBars& b) { return {b.d, b.n}; }
 
-const suite::DesignColumn Moment(const char* box) { return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box}; }
-const suite::DesignColumn Steel(const char* box) { return {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm{^2} )")}, box}; }
-const suite::DesignColumn Ratio(const char* box) { return {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, box}; }
+const suite::DesignColumn Moment(const char* box) {
+  return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box};
+}
+const suite::DesignColumn Steel(const char* box) {
+  return {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm{^2} )")}, box};
+}
+const suite::DesignColumn Ratio(const char* box) {
+  return {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, box};
+}
 
-const char* const kHint = "【提示】 在下表中填入根据承载能力极限状态计算成果选用的         钢筋直径及根数后点击“显示抗裂计算成果”按钮";
+const char* const kHint =
+    "【提示】 在下表中填入根据承载能力极限状态计算成果选用的         钢筋直径及根数后点击“显示抗裂计算成果”按钮";
 
 // Names the labels of the form by their texts, so that a script can read
 // them as the form's own controls.
@@ -42,8 +49,9 @@ suite::FormBase* MakeSlabResultsForm() {
                  {QStringLiteral("底 板 下 层"), {Moment("Text4"), Steel("Text5"), Ratio("Text6")}}};
   spec.hint = QString::fromUtf8(kHint);
   spec.resultTitle = QStringLiteral("底板抗裂及裂缝宽度计算成果表 ");
-  spec.sections = {{QStringLiteral("底板上层"), {}, 0, 0, {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"}},
-                   {QStringLiteral("底板下层"), {}, 0, 0, {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"}}};
+  spec.sections = {
+      {QStringLiteral("底板上层"), {}, 0, 0, {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"}},
+      {QStringLiteral("底板下层"), {}, 0, 0, {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"}}};
   spec.bars = suite::BarKind::Double;
   spec.barsInitial = QStringLiteral(" ");
   spec.momentsOnLoad = true;
@@ -53,20 +61,20 @@ suite::FormBase* MakeSlabResultsForm() {
   spec.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   {"Command3", QStringLiteral("显示闸墙混凝土结构计算成果"), Does::Show, "Form1"}};
-  suite::FormBase* f = suite::MakeCrackForm<M>(
-      spec, Globals(), {},
-      [](M& m, const std::vector<suite::TypedBars>& bars) {
-        const SlabCracks r = CheckFloorSlabCracks(m, Typed(bars[0]), Typed(bars[1]));
-        return std::vector<suite::CrackRow>{Shown(r.top), Shown(r.bottom)};
-      },
-      {{"Text1", [](const M& m) { return m.SlabMdMin; }, 2},
-       {"Text2", [](const M& m) { return m.SlabTopAs; }, 2},
-       {"Text3", [](const M& m) { return suite::NumToText(m.SlabTopRatio); }},
-       {"Text4", [](const M& m) { return m.SlabMdMax; }, 2},
-       {"Text5", [](const M& m) { return m.SlabBottomAs; }, 2},
-       {"Text6", [](const M& m) { return suite::NumToText(m.SlabBottomRatio); }},
-       {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
-       {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}});
+  suite::FormBase* f =
+      suite::MakeCrackForm<M>(spec, Globals(), {},
+                              [](M& m, const std::vector<suite::TypedBars>& bars) {
+                                const SlabCracks r = CheckFloorSlabCracks(m, Typed(bars[0]), Typed(bars[1]));
+                                return std::vector<suite::CrackRow>{Shown(r.top), Shown(r.bottom)};
+                              },
+                              {{"Text1", [](const M& m) { return m.SlabMdMin; }, 2},
+                               {"Text2", [](const M& m) { return m.SlabTopAs; }, 2},
+                               {"Text3", [](const M& m) { return suite::NumToText(m.SlabTopRatio); }},
+                               {"Text4", [](const M& m) { return m.SlabMdMax; }, 2},
+                               {"Text5", [](const M& m) { return m.SlabBottomAs; }, 2},
+                               {"Text6", [](const M& m) { return suite::NumToText(m.SlabBottomRatio); }},
+                               {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
+                               {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}});
   NameLabels(f, {{spec.designTitle, "Label40"},
                  {QStringLiteral("底 板 上 层"), "Label1"},
                  {QStringLiteral("底 板 下 层"), "Label3"},
@@ -102,15 +110,15 @@ suite::FormBase* MakeWallResultsForm() {
   spec.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结束计算"), Does::End}};
-  suite::FormBase* f = suite::MakeCrackForm<M>(
-      spec, Globals(), {},
-      [](M& m, const std::vector<suite::TypedBars>& bars) {
-        return std::vector<suite::CrackRow>{Shown(CheckWallCracks(m, Typed(bars[0])))};
-      },
-      {{"Text23", [](const M& m) { return m.WallMomentD; }, 3},
-       {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
-       {"Text25", [](const M& m) { return suite::NumToText(m.WallSteelRatio); }},
-       {"Text4", [](const M& m) { return m.WallMomentK; }, 3}});
+  suite::FormBase* f =
+      suite::MakeCrackForm<M>(spec, Globals(), {},
+                              [](M& m, const std::vector<suite::TypedBars>& bars) {
+                                return std::vector<suite::CrackRow>{Shown(CheckWallCracks(m, Typed(bars[0])))};
+                              },
+                              {{"Text23", [](const M& m) { return m.WallMomentD; }, 3},
+                               {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
+                               {"Text25", [](const M& m) { return suite::NumToText(m.WallSteelRatio); }},
+                               {"Text4", [](const M& m) { return m.WallMomentK; }, 3}});
   NameLabels(f, {{spec.designTitle, "Label40"},
                  {spec.hint, "Label11"},
                  {spec.resultTitle, "Label6"},
@@ -119,8 +127,9 @@ suite::FormBase* MakeWallResultsForm() {
                  {spec.notes[2], "Label19"}});
   // The edge-stress box starts with one blank, the others empty.
   f->box("Text14")->setText(QStringLiteral(" "));
-  AddDesignNote(f, QStringLiteral("说明： 1. 弯矩符号以使墙背受拉为正；             2. 当计算配筋率小于最小配筋率时，上           "
-                                  "表中受拉钢筋为按最小配筋率计算之           值。"));
+  AddDesignNote(f, QStringLiteral(
+                       "说明： 1. 弯矩符号以使墙背受拉为正；             2. 当计算配筋率小于最小配筋率时，上           "
+                       "表中受拉钢筋为按最小配筋率计算之           值。"));
   return f;
 }
 

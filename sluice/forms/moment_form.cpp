@@ -15,12 +15,27 @@ struct MomentTable {
   const char *standard, *standardUnit, *design, *designUnit;
 };
 const MomentTable kTables[kSlabCases] = {
-    {"Label3", "无水底板弯矩计算成果表", {"Label7", "Label1", "Label2", "Label4", "Label5", "Label6"},
-     "Label8", "Label10", "Label9", "Label11"},
-    {"Label12", "有水底板门槛上截面弯矩计算成果表", {"Label18", "Label13", "Label14", "Label15", "Label16", "Label17"},
-     "Label19", "Label21", "Label20", "Label22"},
-    {"Label23", "有水底板门槛下截面弯矩计算成果表", {"Label29", "Label24", "Label25", "Label26", "Label27", "Label28"},
-     "Label30", "Label32", "Label31", "Label33"},
+    {"Label3",
+     "无水底板弯矩计算成果表",
+     {"Label7", "Label1", "Label2", "Label4", "Label5", "Label6"},
+     "Label8",
+     "Label10",
+     "Label9",
+     "Label11"},
+    {"Label12",
+     "有水底板门槛上截面弯矩计算成果表",
+     {"Label18", "Label13", "Label14", "Label15", "Label16", "Label17"},
+     "Label19",
+     "Label21",
+     "Label20",
+     "Label22"},
+    {"Label23",
+     "有水底板门槛下截面弯矩计算成果表",
+     {"Label29", "Label24", "Label25", "Label26", "Label27", "Label28"},
+     "Label30",
+     "Label32",
+     "Label31",
+     "Label33"},
 };
 
 // Table t (case t), section j: the characteristic moment's box; the design
@@ -55,7 +70,8 @@ MomentTablesForm::MomentTablesForm() : suite::FormBase(QStringLiteral("底板弯
   body()->addWidget(
       suite::MakeLabel(this, QStringLiteral("说明： 弯矩符号以使底板下缘受拉为正。 "), LabelStyle::Hint, "Label34"));
   auto* buttons = suite::MakeButtonRow(
-      this, {{"Command3", "查看截面位置示意图"}, {"Command2", "打印计算成果"}, {"Command1", "显示底板混凝土结构计算成果"}});
+      this,
+      {{"Command3", "查看截面位置示意图"}, {"Command2", "打印计算成果"}, {"Command1", "显示底板混凝土结构计算成果"}});
   for (auto* b : buttons->findChildren<QPushButton*>()) b->setFont(suite::Face(suite::face::Li, 12));
   body()->addWidget(buttons);
   onClick("Command3", [this] { shell().show("ostrelform3"); });

@@ -56,8 +56,8 @@ std::vector<suite::ResultBox<Strip>> StripBoxes() {
 
 StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成果及底板各种作用荷载计算成果")) {
   using suite::LabelStyle;
-  body()->addWidget(suite::MakeLabel(this, QStringLiteral("闸身稳定计算成果表"), LabelStyle::TableTitle, "Label17"),
-                    0, Qt::AlignHCenter);
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("闸身稳定计算成果表"), LabelStyle::TableTitle, "Label17"), 0,
+                    Qt::AlignHCenter);
   auto* upper = new suite::LinedTable(this, 1);
   Heading(upper, 0, "Label7", "设计工况");
   Heading(upper, 1, "Label12", "垂直力总 和  G     (千牛) ");
@@ -75,9 +75,9 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
     }
   body()->addWidget(upper);
 
-  body()->addWidget(
-      suite::MakeLabel(this, QStringLiteral("不平衡剪力及底板作用荷载标准值计算成果表"), LabelStyle::TableTitle, "Label6"),
-      0, Qt::AlignHCenter);
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("不平衡剪力及底板作用荷载标准值计算成果表"),
+                                     LabelStyle::TableTitle, "Label6"),
+                    0, Qt::AlignHCenter);
   auto* lower = new suite::LinedTable(this, 1);
   Heading(lower, 0, "Label3", "设计工况");
   Heading(lower, 1, "Label1", "不平衡剪力  Q     (千牛) ");
@@ -95,7 +95,8 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
   body()->addWidget(lower);
   body()->addWidget(suite::MakeLabel(
       this,
-      QStringLiteral("说明：均布荷载符号以向上为正；闸墩集中力及闸墙集中力符号以向下为正；力矩符号       以向墙前方向旋转为正。 "),
+      QStringLiteral(
+          "说明：均布荷载符号以向上为正；闸墩集中力及闸墙集中力符号以向下为正；力矩符号       以向墙前方向旋转为正。 "),
       LabelStyle::Hint, "Label9"));
   auto* buttons = suite::MakeButtonRow(this, {{"Command4", "打印计算成果"}, {"Command1", "显示底板弯矩计算成果"}});
   for (auto* b : buttons->findChildren<QPushButton*>()) b->setFont(suite::Face(suite::face::Li, 12));
@@ -109,15 +110,16 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
 void StripForm::load() {
   M& g = Globals();
   suite::ShowResults(this, StabilityBoxes(), g);
-  suite::ComputeAndShow<M, Strip>(this, g, g, {},
-                                  [](M& m) {
-                                    Strip s;
-                                    s.analysis = FloorStripMoments(m);
-                                    FloorSlabDesign(m);
-                                    s.m = m;
-                                    return s;
-                                  },
-                                  StripBoxes());
+  suite::ComputeAndShow<M, Strip>(
+      this, g, g, {},
+      [](M& m) {
+        Strip s;
+        s.analysis = FloorStripMoments(m);
+        FloorSlabDesign(m);
+        s.m = m;
+        return s;
+      },
+      StripBoxes());
 }
 
 }  // namespace ostrel

@@ -28,9 +28,9 @@ using suite::testing::kBadTexts;
 
 // The basic data of the worked run W1 (Text4 first), grade C25.
 const std::vector<Entry> kW1 = {
-    {"Text4", "2"},    {"Text1", "4"},    {"Text2", "10.8"}, {"Text3", "0.9"},  {"Text5", "1"},   {"Text6", "1"},
-    {"Text8", "20"},   {"Text9", "0.9"},  {"Text15", "5"},   {"Text20", "0.35"}, {"Text13", "6"},  {"Text14", "8"},
-    {"Text16", "4.5"}, {"Text17", "4.1"}, {"Text18", "20"},  {"Text19", "18"},  {"Text35", "3"},  {"Text11", "3"},
+    {"Text4", "2"},    {"Text1", "4"},    {"Text2", "10.8"}, {"Text3", "0.9"},   {"Text5", "1"},  {"Text6", "1"},
+    {"Text8", "20"},   {"Text9", "0.9"},  {"Text15", "5"},   {"Text20", "0.35"}, {"Text13", "6"}, {"Text14", "8"},
+    {"Text16", "4.5"}, {"Text17", "4.1"}, {"Text18", "20"},  {"Text19", "18"},   {"Text35", "3"}, {"Text11", "3"},
     {"Text34", "3"},   {"Text37", "2"},   {"Text10", "1.2"}, {"Text7", "26"}};
 const char* const kW1Record = "2,4,10.8,0.9,1,1,20,0.9,5,\"3\",0.35,6,8,4.5,4.1,20,18,3,3,2,1.2,\"26\"\r\n";
 // Its block loads: pier, side wall, slab.
@@ -49,13 +49,13 @@ auto WallAndLoads(const ostrelmain& m) {
                     m.UpliftRectangle, m.SillUplift, m.GateThrust, m.GateThrustMoment);
 }
 auto Inputs(const ostrelmain& m) {
-  return std::tuple(m.n, m.Bo, m.B, m.D, m.ElementCount, m.B1, m.gamma, m.B2, m.H, m.f, m.L1, m.L2, m.h1, m.h2,
-                    m.W1, m.W2, m.BlockCount, m.K, m.ho.text, m.phi.text);
+  return std::tuple(m.n, m.Bo, m.B, m.D, m.ElementCount, m.B1, m.gamma, m.B2, m.H, m.f, m.L1, m.L2, m.h1, m.h2, m.W1,
+                    m.W2, m.BlockCount, m.K, m.ho.text, m.phi.text);
 }
 // What the compute of ostrelform5 keeps.
 auto Stability(const ostrelmain& m) {
-  return std::tuple(m.BlockForce, m.BlockArm, m.KindForce, m.KindMoment, m.BasePressure, m.BasePressureW,
-                    m.TotalForce, m.TotalMoment, m.TotalForceW, m.TotalMomentW, m.SlidingFactor);
+  return std::tuple(m.BlockForce, m.BlockArm, m.KindForce, m.KindMoment, m.BasePressure, m.BasePressureW, m.TotalForce,
+                    m.TotalMoment, m.TotalForceW, m.TotalMomentW, m.SlidingFactor);
 }
 // What the load step of ostrelform6 keeps.
 auto Strip(const ostrelmain& m) {
@@ -163,9 +163,9 @@ TEST_F(OstrelForms, OpeningCountRuleActsOnOneToFiveAndNeverFails) {
     const char *text5, *text6, *text34;
   };
   // Half-typed and emptied texts change nothing and show nothing.
-  const Step steps[] = {{"4", "3", "1.2", "4"},  {"6", "3", "1.2", "4"},  {"2.5", "3", "1.2", "4"},
-                        {"", "3", "1.2", "4"},   {"-", "3", "1.2", "4"},  {"2.", "1", "1.2", "4"},
-                        {"abc", "1", "1.2", "4"}, {"1", "0", "0", "0"},    {"5", "4", "0", "0"}};
+  const Step steps[] = {{"4", "3", "1.2", "4"},   {"6", "3", "1.2", "4"}, {"2.5", "3", "1.2", "4"},
+                        {"", "3", "1.2", "4"},    {"-", "3", "1.2", "4"}, {"2.", "1", "1.2", "4"},
+                        {"abc", "1", "1.2", "4"}, {"1", "0", "0", "0"},   {"5", "4", "0", "0"}};
   for (const Step& s : steps) {
     Type(f, "Text4", s.text4);
     EXPECT_FALSE(TakeMessage()) << s.text4;
@@ -268,7 +268,8 @@ TEST_F(OstrelForms, CountsBeyondTheTablesAreAMessageNotACrash) {
   for (const char* box : {"Text34", "Text35", "Text37"}) {
     Click(TypeW1({{box, "8"}}), "Command3");
     EXPECT_TRUE(TakeMessage()) << box;
-    EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains("8")) << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains("8"))
+        << LastMessage().toStdString();
     suite::FormBase* f5 = Open("ostrelform5");
     ASSERT_NE(f5, nullptr) << box;
     EXPECT_EQ(Label(f5, "Label3(1)"), " ") << box;
@@ -285,7 +286,8 @@ TEST_F(OstrelForms, CountsBeyondTheTablesAreAMessageNotACrash) {
   suite::FormBase* f6 = StripOfW1({{"Text4", "6"}, {"Text5", "1"}});
   ASSERT_NE(f6, nullptr);
   EXPECT_TRUE(TakeMessage());
-  EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains("闸孔数 6")) << LastMessage().toStdString();
+  EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains("闸孔数 6"))
+      << LastMessage().toStdString();
   EXPECT_EQ(Text(f6, "Text1(1)"), "7688.5");
   for (const QString& b : StripResultBoxes()) EXPECT_EQ(Text(f6, b), "") << b.toStdString();
   EXPECT_EQ(Strip(Globals()), Strip(ostrelmain{}));
@@ -361,9 +363,8 @@ TEST_F(OstrelForms, CrackFormsRefuseBadBarsAndZeroBarsKeepNoResults) {
   for (auto [f, momentBoxes] : {std::pair{f2, std::vector<QString>{"Text9", "Text16"}}, {f1, {"Text4"}}}) {
     const ostrelmain before = Globals();
     const std::vector<QString> moments = Texts(f, momentBoxes);
-    ExpectCrackFormRefuses(f, {"ostrel.dat", "ostrel2.dat"}, [&](const std::string& where) {
-      EXPECT_EQ(Strip(Globals()), Strip(before)) << where;
-    });
+    ExpectCrackFormRefuses(f, {"ostrel.dat", "ostrel2.dat"},
+                           [&](const std::string& where) { EXPECT_EQ(Strip(Globals()), Strip(before)) << where; });
     auto* crack = qobject_cast<suite::CrackForm*>(f);
     const std::vector<QString> bars = crack->barBoxes();
     std::vector<Entry> good;
