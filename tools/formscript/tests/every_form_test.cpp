@@ -13,11 +13,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLabel>
-#include <QLineEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
 #include <QScreen>
@@ -30,8 +30,8 @@
 #include <string>
 
 #include "programs.h"
-#include "shell/form.h"
 #include "shell/box_table.h"
+#include "shell/form.h"
 #include "shell/look.h"
 #include "shell/print_form.h"
 #include "shell/program.h"
@@ -391,8 +391,11 @@ TEST(BoxTable, AnArrayElementIsConvertedStoredAndFilled) {
   struct Values {
     float count[3] = {};
   } v;
-  const suite::BoxTable<Values> table{
-      {"Text5", suite::FloatAt<Values>{[](Values& m) -> float& { return m.count[1]; }}, QStringLiteral("闸墩数"), {}, 0}};
+  const suite::BoxTable<Values> table{{"Text5",
+                                       suite::FloatAt<Values>{[](Values& m) -> float& { return m.count[1]; }},
+                                       QStringLiteral("闸墩数"),
+                                       {},
+                                       0}};
   suite::MakeInputGrid(&form, table, 1);
   form.box(QStringLiteral("Text5"))->setText(QStringLiteral("3"));
   ASSERT_TRUE(suite::ConvertBoxes(&form, table, v));
