@@ -10,7 +10,7 @@ std::string Fault(FaultKind kind, const std::string& detail) {
     case FaultKind::Overflow: return "数值溢出";
     case FaultKind::InvalidOperation: return "无效运算";
     case FaultKind::NoProgress: return "试算不收敛：" + detail;
-    case FaultKind::RefusedInput:
+    case FaultKind::BeyondTable: break;
     case FaultKind::Other: break;
   }
   return detail;
@@ -20,7 +20,9 @@ std::string ArithmeticFault(const std::string& fault) {
   return "计算中出现运算错误（" + fault + "），请检查输入数据。本次计算成果未保留。";
 }
 
-std::string RefusedInput(const std::string& reason) { return reason + "。本次计算未进行。"; }
+std::string BeyondTable(const std::string& what) {
+  return "输入数据超出程序的计算范围（" + what + "），请检查输入数据。本次计算成果未保留。";
+}
 
 std::string BadBox(const std::string& box, const std::string& text) {
   return "输入框 " + box + " 的内容“" + ShownText(text) + "”不是有效数值，请改正后再计算。";

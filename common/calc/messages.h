@@ -13,7 +13,7 @@ enum class FaultKind {
   Overflow,          // also a value beyond the 4-byte range on store
   InvalidOperation,  // 0/0, the root of a negative, ...
   NoProgress,        // a trial search that no longer advances or never ends
-  RefusedInput,      // an input the method has no case for, refused before computing
+  BeyondTable,       // a count or number beyond what the program's tables hold
   Other,             // a fault with a text of its own
 };
 
@@ -26,9 +26,9 @@ std::string Fault(FaultKind kind, const std::string& detail = {});
 // A computation that faulted: none of its results is kept.
 std::string ArithmeticFault(const std::string& fault);
 
-// An input that the computation refuses (the reason names the box): nothing
-// is computed.
-std::string RefusedInput(const std::string& reason);
+// Input beyond what the program's tables hold (a count of blocks, a number
+// of openings): none of the results is kept.
+std::string BeyondTable(const std::string& what);
 
 // A box (or a text held from one) that is not a number; `box` is what the
 // form calls it, `text` what it holds (invisible characters shown escaped,

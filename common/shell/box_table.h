@@ -19,10 +19,35 @@
 
 namespace suite {
 
-// The value a box fills: a 4-byte or 8-byte number, or a text field kept as
-// typed and converted where it is used.
+// A 4-byte value inside an array of the program-wide values, as the
+// sluice's number of piers ElementCount(1): `at` names the element.
 template <class M>
-using BoxTarget = std::variant<float M::*, double M::*, TextField M::*>;
+struct FloatAt {
+  float& (*at)(M&);
+};
+
+// The value a box fills: a 4-byte or 8-byte number, a 4-byte element of an
+// array, or a text field kept as typed and converted where it is used.
+template <class M>
+using BoxTarget = std::variant<float M::*, double M::*, TextField M::*, FloatAt<M>>;
+
+// The value a box target names in `m`.
+template <class M, class T>
+T& ValueOf(M& m, T M::*member) {
+  return m.*member;
+}
+template <class M, class T>
+const T& ValueOf(const M& m, T M::*member) {
+  return m.*member;
+}
+template <class M>
+float& ValueOf(M& m, FloatAt<M> element) {
+  return element.at(m);
+}
+template <class M>
+const float& ValueOf(const M& m, FloatAt<M> element) {
+  return element.at(const_cast<M&>(m));
+}
 
 template <class M>
 struct BoxSpec {
@@ -133,9 +158,9 @@ const BoxSpec<M>& BoxOf(const BoxTable<M>& table, const QString& box) {
 // caller whose values are a small local struct, the compiler would warn
 // about the table's other kinds of value (a text field in a struct that has
 // none) as if they could be written there.
-template <class M, class T>
-[[gnu::noinline]] void StoreValue(M& m, T M::*member, T v) {
-  m.*member = std::move(v);
+template <class M, class Target, class T>
+[[gnu::noinline]] void StoreValue(M& m, Target target, T v) {
+  ValueOf(m, target) = std::move(v);
 }
 
 // Strict conversion of every box, in table order, into `m`. On the first box
@@ -149,7 +174,7 @@ bool ConvertBoxes(FormBase* form, const BoxTable<M>& table, M& m) {
     const std::string text = e ? e->text().toStdString() : std::string();
     const bool ok = std::visit(
         [&](auto member) {
-          using T = std::decay_t<decltype(next.*member)>;
+          using T = std::decay_t<decltype(ValueOf(next, member))>;
           if constexpr (std::is_same_v<T, TextField>) {
             if (!CanWriteTextField(text)) return form->reportUnwritableText(b.box);
             StoreValue(next, member, TextField{text});
@@ -183,7 +208,7 @@ template <class M>
 std::vector<Field> Record(const BoxTable<M>& table, const M& m) {
   std::vector<Field> fields(RecordFieldCount(table));
   for (const BoxSpec<M>& b : table)
-    if (b.field >= 0) std::visit([&](auto member) { fields[b.field] = m.*member; }, b.target);
+    if (b.field >= 0) std::visit([&](auto member) { fields[b.field] = ValueOf(m, member); }, b.target);
   return fields;
 }
 
@@ -196,7 +221,7 @@ void ReadRecord(const BoxTable<M>& table, M& m, const std::vector<RawField>& fie
     const RawField& f = fields.at(b.field);
     std::visit(
         [&](auto member) {
-          using T = std::decay_t<decltype(m.*member)>;
+          using T = std::decay_t<decltype(ValueOf(m, member))>;
           if constexpr (std::is_same_v<T, TextField>)
             StoreValue(m, member, FieldToText(f));
           else if constexpr (std::is_same_v<T, float>)
@@ -218,7 +243,7 @@ void FillBoxes(FormBase* form, const BoxTable<M>& table, const M& m) {
     if (!e) continue;
     std::visit(
         [&](auto member) {
-          const auto& value = m.*member;
+          const auto& value = ValueOf(m, member);
           using T = std::decay_t<decltype(value)>;
           if constexpr (std::is_same_v<T, TextField>)
             e->setText(QString::fromStdString(value.text));

@@ -104,6 +104,8 @@ struct ComputePress {
   std::vector<ResultBox<R>> results;
   std::function<P&(M&)> part = {};  // empty: the boxes fill M itself
   std::function<void()> then = {};  // after a good computation; empty: nothing
+  // Values set from the saved inputs whatever the guard decides; empty: none.
+  std::function<void(M&)> stored = {};
 };
 
 // The part of the values a press's boxes fill.
@@ -121,6 +123,7 @@ void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
   P& inputs = PressPart(p, m);
   if (!ConvertBoxes(form, *p.inputs, inputs)) return;
   if (!p.stem.empty() && !form->shell().writeRecord(p.stem, Record(*p.inputs, inputs), form)) return;
+  if (p.stored) p.stored(m);
   ComputeAndShow(form, values, m, p.guard, p.compute, p.results, p.then);
 }
 

@@ -54,7 +54,9 @@ std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
   for (size_t i = 0; i < spec_.sections.size(); ++i) {
     const CrackSectionSpec& s = spec_.sections[i];
     int k = rowEach ? 2 : 4;
-    if (rowEach) {
+    if (rowEach && spec_.momentsOnLoad) {
+      ++k;
+    } else if (rowEach) {
       if (spec_.momentDigits < 0)
         results.push_back({boxOf(s, k++), [i](const Rows& r) {
                              return r[i].shown ? NumToText(static_cast<float>(r[i].moment)) : std::string();

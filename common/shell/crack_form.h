@@ -83,6 +83,9 @@ struct CrackFormSpec {
   // SideBySide: the moments shown on load. RowEach: the moment shown by the
   // compute; -1 shows it as stored (a 4-byte value).
   int momentDigits = 1;
+  // RowEach: the moments are shown by the load step (through `onLoad`) for
+  // reference, and the compute leaves them.
+  bool momentsOnLoad = false;
   // SideBySide: the limit in one box under the table for all rows
   // ("Text22"), or (empty) a column of each row. RowEach: always a column.
   QString limitBox = QStringLiteral("Text22");

@@ -354,7 +354,11 @@ class LinedTable::Lines : public QWidget {
     for (int i = 0; i < grid->count(); ++i) {
       int r, c, rs, cs;
       grid->getItemPosition(i, &r, &c, &rs, &cs);
-      QRect cell = grid->cellRect(r, c).united(grid->cellRect(r + rs - 1, c + cs - 1));
+      // Where the layout last placed the cell's widget. The grid's own cell
+      // rectangles move whenever it is asked for its height at another
+      // width (as a window fitting its form asks), once a wrapped label
+      // makes the height depend on the width.
+      QRect cell = grid->itemAt(i)->geometry();
       cell.adjust(0, 0, 1, 1);
       p.drawRect(cell.adjusted(0, 0, -1, -1));
       all = all.united(cell);

@@ -10,7 +10,7 @@ namespace suite {
 
 NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption), filledOnLoad_(spec.filledOnLoad) {
   // Named so that a program's title can be checked like any other control.
-  body()->addWidget(MakeLabel(this, spec.title, LabelStyle::Title, QStringLiteral("Label1")));
+  if (!spec.title.isEmpty()) body()->addWidget(MakeLabel(this, spec.title, LabelStyle::Title, spec.titleName));
   if (!spec.subtitle.isEmpty()) {
     QLabel* sub = MakeLabel(this, spec.subtitle, LabelStyle::Plain, QStringLiteral("Label2"));
     sub->setAlignment(Qt::AlignCenter);
@@ -32,32 +32,36 @@ NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption), filled
     body()->addWidget(checks);
   }
 
-  auto* choice = new QHBoxLayout;
-  for (auto [name, caption] : {std::pair{"Option1", "新计算项目"}, std::pair{"Option2", "已计算项目"}}) {
-    QRadioButton* o = MakeOption(this, name, QString::fromUtf8(caption));
-    o->setStyleSheet(QStringLiteral("QRadioButton { background: %1; color: white; padding: 3px 8px; }")
-                         .arg(colour::Choice.name()));
-    o->setFont(Face(face::Hei, 11, true));
-    choice->addWidget(o);
+  if (spec.projectChoice) {
+    auto* choice = new QHBoxLayout;
+    for (auto [name, caption] : {std::pair{"Option1", "新计算项目"}, std::pair{"Option2", "已计算项目"}}) {
+      QRadioButton* o = MakeOption(this, name, QString::fromUtf8(caption));
+      o->setStyleSheet(QStringLiteral("QRadioButton { background: %1; color: white; padding: 3px 8px; }")
+                           .arg(colour::Choice.name()));
+      o->setFont(Face(face::Hei, 11, true));
+      choice->addWidget(o);
+    }
+    choice->addSpacing(20);
+    choice->addWidget(MakeLabel(this, QStringLiteral("项目名"), LabelStyle::TableTitle));
+    QLineEdit* name = MakeBox(this, QStringLiteral("Text1"));
+    name->setMaximumWidth(240);
+    name->setMinimumWidth(200);
+    choice->addWidget(name);
+    choice->addStretch();
+    body()->addLayout(choice);
+
+    onClick("Option1", [this] { shell().projectFlag = 1.0f; });
+    onClick("Option2", [this] { shell().projectFlag = 2.0f; });
+    // Every change, typed or not, is the project name at once, untrimmed.
+    connect(name, &QLineEdit::textChanged, this,
+            [this](const QString& t) { shell().projectName = t.toStdString(); });
   }
-  choice->addSpacing(20);
-  choice->addWidget(MakeLabel(this, QStringLiteral("项目名"), LabelStyle::TableTitle));
-  QLineEdit* name = MakeBox(this, QStringLiteral("Text1"));
-  name->setMaximumWidth(240);
-  name->setMinimumWidth(200);
-  choice->addWidget(name);
-  choice->addStretch();
-  body()->addLayout(choice);
 
   auto* roads = new QHBoxLayout;
   for (const auto& road : spec.roads) roads->addWidget(MakeButton(this, road.button, road.caption));
   roads->addWidget(MakeButton(this, spec.printName, spec.printCaption));
   body()->addLayout(roads);
 
-  onClick("Option1", [this] { shell().projectFlag = 1.0f; });
-  onClick("Option2", [this] { shell().projectFlag = 2.0f; });
-  // Every change, typed or not, is the project name at once, untrimmed.
-  connect(name, &QLineEdit::textChanged, this, [this](const QString& t) { shell().projectName = t.toStdString(); });
   for (const auto& c : spec.checks) onClick(c.name, c.clicked);
   for (const auto& road : spec.roads) {
     if (road.open)

@@ -13,12 +13,16 @@ namespace suite {
 
 struct NotesFormSpec {
   QString caption = QStringLiteral("程序编制说明");
-  QString title;                    // the program title
+  QString title;                    // the program title; none where empty
+  QString titleName = QStringLiteral("Label1");  // the title label's name
   QString subtitle = {};            // a line under the title (Label2), where the program has one
   QString heading = QStringLiteral("程序编制说明：");
   std::vector<QString> notes;       // one label a line; "{#Label10}" names a label in it
   // Labels of the notes that the load step fills: name, text.
   std::vector<std::pair<QString, QString>> filledOnLoad = {};
+  // The new/existing project choice and the project name; a notes page
+  // that another page follows may leave them to it.
+  bool projectChoice = true;
   QString printName = QStringLiteral("Command1");
   QString printCaption = QStringLiteral("打印程序编制说明");
   // Check boxes above the project row, with a hint (the flume's route).

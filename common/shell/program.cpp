@@ -10,9 +10,10 @@ namespace suite {
 void StartProgram(Shell& shell, const ProgramDef& program) {
   InstallLook();
   const NotesFormSpec notes = program.notes();
-  shell.registerForm(QStringLiteral("Form1"), [notes] { return new NotesForm(notes); });
+  const QString start = QString::fromUtf8(program.startForm);
+  shell.registerForm(start, [notes] { return new NotesForm(notes); });
   program.registerForms(shell);
-  shell.show(QStringLiteral("Form1"));
+  shell.show(start);
 }
 
 int RunProgram(int argc, char** argv, const ProgramDef& program) {

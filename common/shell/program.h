@@ -11,9 +11,10 @@ namespace suite {
 class Shell;
 
 struct ProgramDef {
-  const char* name;               // "drelmar"
-  NotesFormSpec (*notes)();       // the start-up notes form, Form1
-  void (*registerForms)(Shell&);  // registers Form2, Form3, ...
+  const char* name;                 // "drelmar"
+  NotesFormSpec (*notes)();         // the start-up notes form
+  void (*registerForms)(Shell&);    // registers the other forms
+  const char* startForm = "Form1";  // the name of the start-up notes form
 };
 
 // A program's program-wide values (its Module1): one set per process.

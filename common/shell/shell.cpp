@@ -197,7 +197,7 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     RunChecked(work);
     return Outcome::Done;
   } catch (const CalcFault& e) {
-    message(QString::fromStdString(e.kind() == FaultKind::RefusedInput ? msg::RefusedInput(e.what())
+    message(QString::fromStdString(e.kind() == FaultKind::BeyondTable ? msg::BeyondTable(e.what())
                                                                       : msg::ArithmeticFault(e.what())),
             parent);
     return Outcome::Fault;

@@ -41,7 +41,7 @@ template <class M>
 const std::vector<std::string>& BadTextsFor(const BoxSpec<M>& b) {
   return std::visit(
       [](auto member) -> const std::vector<std::string>& {
-        using T = std::decay_t<decltype(std::declval<M>().*member)>;
+        using T = std::decay_t<decltype(ValueOf(std::declval<M&>(), member))>;
         if constexpr (std::is_same_v<T, float>)
           return kBadTexts;
         else if constexpr (std::is_same_v<T, double>)

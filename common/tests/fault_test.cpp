@@ -36,6 +36,8 @@ TEST(Faults, CarryTheirKindAndItsWording) {
       {[] { suite::Narrow(1e39); }, suite::FaultKind::Overflow, "数值溢出"},
       {[] { suite::RequireProgress(1, 1, "x"); }, suite::FaultKind::NoProgress, "试算不收敛：x"},
       {[] { throw suite::CalcFault("配筋试算次数过多"); }, suite::FaultKind::Other, "配筋试算次数过多"},
+      {[] { throw suite::CalcFault(suite::FaultKind::BeyondTable, "闸孔数 6"); }, suite::FaultKind::BeyondTable,
+       "闸孔数 6"},
   };
   for (const Case& c : cases) {
     const suite::CalcFault e = Caught(c.f);
@@ -43,6 +45,8 @@ TEST(Faults, CarryTheirKindAndItsWording) {
     EXPECT_EQ(std::string(e.what()), c.text);
   }
   EXPECT_EQ(suite::msg::ArithmeticFault("除数为零"), "计算中出现运算错误（除数为零），请检查输入数据。本次计算成果未保留。");
+  EXPECT_EQ(suite::msg::BeyondTable("闸孔数 6"),
+            "输入数据超出程序的计算范围（闸孔数 6），请检查输入数据。本次计算成果未保留。");
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ using suite::Narrow;
 
 StripAnalysis FloorStripMoments(ostrelmain& m) {
   if (m.n >= kSections)
-    throw suite::CalcFault("闸孔数 " + suite::NumToText(m.n) + " 超出底板弯矩表的范围（最多 " +
-                           std::to_string(kSections - 1) + " 孔）");
+    throw suite::CalcFault(
+        suite::FaultKind::BeyondTable,
+        "闸孔数 " + suite::NumToText(m.n) + " 超出底板弯矩表的范围（最多 " + std::to_string(kSections - 1) + " 孔）");
   StripAnalysis a;
   const double B = m.B, B1 = m.B1, B2 = m.WallWidth, Bo = m.Bo, D = m.D, H = m.H, h1 = m.h1;
   const double N1 = m.ElementCount[kPier], Ws = m.SillUplift;

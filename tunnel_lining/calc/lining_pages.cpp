@@ -194,7 +194,7 @@ float CaseAfterLoad(const PageSpec& page, float CaseNo) {
 int CaseIndex(float CaseNo) {
   for (int c = 1; c <= kCases; ++c)
     if (CaseNo == static_cast<float>(c)) return c;
-  throw suite::CalcFault("没有第 " + suite::NumToText(CaseNo) + " 种情况的计算成果（只有第 1 至 4 种情况）");
+  throw suite::CalcFault(suite::FaultKind::BeyondTable, "没有第 " + suite::NumToText(CaseNo) + " 种情况的计算成果（只有第 1 至 4 种情况）");
 }
 
 int ShownCase(const PageSpec& page, float CaseNo) {

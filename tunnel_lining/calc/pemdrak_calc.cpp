@@ -326,7 +326,7 @@ void DesignLining(LiningCalculation& calc, float d, float fc) {
 
 LiningCalculation ComputeLining(const Module1& m) {
   if (m.k < 0)
-    throw suite::CalcFault(suite::FaultKind::RefusedInput, "围岩抗力系数 k 不能为负数（不计围岩抗力时填 0）");
+    throw suite::CalcFault(suite::FaultKind::BeyondTable, "围岩抗力系数 k 不能为负数（不计围岩抗力时填 0）");
 
   LiningCalculation calc;
   calc.allowables = ComputeAllowables(m);

@@ -13,11 +13,11 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLabel>
-#include <QLineEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMap>
 #include <QRadioButton>
 #include <QScreen>
@@ -25,12 +25,13 @@
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <memory>
 #include <string>
 
 #include "programs.h"
-#include "shell/form.h"
 #include "shell/box_table.h"
+#include "shell/form.h"
 #include "shell/look.h"
 #include "shell/print_form.h"
 #include "shell/program.h"
@@ -274,9 +275,9 @@ TEST(EveryForm, TitlesAreSetInAFaceWithLatinLettersOfItsOwn) {
     ASSERT_TRUE(QDir::setCurrent(work.path()));
     suite::Shell shell(suite::Shell::Mode::Scripted);
     suite::StartProgram(shell, *program);
-    FormBase* notes = shell.openForm(QStringLiteral("Form1"));
+    FormBase* notes = shell.openForm(QString::fromUtf8(program->startForm));
     ASSERT_NE(notes, nullptr) << program->name;
-    auto* title = notes->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* title = notes->findChild<QLabel*>(program->notes().titleName);
     ASSERT_NE(title, nullptr) << program->name;
     const QFontInfo info(title->font());
     const QFontMetrics fm(title->font());
@@ -347,6 +348,66 @@ TEST(LinedTable, TwoLineHeadingsShowOnTwoCentredLines) {
   QLabel* marked = table->label(2, 0, QStringLiteral("受 拉\n钢 筋<br>(cm<sup>2</sup>)"));
   EXPECT_EQ(marked->textFormat(), Qt::RichText);
   EXPECT_EQ(moment->textFormat(), Qt::AutoText);
+}
+
+// The rules run where the cells are, also in a table whose headings wrap:
+// their height depends on their width, and a question about another width
+// (as a window fitting its form asks) leaves the grid's own cell
+// rectangles at that width. Between two boxes of the body row there is a
+// line.
+TEST(LinedTable, RulesFollowTheCellsBesideWrappedHeadings) {
+  QWidget window;
+  auto* lay = new QVBoxLayout(&window);
+  for (int t = 0; t < 2; ++t) {
+    auto* table = new suite::LinedTable(&window, 1);
+    for (int c = 0; c < 4; ++c) {
+      QLabel* heading = table->label(0, c, QStringLiteral("不平衡剪力  Q     (千牛) "));
+      heading->setWordWrap(true);
+      table->box(1, c, QStringLiteral("Text%1").arg(10 * t + c));
+    }
+    lay->addWidget(table);
+  }
+  window.resize(500, 300);
+  window.show();
+  QCoreApplication::processEvents();
+  auto* second = window.findChild<QLineEdit*>(QStringLiteral("Text10"))->parentWidget();
+  auto* table = second->parentWidget();
+  table->layout()->heightForWidth(150);
+  const QImage image = table->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The row through the middle of the first box, from its cell's right edge
+  // towards the next box: one dark pixel at least.
+  const QRect cell = second->geometry();
+  const int y = cell.center().y();
+  int dark = 0;
+  for (int x = cell.right() - 3; x <= cell.right() + 3 && x < image.width(); ++x)
+    if (qGray(image.pixel(x, y)) < 80) ++dark;
+  EXPECT_GT(dark, 0);
+}
+
+// A box may fill an element of an array of the program-wide values.
+TEST(BoxTable, AnArrayElementIsConvertedStoredAndFilled) {
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  FormBase form(QStringLiteral("f"));
+  struct Values {
+    float count[3] = {};
+  } v;
+  const suite::BoxTable<Values> table{{"Text5",
+                                       suite::FloatAt<Values>{[](Values& m) -> float& { return m.count[1]; }},
+                                       QStringLiteral("闸墩数"),
+                                       {},
+                                       0}};
+  suite::MakeInputGrid(&form, table, 1);
+  form.box(QStringLiteral("Text5"))->setText(QStringLiteral("3"));
+  ASSERT_TRUE(suite::ConvertBoxes(&form, table, v));
+  EXPECT_EQ(v.count[1], 3.0f);
+  EXPECT_EQ(v.count[0], 0.0f);
+  EXPECT_EQ(suite::FormatRecord(suite::Record(table, v)), "3\r\n");
+  v.count[1] = 0.5f;
+  suite::FillBoxes(&form, table, v);
+  EXPECT_EQ(form.box(QStringLiteral("Text5"))->text(), QStringLiteral("0.5"));
+  form.box(QStringLiteral("Text5"))->setText(QStringLiteral("x"));
+  EXPECT_FALSE(suite::ConvertBoxes(&form, table, v));
+  EXPECT_EQ(v.count[1], 0.5f);
 }
 
 // A message names an input box by its quantity in one line.

@@ -1,0 +1,136 @@
+#include "ostrel_form_classes.h"
+#include "ostrel_forms.h"
+#include "shell/crack_form.h"
+#include "shell/look.h"
+
+namespace ostrel {
+namespace {
+
+using Does = suite::CrackButton::Does;
+using M = ostrelmain;
+
+suite::CrackRow Shown(const suite::FlexureCracking& c) { return {c.sigmaSk, c.sigmaCt, c.w, c.limit, 0}; }
+Bars Typed(const suite::TypedBars& b) { return {b.d, b.n}; }
+
+const suite::DesignColumn Moment(const char* box) {
+  return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box};
+}
+const suite::DesignColumn Steel(const char* box) {
+  return {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm{^2} )")}, box};
+}
+const suite::DesignColumn Ratio(const char* box) {
+  return {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, box};
+}
+
+const char* const kHint =
+    "【提示】 在下表中填入根据承载能力极限状态计算成果选用的         钢筋直径及根数后点击“显示抗裂计算成果”按钮";
+
+// Names the labels of the form by their texts, so that a script can read
+// them as the form's own controls.
+void NameLabels(suite::FormBase* f, const std::vector<std::pair<QString, const char*>>& labels) {
+  for (QLabel* l : f->findChildren<QLabel*>())
+    for (const auto& [text, name] : labels)
+      if (l->text() == text && l->objectName().isEmpty()) l->setObjectName(name);
+}
+
+// The note under the design table, between it and the hint.
+void AddDesignNote(suite::FormBase* f, const QString& text) {
+  f->body()->insertWidget(2, suite::MakeLabel(f, text, suite::LabelStyle::Hint, "Label10"));
+}
+
+}  // namespace
+
+suite::FormBase* MakeSlabResultsForm() {
+  suite::CrackFormSpec spec;
+  spec.caption = QStringLiteral("底板混凝土结构计算成果");
+  spec.layout = suite::CrackLayout::RowEach;
+  spec.designTitle = QStringLiteral("底板承载力计算成果表 ");
+  spec.design = {{QStringLiteral("底 板 上 层"), {Moment("Text1"), Steel("Text2"), Ratio("Text3")}},
+                 {QStringLiteral("底 板 下 层"), {Moment("Text4"), Steel("Text5"), Ratio("Text6")}}};
+  spec.hint = QString::fromUtf8(kHint);
+  spec.resultTitle = QStringLiteral("底板抗裂及裂缝宽度计算成果表 ");
+  spec.sections = {
+      {QStringLiteral("底板上层"), {}, 0, 0, {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"}},
+      {QStringLiteral("底板下层"), {}, 0, 0, {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"}}};
+  spec.bars = suite::BarKind::Double;
+  spec.barsInitial = QStringLiteral(" ");
+  spec.momentsOnLoad = true;
+  spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 水闸所处的环境为二类，二类"),
+                QStringLiteral("         二类环境的允许最大裂缝宽度为 0.3mm。"),
+                QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
+  spec.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
+                  {"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
+                  {"Command3", QStringLiteral("显示闸墙混凝土结构计算成果"), Does::Show, "Form1"}};
+  suite::FormBase* f =
+      suite::MakeCrackForm<M>(spec, Globals(), {},
+                              [](M& m, const std::vector<suite::TypedBars>& bars) {
+                                const SlabCracks r = CheckFloorSlabCracks(m, Typed(bars[0]), Typed(bars[1]));
+                                return std::vector<suite::CrackRow>{Shown(r.top), Shown(r.bottom)};
+                              },
+                              {{"Text1", [](const M& m) { return m.SlabMdMin; }, 2},
+                               {"Text2", [](const M& m) { return m.SlabTopAs; }, 2},
+                               {"Text3", [](const M& m) { return suite::NumToText(m.SlabTopRatio); }},
+                               {"Text4", [](const M& m) { return m.SlabMdMax; }, 2},
+                               {"Text5", [](const M& m) { return m.SlabBottomAs; }, 2},
+                               {"Text6", [](const M& m) { return suite::NumToText(m.SlabBottomRatio); }},
+                               {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
+                               {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}});
+  NameLabels(f, {{spec.designTitle, "Label40"},
+                 {QStringLiteral("底 板 上 层"), "Label1"},
+                 {QStringLiteral("底 板 下 层"), "Label3"},
+                 {spec.hint, "Label18"},
+                 {spec.resultTitle, "Label21"},
+                 {QStringLiteral("底板上层"), "Label22"},
+                 {QStringLiteral("底板下层"), "Label23"},
+                 {spec.notes[0], "Label37"},
+                 {spec.notes[1], "Label38"},
+                 {spec.notes[2], "Label19"}});
+  // Every box of the form starts with one blank.
+  for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) f->box(suite::BoxName(box))->setText(QStringLiteral(" "));
+  AddDesignNote(f, QStringLiteral("说明： 1. 弯矩符号以底板下缘受拉                                             2. "
+                                  "当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之          值。"));
+  return f;
+}
+
+suite::FormBase* MakeWallResultsForm() {
+  suite::CrackFormSpec spec;
+  spec.caption = QStringLiteral("闸墙混凝土结构计算成果");
+  spec.layout = suite::CrackLayout::RowEach;
+  spec.designTitle = QStringLiteral("闸墙底部截面弯矩设计值及承载力计算成果表 ");
+  spec.design = {{QString(), {Moment("Text23"), Steel("Text24"), Ratio("Text25")}}};
+  spec.hint = QString::fromUtf8(kHint);
+  spec.resultTitle = QStringLiteral("侧墙底部截面弯矩标准值、抗裂及裂缝宽度计算成果表 ");
+  spec.sections = {{QString(), {}, 0, 0, {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}}};
+  spec.rowNames = false;
+  spec.bars = suite::BarKind::Double;
+  spec.momentsOnLoad = true;
+  spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 水闸所处的环境"),
+                QStringLiteral("         为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
+                QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
+  spec.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
+                  {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
+                  {"Command3", QStringLiteral("结束计算"), Does::End}};
+  suite::FormBase* f =
+      suite::MakeCrackForm<M>(spec, Globals(), {},
+                              [](M& m, const std::vector<suite::TypedBars>& bars) {
+                                return std::vector<suite::CrackRow>{Shown(CheckWallCracks(m, Typed(bars[0])))};
+                              },
+                              {{"Text23", [](const M& m) { return m.WallMomentD; }, 3},
+                               {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
+                               {"Text25", [](const M& m) { return suite::NumToText(m.WallSteelRatio); }},
+                               {"Text4", [](const M& m) { return m.WallMomentK; }, 3}});
+  NameLabels(f, {{spec.designTitle, "Label40"},
+                 {spec.hint, "Label11"},
+                 {spec.resultTitle, "Label6"},
+                 {spec.notes[0], "Label37"},
+                 {spec.notes[1], "Label38"},
+                 {spec.notes[2], "Label19"}});
+  // The edge-stress box starts with one blank, the others empty.
+  f->box("Text14")->setText(QStringLiteral(" "));
+  AddDesignNote(f, QStringLiteral(
+                       "说明： 1. 弯矩符号以使墙背受拉为正；             2. 当计算配筋率小于最小配筋率时，上           "
+                       "表中受拉钢筋为按最小配筋率计算之           值。"));
+  return f;
+}
+
+}  // namespace ostrel

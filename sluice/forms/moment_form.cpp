@@ -1,0 +1,97 @@
+#include "ostrel_form_classes.h"
+#include "ostrel_forms.h"
+#include "shell/look.h"
+#include "shell/shell.h"
+
+namespace ostrel {
+namespace {
+
+// The three tables, one per case: title, the header labels of sections 0 to
+// 5, and the labels of the two rows with their units.
+struct MomentTable {
+  const char* title;
+  const char* titleText;
+  const char* headers[kSections];
+  const char *standard, *standardUnit, *design, *designUnit;
+};
+const MomentTable kTables[kSlabCases] = {
+    {"Label3",
+     "无水底板弯矩计算成果表",
+     {"Label7", "Label1", "Label2", "Label4", "Label5", "Label6"},
+     "Label8",
+     "Label10",
+     "Label9",
+     "Label11"},
+    {"Label12",
+     "有水底板门槛上截面弯矩计算成果表",
+     {"Label18", "Label13", "Label14", "Label15", "Label16", "Label17"},
+     "Label19",
+     "Label21",
+     "Label20",
+     "Label22"},
+    {"Label23",
+     "有水底板门槛下截面弯矩计算成果表",
+     {"Label29", "Label24", "Label25", "Label26", "Label27", "Label28"},
+     "Label30",
+     "Label32",
+     "Label31",
+     "Label33"},
+};
+
+// Table t (case t), section j: the characteristic moment's box; the design
+// moment's is the next.
+int StandardBox(int t, int j) { return 12 * t + 2 * j; }
+
+}  // namespace
+
+MomentTablesForm::MomentTablesForm() : suite::FormBase(QStringLiteral("底板弯矩计算成果表")) {
+  using suite::LabelStyle;
+  for (int t = 0; t < kSlabCases; ++t) {
+    const MomentTable& table = kTables[t];
+    QLabel* title = suite::MakeLabel(this, QString::fromUtf8(table.titleText), LabelStyle::Notes, table.title);
+    title->setFont(suite::Face(suite::face::Li, 15));
+    body()->addWidget(title, 0, Qt::AlignHCenter);
+    auto* grid = new suite::LinedTable(this, 1);
+    grid->label(0, 0, QString());
+    for (int j = 0; j < kSections; ++j) grid->label(0, j + 1, QStringLiteral(" "))->setObjectName(table.headers[j]);
+    const auto rowCaption = [&](int row, const char* name, const char* text, const char* unitName) {
+      std::vector<QLabel*> l = grid->labels(row, 0, {QString::fromUtf8(text), QStringLiteral("(kN.m)")});
+      l[0]->setObjectName(name);
+      l[1]->setObjectName(unitName);
+    };
+    rowCaption(1, table.standard, "标准值", table.standardUnit);
+    rowCaption(2, table.design, "设计值", table.designUnit);
+    for (int j = 0; j < kSections; ++j) {
+      grid->box(1, j + 1, Member("Text1", StandardBox(t, j)));
+      grid->box(2, j + 1, Member("Text1", StandardBox(t, j) + 1));
+    }
+    body()->addWidget(grid, 0, Qt::AlignHCenter);
+  }
+  body()->addWidget(
+      suite::MakeLabel(this, QStringLiteral("说明： 弯矩符号以使底板下缘受拉为正。 "), LabelStyle::Hint, "Label34"));
+  auto* buttons = suite::MakeButtonRow(
+      this,
+      {{"Command3", "查看截面位置示意图"}, {"Command2", "打印计算成果"}, {"Command1", "显示底板混凝土结构计算成果"}});
+  for (auto* b : buttons->findChildren<QPushButton*>()) b->setFont(suite::Face(suite::face::Li, 12));
+  body()->addWidget(buttons);
+  onClick("Command3", [this] { shell().show("ostrelform3"); });
+  onClick("Command2", [this] { shell().print(this); });
+  onClick("Command1", [this] { shell().show("Form2"); });
+}
+
+// Sections 0 to n of each case, when n is a number of openings the tables
+// hold; otherwise the tables stay blank.
+void MomentTablesForm::load() {
+  const ostrelmain& g = Globals();
+  const std::optional<int> last = MomentTableLastSection(g.n);
+  if (!last) return;
+  for (int t = 0; t < kSlabCases; ++t)
+    for (int j = 0; j <= *last; ++j) {
+      findChild<QLabel*>(kTables[t].headers[j])->setText(QStringLiteral("截面 %1").arg(j));
+      const auto shown = [](float v) { return QString::fromStdString(suite::NumToText(suite::RoundN(v, 2))); };
+      box(Member("Text1", StandardBox(t, j)))->setText(shown(g.SlabMomentK[t][j]));
+      box(Member("Text1", StandardBox(t, j) + 1))->setText(shown(g.SlabMomentD[t][j]));
+    }
+}
+
+}  // namespace ostrel

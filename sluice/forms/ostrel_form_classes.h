@@ -1,0 +1,67 @@
+#pragma once
+#include <QString>
+
+#include "calc/ostrel_calc.h"
+#include "shell/box_table.h"
+#include "shell/form.h"
+
+namespace ostrel {
+
+// ostrelform4: the basic data, the grade and the compute that runs the
+// side-wall design and the stability loads, then shows the block loads.
+class BasicDataForm : public suite::FormBase {
+  Q_OBJECT
+ public:
+  BasicDataForm();
+  void load() override;
+
+ private:
+  void compute();
+};
+
+// ostrelform5: the block loads of a pier, a side wall and the slab; its
+// compute writes the block-load file, computes the stability, shows
+// ostrelform6 and closes itself.
+class BlockLoadForm : public suite::FormBase {
+  Q_OBJECT
+ public:
+  BlockLoadForm();
+  void load() override;
+
+ private:
+  void compute();
+  BlockBoxes typed() const;
+  // The blocks of each kind (by ElementKind) as the counts give them; a
+  // count beyond the tables is reported: false.
+  bool countRows(int rows[]);
+};
+
+// ostrelform6: the stability results, then the floor-strip loads and
+// moments and the floor-slab design, computed as it loads.
+class StripForm : public suite::FormBase {
+  Q_OBJECT
+ public:
+  StripForm();
+  void load() override;
+};
+
+// ostrelform8: the moment tables of the three cases.
+class MomentTablesForm : public suite::FormBase {
+  Q_OBJECT
+ public:
+  MomentTablesForm();
+  void load() override;
+};
+
+// Form2 (floor-slab results and crack checks) and Form1 (side-wall results
+// and crack check).
+suite::FormBase* MakeSlabResultsForm();
+suite::FormBase* MakeWallResultsForm();
+
+// The boxes of ostrelform4 and their record SluiceData.
+const suite::BoxTable<ostrelmain>& SluiceInputs();
+
+// "Text1(3)": member 3 of the control array Text1.
+inline QString Member(const char* array, int index) { return suite::ArrayMember(QString::fromUtf8(array), index); }
+
+}  // namespace ostrel

@@ -1,0 +1,125 @@
+#include "ostrel_form_classes.h"
+#include "ostrel_forms.h"
+#include "shell/compute_press.h"
+#include "shell/look.h"
+#include "shell/shell.h"
+
+namespace ostrel {
+namespace {
+
+using M = ostrelmain;
+
+// A column heading worded for a narrow cell: it wraps at its blanks.
+QLabel* Heading(suite::LinedTable* t, int col, const char* name, const char* text, int colSpan = 1) {
+  QLabel* l = t->label(0, col, QString::fromUtf8(text), 1, colSpan);
+  l->setObjectName(name);
+  l->setWordWrap(true);
+  return l;
+}
+
+// The stability results (upper table), as stored.
+std::vector<suite::ResultBox<M>> StabilityBoxes() {
+  auto t1 = [](int i) { return Member("Text1", i); };
+  return {{t1(1), [](const M& m) { return m.TotalForce; }, 1},
+          {t1(3), [](const M& m) { return m.TotalMoment; }, 1},
+          {t1(4), [](const M& m) { return m.BasePressure[kWhole][kDownstream]; }, 1},
+          {t1(5), [](const M& m) { return m.BasePressure[kWhole][kUpstream]; }, 1},
+          {t1(8), [](const M& m) { return m.TotalForceW; }, 1},
+          {t1(9), [](const M& m) { return HorizontalForceW(m); }, 1},
+          {t1(10), [](const M& m) { return m.TotalMomentW; }, 1},
+          {t1(11), [](const M& m) { return m.BasePressureW[kWhole][kDownstream]; }, 1},
+          {t1(12), [](const M& m) { return m.BasePressureW[kWhole][kUpstream]; }, 1},
+          {t1(13), [](const M& m) { return m.SlidingFactor; }, 2}};
+}
+
+// What the floor-strip analysis leaves for the lower table.
+struct Strip {
+  M m;
+  StripAnalysis analysis;
+};
+
+std::vector<suite::ResultBox<Strip>> StripBoxes() {
+  std::vector<suite::ResultBox<Strip>> boxes;
+  for (int c = 0; c < kSlabCases; ++c) {
+    const int first = 6 * c + 1;
+    boxes.push_back({Member("Text2", first), [c](const Strip& s) { return s.m.UnbalancedShear[c]; }, 1});
+    // q is kept to 0.01 and shown as kept.
+    boxes.push_back({Member("Text2", first + 1), [c](const Strip& s) { return suite::NumToText(s.m.StripLoad[c]); }});
+    boxes.push_back({Member("Text2", first + 2), [c](const Strip& s) { return s.m.StripPointLoad[kPier][c]; }, 1});
+    boxes.push_back({Member("Text2", first + 3), [c](const Strip& s) { return s.m.StripPointLoad[kWall][c]; }, 1});
+    boxes.push_back({Member("Text3", c), [c](const Strip& s) { return s.analysis.WallEndMoment[c]; }, 2});
+  }
+  return boxes;
+}
+
+}  // namespace
+
+StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成果及底板各种作用荷载计算成果")) {
+  using suite::LabelStyle;
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("闸身稳定计算成果表"), LabelStyle::TableTitle, "Label17"), 0,
+                    Qt::AlignHCenter);
+  auto* upper = new suite::LinedTable(this, 1);
+  Heading(upper, 0, "Label7", "设计工况");
+  Heading(upper, 1, "Label12", "垂直力总 和  G     (千牛) ");
+  Heading(upper, 2, "Label13", "水平力总 和  H     (千牛) ");
+  Heading(upper, 3, "Label14", " 力矩总和       M     (千牛·米) ");
+  Heading(upper, 4, "Label15", "     基底压力        (千牛/平方米)   下游端     上游端  ", 2);
+  Heading(upper, 6, "Label16", "抗滑稳定安全系数    K");
+  upper->label(1, 0, QStringLiteral("无水工况"))->setObjectName("Label8");
+  upper->label(2, 0, QStringLiteral("有水工况"))->setObjectName("Label10");
+  for (int r = 0; r < 2; ++r)
+    for (int k = 1; k <= 6; ++k) {
+      QLineEdit* b = upper->box(r + 1, k, Member("Text1", 7 * r + k));
+      // The case without water has no horizontal force and no safety factor.
+      if (r == 0 && (k == 2 || k == 6)) b->hide();
+    }
+  body()->addWidget(upper);
+
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("不平衡剪力及底板作用荷载标准值计算成果表"),
+                                     LabelStyle::TableTitle, "Label6"),
+                    0, Qt::AlignHCenter);
+  auto* lower = new suite::LinedTable(this, 1);
+  Heading(lower, 0, "Label3", "设计工况");
+  Heading(lower, 1, "Label1", "不平衡剪力  Q     (千牛) ");
+  Heading(lower, 2, "Label18", " 均布荷载     q    (千牛/米) ");
+  Heading(lower, 3, "Label19", "闸墩集中力  Pa    (千牛) ");
+  Heading(lower, 4, "Label20", "闸墙集中力  Pa    (千牛) ");
+  Heading(lower, 5, "Label5", " 闸墙传递   力矩  M   (千牛·米) ");
+  const std::pair<const char*, const char*> cases[] = {
+      {"Label4", "无水工况"}, {"Label2", "有水门槛上游截面"}, {"Label11", "有水门槛下游截面"}};
+  for (int c = 0; c < kSlabCases; ++c) {
+    lower->label(c + 1, 0, QString::fromUtf8(cases[c].second))->setObjectName(cases[c].first);
+    for (int k = 1; k <= 4; ++k) lower->box(c + 1, k, Member("Text2", 6 * c + k));
+    lower->box(c + 1, 5, Member("Text3", c));
+  }
+  body()->addWidget(lower);
+  body()->addWidget(suite::MakeLabel(
+      this,
+      QStringLiteral(
+          "说明：均布荷载符号以向上为正；闸墩集中力及闸墙集中力符号以向下为正；力矩符号       以向墙前方向旋转为正。 "),
+      LabelStyle::Hint, "Label9"));
+  auto* buttons = suite::MakeButtonRow(this, {{"Command4", "打印计算成果"}, {"Command1", "显示底板弯矩计算成果"}});
+  for (auto* b : buttons->findChildren<QPushButton*>()) b->setFont(suite::Face(suite::face::Li, 12));
+  body()->addWidget(buttons);
+  onClick("Command4", [this] { shell().print(this); });
+  onClick("Command1", [this] { shell().show("ostrelform8"); });
+}
+
+// The stability results first, then the strip analysis and the slab design
+// in one checked run: a fault keeps none of their results.
+void StripForm::load() {
+  M& g = Globals();
+  suite::ShowResults(this, StabilityBoxes(), g);
+  suite::ComputeAndShow<M, Strip>(
+      this, g, g, {},
+      [](M& m) {
+        Strip s;
+        s.analysis = FloorStripMoments(m);
+        FloorSlabDesign(m);
+        s.m = m;
+        return s;
+      },
+      StripBoxes());
+}
+
+}  // namespace ostrel

@@ -1,0 +1,11 @@
+# expect_file(NAME TEXT): the file NAME in the script's folder holds exactly TEXT.
+function(expect_file name text)
+  if(NOT EXISTS "${WORK}/${name}")
+    message(FATAL_ERROR "${name} was not written")
+  endif()
+  file(READ "${WORK}/${name}" got HEX)
+  string(HEX "${text}" want)
+  if(NOT got STREQUAL want)
+    message(FATAL_ERROR "${name} holds ${got}, not ${want}")
+  endif()
+endfunction()

@@ -1,0 +1,39 @@
+# The side wall through the forms, walls 2 m high behind backfill of
+# 18 kN/m3 with phi 30 (Ka = 0.3333327, not 1/3), wall 0.6 m thick (h0 55 cm),
+# C20, K 1.2.
+# Without groundwater (ho = 0): Mk = Ka*gamma*H^3/6 = 7.999985 kN.m and
+# Md = 1.2 times that, 9.599981; so small a moment that the first trial area
+# 0.05 % of b*h0 holds it: ratio 0.05, the area raised to 0.15 % of b*h0.
+include "parts/small_sluice.fs"
+type ostrelform4.Text15 "2"
+type ostrelform4.Text11 "0"
+type ostrelform4.Text34 "1"
+type ostrelform4.Text35 "1"
+type ostrelform4.Text37 "1"
+click ostrelform4.Command3
+include "parts/small_blocks.fs"
+click ostrelform5.Command3
+click ostrelform6.Command1
+click ostrelform8.Command1
+click Form2.Command3
+expect-no-message
+expect Form1.Text4 "8"
+expect Form1.Text23 "9.6"
+expect Form1.Text24 "8.25"
+expect Form1.Text25 "0.05"
+# Groundwater up to the top (ho = H): Mk = (Ka + 1)*10*H^3/6, the
+# submerged fill 4.444436 and the water 13.33333.
+close Form1
+close Form2
+close ostrelform8
+close ostrelform6
+type ostrelform4.Text11 "2"
+click ostrelform4.Command3
+include "parts/small_blocks.fs"
+click ostrelform5.Command3
+click ostrelform6.Command1
+click ostrelform8.Command1
+click Form2.Command3
+expect-no-message
+expect Form1.Text4 "17.778"
+expect Form1.Text23 "21.333"

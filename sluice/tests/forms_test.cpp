@@ -1,0 +1,432 @@
+// The sluice forms driven in-process: every input box, the block tables
+// included, refuses bad text with a message naming it and writes no file;
+// the opening-count rule never fails; the guard returns silently after the
+// data file; zero divisors and counts beyond the tables are reported and
+// keep no results; missing or short files are reported; no box ever shows
+// inf or nan.
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "calc/numtext.h"
+#include "forms/ostrel_form_classes.h"
+#include "forms/ostrel_forms.h"
+#include "shell/crack_form.h"
+#include "testing/form_harness.h"
+
+namespace {
+
+using ostrel::Globals;
+using ostrel::Member;
+using ostrel::ostrelmain;
+using suite::testing::Entry;
+using suite::testing::FaultCase;
+using suite::testing::kBadTexts;
+
+// The basic data of the worked run W1 (Text4 first), grade C25.
+const std::vector<Entry> kW1 = {
+    {"Text4", "2"},    {"Text1", "4"},    {"Text2", "10.8"}, {"Text3", "0.9"},   {"Text5", "1"},  {"Text6", "1"},
+    {"Text8", "20"},   {"Text9", "0.9"},  {"Text15", "5"},   {"Text20", "0.35"}, {"Text13", "6"}, {"Text14", "8"},
+    {"Text16", "4.5"}, {"Text17", "4.1"}, {"Text18", "20"},  {"Text19", "18"},   {"Text35", "3"}, {"Text11", "3"},
+    {"Text34", "3"},   {"Text37", "2"},   {"Text10", "1.2"}, {"Text7", "26"}};
+const char* const kW1Record = "2,4,10.8,0.9,1,1,20,0.9,5,\"3\",0.35,6,8,4.5,4.1,20,18,3,3,2,1.2,\"26\"\r\n";
+// Its block loads: pier, side wall, slab.
+const std::vector<Entry> kW1Blocks = {
+    {"Text3(1)", "1527"},   {"Text4(1)", "0.24"},  {"Text3(2)", "133.5"},  {"Text4(2)", "-0.93"},
+    {"Text3(3)", "283.8"},  {"Text4(3)", "-0.82"}, {"Text1(1)", "934.1"},  {"Text2(1)", "-0.14"},
+    {"Text1(2)", "125.3"},  {"Text2(2)", "-0.92"}, {"Text1(3)", "111.7"},  {"Text2(3)", "-0.5"},
+    {"Text5(1)", "1756.8"}, {"Text6(1)", "-3.39"}, {"Text5(2)", "1645.2"}, {"Text6(2)", "3.61"}};
+const char* const kW1BlockFile =
+    "1527,.24\r\n133.5,-.93\r\n283.8,-.82\r\n934.1,-.14\r\n125.3,-.92\r\n111.7,-.5\r\n1756.8,-3.39\r\n1645.2,3.61\r\n";
+
+// What the compute of ostrelform4 keeps.
+auto WallAndLoads(const ostrelmain& m) {
+  return std::tuple(m.WallMomentK, m.WallMomentD, m.WallSteelAs, m.WallSteelRatio, m.WallThickness, m.SlabLength,
+                    m.WaterThrust, m.SeepageThrustUp, m.SeepageThrustDown, m.WaterWeight, m.UpliftTriangle,
+                    m.UpliftRectangle, m.SillUplift, m.GateThrust, m.GateThrustMoment);
+}
+auto Inputs(const ostrelmain& m) {
+  return std::tuple(m.n, m.Bo, m.B, m.D, m.ElementCount, m.B1, m.gamma, m.B2, m.H, m.f, m.L1, m.L2, m.h1, m.h2, m.W1,
+                    m.W2, m.BlockCount, m.K, m.ho.text, m.phi.text);
+}
+// What the compute of ostrelform5 keeps.
+auto Stability(const ostrelmain& m) {
+  return std::tuple(m.BlockForce, m.BlockArm, m.KindForce, m.KindMoment, m.BasePressure, m.BasePressureW, m.TotalForce,
+                    m.TotalMoment, m.TotalForceW, m.TotalMomentW, m.SlidingFactor);
+}
+// What the load step of ostrelform6 keeps.
+auto Strip(const ostrelmain& m) {
+  return std::tuple(m.UnbalancedShear, m.StripLoad, m.StripPointLoad, m.SlabMomentK, m.SlabMomentD, m.SlabMkMax,
+                    m.SlabMkMin, m.SlabMdMax, m.SlabMdMin, m.SlabTopAs, m.SlabTopRatio, m.SlabBottomAs,
+                    m.SlabBottomRatio);
+}
+
+// The block boxes of a table: P and S of blocks 1..count.
+std::vector<QString> BlockBoxes(const char* P, const char* S, int count) {
+  std::vector<QString> boxes;
+  for (int i = 1; i <= count; ++i) boxes.insert(boxes.end(), {Member(P, i), Member(S, i)});
+  return boxes;
+}
+
+// The result boxes of ostrelform6's lower table.
+std::vector<QString> StripResultBoxes() {
+  std::vector<QString> boxes;
+  for (int c = 0; c < 3; ++c) {
+    for (int k = 1; k <= 4; ++k) boxes.push_back(Member("Text2", 6 * c + k));
+    boxes.push_back(Member("Text3", c));
+  }
+  return boxes;
+}
+
+class OstrelForms : public suite::testing::FormTest {
+ protected:
+  OstrelForms() : FormTest(ostrel::kProgram, [] { Globals() = ostrelmain{}; }) {}
+
+  // ostrelform4 with the basic data of W1 and grade C25.
+  suite::FormBase* TypeW1(const std::vector<Entry>& changes = {}) {
+    suite::FormBase* f = Show("ostrelform4");
+    Fill(f, kW1);
+    Fill(f, changes);
+    Click(f, "Option3");
+    return f;
+  }
+  // W1 computed on ostrelform4: ostrelform5 opens.
+  suite::FormBase* BlocksOfW1(const std::vector<Entry>& changes = {}) {
+    Click(TypeW1(changes), "Command3");
+    EXPECT_FALSE(TakeMessage()) << LastMessage().toStdString();
+    suite::FormBase* f = Open("ostrelform5");
+    EXPECT_NE(f, nullptr);
+    return f;
+  }
+  // W1 through ostrelform5: ostrelform6 opens.
+  // The message of ostrelform6's load step is left to the caller.
+  suite::FormBase* StripOfW1(const std::vector<Entry>& changes = {}) {
+    suite::FormBase* f = BlocksOfW1(changes);
+    Fill(f, kW1Blocks);
+    Click(f, "Command3");
+    QCoreApplication::processEvents();
+    return Open("ostrelform6");
+  }
+  QString Label(suite::FormBase* f, const QString& name) const { return f->findChild<QLabel*>(name)->text(); }
+};
+
+TEST_F(OstrelForms, EveryBasicDataBoxRefusesBadTextWritesNothingAndOpensNothing) {
+  suite::FormBase* f = TypeW1();
+  const ostrelmain before = Globals();
+  ExpectTableRefuses(f, "Command3", ostrel::SluiceInputs(), "ostrel.dat", {}, [&](const std::string& where) {
+    EXPECT_EQ(Inputs(Globals()), Inputs(before)) << where;
+    EXPECT_EQ(WallAndLoads(Globals()), WallAndLoads(before)) << where;
+    EXPECT_EQ(Open("ostrelform5"), nullptr) << where;
+  });
+  // The boxes as they were compute and write the worked record.
+  Click(f, "Command3");
+  EXPECT_FALSE(TakeMessage());
+  EXPECT_EQ(ReadFile("ostrel.dat"), kW1Record);
+  EXPECT_NE(Open("ostrelform5"), nullptr);
+}
+
+TEST_F(OstrelForms, HoAndPhiAreWrittenAsTypedAndRefusedWhereTheWallUsesThem) {
+  for (const auto& [box, name] : {std::pair{"Text11", "ho"}, {"Text7", "土的内摩擦角"}}) {
+    suite::FormBase* f = TypeW1({{box, "3,5"}});
+    const ostrelmain before = Globals();
+    Click(f, "Command3");
+    EXPECT_TRUE(TakeMessage()) << box;
+    EXPECT_TRUE(LastMessage().contains(QString::fromUtf8(name))) << LastMessage().toStdString();
+    EXPECT_TRUE(ReadFile("ostrel.dat").contains("\"3,5\"")) << box;
+    EXPECT_EQ(WallAndLoads(Globals()), WallAndLoads(before)) << box;
+    EXPECT_EQ(Open("ostrelform5"), nullptr) << box;
+    Type(f, box, box == std::string("Text11") ? "3" : "26");
+  }
+}
+
+TEST_F(OstrelForms, WithoutAGradeThePressWritesTheFileSetsTheWallsAndStopsSilently) {
+  suite::FormBase* f = Show("ostrelform4");
+  Fill(f, kW1);
+  Click(f, "Command3");
+  EXPECT_FALSE(TakeMessage());
+  EXPECT_EQ(ReadFile("ostrel.dat"), kW1Record);
+  EXPECT_EQ(Globals().ElementCount[ostrel::kWall], 2);
+  EXPECT_EQ(Globals().WallWidth, 0.9f);
+  EXPECT_EQ(Globals().n, 2);
+  EXPECT_EQ(Globals().WallMomentK, 0);
+  EXPECT_EQ(Open("ostrelform5"), nullptr);
+}
+
+TEST_F(OstrelForms, OpeningCountRuleActsOnOneToFiveAndNeverFails) {
+  suite::FormBase* f = Show("ostrelform4");
+  Fill(f, {{"Text5", "7"}, {"Text6", "1.2"}, {"Text34", "4"}});
+  struct Step {
+    const char* text4;
+    const char *text5, *text6, *text34;
+  };
+  // Half-typed and emptied texts change nothing and show nothing.
+  const Step steps[] = {{"4", "3", "1.2", "4"},   {"6", "3", "1.2", "4"}, {"2.5", "3", "1.2", "4"},
+                        {"", "3", "1.2", "4"},    {"-", "3", "1.2", "4"}, {"2.", "1", "1.2", "4"},
+                        {"abc", "1", "1.2", "4"}, {"1", "0", "0", "0"},   {"5", "4", "0", "0"}};
+  for (const Step& s : steps) {
+    Type(f, "Text4", s.text4);
+    EXPECT_FALSE(TakeMessage()) << s.text4;
+    EXPECT_EQ(Texts(f, {"Text5", "Text6", "Text34"}), (std::vector<QString>{s.text5, s.text6, s.text34})) << s.text4;
+  }
+}
+
+TEST_F(OstrelForms, ExistingProjectReadsBothFilesBackIntoTheBoxes) {
+  // ho typed with a trailing zero comes back as typed; the numbers in their
+  // shortest form; a block typed 0.50 is written .5 and shown back as 0.5.
+  suite::FormBase* f4 = TypeW1({{"Text11", "3.00"}, {"Text1", "4.0"}});
+  Click(f4, "Command3");
+  suite::FormBase* f5 = Open("ostrelform5");
+  ASSERT_NE(f5, nullptr);
+  Fill(f5, kW1Blocks);
+  Fill(f5, {{"Text4(1)", "0.50"}});
+  Click(f5, "Command3");
+  EXPECT_FALSE(TakeMessage());
+  EXPECT_TRUE(ReadFile("ostrel2.dat").startsWith("1527,.5\r\n"));
+  for (const char* form : {"ostrelform4", "ostrelform6"}) Open(form)->close();
+  QCoreApplication::processEvents();
+  Globals() = ostrelmain{};
+  shell->projectFlag = 2.0f;
+  f4 = Show("ostrelform4");
+  EXPECT_FALSE(TakeMessage());
+  for (const auto& [box, text] : kW1) {
+    const QString want = box == "Text11" ? "3.00" : text;
+    EXPECT_EQ(Text(f4, box), want) << box.toStdString();
+  }
+  Click(f4, "Option3");
+  Click(f4, "Command3");
+  f5 = Open("ostrelform5");
+  ASSERT_NE(f5, nullptr);
+  EXPECT_FALSE(TakeMessage());
+  EXPECT_EQ(Text(f5, "Text4(1)"), "0.5");
+  for (const auto& [box, text] : kW1Blocks) {
+    if (box != "Text4(1)") {
+      EXPECT_EQ(Text(f5, box), text) << box.toStdString();
+    }
+  }
+}
+
+TEST_F(OstrelForms, MissingOrShortFilesAreReportedAndTheBoxesKeepTheirBlanks) {
+  shell->projectFlag = 0.0f;  // nothing chosen: the files are read
+  suite::FormBase* f4 = Show("ostrelform4");
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_TRUE(LastMessage().contains("ostrel.dat")) << LastMessage().toStdString();
+  EXPECT_EQ(Text(f4, "Text4"), " ");
+  // The basic data computed; the block file missing, then short.
+  Fill(f4, kW1);
+  Click(f4, "Option3");
+  Click(f4, "Command3");
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_TRUE(LastMessage().contains("ostrel2.dat")) << LastMessage().toStdString();
+  suite::FormBase* f5 = Open("ostrelform5");
+  ASSERT_NE(f5, nullptr);
+  EXPECT_EQ(Label(f5, "Label2(3)"), "3");
+  EXPECT_EQ(Text(f5, "Text3(1)"), " ");
+  f5->close();
+  QCoreApplication::processEvents();
+  QFile file("ostrel2.dat");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("1527,.24\r\n133.5,-.93\r\n");
+  file.close();
+  Click(f4, "Command3");
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_TRUE(LastMessage().contains("ostrel2.dat")) << LastMessage().toStdString();
+  f5 = Open("ostrelform5");
+  ASSERT_NE(f5, nullptr);
+  EXPECT_EQ(Text(f5, "Text3(1)"), " ");
+}
+
+TEST_F(OstrelForms, EveryCountedBlockBoxRefusesBadTextAndWritesNoBlockFile) {
+  suite::FormBase* f = BlocksOfW1();
+  Fill(f, kW1Blocks);
+  const ostrelmain before = Globals();
+  RemoveFile("ostrel2.dat");
+  std::vector<QString> boxes = BlockBoxes("Text3", "Text4", 3);
+  for (const QString& b : BlockBoxes("Text1", "Text2", 3)) boxes.push_back(b);
+  for (const QString& b : BlockBoxes("Text5", "Text6", 2)) boxes.push_back(b);
+  ExpectBoxesRefuse(f, "Command3", boxes, kBadTexts, [&](const std::string& where) {
+    const QString box = QString::fromStdString(where.substr(0, where.find(' ')));
+    EXPECT_TRUE(LastMessage().contains(box)) << where << ": " << LastMessage().toStdString();
+    EXPECT_FALSE(FileExists("ostrel2.dat")) << where;
+    EXPECT_EQ(Stability(Globals()), Stability(before)) << where;
+    EXPECT_EQ(Open("ostrelform6"), nullptr) << where;
+    EXPECT_NE(Open("ostrelform5"), nullptr) << where;
+  });
+  // Boxes beyond the counts are not read.
+  Type(f, "Text3(4)", "abc");
+  Type(f, "Text5(9)", "");
+  Click(f, "Command3");
+  EXPECT_FALSE(TakeMessage()) << LastMessage().toStdString();
+  EXPECT_EQ(ReadFile("ostrel2.dat"), kW1BlockFile);
+}
+
+TEST_F(OstrelForms, CountsBeyondTheTablesAreAMessageNotACrash) {
+  // Eight blocks of a kind: ostrelform5 opens blank with a message, and its
+  // compute refuses again; the program goes on.
+  for (const char* box : {"Text34", "Text35", "Text37"}) {
+    Click(TypeW1({{box, "8"}}), "Command3");
+    EXPECT_TRUE(TakeMessage()) << box;
+    EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains("8"))
+        << LastMessage().toStdString();
+    suite::FormBase* f5 = Open("ostrelform5");
+    ASSERT_NE(f5, nullptr) << box;
+    EXPECT_EQ(Label(f5, "Label3(1)"), " ") << box;
+    const ostrelmain before = Globals();
+    Click(f5, "Command3");
+    EXPECT_TRUE(TakeMessage()) << box;
+    EXPECT_EQ(Stability(Globals()), Stability(before)) << box;
+    EXPECT_EQ(Open("ostrelform6"), nullptr) << box;
+    f5->close();
+    QCoreApplication::processEvents();
+  }
+  // Six openings lie beyond the strip's sections: ostrelform6 shows the
+  // stability, reports, and keeps no strip result; ostrelform8 stays blank.
+  suite::FormBase* f6 = StripOfW1({{"Text4", "6"}, {"Text5", "1"}});
+  ASSERT_NE(f6, nullptr);
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains("闸孔数 6"))
+      << LastMessage().toStdString();
+  EXPECT_EQ(Text(f6, "Text1(1)"), "7688.5");
+  for (const QString& b : StripResultBoxes()) EXPECT_EQ(Text(f6, b), "") << b.toStdString();
+  EXPECT_EQ(Strip(Globals()), Strip(ostrelmain{}));
+  Click(f6, "Command1");
+  suite::FormBase* f8 = Open("ostrelform8");
+  ASSERT_NE(f8, nullptr);
+  EXPECT_EQ(Label(f8, "Label7"), " ");
+  EXPECT_EQ(Text(f8, "Text1(0)"), " ");
+  ExpectNoInfNan(f6);
+}
+
+TEST_F(OstrelForms, ZeroDivisorsAreReportedAndKeepNoResults) {
+  // L1 + L2 = 0 on ostrelform4: nothing kept, ostrelform5 not shown.
+  suite::FormBase* f4 = TypeW1();
+  const ostrelmain before = Globals();
+  ExpectFaultsKeepNoResults(f4, "Command3", kW1, {{"L = 0", {{"Text13", "0"}, {"Text14", "0"}}}}, {},
+                            [&](const std::string& what) {
+                              EXPECT_EQ(WallAndLoads(Globals()), WallAndLoads(before)) << what;
+                              EXPECT_EQ(Open("ostrelform5"), nullptr) << what;
+                            });
+  // No horizontal force (h2 = 0, W1 = 0), and B = 0 in the whole sluice's
+  // pressures: ostrelform5 reports, keeps nothing and stays open; the block
+  // file keeps the typed blocks.
+  for (const std::vector<Entry>& zero :
+       {std::vector<Entry>{{"Text17", "0"}, {"Text18", "0"}}, std::vector<Entry>{{"Text2", "0"}}}) {
+    suite::FormBase* f5 = BlocksOfW1(zero);
+    ASSERT_NE(f5, nullptr);
+    Fill(f5, kW1Blocks);
+    const ostrelmain stored = Globals();
+    Click(f5, "Command3");
+    EXPECT_TRUE(TakeMessage());
+    EXPECT_EQ(Stability(Globals()), Stability(stored));
+    EXPECT_EQ(ReadFile("ostrel2.dat"), kW1BlockFile);
+    EXPECT_EQ(Open("ostrelform6"), nullptr);
+    EXPECT_NE(Open("ostrelform5"), nullptr);
+    ExpectNoInfNan(f5);
+    f5->close();
+    QCoreApplication::processEvents();
+  }
+}
+
+TEST_F(OstrelForms, AFaultOfTheStripAnalysisKeepsNoStripResult) {
+  // Neither side walls (B2 = 0) nor piers (N1 = 0): the webs have no width
+  // to share the shear. The stability is shown, the strip table stays
+  // empty, and nothing of the analysis or the design is kept.
+  suite::FormBase* f6 = StripOfW1({{"Text9", "0"}, {"Text5", "0"}});
+  ASSERT_NE(f6, nullptr);
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_FALSE(Text(f6, "Text1(1)").trimmed().isEmpty());
+  for (const QString& b : StripResultBoxes()) EXPECT_EQ(Text(f6, b), "") << b.toStdString();
+  EXPECT_EQ(Strip(Globals()), Strip(ostrelmain{}));
+  ExpectNoInfNan(f6);
+}
+
+TEST_F(OstrelForms, CrackFormsRefuseBadBarsAndZeroBarsKeepNoResults) {
+  suite::FormBase* f6 = StripOfW1();
+  ASSERT_NE(f6, nullptr);
+  EXPECT_FALSE(TakeMessage());
+  Click(f6, "Command1");
+  Click(Open("ostrelform8"), "Command1");
+  suite::FormBase* f2 = Open("Form2");
+  ASSERT_NE(f2, nullptr);
+  Fill(f2, {{"Text7", "2"}, {"Text8", "5"}, {"Text14", "1.4"}, {"Text15", "12"}});
+  Click(f2, "Command2");
+  EXPECT_FALSE(TakeMessage());
+  EXPECT_EQ(Text(f2, "Text17"), "139.2");
+  Click(f2, "Command3");
+  suite::FormBase* f1 = Open("Form1");
+  ASSERT_NE(f1, nullptr);
+  Fill(f1, {{"Text2", "1.4"}, {"Text3", "12"}});
+  Click(f1, "Command2");
+  EXPECT_EQ(Text(f1, "Text13"), "139.2");
+  for (auto [f, momentBoxes] : {std::pair{f2, std::vector<QString>{"Text9", "Text16"}}, {f1, {"Text4"}}}) {
+    const ostrelmain before = Globals();
+    const std::vector<QString> moments = Texts(f, momentBoxes);
+    ExpectCrackFormRefuses(f, {"ostrel.dat", "ostrel2.dat"},
+                           [&](const std::string& where) { EXPECT_EQ(Strip(Globals()), Strip(before)) << where; });
+    auto* crack = qobject_cast<suite::CrackForm*>(f);
+    const std::vector<QString> bars = crack->barBoxes();
+    std::vector<Entry> good;
+    for (const QString& b : bars) good.push_back({b, Text(f, b)});
+    std::vector<FaultCase> zeros;
+    for (const QString& b : bars) zeros.push_back({b.toStdString() + " = 0", {{b, "0"}}});
+    ExpectFaultsKeepNoResults(f, "Command2", good, zeros, crack->resultBoxes(), [&](const std::string& what) {
+      // The moments shown for reference stay.
+      EXPECT_EQ(Texts(f, momentBoxes), moments) << what;
+    });
+  }
+}
+
+// The slab check of D = 1.0 m, C25, SlabMkMax = 100 kN.m with 2.0 cm x 5
+// below, and the wall check of B2 = 0.8 m, C25, WallMomentK = 150 with
+// 2.2 cm x 6; with no hogging moment the top row shows 0 and the limit.
+TEST_F(OstrelForms, CrackChecksOfTheWorkedSections) {
+  ostrelmain& g = Globals();
+  g.D = 1.0f, g.Ec = 28000, g.ftk = 1.78f, g.Es = 200000, g.SlabMkMax = 100, g.SlabMkMin = 0;
+  g.WallThickness = 80, g.WallMomentK = 150;
+  suite::FormBase* f2 = Show("Form2");
+  EXPECT_EQ(Text(f2, "Text16"), "100");
+  EXPECT_EQ(Text(f2, "Text9"), "0");
+  Fill(f2, {{"Text7", "2"}, {"Text8", "5"}, {"Text14", "2.0"}, {"Text15", "5"}});
+  Click(f2, "Command2");
+  EXPECT_FALSE(TakeMessage());
+  EXPECT_EQ(Texts(f2, suite::testing::BoxRange(10, 13)), (std::vector<QString>{"0", "0", "1.513", "0"}));
+  EXPECT_EQ(Texts(f2, suite::testing::BoxRange(17, 20)), (std::vector<QString>{"77", "0.373", "1.513", "0.094"}));
+  suite::FormBase* f1 = Show("Form1");
+  EXPECT_EQ(Text(f1, "Text4"), "150");
+  Fill(f1, {{"Text2", "2.2"}, {"Text3", "6"}});
+  Click(f1, "Command2");
+  EXPECT_FALSE(TakeMessage());
+  EXPECT_EQ(Texts(f1, {"Text13", "Text14", "Text15", "Text22"}),
+            (std::vector<QString>{"100.8", "0.793", "1.513", "0.127"}));
+}
+
+// The moment tables show sections 0 to n for n = 1 to 5, rounded to 0.01
+// without trailing zeros, and nothing for any other n.
+TEST_F(OstrelForms, MomentTablesShowTheSectionsOfTheOpenings) {
+  ostrelmain& g = Globals();
+  g.SlabMomentK[0][0] = -12.346f, g.SlabMomentK[0][1] = 0.004f, g.SlabMomentK[2][1] = 7.1f;
+  g.SlabMomentD[0][1] = -0.005f;
+  for (float n : {1.0f, 5.0f, 0.0f, 6.0f, 2.5f}) {
+    g.n = n;
+    suite::FormBase* f = Show("ostrelform8");
+    const int last = n == 1 ? 1 : n == 5 ? 5 : -1;
+    const char* headers[] = {"Label7", "Label1", "Label2", "Label4", "Label5", "Label6"};
+    for (int j = 0; j < 6; ++j)
+      EXPECT_EQ(Label(f, headers[j]), j <= last ? QStringLiteral("截面 %1").arg(j) : " ") << n << " " << j;
+    EXPECT_EQ(Text(f, "Text1(35)"), last == 5 ? "0" : " ") << n;
+    if (last > 0) {
+      EXPECT_EQ(Text(f, "Text1(0)"), "-12.35");
+      EXPECT_EQ(Text(f, "Text1(2)"), "0");
+      EXPECT_EQ(Text(f, "Text1(3)"), "0");
+      EXPECT_EQ(Text(f, "Text1(26)"), "7.1");
+    } else {
+      EXPECT_EQ(Text(f, "Text1(0)"), " ") << n;
+    }
+    f->close();
+    QCoreApplication::processEvents();
+  }
+}
+
+}  // namespace
