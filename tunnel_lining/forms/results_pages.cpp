@@ -99,8 +99,7 @@ suite::LinedTable* SectionLoadTable(QWidget* parent, std::span<const int> column
   for (int j = 0; j < kSections; ++j) {
     t->label(j + 1, 0, QString::number(j));
     for (size_t c = 0; c < columns.size(); ++c) {
-      QLineEdit* b = t->box(j + 1, static_cast<int>(c) + 1,
-                            QString::fromStdString(BoxLabel({SectionRowBox(j), columns[c], {}})));
+      QLineEdit* b = t->box(j + 1, static_cast<int>(c) + 1, suite::ArrayMember(Q(SectionRowBox(j)), columns[c]));
       if (form10) b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
   }
@@ -230,7 +229,7 @@ void ResultsPage::buildStresses() {
   for (int j = 0; j < kSections; ++j) {
     t->label(j + 2, 0, QString::number(j));
     for (int c = 0; c < 4; ++c) {
-      QLineEdit* b = t->box(j + 2, c + 1, QString::fromStdString(BoxLabel({arrays[c], j, {}})));
+      QLineEdit* b = t->box(j + 2, c + 1, suite::ArrayMember(Q(arrays[c]), j));
       if (form10) b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
   }
