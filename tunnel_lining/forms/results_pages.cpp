@@ -94,7 +94,7 @@ suite::LinedTable* SectionLoadTable(QWidget* parent, std::span<const int> column
   for (size_t c = 0; c < columns.size(); ++c) {
     QLabel* h = t->label(0, static_cast<int>(c) + 1, ColumnHeading(columns[c], form10));
     h->setWordWrap(true);
-    h->setFixedWidth(96);
+    h->setMinimumWidth(96);
   }
   for (int j = 0; j < kSections; ++j) {
     t->label(j + 1, 0, QString::number(j));
