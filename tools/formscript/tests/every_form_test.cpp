@@ -388,8 +388,12 @@ TEST(LinedTable, RulesFollowTheCellsBesideWrappedHeadings) {
 TEST(BoxTable, AnArrayElementIsConvertedStoredAndFilled) {
   suite::Shell shell(suite::Shell::Mode::Scripted);
   FormBase form(QStringLiteral("f"));
+  // Program values hold text fields too; without one, GCC 12's optimiser
+  // warns (falsely) that the never-taken text branch of the record reads past
+  // the object.
   struct Values {
     float count[3] = {};
+    suite::TextField phi;
   } v;
   const suite::BoxTable<Values> table{{"Text5",
                                        suite::FloatAt<Values>{[](Values& m) -> float& { return m.count[1]; }},
