@@ -442,7 +442,7 @@ std::array<CrackRow, 2> CheckWallCracking(Module1& m, WallMember member, const s
     out.EdgeStress[i] = Narrow(c.sigmaCt);
     out.SteelStress[i] = Narrow(c.sigmaSk);
     out.CrackWidth[i] = Narrow(c.w);
-    rows[i - 1] = CrackRow{Mk, 0, out.SteelStress[i], out.EdgeStress[i], c.limit, out.CrackWidth[i]};
+    rows[i - 1] = CrackRow{out.SteelStress[i], out.EdgeStress[i], out.CrackWidth[i], c.limit, Mk};
   }
   return rows;
 }
@@ -541,7 +541,7 @@ std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const s
     out.EdgeStress[i] = Narrow(c.sigmaCt);
     out.SteelStress[i] = Narrow(c.sigmaSk);
     out.CrackWidth[i] = Narrow(c.w);
-    rows.push_back(CrackRow{f.Mk, f.Nk, out.SteelStress[i], out.EdgeStress[i], c.limit, out.CrackWidth[i]});
+    rows.push_back(CrackRow{out.SteelStress[i], out.EdgeStress[i], out.CrackWidth[i], c.limit, f.Mk, f.Nk});
   }
   return rows;
 }

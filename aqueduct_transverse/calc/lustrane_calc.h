@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "calc/cracking.h"
 #include "calc/record.h"
 #include "lustrane_model.h"
 
@@ -121,15 +122,9 @@ struct Bars {
 };
 
 // One row of a crack table: the signed characteristic moment (kN.m), for the
-// floors the tension (kN), and the check's stress, width and limit.
-struct CrackRow {
-  float Mk = 0;
-  float Nk = 0;
-  float sigmaSk = 0;  // steel stress, MPa
-  float sigma = 0;    // edge tensile stress, MPa
-  double limit = 0;   // [sigma], MPa, already to 0.001
-  float w = 0;        // maximum crack width, mm
-};
+// floors the tension (kN), and the check's steel stress, edge stress, width
+// (the 4-byte values the road stores) and its limit.
+using suite::CrackRow;
 
 // The crack check of a wall form, rows for cases 1 and 2, on a 100 cm strip
 // of thickness 100*t1: writes BarDiameter, BarCount, SteelAs (cm2),

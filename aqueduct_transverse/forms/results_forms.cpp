@@ -58,8 +58,6 @@ suite::CrackFormSpec FamilySpec(const QString& caption, const QString& designTit
 
 Bars BarsOf(const suite::TypedBars& b) { return {static_cast<float>(b.d), static_cast<float>(b.n)}; }
 
-suite::CrackRow Shown(const CrackRow& r) { return {r.sigmaSk, r.sigma, r.w, r.limit, r.Mk, r.Nk}; }
-
 }  // namespace
 
 suite::FormBase* MakeWallForm(WallMember member) {
@@ -99,7 +97,7 @@ suite::FormBase* MakeWallForm(WallMember member) {
       spec, Globals(), {},
       [member](Module1& m, const std::vector<suite::TypedBars>& bars) {
         const auto rows = CheckWallCracking(m, member, {BarsOf(bars[0]), BarsOf(bars[1])});
-        return Rows{Shown(rows[0]), Shown(rows[1])};
+        return Rows(rows.begin(), rows.end());
       },
       design);
 }
@@ -182,9 +180,7 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
       [member](Module1& m, const std::vector<suite::TypedBars>& typed) {
         std::vector<Bars> bars;
         for (const suite::TypedBars& b : typed) bars.push_back(BarsOf(b));
-        Rows rows;
-        for (const CrackRow& r : CheckFloorCracking(m, member, bars)) rows.push_back(Shown(r));
-        return rows;
+        return CheckFloorCracking(m, member, bars);
       },
       design);
 }

@@ -47,10 +47,10 @@ void ExpectCracks(const std::vector<CrackRow>& rows, std::vector<CrackTexts> tex
   for (size_t k = 0; k < rows.size(); ++k) {
     const CrackRow& r = rows[k];
     const CrackTexts& t = texts[k];
-    EXPECT_EQ(Shown(r.Mk, 3), t.Mk) << k;
-    EXPECT_EQ(Shown(r.Nk, 3), t.Nk) << k;
+    EXPECT_EQ(Shown(r.moment, 3), t.Mk) << k;
+    EXPECT_EQ(Shown(r.axial, 3), t.Nk) << k;
     EXPECT_EQ(Shown(r.sigmaSk, 1), t.sigmaSk) << k;
-    EXPECT_EQ(Shown(r.sigma, 3), t.sigma) << k;
+    EXPECT_EQ(Shown(r.sigmaCt, 3), t.sigma) << k;
     EXPECT_EQ(suite::NumToText(r.limit), t.limit) << k;
     EXPECT_EQ(Shown(r.w, 3), t.w) << k;
   }
@@ -214,7 +214,7 @@ TEST(FloorCracking, ZeroMomentGivesTheAxialStressAlone) {
   EXPECT_EQ(m.Bar.Ecc0[1], 0.0f);
   const double alphaE = static_cast<float>(200000.0 / 28000.0);
   const double A0 = 400000 + alphaE * static_cast<float>(100 * 3.14159 * 1.6f * 1.6f * 5 / 4);
-  EXPECT_NEAR(rows[0].sigma, 50000 / A0, 1e-6);
+  EXPECT_NEAR(rows[0].sigmaCt, 50000 / A0, 1e-6);
 }
 
 TEST(FloorCracking, WorkedCaseForm7AndForm8) {

@@ -35,9 +35,9 @@ struct CrackTexts {
 };
 
 void ExpectCrack(const CrackRow& r, CrackTexts t, int i) {
-  EXPECT_EQ(Shown(r.Mk, 3), t.Mk) << i;
+  EXPECT_EQ(Shown(r.moment, 3), t.Mk) << i;
   EXPECT_EQ(Shown(r.sigmaSk, 1), t.sigmaSk) << i;
-  EXPECT_EQ(Shown(r.sigma, 3), t.sigma) << i;
+  EXPECT_EQ(Shown(r.sigmaCt, 3), t.sigma) << i;
   EXPECT_EQ(suite::NumToText(r.limit), t.limit) << i;
   EXPECT_EQ(Shown(r.w, 3), t.w) << i;
 }

@@ -145,10 +145,7 @@ void BlockLoadForm::compute() {
         return Done{};
       },
       {},
-      [this] {
-        shell().show("ostrelform6");
-        close();
-      });
+      [this] { shell().showInstead(this, "ostrelform6"); });
 }
 
 }  // namespace ostrel
