@@ -122,12 +122,21 @@ void Shell::formGone(const QString& name, QObject* form) {
 void Shell::message(const QString& text, QWidget* parent) {
   messageShown_ = true;
   lastMessage_ = text;
+  messagesSince_.push_back(text);
   if (mode_ == Mode::Scripted) return;
   QMessageBox::warning(parent, QStringLiteral("提示"), text);
 }
 
 bool Shell::takeMessageFlag() {
   bool shown = messageShown_;
+  messageShown_ = false;
+  messagesSince_.clear();
+  return shown;
+}
+
+std::vector<QString> Shell::takeMessages() {
+  std::vector<QString> shown = std::move(messagesSince_);
+  messagesSince_.clear();
   messageShown_ = false;
   return shown;
 }

@@ -63,6 +63,9 @@ class Shell : public QObject {
   void message(const QString& text, QWidget* parent = nullptr);
   // Whether a message was shown since the last call (the driver's check).
   bool takeMessageFlag();
+  // The messages shown since the last call of this or takeMessageFlag, in
+  // order; taking them clears the flag too.
+  std::vector<QString> takeMessages();
   // The text of the last message shown, so that a check can see what it names.
   const QString& lastMessage() const { return lastMessage_; }
 
@@ -102,6 +105,7 @@ class Shell : public QObject {
   std::map<QString, QPointer<QObject>> open_;
   std::map<QString, int> printCount_;
   bool messageShown_ = false;
+  std::vector<QString> messagesSince_;
   QString lastMessage_;
   bool ended_ = false;
   friend class FormBase;

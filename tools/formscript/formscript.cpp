@@ -8,6 +8,7 @@
 //   expect FORM.CONTROL "TEXT"  the box's or label's text is exactly TEXT
 //   expect-open FORM / expect-closed FORM
 //   expect-message / expect-no-message   (since the last of these two)
+//   expect-message "TEXT"       a message holding TEXT was shown since then
 //   expect-ended
 //   snapshot FORM "FILE.png"    save an image of the form (screenshots)
 //   include "OTHER.fs"          run another script's lines here (a path
@@ -114,6 +115,15 @@ class Runner {
       bool open = shell_.openForm(QString::fromStdString(l.target)) != nullptr;
       bool want = c == "expect-open";
       if (open != want) return Mismatch(want ? "open" : "closed", open ? "open" : "closed");
+    } else if (c == "expect-message" && l.text) {
+      if (!l.target.empty()) throw ScriptError{c + " takes only a quoted text"};
+      const std::vector<QString> shown = shell_.takeMessages();
+      const QString want = QString::fromStdString(*l.text);
+      for (const QString& m : shown)
+        if (m.contains(want)) return std::nullopt;
+      std::string got;
+      for (const QString& m : shown) got += (got.empty() ? "" : " | ") + OneLine(m);
+      return Mismatch("a message holding " + *l.text, shown.empty() ? "no message" : got);
     } else if (c == "expect-message" || c == "expect-no-message") {
       if (!l.target.empty() || l.text) throw ScriptError{c + " takes nothing"};
       bool shown = shell_.takeMessageFlag();
@@ -140,6 +150,13 @@ class Runner {
   }
 
  private:
+  // A message on one line, for the report of a failed expect.
+  static std::string OneLine(const QString& m) {
+    QString s = m;
+    s.replace(QLatin1Char('\n'), QStringLiteral(" / "));
+    return s.toStdString();
+  }
+
   static std::string Mismatch(const std::string& want, const std::string& got) {
     return "expected \"" + want + "\", got \"" + got + "\"";
   }
