@@ -51,7 +51,7 @@ void Design(Module1& m) {
   p.minSteelRatio = MinSteelRatio;
   p.roundMinArea = false;
   const suite::FlexuralMaterial mat{m.fc, m.fy, m.fyc, m.XiB};
-  const double h0 = 100 * (static_cast<double>(m.t2) + m.H) - m.a;
+  const double h0 = suite::EffectiveDepth(static_cast<double>(m.t2) + m.H, m.a);
   for (int i : {kFullTrough, kDesignDepth}) {
     const double K = i == kFullTrough ? m.Kacc : m.Kbas;
     const suite::FlexuralSteel steel = suite::DesignFlexuralSteel(m.M[i], K, h0, 0, mat, p);
@@ -109,7 +109,8 @@ void CheckBeamCracking(Module1& r, suite::BeamShape shape, int i) {
   const double Ate = 2 * a * (shape == suite::BeamShape::InvertedT ? s.bf : s.b);
   const double rhoTe = std::max(Asb / Ate, 0.03);
   // Lever arm 0.87*h0 with h0 in mm.
-  const double h0mm = 1000 * (static_cast<double>(r.t2) + r.H) - 10 * a;
+  const double h0mm = suite::SectionDepth(static_cast<double>(r.t2) + r.H, suite::SectionUnit::Millimetre) - 10 * a;
+  suite::RequirePositiveDepth(h0mm);
   r.sigmaSk[i] = suite::Narrow(Mk / 0.87 / h0mm / Asb * 10000);
   const double sigmaSk = r.sigmaSk[i], cb = r.cb;
   r.w[i] = suite::Narrow(suite::MaxCrackWidth(2.1, sigmaSk, cb, d, rhoTe, r.Es));

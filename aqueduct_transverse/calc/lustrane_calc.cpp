@@ -227,7 +227,7 @@ struct SectionSteel {
 // the caller passes it) with the case's K.
 SectionSteel DesignWall(const Module1& m, double M, float K, float t1, double startRatio) {
   const suite::FlexuralParams p = WallParams(startRatio);
-  const float h0 = Narrow(100 * static_cast<double>(t1) - CoverA);
+  const float h0 = Narrow(suite::EffectiveDepth(t1, CoverA));
   const suite::FlexuralMaterial mat = Material(m);
   const suite::FlexuralSteel steel = suite::DesignFlexuralSteel(M, K, h0, 0.0, mat, p);
   const suite::MinimumSteel min = suite::ApplyMinimumSteel(steel.As, h0, p);
@@ -345,7 +345,7 @@ SectionSteel DesignFloor(const Module1& m, Road& r, int i, float M, float N,
                          const suite::EccentricTensionParams& p) {
   const float K = SetCaseK(r, i == 1 || i == 3 || i == 5);
   const suite::FlexuralMaterial mat = Material(m);
-  const double h = 100 * static_cast<double>(r.FloorThickness);
+  const double h = suite::SectionDepth(r.FloorThickness);
   const suite::EccentricSteel s =
       suite::DesignEccentricTensionSteel(1e6 * std::fabs(static_cast<double>(M)), 1000.0 * N, h, K, mat, p);
   const float h0 = Narrow(h - CoverA);
@@ -421,7 +421,7 @@ std::array<CrackRow, 2> CheckWallCracking(Module1& m, WallMember member, const s
   p.floatBarArea = true;
   p.floatSteelStress = true;
   const suite::CrackMaterial mat{m.Es, m.Ec, m.ftk};
-  const double D = 100 * static_cast<double>(t1);
+  const double D = suite::SectionDepth(t1);
 
   std::array<CrackRow, 2> rows;
   for (int i : {1, 2}) {
@@ -528,7 +528,7 @@ std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const s
     out.BarCount[i] = b.n;
     const FloorForces f = FloorForcesOf(m, member, i);
     suite::EccentricCrackRow row;
-    row.h = 1000 * static_cast<double>(t2);
+    row.h = suite::SectionDepth(t2, suite::SectionUnit::Millimetre);
     row.Mk = f.Mk;
     row.Nk = f.Nk;
     row.As = Narrow(suite::BarAreaMm2(b.d, b.n));

@@ -224,7 +224,7 @@ std::array<suite::EccentricSteel, kSections + 1> DesignSections(Module1& m) {
     const Section& s = sections[i];
     m.SectionMoment[i] = Narrow(1e6 * std::fabs(static_cast<double>(s.M)));
     m.SectionAxial[i] = Narrow(1000.0 * (i == 5 ? wallN : std::fabs(static_cast<double>(s.N))));
-    m.SectionDepth[i] = Narrow(100.0 * s.t);
+    m.SectionDepth[i] = suite::SectionDepth(s.t);
     const double M = m.SectionMoment[i], N = m.SectionAxial[i], h = m.SectionDepth[i];
     suite::EccentricSteel r = compression
                                   ? suite::DesignEccentricCompressionSteel(M, N, h, m.K, mat, cp)

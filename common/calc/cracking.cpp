@@ -29,6 +29,7 @@ FlexureCracking CheckFlexureCracking(double D, double Mk, double d, double n,
   const bool fs = p.floatSection, fk = p.floatSteelStress;
   FlexureCracking r;
   r.h0 = Store(D - p.a, fs || p.floatEffectiveDepth);
+  RequirePositiveDepth(r.h0);
   double alphaE = Store(mat.Es / mat.Ec, fs || p.floatAlphaE);
   r.As = Store(p.pi * d * d * n / 4.0, fs || p.floatBarArea);
   r.section = TransformedSectionProperties(p.b, D, r.As, r.h0, alphaE, fs);

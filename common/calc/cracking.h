@@ -4,7 +4,8 @@
 // forms show the values beside their limits and the engineer compares.
 //
 // Divisions by zero (D = 0, no bars, Ec = 0, Es = 0) are left to raise the
-// floating-point flags, which RunChecked reports.
+// floating-point flags, which RunChecked reports; a section no thicker than
+// its cover (h0 = D - a not positive) is the division-by-zero fault.
 
 #include <string>
 

@@ -25,6 +25,7 @@ void CountPass(long& passes, long maxSteps) {
 }  // namespace
 
 void ApplyMinimumSteel(EccentricSteel& s, double b, const EccentricMinimumParams& p) {
+  RequirePositiveDepth(s.h0);
   const bool f = p.float32;
   auto ratios = [&] {
     s.rho = Store(RoundRatio(Ratio(s.As, b, s.h0, p.unit), p.ratioDigits), f);
@@ -53,6 +54,9 @@ EccentricSteel DesignEccentricCompressionSteel(double M, double N, double h, dou
   EccentricSteel s;
   s.h0 = Store(h - p.a, f);
   const double h0 = s.h0;
+  // Step 6 divides by h0 - a' whatever the section needs.
+  RequirePositiveDepth(h0);
+  RequirePositiveDepth(h0 - p.aComp);
   const double e0 = M / N;
   s.e0 = Store(p.roundE0 ? RoundN(e0, 2) : e0, f);
   s.e = Store(RoundN(s.e0 + 10.0 * (h / 2.0 - p.a), 2), f);
@@ -111,6 +115,7 @@ EccentricSteel DesignEccentricTensionSteel(double M, double N, double h, double 
   s.h0 = Store(h - p.a / toMm, f);
   const double hm = toMm * h;
   const double h0m = toMm * s.h0;
+  RequirePositiveDepth(h0m);
   const double e0 = M / N;
   s.e0 = Store(p.roundE0 ? RoundN(e0, 2) : e0, f);
 
@@ -147,6 +152,7 @@ EccentricSteel DesignEccentricTensionSteel(double M, double N, double h, double 
     // The zone would be too deep: fix it at the limit and add compression steel.
     s.depthLimit = true;
     s.x = Store(depthLimit, f);
+    RequirePositiveDepth(h0m - p.aComp);
     s.AsComp = Store(product(kne - concreteMoment(s.x)) / (mat.fyc * (h0m - p.aComp)), f);
     s.As = Store((kn + mat.fyc * s.AsComp + concreteForce(s.x)) / mat.fy, f);
   }
@@ -158,6 +164,7 @@ EccentricSteel DesignEccentricTensionSteel(double M, double N, double h, double 
     // Without compression steel a shallow zone is not relied on: moments
     // about the compression steel's line.
     s.smallZone = true;
+    RequirePositiveDepth(h0m - p.aComp);
     s.As = Store(product(K * N * s.eComp) / (mat.fy * (h0m - p.aComp)), f);
   }
 
@@ -202,6 +209,7 @@ EccentricCracking CheckEccentricCracking(AxialKind kind, const EccentricCrackRow
   r.As = Store(row.As, f);
   r.alphaE = Store(mat.Es / mat.Ec, f);
   r.h0 = row.h - p.a;
+  RequirePositiveDepth(r.h0);
   r.section = TransformedSectionProperties(p.b, row.h, r.h0, p.aComp, r.As, row.AsComp, r.alphaE,
                                            p.layers);
   r.gammaM = PlasticityCoefficient(row.h / 10.0, p.gammaM0, p.gammaMCap);

@@ -17,9 +17,11 @@
 // values (x lowered, As grown) drift off the decimal grid as 4-byte values do.
 // Values are returned widened into doubles.
 //
-// Divisions by zero (N = 0, h0 = a', fc = 0, no bars, Ec = 0) raise the
+// Divisions by zero (N = 0, fc = 0, no bars, Ec = 0) raise the
 // floating-point flags that RunChecked reports; a search that stops advancing
-// or runs past maxSteps throws CalcFault.
+// or runs past maxSteps throws CalcFault. A section no thicker than its cover
+// (h0, or h0 - a' where a formula divides by it, not positive) throws the
+// division-by-zero fault before any of its numbers is formed.
 #include <optional>
 
 #include "cracking.h"
@@ -49,9 +51,6 @@ struct EccentricSteel {
 };
 
 // ---- Minimum steel, eccentric form ----------------------------------------
-
-// Unit of a section's lengths as the caller holds them.
-enum class SectionUnit { Centimetre, Millimetre };
 
 // When the ratios are formed: after the minimum rule from the rounded areas
 // (box culvert, aqueduct floors without cross-bars), or before the rule from

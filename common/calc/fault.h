@@ -33,6 +33,14 @@ inline void RequireProgress(double before, double after, const char* what) {
   if (after == before) throw CalcFault(FaultKind::NoProgress, what);
 }
 
+// Throws the division-by-zero fault for a depth that a formula divides by
+// (an effective depth h0, or h0 - a') when it is zero or negative: a section
+// no thicker than its cover has no lever arm, and a design or a ratio on it
+// would be a number without meaning. (A nan passes: its flag reports it.)
+inline void RequirePositiveDepth(double depth) {
+  if (depth <= 0) throw CalcFault(FaultKind::DivisionByZero);
+}
+
 // Narrowing store of an 8-byte result into a 4-byte value; a value beyond
 // the 4-byte range is a fault.
 inline float Narrow(double v) {

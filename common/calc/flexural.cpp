@@ -4,8 +4,16 @@
 #include "numtext.h"
 
 namespace suite {
+
+float SectionDepth(double metres, SectionUnit unit) {
+  return Narrow((unit == SectionUnit::Millimetre ? 1000.0 : 100.0) * metres);
+}
+
+double EffectiveDepth(double metres, double cover) { return static_cast<double>(SectionDepth(metres)) - cover; }
+
 FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEntry,
                                   const FlexuralMaterial& mat, const FlexuralParams& p) {
+  RequirePositiveDepth(h0);
   const double b = p.b;
   const double mu = Store(K * M * 100000.0, p.floatDemand);
   const double depthLimit = Store(0.85 * mat.XiB * h0, p.floatDepthLimit);
@@ -37,6 +45,7 @@ FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEn
     // The zone would be too deep: fix x at the limit and let compression
     // steel carry the rest.
     r.x = Store(depthLimit, p.floatDepth);
+    RequirePositiveDepth(h0 - p.aComp);
     double asComp = (mu - 100.0 * mat.fc * b * r.x * (h0 - r.x / 2.0)) / mat.fyc /
                     (h0 - p.aComp) / 100.0;
     if (p.roundCompSteel) asComp = RoundN(asComp, 2);
@@ -53,12 +62,14 @@ FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEn
     // it instead.
     r.x = Store(2.0 * p.aComp, p.floatDepth);
     double arm = h0 - (p.smallZoneArm == SmallZoneArm::TensionCover ? p.a : p.aComp);
+    RequirePositiveDepth(arm);
     r.As = Store(RoundN(mu / mat.fy / 100.0 / arm, 2), p.floatArea);
   }
   return r;
 }
 
 MinimumSteel ApplyMinimumSteel(double As, double h0, const FlexuralParams& p) {
+  RequirePositiveDepth(h0);
   MinimumSteel r;
   r.As = As;
   r.ratio = 100.0 * As / (p.b * h0);

@@ -11,6 +11,19 @@
 
 namespace suite {
 
+// Unit of a section's lengths as the caller holds them.
+enum class SectionUnit { Centimetre, Millimetre };
+
+// The depth of a section t m thick as the programs hold it, 100*t cm or
+// 1000*t mm: the product is a 4-byte value, as the thickness is, so that a
+// section as thick as its cover has an effective depth of exactly 0 (formed
+// in 8 bytes from the widened 0.05 m, 100*t - 5 would leave 7.45e-8 cm).
+float SectionDepth(double metres, SectionUnit unit = SectionUnit::Centimetre);
+
+// Effective depth h0 (cm) of a section t m thick whose tension steel lies
+// `cover` cm from its face: SectionDepth(t) - cover.
+double EffectiveDepth(double metres, double cover);
+
 // Where the start area is measured: 0.05 % of b*h0 in most programs, of b*h
 // (h = h0 + a) in the longitudinal aqueduct.
 enum class StartDepth { EffectiveDepth, FullHeight };
@@ -74,8 +87,10 @@ struct FlexuralSteel {
 // M design moment (kN.m; the caller passes |M| where it takes the magnitude),
 // K safety factor, h0 effective depth (cm), asCompEntry the compression steel
 // already assumed (cm2). Throws CalcFault when the search stops advancing or
-// runs past params.maxSteps; arithmetic faults (fc = 0, h0 = a') raise the
-// floating-point flags that RunChecked reports.
+// runs past params.maxSteps, and the division-by-zero fault when h0, or the
+// lever arm h0 - a' (h0 - a) of a branch that divides by it, is not
+// positive; other arithmetic faults (fc = 0) raise the floating-point flags
+// that RunChecked reports.
 FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEntry,
                                   const FlexuralMaterial& mat, const FlexuralParams& params);
 
@@ -86,7 +101,8 @@ struct MinimumSteel {
 };
 
 // Bending form: the ratio (rounded to 0.01 % when params.roundRatio) is kept
-// for display; when it is below the minimum, As becomes the minimum area.
+// for display; when it is below the minimum, As becomes the minimum area. An
+// h0 that is not positive is the division-by-zero fault.
 MinimumSteel ApplyMinimumSteel(double As, double h0, const FlexuralParams& params);
 
 }  // namespace suite

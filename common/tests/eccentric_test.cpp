@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "calc/fault.h"
@@ -226,6 +227,61 @@ TEST(EccentricDesigns, ZeroForceAndRunawaySearchAreFaults) {
   noConcrete.fc = 0;
   EXPECT_THROW(RunChecked([&] { DesignEccentricTensionSteel(1e6, 1e5, 35, 1.2, noConcrete); }),
                CalcFault);
+}
+
+TEST(SectionDepth, AThicknessEqualToItsCoverLeavesExactlyNoEffectiveDepth) {
+  // 100*t held as a 4-byte value: in 8 bytes from the widened 0.05f,
+  // 100*t - 5 would be 7.45e-8.
+  EXPECT_EQ(EffectiveDepth(0.05f, 5), 0.0);
+  EXPECT_EQ(EffectiveDepth(0.04f, 4), 0.0);
+  EXPECT_EQ(SectionDepth(0.05f, SectionUnit::Millimetre), 50.0f);
+  EXPECT_EQ(EffectiveDepth(0.5f, 5), 45.0);
+  EXPECT_EQ(SectionDepth(0.3f), 30.000002f);  // the 4-byte product
+}
+
+TEST(SectionsNoThickerThanTheirCover, EveryDesignAndCheckIsADivisionByZero) {
+  // h0, or h0 - a' where a branch divides by it, zero or negative: no design
+  // and no check, whatever else the numbers would allow.
+  const FlexuralMaterial c25 = Steel("C25");
+  FlexuralParams coverBelowArm;  // the tension steel deeper than the compression steel
+  coverBelowArm.a = 10;
+  EccentricSteel noDepth;
+  noDepth.As = 450;
+  struct Case {
+    const char* what;
+    std::function<void()> f;
+  };
+  const Case cases[] = {
+      {"bending, h0 = 0", [&] { DesignFlexuralSteel(10, 1.2, 0, 0, c25, {}); }},
+      {"bending, h0 < 0", [&] { DesignFlexuralSteel(10, 1.2, -1, 0, c25, {}); }},
+      {"bending, compression steel with h0 < a'", [&] { DesignFlexuralSteel(100, 1.2, 3, 0, c25, {}); }},
+      {"bending, small zone with h0 < a", [&] { DesignFlexuralSteel(100, 1.2, 8, 0, c25, coverBelowArm); }},
+      {"bending minimum, h0 = 0", [&] { ApplyMinimumSteel(2.25, 0, FlexuralParams{}); }},
+      {"eccentric compression, h0 = 0", [&] { DesignEccentricCompressionSteel(1e7, 1e5, 4, 1.2, c25); }},
+      {"eccentric compression, h0 < a'", [&] { DesignEccentricCompressionSteel(1e7, 1e5, 6, 1.2, c25); }},
+      {"eccentric tension, h0 = 0", [&] { DesignEccentricTensionSteel(1e7, 1e5, 4, 1.2, c25); }},
+      {"eccentric tension, h0 < 0", [&] { DesignEccentricTensionSteel(1e7, 1e5, 3, 1.2, c25); }},
+      {"eccentric tension, h0 < a'", [&] { DesignEccentricTensionSteel(1e7, 1e5, 6, 1.2, c25); }},
+      {"eccentric minimum, h0 = 0", [&] { ApplyMinimumSteel(noDepth, 100, EccentricMinimumParams{}); }},
+      {"bending check, h0 = 0", [&] { CheckFlexureCracking(5, 10, 1.2, 5, Crack("C25")); }},
+      {"bending check, h0 < 0", [&] { CheckFlexureCracking(4, 10, 1.2, 5, Crack("C25")); }},
+      {"compression check, h0 < 0",
+       [&] {
+         CheckEccentricCompressionCracking({30, 10, 100, 565, 0, 1.2, {}}, Crack("C25"));
+       }},
+      {"tension check, h0 = 0",
+       [&] {
+         CheckEccentricTensionCracking({40, 10, 100, 565, 0, 1.2, {}}, Crack("C25"));
+       }},
+  };
+  for (const Case& c : cases) {
+    try {
+      RunChecked(c.f);
+      ADD_FAILURE() << c.what << ": no fault";
+    } catch (const CalcFault& e) {
+      EXPECT_EQ(e.kind(), FaultKind::DivisionByZero) << c.what << ": " << e.what();
+    }
+  }
 }
 
 TEST(EccentricDesigns, SecondRunGivesTheSameSteel) {

@@ -158,7 +158,7 @@ SectionResult DesignSection(const Module1& m, float& D, double M) {
 
   SectionResult r;
   r.M = M;
-  D = Narrow(100.0 * D - p.a);  // the effective depth takes the thickness' place
+  D = Narrow(suite::EffectiveDepth(D, p.a));  // the effective depth takes the thickness' place
   const double h0 = D;
   suite::FlexuralSteel s = suite::DesignFlexuralSteel(M, m.K, h0, 0.0, mat, p);
   suite::MinimumSteel ms = suite::ApplyMinimumSteel(s.As, h0, p);

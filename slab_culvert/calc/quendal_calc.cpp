@@ -133,7 +133,7 @@ suite::FlexuralParams DesignParams(bool fourByteArea) {
 constexpr float kCover = 4.0f;  // cm
 
 // h0 = 100*t - 4, stored in place of the thickness t (m).
-void ToEffectiveDepth(float& t) { t = Narrow(100 * static_cast<double>(t) - kCover); }
+void ToEffectiveDepth(float& t) { t = Narrow(suite::EffectiveDepth(t, kCover)); }
 // The thickness in cm, h0 + 4, stored in place of h0.
 void ToThicknessCm(float& h0) { h0 = Narrow(static_cast<double>(h0) + kCover); }
 

@@ -109,7 +109,7 @@ SlabDesign FloorSlabDesign(ostrelmain& m) {
   SlabDesign r;
   m.Es = suite::Es;
   m.MinSteelRatio = Narrow(MinSteelRatio);
-  const float h0 = Narrow(100.0 * m.D - CoverA);
+  const float h0 = Narrow(suite::EffectiveDepth(m.D, CoverA));
   // The top layer takes the largest hogging moment as a magnitude.
   m.SlabMdMin = std::fabs(m.SlabMdMin);
   r.top = detail::DesignLayer(m, m.SlabMdMin, h0, detail::Rounding::AfterCompressionSteel);
@@ -133,7 +133,7 @@ suite::FlexureCracking CheckSection(const ostrelmain& m, float h, float Mk, cons
 }  // namespace
 
 SlabCracks CheckFloorSlabCracks(const ostrelmain& m, const Bars& top, const Bars& bottom) {
-  const float h = Narrow(100.0 * m.D);
+  const float h = suite::SectionDepth(m.D);
   return {CheckSection(m, h, std::fabs(m.SlabMkMin), top), CheckSection(m, h, m.SlabMkMax, bottom)};
 }
 

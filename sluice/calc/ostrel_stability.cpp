@@ -116,7 +116,7 @@ WallAndLoads SluiceWallAndLoads(ostrelmain& m) {
   m.Es = suite::Es;
   m.MinSteelRatio = Narrow(MinSteelRatio);
   // The effective depth takes the thickness' place during the design.
-  m.WallThickness = Narrow(100.0 * m.B2 - CoverA);
+  m.WallThickness = Narrow(suite::EffectiveDepth(m.B2, CoverA));
   r.wall = detail::DesignLayer(m, m.WallMomentD, m.WallThickness, detail::Rounding::Always);
   m.WallSteelAs = Narrow(r.wall.minimum.As);
   m.WallSteelRatio = Narrow(r.wall.minimum.ratio);

@@ -127,9 +127,12 @@ TEST(FloorStrip, MoreOpeningsThanSectionsIsAFaultBeforeAnyResult) {
 }
 
 TEST(FloorStrip, ZeroDivisorsAreFaults) {
-  ostrelmain noWeb = W1Basic();  // no piers and walls of no thickness: no web
-  noWeb.ElementCount[kPier] = 0, noWeb.B2 = 0, noWeb.WallWidth = 0;
+  // No piers and walls of no thickness: no web. (A wall thinner than its
+  // cover is refused by its own design, so the webs go after it.)
+  ostrelmain noWeb = W1Basic();
+  noWeb.ElementCount[kPier] = 0;
   noWeb = Stable(noWeb);
+  noWeb.B2 = 0, noWeb.WallWidth = 0;
   EXPECT_TRUE(Faults([&] { FloorStripMoments(noWeb); }));
   ostrelmain noWidth = Stable(W1Basic());
   noWidth.B = 0;

@@ -330,10 +330,11 @@ TEST_F(OstrelForms, ZeroDivisorsAreReportedAndKeepNoResults) {
 }
 
 TEST_F(OstrelForms, AFaultOfTheStripAnalysisKeepsNoStripResult) {
-  // Neither side walls (B2 = 0) nor piers (N1 = 0): the webs have no width
+  // A pier of the negative width of both side walls (B1 = -2*B2; walls of
+  // no thickness are refused by their own design): the webs have no width
   // to share the shear. The stability is shown, the strip table stays
   // empty, and nothing of the analysis or the design is kept.
-  suite::FormBase* f6 = StripOfW1({{"Text9", "0"}, {"Text5", "0"}});
+  suite::FormBase* f6 = StripOfW1({{"Text6", "-1.8"}});
   ASSERT_NE(f6, nullptr);
   EXPECT_TRUE(TakeMessage());
   EXPECT_FALSE(Text(f6, "Text1(1)").trimmed().isEmpty());

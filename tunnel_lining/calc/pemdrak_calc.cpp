@@ -311,7 +311,7 @@ void DesignLining(LiningCalculation& calc, float d, float fc) {
     calc.NegN[c] = suite::Narrow(std::fabs(static_cast<double>(calc.forces[c].NegN)) * 1.2 * 1000);
   }
 
-  calc.dCm = suite::Narrow(static_cast<double>(d) * 100);
+  calc.dCm = suite::SectionDepth(d);
   calc.h0Cm = suite::Narrow(static_cast<double>(calc.dCm) - CoverA);
   for (int c = 1; c <= kCases; ++c)
     calc.CrownSteel[c] = DesignLiningSection(calc.CrownM[c], calc.CrownN[c], calc.dCm, fc);
