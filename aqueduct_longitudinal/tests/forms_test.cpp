@@ -99,6 +99,23 @@ TEST_F(ZembrolForms, ZeroDivisorsAreReportedAndKeepNoResults) {
       });
 }
 
+TEST_F(ZembrolForms, ATroughNoDeeperThanItsCoverIsADivisionByZero) {
+  // h0 = 100*(t2 + H) - a with the product held as a 4-byte value: 0 for a
+  // 5 cm floor without walls, negative for a cover below the section.
+  ComputeWorked();
+  const zembrol::Module1 before = zembrol::Globals();
+  ExpectFaultsKeepNoResults(
+      form2, "Command1", kWorked,
+      {{"as deep as its cover", {{"Text1", "0"}, {"Text3", "0"}, {"Text5", "0.05"}}},
+       {"cover below the section", {{"Text13", "230"}}}},
+      {"Text15", "Text16", "Text17", "Text19"},
+      [&](const std::string& what) {
+        EXPECT_EQ(zembrol::Globals().As, before.As) << what;
+        EXPECT_EQ(zembrol::Globals().ratio, before.ratio) << what;
+      },
+      suite::FaultKind::DivisionByZero);
+}
+
 TEST_F(ZembrolForms, BarBoxesOfBothResultsForms) {
   ComputeWorked();
   // The bar boxes are 4-byte values; a count or diameter of 0 leaves no steel

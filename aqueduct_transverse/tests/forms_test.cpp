@@ -283,6 +283,29 @@ TEST_F(LustraneForms, BasicDataZeroDivisorsAreReportedAndKeepNoResults) {
   }
 }
 
+TEST_F(LustraneForms, WallsAndFloorsAsThinAsTheirCoverAreDivisionsByZero) {
+  // 100*t - 5 with the product held as a 4-byte value: 0 at 0.05 m, so that
+  // no results form shows a design of As 0 and a ratio of -3e8 %.
+  struct RoadCases {
+    const Road& road;
+    std::vector<FaultCase> cases;
+  };
+  const RoadCases roads[] = {
+      {kNoBar, {{"wall bottom (Form6)", {{"Text4", "0.05"}}}, {"floor (Form7, Form8)", {{"Text5", "0.05"}}}}},
+      {kBar,
+       {{"wall bottom and half height (Form9, Form10)", {{"Text4", "0.05"}}},
+        {"floor (Form11, Form12)", {{"Text27", "0.05"}}}}},
+  };
+  for (const RoadCases& rc : roads) {
+    suite::FormBase* f = ComputeWorked(rc.road);
+    const auto before = State(Globals());
+    ExpectFaultsKeepNoResults(
+        f, "Command1", rc.road.worked, rc.cases, rc.road.results,
+        [&](const std::string& what) { EXPECT_EQ(State(Globals()), before) << rc.road.form << " " << what; },
+        suite::FaultKind::DivisionByZero);
+  }
+}
+
 TEST_F(LustraneForms, ResultsFormsShowZerosBeforeAnyComputeAndTheirChecksAreFaults) {
   // Es is 0 until a compute passes its guard.
   for (const auto* forms : {&kNoBarForms, &kBarForms}) {

@@ -173,6 +173,25 @@ TEST_F(MorrickForms, ZeroDivisorsAndAWallWithoutZeroShearAreReportedAndKeepNoRes
   EXPECT_TRUE(LastMessage().contains(QString::fromUtf8(morrick::kNoZeroShear))) << LastMessage().toStdString();
 }
 
+TEST_F(MorrickForms, SectionsNoThickerThanTheirCoverAreDivisionsByZero) {
+  // a = a' = 4 cm: below 0.04 m h0 is negative; below 0.08 m h0 - a', by
+  // which the compression design divides, is.
+  suite::FormBase* f = ComputeWorked();
+  const Module1 before = Globals();
+  ExpectFaultsKeepNoResults(
+      f, "Command2", kWorked,
+      {{"bottom slab thinner than its cover", {{"Text3", "0.03"}}},
+       {"top slab thinner than its cover", {{"Text4", "0.03"}}},
+       {"wall thinner than its cover", {{"Text5", "0.03"}}},
+       {"top slab thinner than both covers", {{"Text4", "0.06"}}}},
+      morrick::ForceBoxes(),
+      [&](const std::string& what) {
+        EXPECT_EQ(Results(Globals()), Results(before)) << what;
+        EXPECT_EQ(Inputs(Globals()), Inputs(before)) << what;
+      },
+      suite::FaultKind::DivisionByZero);
+}
+
 TEST_F(MorrickForms, EveryResultsFormBoxRefusesBadTextAndChangesNothing) {
   const std::vector<suite::FormBase*> forms = CheckAll(ComputeWorked());
   ASSERT_EQ(forms.size(), 3u);

@@ -171,13 +171,18 @@ void FormTest::ExpectBoxesRefuse(FormBase* f, const QString& button, const std::
 
 void FormTest::ExpectFaultsKeepNoResults(FormBase* f, const QString& button, const std::vector<Entry>& base,
                                          const std::vector<FaultCase>& cases, const std::vector<QString>& results,
-                                         const std::function<void(const std::string& what)>& unchanged) {
+                                         const std::function<void(const std::string& what)>& unchanged,
+                                         std::optional<FaultKind> fault) {
   ASSERT_NE(f, nullptr);
   for (const FaultCase& c : cases) {
     Fill(f, base);
     Fill(f, c.boxes);
     Click(f, button);
     EXPECT_TRUE(TakeMessage()) << c.what;
+    if (fault) {
+      EXPECT_TRUE(LastMessage().contains(QString::fromStdString(msg::Fault(*fault))))
+          << c.what << ": " << LastMessage().toStdString();
+    }
     for (const QString& text : Texts(f, results)) EXPECT_EQ(text, "") << c.what;
     unchanged(c.what);
     ExpectNoInfNan(f);

@@ -12,11 +12,13 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "calc/messages.h"
 #include "shell/box_table.h"
 #include "shell/crack_form.h"
 #include "shell/form.h"
@@ -117,12 +119,14 @@ class FormTest : public ::testing::Test {
                          const std::function<void(const std::string& where)>& unchanged);
 
   // For each case: fills `base`, then the case's boxes, and presses
-  // `button`. Every press must give a message, leave every `results` box
-  // empty (no result of an earlier press beside the new inputs), show no
-  // inf or nan, and pass `unchanged`, which receives the case's name.
+  // `button`. Every press must give a message (naming `fault` when one is
+  // given), leave every `results` box empty (no result of an earlier press
+  // beside the new inputs), show no inf or nan, and pass `unchanged`, which
+  // receives the case's name.
   void ExpectFaultsKeepNoResults(FormBase* f, const QString& button, const std::vector<Entry>& base,
                                  const std::vector<FaultCase>& cases, const std::vector<QString>& results,
-                                 const std::function<void(const std::string& what)>& unchanged);
+                                 const std::function<void(const std::string& what)>& unchanged,
+                                 std::optional<FaultKind> fault = std::nullopt);
 
   // The invariants of a form's compute press over its box table: each box
   // in turn, with each bad text for the value it fills, gives a message

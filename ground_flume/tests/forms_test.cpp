@@ -198,6 +198,27 @@ TEST_F(PravikForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
                             [&](const std::string& what) { EXPECT_EQ(Cracks(Globals()), Cracks(before)) << what; });
 }
 
+TEST_F(PravikForms, SectionsThinnerThanTheirCoverAreDivisionsByZero) {
+  // Thicknesses in cm below the 5 cm cover: a negative effective depth gives
+  // no design and no check, only the fault.
+  suite::FormBase* form3 = ComputeReinforced();
+  const pravik::Module1 before = Globals();
+  ExpectFaultsKeepNoResults(
+      form3, "Command2", kRcWorked, {{"wall of 4 cm", {{"Text8", "4"}}}, {"floor of 4 cm", {{"Text9", "4"}}}},
+      BoxRange(10, 16), [&](const std::string& what) { EXPECT_EQ(Design(Globals()), Design(before)) << what; },
+      suite::FaultKind::DivisionByZero);
+  Fill(form3, kRcWorked);
+  suite::FormBase* form4 = CheckCracks(form3);
+  ASSERT_NE(form4, nullptr);
+  std::vector<Entry> good = kBars;
+  for (const char* box : {"Text1", "Text2", "Text5", "Text6"}) good.emplace_back(box, Text(form4, box));
+  const pravik::Module1 checked = Globals();
+  ExpectFaultsKeepNoResults(
+      form4, "Command2", good, {{"wall row of 4 cm", {{"Text1", "4"}}}, {"floor row of 4.9 cm", {{"Text5", "4.9"}}}},
+      BoxRange(9, 16), [&](const std::string& what) { EXPECT_EQ(Cracks(Globals()), Cracks(checked)) << what; },
+      suite::FaultKind::DivisionByZero);
+}
+
 // The records come from the forms' box tables.
 TEST(FlumeRecords, FieldOrderAndRoundTrip) {
   using pravik::Module1;

@@ -2,6 +2,7 @@
 // of bad text with a message and changes nothing; zero divisors are
 // reported and keep no results; no box ever shows inf or nan.
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "forms/drelmar_form_classes.h"
@@ -103,6 +104,47 @@ TEST_F(DrelmarForms, ZeroDivisorsAreReportedAndKeepNoResults) {
     EXPECT_EQ(drelmar::Globals().B, before.B) << c.what;
     ExpectNoInfNan(form2);
   }
+}
+
+TEST_F(DrelmarForms, SectionsNoThickerThanTheirCoverAreDivisionsByZero) {
+  // 100*D - 5 held as the 4-byte values the thicknesses are: 0 at 0.05 m,
+  // not a few 1e-8 cm that would give a ratio of -1.2e9 %.
+  Click(form2, "Option3");
+  Click(form2, "Option5");
+  Click(form2, "Command2");
+  ASSERT_FALSE(TakeMessage());
+  const drelmar::Module1 before = drelmar::Globals();
+  std::vector<suite::testing::Entry> worked;
+  for (int i = 0; i < 17; ++i) worked.emplace_back(Box(i + 1), kWorked[i]);
+  ExpectFaultsKeepNoResults(
+      form2, "Command2", worked,
+      {{"stem as thin as its cover", {{"Text3", "0.05"}}},
+       {"heel as thin as its cover", {{"Text5", "0.05"}}},
+       {"toe as thin as its cover", {{"Text8", "0.05"}}},
+       {"stem thinner than its cover", {{"Text3", "0.04"}}}},
+      BoxRange(20, 31),
+      [&](const std::string& what) {
+        const drelmar::Module1& m = drelmar::Globals();
+        EXPECT_EQ(std::tuple(m.Mk1, m.Mk2, m.Mk3, m.D1, m.D2, m.D4),
+                  std::tuple(before.Mk1, before.Mk2, before.Mk3, before.D1, before.D2, before.D4))
+            << what;
+      },
+      suite::FaultKind::DivisionByZero);
+  // The crack form's thicknesses are typed in cm: one thinner than the
+  // cover is the same fault.
+  FillWorked();
+  Click(form2, "Command2");
+  ASSERT_FALSE(TakeMessage());
+  Click(form2, "Command3");
+  suite::FormBase* form4 = Open("Form4");
+  ASSERT_NE(form4, nullptr);
+  std::vector<suite::testing::Entry> bars;
+  for (int n : {3, 7, 11}) bars.emplace_back(Box(n), "1.6");
+  for (int n : {4, 8, 12}) bars.emplace_back(Box(n), "6");
+  for (int n : {1, 2, 5, 6, 9, 10}) bars.emplace_back(Box(n), Text(form4, n));
+  ExpectFaultsKeepNoResults(
+      form4, "Command2", bars, {{"toe row of 4 cm", {{"Text9", "4"}}}}, BoxRange(13, 22), [](const std::string&) {},
+      suite::FaultKind::DivisionByZero);
 }
 
 TEST_F(DrelmarForms, CrackCheckFaults) {

@@ -364,6 +364,31 @@ TEST_F(QuendalForms, BasicDataZeroDivisorsAndOverflowsAreReportedAndKeepNoResult
   }
 }
 
+TEST_F(QuendalForms, SectionsAsThinAsTheirCoverAreDivisionsByZero) {
+  // h0 = 100*t - 4 with the product held as a 4-byte value: 0 at 0.04 m.
+  struct RoadCases {
+    const Road& road;
+    std::vector<FaultCase> cases;
+  };
+  const RoadCases roads[] = {
+      {kReinforced,
+       {{"cover slab", {{"Text4", "0.04"}}}, {"walls", {{"Text5", "0.04"}}}, {"floor", {{"Text3", "0.04"}}}}},
+      // The plain road designs its cover slab the same way.
+      {kPlain, {{"cover slab", {{"Text4", "0.04"}}}}},
+  };
+  for (const RoadCases& rc : roads) {
+    suite::FormBase* f = ComputeWorked(rc.road);
+    const Module1 before = Globals();
+    ExpectFaultsKeepNoResults(
+        f, "Command2", kWorked, rc.cases, rc.road.results,
+        [&](const std::string& what) {
+          EXPECT_EQ(Results(Globals()), Results(before)) << rc.road.form << " " << what;
+          EXPECT_EQ(Inputs(Globals()), Inputs(before)) << rc.road.form << " " << what;
+        },
+        suite::FaultKind::DivisionByZero);
+  }
+}
+
 TEST_F(QuendalForms, EveryCrackFormBoxRefusesBadTextWritesNothingAndChangesNothing) {
   suite::FormBase* form4 = CheckForm4(ComputeWorked(kReinforced));
   ASSERT_NE(form4, nullptr);
@@ -436,6 +461,7 @@ TEST_F(QuendalForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
         {"no wall-bottom bars", {{"Text8", "0"}}},
         {"wall-span bars of no diameter", {{"Text11", "0"}}},
         {"slab of no effective depth", {{"Text1", "4"}}},
+        {"slab thinner than its cover", {{"Text1", "3.9"}}},
         {"slab of no thickness", {{"Text1", "0"}}},
         // The wall-span thickness serves both wall rows.
         {"walls of no effective depth", {{"Text9", "4"}}}},

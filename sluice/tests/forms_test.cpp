@@ -343,6 +343,33 @@ TEST_F(OstrelForms, AFaultOfTheStripAnalysisKeepsNoStripResult) {
   ExpectNoInfNan(f6);
 }
 
+TEST_F(OstrelForms, AWallOrSlabAsThinAsItsCoverIsADivisionByZero) {
+  // h0 = 100*t - 5 with the product held as a 4-byte value: 0 at 0.05 m, so
+  // that neither Form1 nor Form2 gets a design of As 0 and a ratio of -6e9 %.
+  // The side wall is designed by ostrelform4's compute: nothing is kept and
+  // ostrelform5 is not shown.
+  suite::FormBase* f4 = TypeW1();
+  const ostrelmain before = Globals();
+  ExpectFaultsKeepNoResults(
+      f4, "Command3", kW1, {{"side wall (Form1)", {{"Text9", "0.05"}}}}, {},
+      [&](const std::string& what) {
+        EXPECT_EQ(WallAndLoads(Globals()), WallAndLoads(before)) << what;
+        EXPECT_EQ(Open("ostrelform5"), nullptr) << what;
+      },
+      suite::FaultKind::DivisionByZero);
+  // The floor slab is designed by ostrelform6's load step, after its strip
+  // moments: the stability is shown, nothing of the strip is kept.
+  suite::FormBase* f6 = StripOfW1({{"Text3", "0.05"}});
+  ASSERT_NE(f6, nullptr);
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_TRUE(LastMessage().contains(QString::fromStdString(suite::msg::Fault(suite::FaultKind::DivisionByZero))))
+      << LastMessage().toStdString();
+  EXPECT_FALSE(Text(f6, "Text1(1)").trimmed().isEmpty());
+  for (const QString& b : StripResultBoxes()) EXPECT_EQ(Text(f6, b), "") << b.toStdString();
+  EXPECT_EQ(Strip(Globals()), Strip(ostrelmain{}));
+  ExpectNoInfNan(f6);
+}
+
 TEST_F(OstrelForms, CrackFormsRefuseBadBarsAndZeroBarsKeepNoResults) {
   suite::FormBase* f6 = StripOfW1();
   ASSERT_NE(f6, nullptr);

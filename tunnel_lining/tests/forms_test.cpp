@@ -102,6 +102,22 @@ TEST_F(PemdrakForms, CalculationThatFaultsKeepsNothingAndOpensNoPage) {
   EXPECT_EQ(ReadFile("pemdrak.dat"), QByteArray("5,5.5,2.5,0.5,96,32,-1,0\r\n"));
 }
 
+TEST_F(PemdrakForms, AReinforcedLiningNoThickerThanItsCoverIsADivisionByZero) {
+  // a = a' = 4 cm: below 0.04 m h0 is negative; below 0.08 m h0 - a', by
+  // which the design divides, is. No design, no results file.
+  suite::FormBase* f = ComputeW1();
+  const Module1 before = Globals();
+  const QByteArray results = ReadFile("pemdrak.dat2");
+  ExpectFaultsKeepNoResults(
+      f, "Command2", kW1,
+      {{"thinner than its cover", {{"Text4", "0.03"}}}, {"thinner than both covers", {{"Text4", "0.06"}}}}, {},
+      [&](const std::string& what) {
+        EXPECT_EQ(Kept(Globals()), Kept(before)) << what;
+        EXPECT_EQ(ReadFile("pemdrak.dat2"), results) << what;
+      },
+      suite::FaultKind::DivisionByZero);
+}
+
 TEST_F(PemdrakForms, ResultsFileThatCannotBeWrittenIsReportedAndKeepsNothing) {
   suite::FormBase* f = Show("Form2");
   ASSERT_TRUE(QDir().mkdir("pemdrak.dat2"));

@@ -161,7 +161,8 @@ TEST_F(TavolenForms, TransverseFaultsAreReportedAndKeepNoResults) {
   ASSERT_FALSE(TakeMessage());
   Close("Form3");
   const Module1 before = Globals();
-  // Each computes on Form2 and then faults on Form5's transverse button.
+  // Each computes on Form2 and then divides by zero on Form5's transverse
+  // button.
   const FaultCase cases[] = {
       // The bar's compression zone divides by its width.
       {"cross-bar of no width", {{"Text14", "0"}}},
@@ -169,6 +170,10 @@ TEST_F(TavolenForms, TransverseFaultsAreReportedAndKeepNoResults) {
       // to 0: the bar's eccentricity divides by its axial force.
       {"no tie force at characteristic level", Join(kCaseB, {{"Text6", "1.9202"}})},
       {"no tie force at design level", Join(kCaseB, {{"Text6", "1.9256"}})},
+      // h0 = 1000*hb - 30 mm: a bar no deeper than its cover gets neither a
+      // design nor a crack check.
+      {"cross-bar as deep as its cover", {{"Text13", "0.03"}}},
+      {"cross-bar less deep than its cover", {{"Text13", "0.02"}}},
   };
   for (const FaultCase& c : cases) {
     Fill(form2, kCaseA);
@@ -179,6 +184,8 @@ TEST_F(TavolenForms, TransverseFaultsAreReportedAndKeepNoResults) {
     Click(form5, "Command4");
     EXPECT_TRUE(TakeMessage()) << c.what;
     EXPECT_TRUE(LastMessage().contains(QStringLiteral("运算错误"))) << c.what << ": " << LastMessage().toStdString();
+    EXPECT_TRUE(LastMessage().contains(QString::fromStdString(suite::msg::Fault(suite::FaultKind::DivisionByZero))))
+        << c.what << ": " << LastMessage().toStdString();
     EXPECT_EQ(Open("Form3"), nullptr) << c.what;
     EXPECT_EQ(Transverse(Globals()), Transverse(before)) << c.what;
     EXPECT_EQ(Longitudinal(Globals()), Longitudinal(computed)) << c.what;
