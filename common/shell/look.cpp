@@ -106,6 +106,14 @@ void InstallLook() {
 QFont Face(const QString& family, int pointSize, bool bold) {
   QFont f(family, pointSize);
   f.setBold(bold);
+  // Every character is drawn with the glyph that the font's character map
+  // gives it, whatever the desktop's language. Shaped under a language other
+  // than Chinese, the CJK fonts swap the digits of a Latin run ("HRB335",
+  // "C25") for tabular ones that no character maps to, and a printed PDF
+  // can name only glyphs that characters map to: the digits would read back
+  // as nothing. Chinese and Latin text need no shaping; scripts that do are
+  // still shaped.
+  f.setStyleStrategy(QFont::PreferNoShaping);
   return f;
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 // How a form goes onto paper: its widgets drawn into the printer (text as
 // text, as sharp as the printer allows), the whole form on one page.
+#include <QByteArray>
+#include <QHash>
 #include <QPageLayout>
+#include <QRawFont>
 #include <QSize>
 #include <QSizeF>
+#include <QString>
+#include <map>
 
 class QPainter;
 class QPrinter;
@@ -29,7 +34,28 @@ QWidget* PrintedPart(QWidget* form);
 // Sets the printer's orientation for the form; before the painter begins.
 void SetPrintOrientation(QPrinter& printer, QWidget* form);
 
-// Draws the whole form onto the painter's page, placed by PlaceOnPage.
-void RenderForm(QPainter& painter, QPrinter& printer, QWidget* form);
+// The characters a print drew, glyph by glyph: for each font, by the name
+// the PDF gives it, the text each of its glyphs was drawn for.
+struct DrawnText {
+  struct Font {
+    QRawFont raw;
+    QHash<quint32, QString> text;  // glyph index -> the characters it shows
+  };
+  std::map<QByteArray, Font> fonts;
+};
+
+// Draws the whole form onto the painter's page, placed by PlaceOnPage, and
+// tells which characters it drew with which glyphs.
+DrawnText RenderForm(QPainter& painter, QPrinter& printer, QWidget* form);
+
+// Makes the text of a PDF that Qt wrote read back as the characters drawn.
+// Qt names each glyph of a font by the lowest code point the font's own
+// character map gives it, and many CJK fonts give one glyph to a common
+// ideograph and to its look-alike radical (水 and U+2F54, 见 and U+2EC5), so
+// "水压力" would read back as radicals. Every such name is replaced by the
+// character that was drawn with the glyph, in an update appended to the file
+// (written whole or not at all). False when the file could not be mended;
+// it is then as Qt wrote it.
+bool NameGlyphsAsDrawn(const QString& pdfFile, const DrawnText& drawn);
 
 }  // namespace suite

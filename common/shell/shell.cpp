@@ -161,8 +161,12 @@ void Shell::print(QWidget* form) {
     message(QString::fromStdString(msg::PrintFailed()), form);
     return;
   }
-  RenderForm(painter, printer, form);
-  endPrint(painter, printer, printer.outputFileName(), form);
+  const DrawnText drawn = RenderForm(painter, printer, form);
+  // A file's text names each glyph by the character drawn with it. A print
+  // whose names stay as Qt wrote them still reads back almost right and is
+  // a good print: a failed mend is not reported.
+  if (endPrint(painter, printer, printer.outputFileName(), form) && !printer.outputFileName().isEmpty())
+    NameGlyphsAsDrawn(printer.outputFileName(), drawn);
 }
 
 bool Shell::endPrint(QPainter& painter, QPagedPaintDevice& device, const QString& pdfFile, QWidget* form) {

@@ -1,5 +1,7 @@
 # Runs a script that prints a form, then reads the PDF the driver wrote: the
-# page must be landscape and every one of TEXTS must be found as text.
+# page must be of ORIENTATION (landscape or portrait), the PDF must read
+# without a complaint and every one of TEXTS must be found in its text,
+# character for character.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 execute_process(COMMAND "${DRIVER}" "${PROGRAM}" "${SCRIPT}" WORKING_DIRECTORY "${WORK}"
@@ -18,11 +20,16 @@ endif()
 if(NOT info MATCHES "Page size: +([0-9.]+) x ([0-9.]+) pts")
   message(FATAL_ERROR "no page size in:\n${info}")
 endif()
-if(NOT CMAKE_MATCH_1 GREATER CMAKE_MATCH_2)
-  message(FATAL_ERROR "the page is not landscape: ${CMAKE_MATCH_1} x ${CMAKE_MATCH_2} pts")
+if(CMAKE_MATCH_1 GREATER CMAKE_MATCH_2)
+  set(orientation landscape)
+else()
+  set(orientation portrait)
+endif()
+if(NOT orientation STREQUAL ORIENTATION)
+  message(FATAL_ERROR "the page is not ${ORIENTATION}: ${CMAKE_MATCH_1} x ${CMAKE_MATCH_2} pts")
 endif()
 execute_process(COMMAND pdftotext -enc UTF-8 "${pdf}" - RESULT_VARIABLE rc OUTPUT_VARIABLE text ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
+if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
   message(FATAL_ERROR "pdftotext failed: ${err}")
 endif()
 foreach(want IN LISTS TEXTS)

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -33,6 +35,7 @@
 #include "shell/box_table.h"
 #include "shell/form.h"
 #include "shell/look.h"
+#include "shell/notes_form.h"
 #include "shell/print_form.h"
 #include "shell/program.h"
 #include "shell/shell.h"
@@ -542,6 +545,68 @@ TEST(Printing, WholeFormOnOnePageNeverLargerThanOnScreen) {
     EXPECT_EQ(p.orientation, c.orientation) << c.form.width() << "x" << c.form.height();
     EXPECT_DOUBLE_EQ(p.scale, c.scale) << c.form.width() << "x" << c.form.height();
   }
+}
+
+// A text without its blanks: how a print's text is spaced is the reader's.
+QString Unspaced(QString text) {
+  text.remove(QRegularExpression(QStringLiteral("\\s")));
+  return text;
+}
+
+// Every line of text a form shows, as words where small figures sit over
+// its blanks.
+std::vector<QString> ShownLines(FormBase* f) {
+  std::vector<QString> shown;
+  auto add = [&](QWidget* w, const QString& text) {
+    if (!w->isVisibleTo(f->page())) return;
+    const bool marked = w->findChild<QLabel*>() != nullptr;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+      const QStringList words = marked ? line.split(QLatin1Char(' ')) : QStringList{Unspaced(line)};
+      for (const QString& word : words)
+        if (!word.isEmpty()) shown.push_back(word);
+    }
+  };
+  for (QLabel* l : f->page()->findChildren<QLabel*>()) add(l, l->text());
+  for (QAbstractButton* b : f->page()->findChildren<QAbstractButton*>()) add(b, b->text());
+  for (QLineEdit* b : f->page()->findChildren<QLineEdit*>()) add(b, b->text());
+  return shown;
+}
+
+// The text of a PDF in the order of reading, or line by line as on the page
+// (`layout`); a PDF that does not read without a complaint has none.
+QString PdfText(const QString& pdf, bool layout) {
+  QStringList args{QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")};
+  if (layout) args.prepend(QStringLiteral("-layout"));
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), args);
+  if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0 || !pdftotext.readAllStandardError().isEmpty())
+    return QStringLiteral("(pdftotext failed)");
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// A print reads back as the form shows: every line of every caption, note
+// and box of every notes form comes back from the PDF character for
+// character (CJK fonts give an ideograph and its look-alike radical one
+// glyph; digits after Latin letters must keep glyphs the PDF can name).
+TEST(Printing, ANotesFormsPrintReadsBackAsShown) {
+  int printed = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    if (!qobject_cast<suite::NotesForm*>(f)) return;
+    suite::Shell::instance().print(f);
+    const QString pdf = QStringLiteral("%1-print-1.pdf").arg(name);
+    // A line of a label is whole in the text as read, or on its line of
+    // the page where the reading order splits the label from its neighbour.
+    const QString read = Unspaced(PdfText(pdf, false));
+    QStringList lines = PdfText(pdf, true).split(QLatin1Char('\n'));
+    for (QString& line : lines) line = Unspaced(line);
+    for (const QString& shown : ShownLines(f)) {
+      const bool found = read.contains(shown) ||
+                         std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(shown); });
+      EXPECT_TRUE(found) << Where(p, name) << ": " << shown.toStdString() << " is not in\n" << read.toStdString();
+    }
+    ++printed;
+  });
+  EXPECT_EQ(printed, 10);  // nine programs, the sluice's notes on two forms
 }
 
 }  // namespace
