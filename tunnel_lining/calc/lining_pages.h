@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/cracking.h"
 #include "pemdrak_model.h"
 
 namespace pemdrak {
@@ -211,11 +212,11 @@ PageCells LoadPage(PageId page, Module1& m, const LiningTables* file);
 
 // ---- Crack check -----------------------------------------------------------
 
-// The bar boxes of the crack table as typed: diameter (cm) and number per
-// metre of the crown section (Text2, Text3) and of the outer-edge section
-// (Text16, Text17).
+// The bar boxes of the crack table as typed, each with what a message calls
+// it: diameter (cm) and number per metre of the crown section (Text2, Text3)
+// and of the outer-edge section (Text16, Text17).
 struct CrackBars {
-  std::string crownD, crownN, negD, negN;
+  suite::TypedBars crown, neg;
 };
 
 // The crack check of the section results page of case CaseNo: each design
@@ -227,8 +228,8 @@ struct CrackBars {
 // SteelStress and CrackWidth of both rows in m. A case without a negative
 // moment checks the crown alone: row 2 stays empty, its bar boxes unread and
 // its kept values 0. A bar box that is not a number throws
-// suite::ConversionFault naming it (the crown's boxes first); no bars or a
-// zero axial force divide by zero, for RunCheckedOn to report.
+// suite::ConversionFault naming it as `bars` does (the crown's boxes first);
+// no bars or a zero axial force divide by zero, for RunCheckedOn to report.
 PageCells LiningCrackCheck(Module1& m, const CrackBars& bars);
 
 }  // namespace pemdrak

@@ -447,8 +447,7 @@ suite::FormBase* MakeSectionResultsPage(const PageSpec& page) {
   suite::CrackForm* f = suite::MakeCrackForm<Module1>(
       SectionResultsSpec(page), Globals(), {},
       [](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        const PageCells cells =
-            LiningCrackCheck(m, {bars[0].diameter.text, bars[0].count.text, bars[1].diameter.text, bars[1].count.text});
+        const PageCells cells = LiningCrackCheck(m, {bars[0], bars[1]});
         return std::vector<suite::CrackRow>{RowOf(cells, kCrownRow), RowOf(cells, kNegRow)};
       },
       onLoad);
