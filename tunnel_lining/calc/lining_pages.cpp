@@ -147,6 +147,10 @@ const PageSpec& FindPage(PageId page) {
 
 bool ReadsResultsFile(const PageSpec& page) { return page.kind != PageKind::SectionResults; }
 
+bool HasResults(const Module1& m) { return !m.resultsFile.empty(); }
+
+void DropResults(Module1& m) { m.resultsFile.clear(); }
+
 const char* SectionRowBox(int j) {
   static constexpr const char* kRows[kSections] = {"Text1", "Text2", "Text3", "Text4",
                                                    "Text5", "Text6", "Text7", "Text8",
@@ -333,6 +337,15 @@ PageCells LoadPage(PageId id, Module1& m, const LiningTables* file) {
   }
   cells.insert(cells.end(), table.begin(), table.end());
   return cells;
+}
+
+std::vector<std::string> PageBoxes(PageId page) {
+  Module1 any;
+  any.CaseNo = 1;
+  const LiningTables empty;
+  std::vector<std::string> boxes;
+  for (const BoxCell& c : LoadPage(page, any, &empty)) boxes.push_back(BoxLabel(c));
+  return boxes;
 }
 
 // ---- Crack check -----------------------------------------------------------

@@ -86,6 +86,14 @@ const PageSpec& FindPage(PageId page);
 // stress pages); the section results pages show program-wide values.
 bool ReadsResultsFile(const PageSpec& page);
 
+// Whether the pages have results to show: a calculation succeeded and no
+// step after it faulted. Without them every page opens empty (and changes
+// nothing) and a crack check asks for a calculation first.
+bool HasResults(const Module1& m);
+// After a step that faulted: the pages show nothing until a calculation
+// succeeds.
+void DropResults(Module1& m);
+
 // The row array of section j (0 to 10) in every section table: Text1 to
 // Text10, then Text15.
 const char* SectionRowBox(int j);
@@ -209,6 +217,10 @@ PageCells SectionResultsCells(const Module1& m, int c);
 // nullptr there. Run it on a copy of the program's values (RunCheckedOn), so
 // that a page refused for its case changes nothing.
 PageCells LoadPage(PageId page, Module1& m, const LiningTables* file);
+
+// The box of each cell LoadPage gives for the page, in its order, which is
+// the same for every case.
+std::vector<std::string> PageBoxes(PageId page);
 
 // ---- Crack check -----------------------------------------------------------
 
