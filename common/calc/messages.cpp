@@ -36,6 +36,12 @@ std::string BadFile(const std::string& reason) { return reason; }
 
 std::string UnwritableFile(const std::string& reason) { return reason + "\n本次计算未进行。"; }
 
+std::string FieldNotNumber(const std::string& path, size_t field, const std::string& text) {
+  return "数据文件“" + ShownText(path) + "”第 " + std::to_string(field) + " 项“" + ShownText(text) + "”不是数字";
+}
+
+std::string ComputeFirst() { return "尚无有效的计算成果，请先完成计算。"; }
+
 std::string NoPrinter() { return "没有可用的打印机，无法打印。"; }
 
 std::string PrintFailed() { return "打印失败：打印机无法使用。"; }

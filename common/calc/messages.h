@@ -3,6 +3,7 @@
 // wording per kind. Calculations and records raise faults that carry their
 // kind; the shell turns them into these texts. Pure C++ (UTF-8), so that a
 // calculation can name its fault without the forms.
+#include <cstddef>
 #include <string>
 
 namespace suite {
@@ -45,6 +46,17 @@ std::string BadFile(const std::string& reason);
 
 // A data file that cannot be written: the press goes no further.
 std::string UnwritableFile(const std::string& reason);
+
+// A field of a data file that must hold a number and holds another text:
+// the file, the field's place (counted from 1) and its text, quoted as every
+// message quotes a text (invisible characters escaped, a long text
+// shortened).
+std::string FieldNotNumber(const std::string& path, size_t field, const std::string& text);
+
+// A button that computes from the results of a calculation, pressed while
+// there are none: none was made yet, or the last one, or a step after it,
+// faulted.
+std::string ComputeFirst();
 
 // Printing.
 std::string NoPrinter();

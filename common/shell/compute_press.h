@@ -59,9 +59,9 @@ void EmptyResults(FormBase* form, const std::vector<ResultBox<R>>& boxes) {
 // Steps 3 to 6 for inputs already converted into `m` (and saved): `values`
 // are the program-wide values. `guard` may be empty; it runs checked, since
 // it may convert a text field. `compute` works on a copy and returns what
-// the result boxes show. `then` (may be empty) runs after a good computation
-// has been kept and shown: the form that shows the results, where another
-// form does.
+// the result boxes show, and their texts are formed in the same checked
+// run. `then` (may be empty) runs after a good computation has been kept and
+// shown: the form that shows the results, where another form does.
 template <class M, class R>
 void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<bool(const M&)>& guard,
                     const std::function<R(M&)>& compute, const std::vector<ResultBox<R>>& results,
@@ -70,10 +70,14 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
   values = m;
   M work = m;
   std::optional<R> r;
+  std::vector<std::string> texts;
   switch (form->shell().run(
       [&] {
         if (guard && !guard(work)) return;
         r = compute(work);
+        // The texts too are formed inside the checked run: a value too large
+        // to round is a fault, never an "inf" in a box.
+        for (const ResultBox<R>& b : results) texts.push_back(b.text(*r));
       },
       form)) {
     case Shell::Outcome::Done:
@@ -88,7 +92,8 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
   }
   if (!r) return;  // a required choice is missing: silently
   values = work;
-  ShowResults(form, results, *r);
+  for (size_t i = 0; i < results.size(); ++i)
+    if (QLineEdit* e = form->box(results[i].box)) e->setText(QString::fromStdString(texts[i]));
   if (then) then();
 }
 

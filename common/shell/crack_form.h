@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "calc/cracking.h"
+#include "calc/messages.h"
 #include "compute_press.h"
 #include "form.h"
 
@@ -53,6 +54,10 @@ struct CrackButton {
   QString caption;  // "显示计算成果"
   Does does;
   QString form = {};  // the form a Show button opens
+  // Next: whether `form` can open now, asked with this form (the parent of
+  // a message); when not (after its own message), this form stays. Empty:
+  // it always can.
+  std::function<bool(FormBase* from)> canOpen = {};
 };
 
 // A column of the design table of a RowEach form: its heading lines and box;
@@ -150,12 +155,17 @@ class CrackForm : public FormBase {
 // the value each section's thickness and moment boxes show on load and take
 // on a press (in section order; a value named twice takes the later box).
 // `check` computes every row from the values and the typed bars. `onLoad`:
-// further boxes the load step fills (RowEach: the design table).
+// further boxes the load step fills (RowEach: the design table). The load
+// step forms its texts in a checked run, as a compute press does: a fault
+// is reported and leaves those boxes empty. `ready` (empty: always) tells
+// whether the values hold results to check: without them the load step
+// empties its boxes, and the compute button gives the compute-first message
+// and empties the result boxes.
 template <class M>
 CrackForm* MakeCrackForm(const CrackFormSpec& spec, M& values,
                          const std::vector<std::pair<float M::*, float M::*>>& rows,
                          std::function<std::vector<CrackRow>(M&, const std::vector<TypedBars>&)> check,
-                         std::vector<ResultBox<M>> onLoad = {}) {
+                         std::vector<ResultBox<M>> onLoad = {}, std::function<bool(const M&)> ready = {}) {
   auto* f = new CrackForm(spec);
   BoxTable<M> inputs;
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -170,15 +180,27 @@ CrackForm* MakeCrackForm(const CrackFormSpec& spec, M& values,
   }
   DescribeBoxes(f, inputs);
 
-  f->setSteps([f, &values, onLoad] { ShowResults(f, onLoad, values); },
-              [f, &values, inputs, results = f->resultTable(), check] {
-                M m = values;
-                if (!ConvertBoxes(f, inputs, m)) return;
-                std::vector<TypedBars> bars;
-                if (!f->readBars(bars)) return;
-                ComputeAndShow<M, std::vector<CrackRow>>(
-                    f, values, m, {}, [&](M& work) { return check(work, bars); }, results);
-              });
+  f->setSteps(
+      [f, &values, onLoad, ready] {
+        if (ready && !ready(values))
+          EmptyResults(f, onLoad);
+        else
+          ComputeAndShow<M, M>(
+              f, values, values, {}, [](M& m) { return m; }, onLoad);
+      },
+      [f, &values, inputs, results = f->resultTable(), check, ready] {
+        if (ready && !ready(values)) {
+          f->shell().message(QString::fromStdString(msg::ComputeFirst()), f);
+          EmptyResults(f, results);
+          return;
+        }
+        M m = values;
+        if (!ConvertBoxes(f, inputs, m)) return;
+        std::vector<TypedBars> bars;
+        if (!f->readBars(bars)) return;
+        ComputeAndShow<M, std::vector<CrackRow>>(
+            f, values, m, {}, [&](M& work) { return check(work, bars); }, results);
+      });
   return f;
 }
 

@@ -5,6 +5,7 @@
 #include "calc/eccentric.h"
 #include "calc/fault.h"
 #include "calc/numtext.h"
+#include "calc/record.h"
 
 namespace pemdrak {
 namespace {
@@ -145,6 +146,10 @@ const PageSpec& FindPage(PageId page) {
 }
 
 bool ReadsResultsFile(const PageSpec& page) { return page.kind != PageKind::SectionResults; }
+
+bool HasResults(const Module1& m) { return !m.resultsFile.empty(); }
+
+void DropResults(Module1& m) { m.resultsFile.clear(); }
 
 const char* SectionRowBox(int j) {
   static constexpr const char* kRows[kSections] = {"Text1", "Text2", "Text3", "Text4",
@@ -334,23 +339,29 @@ PageCells LoadPage(PageId id, Module1& m, const LiningTables* file) {
   return cells;
 }
 
+std::vector<std::string> PageBoxes(PageId page) {
+  Module1 any;
+  any.CaseNo = 1;
+  const LiningTables empty;
+  std::vector<std::string> boxes;
+  for (const BoxCell& c : LoadPage(page, any, &empty)) boxes.push_back(BoxLabel(c));
+  return boxes;
+}
+
 // ---- Crack check -----------------------------------------------------------
 
 PageCells LiningCrackCheck(Module1& m, const CrackBars& bars) {
   const int c = CaseIndex(m.CaseNo);
   struct Row {
-    const char* boxD;
-    const char* boxN;
-    const std::string& textD;
-    const std::string& textN;
+    const suite::TypedBars& bars;
     float Md, Nd;
     const SectionSteel& s;
     const char* shown[6];  // Mk, Nk, sigma_sk, sigma, [sigma], w
   };
   const Row rows[2] = {
-      {"Text2", "Text3", bars.crownD, bars.crownN, m.CrownM[c], m.CrownN[c], m.CrownSteel[c],
+      {bars.crown, m.CrownM[c], m.CrownN[c], m.CrownSteel[c],
        {"Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}},
-      {"Text16", "Text17", bars.negD, bars.negN, m.NegM[c], m.NegN[c], m.NegSteel[c],
+      {bars.neg, m.NegM[c], m.NegN[c], m.NegSteel[c],
        {"Text18", "Text26", "Text9", "Text10", "Text11", "Text12"}},
   };
   constexpr int kDigits[6] = {2, 2, 1, 3, 3, 3};
@@ -368,8 +379,8 @@ PageCells LiningCrackCheck(Module1& m, const CrackBars& bars) {
     const Row& row = rows[i];
     // A case without a negative moment has no outer-edge section to check.
     if (i == 1 && !row.s.designed) continue;
-    const double D = suite::BoxToDouble(row.textD, row.boxD);
-    const double n = suite::BoxToDouble(row.textN, row.boxN);
+    const double D = suite::TextFieldNumber(row.bars.diameter, row.bars.diameterBox);
+    const double n = suite::TextFieldNumber(row.bars.count, row.bars.countBox);
     Result& res = results[i];
     res.checked = true;
     // Characteristic forces, kN.m and kN: the design values over the 1.2 of

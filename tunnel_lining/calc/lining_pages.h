@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/cracking.h"
 #include "pemdrak_model.h"
 
 namespace pemdrak {
@@ -84,6 +85,14 @@ const PageSpec& FindPage(PageId page);
 // Whether the page reads the results file when it loads (the force and
 // stress pages); the section results pages show program-wide values.
 bool ReadsResultsFile(const PageSpec& page);
+
+// Whether the pages have results to show: a calculation succeeded and no
+// step after it faulted. Without them every page opens empty (and changes
+// nothing) and a crack check asks for a calculation first.
+bool HasResults(const Module1& m);
+// After a step that faulted: the pages show nothing until a calculation
+// succeeds.
+void DropResults(Module1& m);
 
 // The row array of section j (0 to 10) in every section table: Text1 to
 // Text10, then Text15.
@@ -209,13 +218,17 @@ PageCells SectionResultsCells(const Module1& m, int c);
 // that a page refused for its case changes nothing.
 PageCells LoadPage(PageId page, Module1& m, const LiningTables* file);
 
+// The box of each cell LoadPage gives for the page, in its order, which is
+// the same for every case.
+std::vector<std::string> PageBoxes(PageId page);
+
 // ---- Crack check -----------------------------------------------------------
 
-// The bar boxes of the crack table as typed: diameter (cm) and number per
-// metre of the crown section (Text2, Text3) and of the outer-edge section
-// (Text16, Text17).
+// The bar boxes of the crack table as typed, each with what a message calls
+// it: diameter (cm) and number per metre of the crown section (Text2, Text3)
+// and of the outer-edge section (Text16, Text17).
 struct CrackBars {
-  std::string crownD, crownN, negD, negN;
+  suite::TypedBars crown, neg;
 };
 
 // The crack check of the section results page of case CaseNo: each design
@@ -227,8 +240,8 @@ struct CrackBars {
 // SteelStress and CrackWidth of both rows in m. A case without a negative
 // moment checks the crown alone: row 2 stays empty, its bar boxes unread and
 // its kept values 0. A bar box that is not a number throws
-// suite::ConversionFault naming it (the crown's boxes first); no bars or a
-// zero axial force divide by zero, for RunCheckedOn to report.
+// suite::ConversionFault naming it as `bars` does (the crown's boxes first);
+// no bars or a zero axial force divide by zero, for RunCheckedOn to report.
 PageCells LiningCrackCheck(Module1& m, const CrackBars& bars);
 
 }  // namespace pemdrak

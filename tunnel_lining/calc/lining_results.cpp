@@ -1,5 +1,6 @@
 #include "lining_results.h"
 
+#include "calc/messages.h"
 #include "calc/numtext.h"
 #include "calc/record.h"
 
@@ -70,16 +71,13 @@ void WriteLiningResults(const std::string& path, const LiningTables& t) {
 
 namespace {
 
+// The fields as ParseRecord gives them: at least kResultsFields.
 LiningTables TablesFromFields(const std::vector<suite::RawField>& fields, const std::string& source) {
-  if (fields.size() < kResultsFields)
-    throw suite::RecordError("成果文件“" + source + "”数据不全（应有 " + std::to_string(kResultsFields) +
-                             " 项，只有 " + std::to_string(fields.size()) + " 项）");
   LiningTables t;
   size_t i = 0;
-  auto next = [&]() -> const suite::RawField& { return fields[i++]; };
+  auto next = [&]() -> const suite::RawField& { return fields.at(i++); };
   auto refuse = [&](const suite::RawField& f) {
-    throw suite::RecordError("成果文件“" + source + "”第 " + std::to_string(i) + " 项“" + f.text +
-                             "”不是数字");
+    throw suite::RecordError(suite::msg::FieldNotNumber(source, i, f.text));
   };
   VisitFields(
       t,
@@ -103,7 +101,7 @@ LiningTables TablesFromFields(const std::vector<suite::RawField>& fields, const 
 }  // namespace
 
 LiningTables ParseLiningResults(const std::string& text, const std::string& source) {
-  return TablesFromFields(suite::SplitFields(text, suite::EmptyLines::AreFields), source);
+  return TablesFromFields(suite::ParseRecord(text, kResultsFields, source, suite::EmptyLines::AreFields), source);
 }
 
 LiningTables ReadLiningResults(const std::string& path) {

@@ -29,8 +29,9 @@ void WriteLiningResults(const std::string& path, const LiningTables& t);
 // empty line is one empty field), so the line layout does not matter and
 // whatever follows field 982 is not read. An empty field gives an entry that
 // holds nothing. Throws suite::RecordError naming `source` when the text has
-// fewer than 982 fields or a field that is neither empty nor a number: a
-// damaged file is refused as a whole, not shown in part.
+// fewer than 982 fields or a field that is neither empty nor a number, in
+// the words of every data file (the field's text quoted as every message
+// quotes one): a damaged file is refused as a whole, not shown in part.
 LiningTables ParseLiningResults(const std::string& text, const std::string& source);
 
 // ParseLiningResults of the file; a missing or unreadable file throws

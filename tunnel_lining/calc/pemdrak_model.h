@@ -5,6 +5,7 @@
 // effective depth h0) for the crack checks of the reinforced pages.
 #include <array>
 #include <optional>
+#include <string>
 
 namespace pemdrak {
 
@@ -79,6 +80,13 @@ struct Module1 {
   // first page, so each calculation starts a fresh series (a form concern:
   // nothing in the calculation touches it).
   float CaseNo = 0;
+
+  // The results file the last calculation wrote, which every results page
+  // reads until the next calculation (so renaming the project meanwhile
+  // changes nothing on the pages). Empty while the pages have no results to
+  // show: before the first calculation, and after a calculation or a page
+  // that faulted, until a calculation succeeds (a form concern, like CaseNo).
+  std::string resultsFile;
 
   // Set by every calculation that passes the guard.
   float Es = 0, MinSteelRatio = 0;

@@ -39,7 +39,11 @@ Computed ComputeAndWrite(Module1& m) {
     StoreLiningCalculation(m, calc);
     suite::HoldInMemory(&m);
   });
-  WriteLiningResults(suite::DataFileName(suite::Shell::instance().projectName, kResultsFileStem), m.tables);
+  const std::string file = suite::DataFileName(suite::Shell::instance().projectName, kResultsFileStem);
+  WriteLiningResults(file, m.tables);
+  // The pages read this file until the next calculation, whatever the
+  // project is called meanwhile.
+  m.resultsFile = file;
   // Every calculation starts a fresh series at case 1.
   m.CaseNo = 0;
   return {};
@@ -106,6 +110,22 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料表
 
 void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataFileStem); }
 
-void BasicDataForm::compute() { suite::Press(this, Globals(), kPress); }
+void BasicDataForm::compute() {
+  // A calculation that faults keeps none of its results, and the pages then
+  // show none of the calculation before either (it no longer belongs to the
+  // boxes): its computation ran, and nothing of it was kept.
+  bool ran = false, kept = false;
+  suite::ComputePress<Module1, Computed> press = kPress;
+  press.compute = [&ran](Module1& m) {
+    ran = true;
+    return ComputeAndWrite(m);
+  };
+  press.then = [&kept] {
+    kept = true;
+    OpenFirstPage();
+  };
+  suite::Press(this, Globals(), press);
+  if (ran && !kept) DropResults(Globals());
+}
 
 }  // namespace pemdrak

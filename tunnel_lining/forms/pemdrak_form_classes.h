@@ -7,6 +7,7 @@
 #include "calc/lining_pages.h"
 #include "calc/pemdrak_calc.h"
 #include "shell/box_table.h"
+#include "shell/compute_press.h"
 #include "shell/form.h"
 
 namespace pemdrak {
@@ -46,6 +47,8 @@ class ResultsPage : public suite::FormBase {
   void follow(const ChainButton& b);
 
   const PageSpec& spec_;
+  // Every box the load step fills, in the order of the page's cells.
+  std::vector<suite::ResultBox<PageCells>> results_;
   // What the case-number boxes lie on, by role: "heading", "title",
   // "title2" or a button's name.
   QMap<QString, QWidget*> hosts_;

@@ -129,9 +129,31 @@ std::vector<QString> CaseHostOrder(PageKind kind) {
   return {};
 }
 
+// The results file of the last calculation; one that is missing, short or
+// damaged is reported, naming it, and gives none.
+std::optional<LiningTables> ReadShownResults(QWidget* parent) {
+  try {
+    return ReadLiningResults(Globals().resultsFile);
+  } catch (const suite::RecordError& e) {
+    suite::Shell::instance().message(QString::fromStdString(suite::msg::BadFile(e.what())), parent);
+    return std::nullopt;
+  }
+}
+
+// Whether `page` can open now. A page that shows the results file reads it
+// before the page that leads to it closes: a file it cannot read is
+// reported, and the page that leads to it stays.
+bool CanOpen(PageId page, QWidget* from) {
+  if (page == PageId::Notes || !ReadsResultsFile(FindPage(page)) || !HasResults(Globals())) return true;
+  return ReadShownResults(from).has_value();
+}
+
 }  // namespace
 
 ResultsPage::ResultsPage(const PageSpec& spec) : suite::FormBase(Q(spec.caption)), spec_(spec) {
+  const std::vector<std::string> boxes = PageBoxes(spec.id);
+  for (size_t i = 0; i < boxes.size(); ++i)
+    results_.push_back({Q(boxes[i].c_str()), [i](const PageCells& cells) { return CellText(cells.at(i).cell); }});
   switch (spec.kind) {
     case PageKind::Moment: buildMoments(); break;
     case PageKind::Axial: buildAxial(); break;
@@ -311,24 +333,31 @@ void ResultsPage::load() {
   for (const char* name : spec_.dotLabels)
     if (auto* l = findChild<QLabel*>(Q(name))) l->setText(QStringLiteral("·"));
   Module1& g = Globals();
+  // Without results the page opens empty and changes nothing.
+  if (!HasResults(g)) {
+    suite::EmptyResults(this, results_);
+    return;
+  }
   std::optional<LiningTables> file;
   if (ReadsResultsFile(spec_)) {
-    try {
-      file = ReadLiningResults(suite::DataFileName(shell().projectName, kResultsFileStem));
-    } catch (const suite::RecordError& e) {
-      shell().message(QString::fromStdString(suite::msg::BadFile(e.what())), this);
+    file = ReadShownResults(this);
+    // The file cannot be read: the message, and the page is not shown.
+    if (!file) {
+      shell().close(objectName());
       return;
     }
   }
-  // On a copy: a page refused for its case changes nothing.
-  Module1 work = g;
-  PageCells cells;
-  if (shell().run([&] { cells = LoadPage(spec_.id, work, file ? &*file : nullptr); }, this) !=
-      suite::Shell::Outcome::Done)
-    return;
-  g = work;
-  for (const BoxCell& c : cells)
-    if (QLineEdit* b = box(QString::fromStdString(BoxLabel(c)))) b->setText(QString::fromStdString(CellText(c.cell)));
+  // A load that faults (a value of the file too large to show) keeps
+  // nothing, and the pages after it show nothing either.
+  bool ran = false, kept = false;
+  suite::ComputeAndShow<Module1, PageCells>(
+      this, g, g, {},
+      [&](Module1& m) {
+        ran = true;
+        return LoadPage(spec_.id, m, file ? &*file : nullptr);
+      },
+      results_, [&kept] { kept = true; });
+  if (ran && !kept) DropResults(g);
 }
 
 void ResultsPage::follow(const ChainButton& b) {
@@ -336,6 +365,7 @@ void ResultsPage::follow(const ChainButton& b) {
     case Action::Next:
     case Action::Branch: {
       const PageId next = NextPage(b, Globals().CaseNo);
+      if (!CanOpen(next, this)) break;
       shell().showInstead(this, QString::fromStdString(next == PageId::Notes ? "Form1" : PageName(next)));
       break;
     }
@@ -358,15 +388,11 @@ namespace {
 const char* const kCrownRow[] = {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"};
 const char* const kNegRow[] = {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"};
 
-// The cells of one load of a section results page; none for a page that has
-// no case to show (a page opened outside its chain).
+// The cells of one load of a section results page (a case outside 1 to 4 is
+// a fault, which the load step reports).
 PageCells SectionCells(PageId id, const Module1& m) {
   Module1 copy = m;
-  try {
-    return LoadPage(id, copy, nullptr);
-  } catch (const suite::CalcFault&) {
-    return {};
-  }
+  return LoadPage(id, copy, nullptr);
 }
 
 // What a crack check's cells hold for one row of the shared crack form.
@@ -424,8 +450,12 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
                       : b.action == Action::Print    ? Does::Print
                       : b.action == Action::End      ? Does::End
                                                      : Does::Next;
-    spec.buttons.push_back({Q(b.button), Q(b.caption), does,
-                            does == Does::Next ? QString::fromStdString(PageName(b.target)) : QString()});
+    suite::CrackButton button{Q(b.button), Q(b.caption), does};
+    if (does == Does::Next) {
+      button.form = QString::fromStdString(PageName(b.target));
+      button.canOpen = [next = b.target](suite::FormBase* from) { return CanOpen(next, from); };
+    }
+    spec.buttons.push_back(button);
   }
   return spec;
 }
@@ -434,24 +464,20 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
 
 suite::FormBase* MakeSectionResultsPage(const PageSpec& page) {
   const PageId id = page.id;
-  // The load step fills the case boxes and the capacity table.
+  // The load step fills the case boxes and the capacity table; without
+  // results it fills nothing, and the crack check asks for a calculation.
   std::vector<suite::ResultBox<Module1>> onLoad;
-  Module1 anyCase;
-  anyCase.CaseNo = 1;
-  for (const BoxCell& c : SectionCells(id, anyCase))
-    onLoad.push_back({Q(c.box), [id, box = BoxLabel(c)](const Module1& m) {
-                        for (const BoxCell& shown : SectionCells(id, m))
-                          if (BoxLabel(shown) == box) return CellText(shown.cell);
-                        return std::string();
-                      }});
+  const std::vector<std::string> boxes = PageBoxes(id);
+  for (size_t i = 0; i < boxes.size(); ++i)
+    onLoad.push_back(
+        {Q(boxes[i].c_str()), [id, i](const Module1& m) { return CellText(SectionCells(id, m).at(i).cell); }});
   suite::CrackForm* f = suite::MakeCrackForm<Module1>(
       SectionResultsSpec(page), Globals(), {},
       [](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        const PageCells cells =
-            LiningCrackCheck(m, {bars[0].diameter.text, bars[0].count.text, bars[1].diameter.text, bars[1].count.text});
+        const PageCells cells = LiningCrackCheck(m, {bars[0], bars[1]});
         return std::vector<suite::CrackRow>{RowOf(cells, kCrownRow), RowOf(cells, kNegRow)};
       },
-      onLoad);
+      onLoad, HasResults);
 
   // The two titles on the results pages' magenta, each with its case box;
   // the next-case button's box over its blanks.

@@ -2,18 +2,23 @@
 // box refuses bad text with a message naming it and changes nothing; a
 // calculation or a crack check that faults keeps none of its results; the
 // results pages never end the program, also when the notes form and the
-// basic-data form are gone; a missing or damaged results file is reported;
-// a case without a negative moment shows no second section; the crack
-// check's worked examples through the real page.
+// basic-data form are gone; a results file that cannot be read is reported
+// and its page not shown; a page's load that faults is reported and shows
+// nothing; after a faulted step the pages show nothing and the crack check
+// asks for a calculation; a case without a negative moment shows no second
+// section; the crack check's worked examples through the real page.
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "calc/grades.h"
+#include "calc/lining_pages.h"
+#include "calc/messages.h"
 #include "forms/pemdrak_form_classes.h"
 #include "forms/pemdrak_forms.h"
 #include "testing/form_harness.h"
@@ -22,6 +27,8 @@ namespace {
 
 using pemdrak::Globals;
 using pemdrak::Module1;
+using pemdrak::PageId;
+using pemdrak::PageKind;
 using suite::testing::Entry;
 using suite::testing::FaultCase;
 
@@ -67,6 +74,24 @@ class PemdrakForms : public suite::testing::FormTest {
     ComputeW1();
     Follow("Form5", "Command1", "Form6");
     return Follow("Form6", "Command1", "Form7");
+  }
+  void WriteFile(const QString& name, const QByteArray& content) {
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+  }
+  // Line `no` (from 1) of the results file replaced.
+  void ReplaceLine(int no, const QByteArray& text) {
+    QList<QByteArray> lines = ReadFile("pemdrak.dat2").split('\n');
+    ASSERT_GT(lines.size(), no);
+    lines[no - 1] = text + "\r";
+    WriteFile("pemdrak.dat2", lines.join('\n'));
+  }
+  // Every box the page's load fills shows nothing.
+  void ExpectEmpty(suite::FormBase* f, PageId page) {
+    ASSERT_NE(f, nullptr);
+    for (const std::string& box : pemdrak::PageBoxes(page))
+      EXPECT_EQ(Text(f, QString::fromStdString(box)), "") << pemdrak::PageName(page) << " " << box;
   }
 };
 
@@ -157,28 +182,168 @@ TEST_F(PemdrakForms, PagesNeverEndTheProgramWhenTheyAreTheLastWindow) {
   EXPECT_EQ(Open("Form7"), nullptr);
 }
 
-TEST_F(PemdrakForms, MissingOrDamagedResultsFileIsReportedAndTheProgramGoesOn) {
-  ComputeW1();
-  RemoveFile("pemdrak.dat2");
-  suite::FormBase* f = Follow("Form5", "Command1", "Form6");
-  EXPECT_TRUE(TakeMessage());
-  EXPECT_TRUE(LastMessage().contains(QStringLiteral("pemdrak.dat2"))) << LastMessage().toStdString();
-  EXPECT_EQ(Text(f, "Text1(0)"), " ");
-  EXPECT_FALSE(shell->ended());
+TEST_F(PemdrakForms, ResultsFileThatCannotBeReadIsReportedAndItsPageNotShown) {
+  // Missing, short or damaged: a message naming the file, the page is not
+  // shown, and the page that leads to it stays, also as the last window
+  // (the notes form and the basic-data form closed); the case stays.
+  struct Damage {
+    const char* what;
+    std::function<void()> damage;
+  };
+  const Damage damages[] = {
+      {"missing", [this] { RemoveFile("pemdrak.dat2"); }},
+      {"short", [this] { WriteFile("pemdrak.dat2", "0.2,1\r\n"); }},
+      {"damaged", [this] { ReplaceLine(1, "0.2,abc"); }},
+  };
+  struct Road {
+    const char* from;
+    const char* button;
+    const char* to;
+  };
+  for (const Damage& d : damages)
+    for (const Road& r : {Road{"Form5", "Command1", "Form6"}, Road{"Form7", "Command3", "Form5"}}) {
+      const std::string where = std::string(d.what) + " " + r.from;
+      if (QString(r.from) == "Form7")
+        Form7();
+      else
+        ComputeW1();
+      for (const char* form : {"Form1", "Form2"})
+        if (Open(form)) Close(form);
+      d.damage();
+      const float caseNo = Globals().CaseNo;
+      Click(Open(r.from), r.button);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(TakeMessage()) << where;
+      EXPECT_TRUE(LastMessage().contains(QStringLiteral("pemdrak.dat2")))
+          << where << ": " << LastMessage().toStdString();
+      EXPECT_EQ(Open(r.to), nullptr) << where;
+      EXPECT_NE(Open(r.from), nullptr) << where;
+      EXPECT_FALSE(shell->ended()) << where;
+      EXPECT_EQ(Globals().CaseNo, caseNo) << where;
+    }
+}
 
-  // A field that is no number: the file is refused whole, and the moments
-  // page does not count on.
-  QFile file("pemdrak.dat2");
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("0.2,abc\r\n");
-  for (int i = 0; i < 1000; ++i) file.write("1\r\n");
-  file.close();
-  const float caseNo = Globals().CaseNo;
-  Click(f, "Command1");
-  Follow("Form7", "Command3", "Form5");
+TEST_F(PemdrakForms, PagesReportEveryFaultOfTheirLoadAndNeverShowInfOrNan) {
+  // A value of the results file too large to round (valid in the file):
+  // the page that shows it reports the overflow and shows nothing.
+  struct Case {
+    const char* material;
+    int line;
+    std::vector<std::pair<const char*, const char*>> road;  // page, button
+    PageId page;
+  };
+  const Case cases[] = {
+      {"Option6", 113, {{"Form5", "Command1"}}, PageId::Form6},  // axial force, case 1, section 0
+      {"Option6", 224, {{"Form5", "Command1"}, {"Form6", "Command1"}, {"Form7", "Command3"}}, PageId::Form5},
+      {"Option5", 113, {{"Form3", "Command1"}}, PageId::Form4},  // the plain lining's stresses
+  };
+  for (const Case& c : cases) {
+    const std::string where = pemdrak::PageName(c.page);
+    ComputeW1(c.material);
+    ReplaceLine(c.line, "1.7e308");
+    for (const auto& [page, button] : c.road) Click(Open(page), button);
+    suite::FormBase* f = Open(QString::fromStdString(where));
+    ASSERT_NE(f, nullptr) << where;
+    EXPECT_TRUE(TakeMessage()) << where;
+    EXPECT_TRUE(LastMessage().contains(QString::fromStdString(suite::msg::Fault(suite::FaultKind::Overflow))))
+        << where << ": " << LastMessage().toStdString();
+    ExpectNoInfNan(f);
+    ExpectEmpty(f, c.page);
+  }
+  // A section results page with no case to show (outside its chain) says
+  // so, as every other page does.
+  ComputeW1();
+  Globals().CaseNo = 0;
+  suite::FormBase* f = Show("Form7");
   EXPECT_TRUE(TakeMessage());
-  EXPECT_EQ(Globals().CaseNo, caseNo);
-  ExpectNoInfNan(Open("Form5"));
+  EXPECT_TRUE(LastMessage().contains(QStringLiteral("没有第 0 种情况"))) << LastMessage().toStdString();
+  ExpectEmpty(f, PageId::Form7);
+}
+
+// After a step that faults, the pages opened afresh show nothing and give no
+// message, and the crack check asks for a calculation and shows nothing,
+// until a calculation succeeds.
+class PemdrakFaultedStep : public PemdrakForms {
+ protected:
+  void ExpectLaterPagesEmpty(const std::string& what, const std::vector<PageId>& pages) {
+    const suite::testing::Entry bars[] = {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}};
+    for (PageId id : pages) {
+      const std::string where = what + " " + pemdrak::PageName(id);
+      const QString name = QString::fromStdString(pemdrak::PageName(id));
+      shell->close(name);
+      suite::FormBase* f = Show(name);
+      EXPECT_FALSE(TakeMessage()) << where << ": " << LastMessage().toStdString();
+      ExpectEmpty(f, id);
+      if (pemdrak::FindPage(id).kind != PageKind::SectionResults) continue;
+      Fill(f, {std::begin(bars), std::end(bars)});
+      Click(f, "Command2");
+      EXPECT_TRUE(TakeMessage()) << where;
+      EXPECT_EQ(LastMessage(), QString::fromStdString(suite::msg::ComputeFirst())) << where;
+      for (const QString& box : kCrackResults)
+        EXPECT_EQ(Text(f, box).trimmed(), "") << where << " " << box.toStdString();
+    }
+    // A good calculation shows its results again, and checks its cracks.
+    suite::FormBase* form2 = Open("Form2");
+    Fill(form2, kW1);
+    Click(form2, "Option6");
+    Click(form2, "Command2");
+    EXPECT_FALSE(TakeMessage()) << what;
+    EXPECT_EQ(Text(Open("Form5"), "Text11"), "432.81") << what;
+    Follow("Form5", "Command1", "Form6");
+    suite::FormBase* f = Follow("Form6", "Command1", "Form7");
+    Fill(f, {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}});
+    Click(f, "Command2");
+    EXPECT_FALSE(TakeMessage()) << what;
+    EXPECT_EQ(Text(f, "Text13"), "121.2") << what;
+  }
+};
+
+TEST_F(PemdrakFaultedStep, CalculationEmptiesEveryPage) {
+  ComputeW1();
+  Follow("Form5", "Command1", "Form6");
+  Follow("Form6", "Command1", "Form7");
+  Type(Open("Form2"), "Text4", "0");
+  Click(Open("Form2"), "Command2");
+  EXPECT_TRUE(TakeMessage());
+  // The page open before it keeps what it showed; its crack check asks for
+  // a calculation.
+  suite::FormBase* f = Open("Form7");
+  EXPECT_EQ(Text(f, "Text23"), "85.22");
+  Fill(f, {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}});
+  Click(f, "Command2");
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_EQ(LastMessage(), QString::fromStdString(suite::msg::ComputeFirst()));
+  std::vector<PageId> every;
+  for (const pemdrak::PageSpec& page : pemdrak::Pages()) every.push_back(page.id);
+  ExpectLaterPagesEmpty("calculation", every);
+}
+
+TEST_F(PemdrakFaultedStep, PageLoadEmptiesThePagesAfterIt) {
+  // The load of a page of each kind that reads the results file, faulted
+  // by a value too large to show; then the pages that follow it.
+  struct Fault {
+    const char* what;
+    const char* material;
+    int line;
+    std::vector<std::pair<const char*, const char*>> road;  // page, button
+    std::vector<PageId> later;
+  };
+  const Fault faults[] = {
+      {"axial-force page", "Option6", 113, {{"Form5", "Command1"}}, {PageId::Form7, PageId::Form8, PageId::Form5}},
+      {"moment page",
+       "Option6",
+       224,
+       {{"Form5", "Command1"}, {"Form6", "Command1"}, {"Form7", "Command3"}},
+       {PageId::Form6, PageId::Form7}},
+      {"stress page", "Option5", 113, {{"Form3", "Command1"}}, {PageId::Form3, PageId::Form10}},
+  };
+  for (const Fault& x : faults) {
+    ComputeW1(x.material);
+    ReplaceLine(x.line, "1.7e308");
+    for (const auto& [page, button] : x.road) Click(Open(page), button);
+    EXPECT_TRUE(TakeMessage()) << x.what;
+    ExpectLaterPagesEmpty(x.what, x.later);
+  }
 }
 
 TEST_F(PemdrakForms, EveryBarBoxRefusesBadTextAndChangesNothing) {
@@ -232,6 +397,7 @@ TEST_F(PemdrakForms, CrackCheckExamplesThroughTheSectionResultsPage) {
   for (const CrackExample& x : examples) {
     Module1& m = Globals();
     m = Module1{};
+    m.resultsFile = "pemdrak.dat2";  // as a calculation leaves it
     suite::StoreGrade(m, *suite::FindGrade(x.grade));
     m.Es = 200000;
     m.d = x.d;

@@ -223,6 +223,51 @@ TEST(LiningResultsReader, RefusesADamagedFile) {
   EXPECT_THROW(ParseLiningResults("", "x"), suite::RecordError);
 }
 
+TEST(LiningResultsReader, NamesADamagedFileAsEveryDataFileIsNamed) {
+  // The field of line 3 (the sixth) replaced: what the message must show of
+  // it, and must not hold raw.
+  const std::string text = FormatLiningResults(Tables(worked::W1Inputs()));
+  struct Damage {
+    std::string field, shown, raw;
+  };
+  const std::string megabyte(size_t{1} << 20, '7');
+  for (const Damage& d : std::vector<Damage>{
+           {"\x1b[2J\x1b]0;x\a1", "\\u001B[2J\\u001B]0;x\\u00071", "\x1b"},  // escape sequences, a bell
+           {"1\u202E5", "1\\u202E5", "\u202E"},                              // right-to-left override
+           {"a" + megabyte, "（共 1048577 个字符）", megabyte.substr(0, 100)},
+       }) {
+    std::string damaged = text;
+    const size_t at = damaged.find("\r\n", damaged.find("\r\n") + 2) + 2;
+    damaged.replace(at, damaged.find("\r\n", at) - at, d.field);
+    try {
+      ParseLiningResults(damaged, "W1\u200Bpemdrak.dat2");
+      ADD_FAILURE() << "accepted " << d.shown;
+    } catch (const suite::RecordError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find("第 6 项"), std::string::npos) << what;
+      EXPECT_NE(what.find("W1\\u200Bpemdrak.dat2"), std::string::npos) << what;
+      EXPECT_NE(what.find(d.shown), std::string::npos) << what;
+      EXPECT_EQ(what.find(d.raw), std::string::npos) << what;
+      EXPECT_LT(what.size(), 300u);
+    }
+  }
+  // A short file in the words of every data file.
+  const std::string shortText = "0.2,1\r\n3\r\n";
+  std::string shared;
+  try {
+    suite::ParseRecord(shortText, kResultsFields, "W1pemdrak.dat2", suite::EmptyLines::AreFields);
+  } catch (const suite::RecordError& e) {
+    shared = e.what();
+  }
+  ASSERT_NE(shared, "");
+  try {
+    ParseLiningResults(shortText, "W1pemdrak.dat2");
+    ADD_FAILURE() << "accepted a short file";
+  } catch (const suite::RecordError& e) {
+    EXPECT_EQ(std::string(e.what()), shared);
+  }
+}
+
 class LiningResultsFileIo : public ::testing::Test {
  protected:
   void SetUp() override {

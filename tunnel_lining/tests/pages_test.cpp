@@ -121,7 +121,23 @@ Texts CrackTexts(const worked::CrackCheckCase& k) {
   return t;
 }
 
-CrackBars Bars(const char* const (&b)[4]) { return {b[0], b[1], b[2], b[3]}; }
+// The four bar boxes as typed, the crown's then the outer edge's.
+struct Typed {
+  std::string crownD, crownN, negD, negN;
+};
+// The bars as the form hands them on, each named by its box.
+CrackBars Bars(const Typed& t) {
+  auto bars = [](const std::string& d, const std::string& n, const char* boxD, const char* boxN) {
+    suite::TypedBars b;
+    b.diameter = {d};
+    b.count = {n};
+    b.diameterBox = boxD;
+    b.countBox = boxN;
+    return b;
+  };
+  return {bars(t.crownD, t.crownN, "Text2", "Text3"), bars(t.negD, t.negN, "Text16", "Text17")};
+}
+CrackBars Bars(const char* const (&b)[4]) { return Bars(Typed{b[0], b[1], b[2], b[3]}); }
 
 }  // namespace
 
@@ -237,7 +253,7 @@ TEST(LiningChain, EverySeriesWalksTheFourCasesOnce) {
         EXPECT_EQ(Shown(cells).at(b.box), Num(c + b.offset)) << PageName(id) << " " << b.box;
       for (const BoxCell& b : cells) EXPECT_NE(CellText(b.cell), "") << PageName(id) << " " << BoxLabel(b);
       if (page.kind == PageKind::SectionResults)
-        suite::RunCheckedOn(mm, [&](Module1& x) { return LiningCrackCheck(x, {"1.6", "5", "1.6", "5"}); });
+        suite::RunCheckedOn(mm, [&](Module1& x) { return LiningCrackCheck(x, Bars(Typed{"1.6", "5", "1.6", "5"})); });
     });
     EXPECT_EQ(visits, r.pages) << r.unitWeight << " " << r.k;
   }
@@ -567,8 +583,8 @@ Module1 CrackExample(const char* grade, float dCm, int c, float crownM, float cr
   return m;
 }
 
-Texts Check(Module1& m, const CrackBars& bars) {
-  return Shown(suite::RunCheckedOn(m, [&](Module1& x) { return LiningCrackCheck(x, bars); }));
+Texts Check(Module1& m, const Typed& bars) {
+  return Shown(suite::RunCheckedOn(m, [&](Module1& x) { return LiningCrackCheck(x, Bars(bars)); }));
 }
 
 }  // namespace
@@ -576,7 +592,7 @@ Texts Check(Module1& m, const CrackBars& bars) {
 TEST(LiningCrackCheck, WorkedExamples) {
   struct Example {
     Module1 m;
-    CrackBars bars;
+    Typed bars;
     worked::CrackCheckCase shown;
   };
   const Example examples[] = {
@@ -604,7 +620,7 @@ TEST(LiningCrackCheck, HoggingCrownShowsItsSignAndChecksItsMagnitude) {
   Module1 sagging = CrackExample("C25", 50, 2, 7e7f, 300000, 8e7f, 500000, 920);
   Module1 hogging = sagging;
   hogging.CrownM[2] = -7e7f;
-  const CrackBars bars{"1.6", "5", "1.6", "5"};
+  const Typed bars{"1.6", "5", "1.6", "5"};
   Texts a = Check(sagging, bars), b = Check(hogging, bars);
   EXPECT_EQ(a.at("Text4"), "58.33");
   EXPECT_EQ(b.at("Text4"), "-58.33");
@@ -626,7 +642,7 @@ TEST(LiningCrackCheck, StressLimitByGrade) {
 
 TEST(LiningCrackCheck, PressedTwiceGivesTheSameAndKeepsTheDesign) {
   Module1 m = CrackExample("C20", 50, 1, 6e7f, 300000, 8e7f, 500000, 920);
-  const CrackBars bars{"2", "5", "2.2", "6"};
+  const Typed bars{"2", "5", "2.2", "6"};
   const Texts first = Check(m, bars);
   const Module1 after = m;
   EXPECT_EQ(Check(m, bars), first);
@@ -654,7 +670,7 @@ TEST(LiningCrackCheck, CaseWithoutNegativeMomentChecksTheCrownAlone) {
 TEST(LiningCrackCheck, BadBarBoxesAndZeroDivisorsAreReportedAndKeepNothing) {
   const Module1 start = CrackExample("C20", 50, 1, 6e7f, 300000, 8e7f, 500000, 920);
   struct Bad {
-    CrackBars bars;
+    Typed bars;
     const char* box;  // the box named, or nullptr for an arithmetic fault
   };
   const Bad bad[] = {
