@@ -124,7 +124,11 @@ void Shell::message(const QString& text, QWidget* parent) {
   lastMessage_ = text;
   messagesSince_.push_back(text);
   if (mode_ == Mode::Scripted) return;
-  QMessageBox::warning(parent, QStringLiteral("提示"), text);
+  // As plain text: a message quoting a name or a typed text that looks like
+  // markup ("<b>1</b>", "&lt;") shows it as it is, never rendered.
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("提示"), text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 bool Shell::takeMessageFlag() {
