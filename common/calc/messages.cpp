@@ -36,6 +36,10 @@ std::string BadFile(const std::string& reason) { return reason; }
 
 std::string UnwritableFile(const std::string& reason) { return reason + "\n本次计算未进行。"; }
 
+std::string ResultsFileUnwritable(const std::string& reason) {
+  return reason + "\n输入的基本资料已保存；成果文件未写入，本次计算成果未保留。";
+}
+
 std::string NoPrinter() { return "没有可用的打印机，无法打印。"; }
 
 std::string PrintFailed() { return "打印失败：打印机无法使用。"; }

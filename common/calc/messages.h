@@ -46,6 +46,11 @@ std::string BadFile(const std::string& reason);
 // A data file that cannot be written: the press goes no further.
 std::string UnwritableFile(const std::string& reason);
 
+// A file that the computation itself writes (a results file) and cannot,
+// after the press saved its data file: the inputs are kept, the results
+// are not.
+std::string ResultsFileUnwritable(const std::string& reason);
+
 // Printing.
 std::string NoPrinter();
 std::string PrintFailed();

@@ -220,7 +220,8 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     message(QString::fromStdString(msg::BadBox(e.box(), e.text())), parent);
     return Outcome::BadBox;
   } catch (const RecordError& e) {
-    message(QString::fromStdString(msg::UnwritableFile(e.what())), parent);
+    // The press wrote its data file before the computation began.
+    message(QString::fromStdString(msg::ResultsFileUnwritable(e.what())), parent);
     return Outcome::Fault;
   }
 }
