@@ -90,9 +90,10 @@ std::vector<RawField> ParseRecord(std::string_view content, size_t count, const 
                                   EmptyLines emptyLines = EmptyLines::Skip);
 
 // Reads the first `count` fields; throws RecordError naming the file when it
-// is missing, unreadable, not a regular file (a folder, pipe, device or
-// socket: reported at once, never waited on), larger than
-// kMaxRecordFileBytes, or ends early. Extra fields are ignored.
+// is missing, unreadable (saying why: a link loop, a name too long, ...), not
+// a regular file (a folder, pipe, device or socket: reported at once, never
+// waited on), larger than kMaxRecordFileBytes, or ends early. Extra fields
+// are ignored.
 std::vector<RawField> ReadRecordFile(const std::string& path, size_t count,
                                      EmptyLines emptyLines = EmptyLines::Skip);
 

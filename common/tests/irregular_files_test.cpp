@@ -192,6 +192,45 @@ TEST_F(SpecialFiles, ProtectedFileIsReportedAndLeftAlone) {
   EXPECT_EQ(Entries(dir), (std::vector<std::string>{"P.dat"}));
 }
 
+TEST_F(SpecialFiles, NoPermissionIsSaidInChinese) {
+  // A folder this user may not enter, and a working folder it may not
+  // write: not "不存在", and not the system's English.
+  fs::create_directories(dir / "closed");
+  Put("closed/P.dat", "1,2,3\r\n");
+  ::chmod(Path("closed").c_str(), 0);
+  ::chmod(dir.c_str(), 0555);
+  int result = AsOrdinaryUser([&] {
+    if (!Contains(ReadError("closed/P.dat"), "无法读取：没有权限")) return 1;
+    if (!Contains(WriteError("closed/P.dat"), "无法写入：没有权限")) return 2;
+    if (!Contains(WriteError("new.dat"), "无法写入：没有权限")) return 3;
+    return 0;
+  });
+  ::chmod(dir.c_str(), 0755);
+  ::chmod(Path("closed").c_str(), 0755);
+  EXPECT_EQ(result, 0) << "1: reading, 2: writing in the closed folder, 3: writing in the working folder";
+  EXPECT_EQ(Get("closed/P.dat"), "1,2,3\r\n");
+}
+
+TEST_F(SpecialFiles, LinkLoopAndOverlongNameSayWhatTheyAre) {
+  // Not "不存在或无法读取": the engineer must know what to change.
+  fs::create_symlink("self.dat", dir / "self.dat");
+  fs::create_symlink("b.dat", dir / "a.dat");
+  fs::create_symlink("a.dat", dir / "b.dat");
+  struct Case {
+    std::string name;
+    const char* says;
+  };
+  for (const Case& c : {Case{"self.dat", "链接循环"}, Case{"a.dat", "链接循环"},
+                        Case{std::string(256, 'P'), "文件名太长"}}) {
+    const std::string read = ReadError(c.name), written = WriteError(c.name);
+    EXPECT_TRUE(Contains(read, std::string("无法读取：") + c.says)) << read;
+    EXPECT_TRUE(Contains(written, std::string("无法写入：") + c.says)) << written;
+  }
+  EXPECT_EQ(fs::read_symlink(dir / "self.dat"), "self.dat");
+  EXPECT_EQ(fs::read_symlink(dir / "a.dat"), "b.dat");
+  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"a.dat", "b.dat", "self.dat"}));
+}
+
 TEST_F(SpecialFiles, NameAtTheLengthLimitCanBeSaved) {
   // A 244-byte project name and an 11-byte stem make a 255-byte file name,
   // the most a folder entry holds; the temporary file must still fit.
