@@ -107,6 +107,11 @@ std::string WriteFailed(const std::string& path, WriteStep step, int err) {
   return "数据文件" + Quoted(path) + what + "：" + SystemError(err);
 }
 
+std::string ForeignLink(const std::string& path, const std::string& link) {
+  const std::string how = link == path ? "是" : "经过链接" + Quoted(link) + "，它是";
+  return "数据文件" + Quoted(path) + how + "其他用户在共享文件夹中建立的链接，为安全起见不经此链接读写";
+}
+
 std::string NoPrinter() { return "没有可用的打印机，无法打印。"; }
 
 std::string PrintFailed() { return "打印失败：打印机无法使用。"; }

@@ -84,6 +84,10 @@ std::string WriteProtected(const std::string& path);
 std::string DanglingLink(const std::string& path);
 enum class WriteStep { Open, Write, Replace };
 std::string WriteFailed(const std::string& path, WriteStep step, int err);
+// Reading or writing: the way to the file passes `link`, a link that
+// another user made in a folder everyone may write to (such as /tmp); it is
+// not followed. `link` is `path` itself when the file is that link.
+std::string ForeignLink(const std::string& path, const std::string& link);
 
 // Printing.
 std::string NoPrinter();

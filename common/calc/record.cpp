@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 
@@ -31,35 +29,118 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string Join(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// The most links one name may pass, as the system counts them.
+constexpr int kMaxLinks = 40;
+
+// Whether a link may be followed by the rule the system applies where its
+// protected-links setting is on: in a folder that everyone may write to and
+// that keeps each entry to its owner (sticky, such as /tmp), only a link of
+// this user or of the folder's owner. Anyone may plant a link there, so a
+// link of another user may point at any file of this user's.
+bool MayFollow(const struct stat& link, const std::string& folder) {
+  if (link.st_uid == ::geteuid()) return true;
+  struct stat dir {};
+  if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0) return true;
+  if ((dir.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return true;
+  return dir.st_uid == link.st_uid;
+}
+
+// Where a name leads once its links are followed one by one, as the system
+// follows them. As the system does, MayFollow checks each link met as the
+// last part of a name (the file itself, or the end of a link's target), not
+// the folders on the way.
+struct LinkWalk {
+  std::string path;     // the file reached; the name itself when no link was on the way
+  bool followed = false;
+  int error = 0;        // why the way could not be followed (errno); a missing last name is no error
+  std::string refused;  // the link MayFollow refused
+};
+
+LinkWalk FollowLinks(const std::string& name) {
+  LinkWalk w;
+  // The names still to walk, the next one last.
+  std::vector<std::string> rest;
+  auto push = [&rest](const std::string& path) {
+    size_t end = path.size();
+    while (end > 0) {
+      size_t slash = path.rfind('/', end - 1);
+      size_t begin = slash == std::string::npos ? 0 : slash + 1;
+      if (end > begin) rest.push_back(path.substr(begin, end - begin));
+      if (slash == std::string::npos) break;
+      end = slash;
+    }
+  };
+  push(name);
+  std::string done = !name.empty() && name[0] == '/' ? "/" : "";
+  int links = 0;
+  while (!rest.empty()) {
+    const std::string part = std::move(rest.back());
+    rest.pop_back();
+    if (part == ".") continue;
+    const std::string next = Join(done, part);
+    struct stat st {};
+    if (::lstat(next.c_str(), &st) != 0) {
+      if (errno != ENOENT || !rest.empty()) w.error = errno;
+      done = next;
+      break;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      done = next;
+      continue;
+    }
+    if (++links > kMaxLinks) {
+      w.error = ELOOP;
+      break;
+    }
+    if (rest.empty() && !MayFollow(st, done)) {
+      w.refused = next;
+      return w;
+    }
+    std::string target(static_cast<size_t>(std::max<off_t>(st.st_size, 255)) + 1, '\0');
+    ssize_t n;
+    while ((n = ::readlink(next.c_str(), target.data(), target.size())) == static_cast<ssize_t>(target.size()))
+      target.resize(target.size() * 2);
+    if (n < 0) {
+      w.error = errno;
+      break;
+    }
+    target.resize(static_cast<size_t>(n));
+    push(target);
+    if (!target.empty() && target[0] == '/') done = "/";
+    w.followed = true;
+  }
+  w.path = w.followed ? done : name;
+  return w;
+}
+
 // Where the record of `path` goes: `path` itself, or the final target of a
 // symbolic link. Throws, changing nothing, when that is not a regular file or
 // may not be written. `existing` receives the target's status when it exists.
 std::string WriteTarget(const std::string& path, struct stat& existing, bool& exists) {
   exists = false;
-  if (::lstat(path.c_str(), &existing) != 0) {
-    if (errno == ENOENT) return path;
-    throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, errno));
-  }
-  std::string target = path;
-  if (S_ISLNK(existing.st_mode)) {
-    char resolved[PATH_MAX];
-    if (!::realpath(path.c_str(), resolved)) {
-      if (errno == ENOENT) throw RecordError(msg::DanglingLink(path));
-      throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, errno));
-    }
-    target = resolved;
-    if (::stat(target.c_str(), &existing) != 0)
-      throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, errno));
+  const LinkWalk w = FollowLinks(path);
+  if (!w.refused.empty()) throw RecordError(msg::ForeignLink(path, w.refused));
+  if (w.error == ENOENT && w.followed) throw RecordError(msg::DanglingLink(path));
+  if (w.error) throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, w.error));
+  if (::lstat(w.path.c_str(), &existing) != 0) {
+    if (errno != ENOENT) throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, errno));
+    if (w.followed) throw RecordError(msg::DanglingLink(path));
+    return path;
   }
   if (!S_ISREG(existing.st_mode)) throw RecordError(msg::NotADataFile(path, TypeOf(existing.st_mode)));
   // Replacing by rename needs only the folder's permission; the file's own
   // must be honoured too, or a protected file would be silently replaced.
-  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+  if (::faccessat(AT_FDCWD, w.path.c_str(), W_OK, AT_EACCESS) != 0) {
     if (errno == EACCES || errno == EROFS || errno == EPERM) throw RecordError(msg::WriteProtected(path));
     throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, errno));
   }
   exists = true;
-  return target;
+  return w.path;
 }
 
 }  // namespace
@@ -223,9 +304,13 @@ std::vector<RawField> ReadRecordFile(const std::string& path, size_t count, Empt
     if (err == ENOENT || err == ENOTDIR) return RecordError(msg::FileMissing(path));
     return RecordError(msg::FileUnreadable(path, err));
   };
+  const LinkWalk w = FollowLinks(path);
+  if (!w.refused.empty()) throw RecordError(msg::ForeignLink(path, w.refused));
+  if (w.error) throw cannotOpen(w.error);
   // Opened without waiting (a pipe would block until a writer came), then
-  // checked by what was opened, not by the name, which may change between.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // checked by what was opened, not by the name, which may change between;
+  // a link put in the file's place since it was walked is not followed.
+  int fd = ::open(w.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
     if (errno == ENXIO) throw RecordError(msg::NotADataFile(path, msg::FileType::Socket));
     throw cannotOpen(errno);

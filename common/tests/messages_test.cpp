@@ -67,6 +67,9 @@ TEST(Messages, QuotedTextsNeverShowRaw) {
       {"DanglingLink", [](const std::string& t) { return msg::UnwritableFile(msg::DanglingLink(t)); }},
       {"WriteFailed",
        [](const std::string& t) { return msg::UnwritableFile(msg::WriteFailed(t, msg::WriteStep::Write, ENOSPC)); }},
+      {"ForeignLink", [](const std::string& t) { return msg::UnwritableFile(msg::ForeignLink(t, t)); }},
+      {"ForeignLink on the way",
+       [](const std::string& t) { return msg::BadFile(msg::ForeignLink(t + "drelmar.dat", "/tmp/" + t)); }},
       {"ResultsFileUnwritable",
        [](const std::string& t) { return msg::ResultsFileUnwritable(msg::WriteFailed(t, msg::WriteStep::Open, EIO)); }},
   };
