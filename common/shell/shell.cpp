@@ -124,7 +124,11 @@ void Shell::message(const QString& text, QWidget* parent) {
   lastMessage_ = text;
   messagesSince_.push_back(text);
   if (mode_ == Mode::Scripted) return;
-  QMessageBox::warning(parent, QStringLiteral("提示"), text);
+  // As plain text: a message quoting a name or a typed text that looks like
+  // markup ("<b>1</b>", "&lt;") shows it as it is, never rendered.
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("提示"), text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 bool Shell::takeMessageFlag() {
@@ -220,7 +224,8 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     message(QString::fromStdString(msg::BadBox(e.box(), e.text())), parent);
     return Outcome::BadBox;
   } catch (const RecordError& e) {
-    message(QString::fromStdString(msg::UnwritableFile(e.what())), parent);
+    // The press wrote its data file before the computation began.
+    message(QString::fromStdString(msg::ResultsFileUnwritable(e.what())), parent);
     return Outcome::Fault;
   }
 }

@@ -91,7 +91,8 @@ class Shell : public QObject {
   // held from a box that is not a number where the computation converts it
   // (ConversionFault), is reported; the outcome tells which, so that the
   // caller (the compute press) keeps none of its results. A file that the
-  // computation writes and cannot (RecordError) is reported as a fault.
+  // computation writes and cannot (RecordError, a results file written after
+  // the press saved its data file) is reported as a fault.
   enum class Outcome { Done, BadBox, Fault };
   Outcome run(const std::function<void()>& work, QWidget* parent);
 

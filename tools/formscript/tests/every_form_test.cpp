@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -27,6 +28,7 @@
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 #include <string>
@@ -523,6 +525,26 @@ TEST(Sketch, LabelAndPrintButtonWhereGiven) {
   full->button(QStringLiteral("Command1"))->click();
   EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("Full-print-1.pdf"))));
   EXPECT_FALSE(shell.takeMessageFlag());
+}
+
+// A message quotes names and typed texts as they are: a project name that
+// looks like markup shows its characters in the message box, never rendered
+// (a box text would otherwise decide the message's fonts, links or images).
+TEST(Messages, QuotedMarkupShowsAsTyped) {
+  suite::Shell shell(suite::Shell::Mode::Interactive);
+  const QString text = QStringLiteral("数据文件“<b>P</b><img src=x>drelmar.dat”不存在或无法读取");
+  ASSERT_TRUE(Qt::mightBeRichText(text));
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen = true;
+    EXPECT_EQ(box->text(), text);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    box->accept();
+  });
+  shell.message(text);
+  EXPECT_TRUE(seen);
 }
 
 TEST(Printing, WholeFormOnOnePageNeverLargerThanOnScreen) {
