@@ -1,16 +1,7 @@
-# Checks of the files a worked case leaves in WORK, for the .check.cmake of
-# its script: the data file byte for byte, and the results file line by
-# line where the case gives the line: the same fields, a field that the case
-# writes empty or as a 4-byte value exactly, an 8-byte value to 1e-9
-# relative (1e-9 absolute near 0).
-
-function(expect_file_bytes file expected)
-  file(READ "${WORK}/${file}" got HEX)
-  string(HEX "${expected}" want)
-  if(NOT got STREQUAL want)
-    message(FATAL_ERROR "${file}: expected the bytes ${want}, got ${got}")
-  endif()
-endfunction()
+# The check of the results file a worked case leaves in WORK, for the
+# .check.cmake of its script: line by line where the case gives the line:
+# the same fields, a field that the case writes empty or as a 4-byte value
+# exactly, an 8-byte value to 1e-9 relative (1e-9 absolute near 0).
 
 # A decimal text as a mantissa of 16 digits and the power of ten of its
 # last digit; "0" gives the mantissa 0.
