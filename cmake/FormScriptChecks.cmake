@@ -40,3 +40,26 @@ function(_shown_bytes hex out)
   endwhile()
   set(${out} "\"${shown}\"" PARENT_SCOPE)
 endfunction()
+
+# expect_lines(FILE LINES COUNT [EXACT N...] EXPECT "N: TEXT"...): FILE holds
+# COUNT lines each ended by CR LF, and line N agrees with TEXT: the same
+# comma-separated fields, each the same text or, as a number held as an
+# 8-byte value, within 1e-9 of it relative (both within 1e-9 of 0); an empty
+# field, and every field of the EXACT lines (4-byte values), the same text.
+# The checklines tool (tools/checklines) compares them.
+function(expect_lines file)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LINES" "EXACT;EXPECT")
+  if(NOT CHECKLINES)
+    message(FATAL_ERROR "expect_lines needs the checklines tool: -DCHECKLINES=PATH")
+  endif()
+  set(exact "")
+  foreach(n IN LISTS arg_EXACT)
+    list(APPEND exact --exact ${n})
+  endforeach()
+  execute_process(COMMAND "${CHECKLINES}" --lines ${arg_LINES} ${exact} "${WORK}/${file}" ${arg_EXPECT}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    string(STRIP "${out}" out)
+    message(FATAL_ERROR "${out}")
+  endif()
+endfunction()
