@@ -1,5 +1,4 @@
-include("${CMAKE_CURRENT_LIST_DIR}/parts/results_file.cmake")
-expect_file_bytes(W1pemdrak.dat "5,5.5,2.5,0.5,96,32,0,0\r\n")
+expect_file(W1pemdrak.dat "5,5.5,2.5,0.5,96,32,0,0\r\n")
 if(NOT IS_DIRECTORY "${WORK}/W1pemdrak.dat2")
   message(FATAL_ERROR "the folder in the results file's place was replaced")
 endif()
