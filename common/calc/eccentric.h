@@ -17,9 +17,11 @@
 // values (x lowered, As grown) drift off the decimal grid as 4-byte values do.
 // Values are returned widened into doubles.
 //
-// Divisions by zero (N = 0, h0 = a', fc = 0, no bars, Ec = 0) raise the
-// floating-point flags that RunChecked reports; a search that stops advancing
-// or runs past maxSteps throws CalcFault.
+// The designs' zero divisors that a search would run on (N = 0, fc = 0)
+// throw CalcFault(DivisionByZero) before it starts; other divisions by zero
+// (h0 = a', no bars, Ec = 0) raise the floating-point flags that RunChecked
+// reports; a search that stops advancing or runs past maxSteps throws
+// CalcFault.
 #include <optional>
 
 #include "cracking.h"

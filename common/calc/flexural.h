@@ -73,9 +73,10 @@ struct FlexuralSteel {
 
 // M design moment (kN.m; the caller passes |M| where it takes the magnitude),
 // K safety factor, h0 effective depth (cm), asCompEntry the compression steel
-// already assumed (cm2). Throws CalcFault when the search stops advancing or
-// runs past params.maxSteps; arithmetic faults (fc = 0, h0 = a') raise the
-// floating-point flags that RunChecked reports.
+// already assumed (cm2). Throws CalcFault when fc = 0 (before the search),
+// when the search stops advancing or runs past params.maxSteps; other
+// arithmetic faults (h0 = a') raise the floating-point flags that RunChecked
+// reports.
 FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEntry,
                                   const FlexuralMaterial& mat, const FlexuralParams& params);
 
