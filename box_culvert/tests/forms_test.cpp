@@ -156,7 +156,7 @@ TEST_F(MorrickForms, ZeroDivisorsAndAWallWithoutZeroShearAreReportedAndKeepNoRes
       {"top slab of no thickness", {{"Text4", "0"}}},
       {"wall of no thickness", {{"Text5", "0"}}},
       {"no half span", {{"Text1", "-0.3"}}},
-      {"a low culvert with thick walls: no zero shear in the wall",
+      {"a low culvert with thick walls under a shallow fill: the wall's shear has no zero",
        {{"Text2", "0.5"}, {"Text3", "0.2"}, {"Text4", "0.2"}, {"Text5", "0.6"}, {"Text6", "0.3"}}},
       {"moments past the 4-byte range", {{"Text1", "1e30"}}},
   };

@@ -13,6 +13,7 @@ std::string Fault(FaultKind kind, const std::string& detail) {
     case FaultKind::Overflow: return "数值溢出";
     case FaultKind::InvalidOperation: return "无效运算";
     case FaultKind::NoProgress: return "试算不收敛：" + detail;
+    case FaultKind::TooManyTrials: return "配筋试算次数过多：截面尺寸超出合理范围";
     case FaultKind::BeyondTable: break;
     case FaultKind::Other: break;
   }

@@ -14,7 +14,8 @@ enum class FaultKind {
   DivisionByZero,
   Overflow,          // also a value beyond the 4-byte range on store
   InvalidOperation,  // 0/0, the root of a negative, ...
-  NoProgress,        // a trial search that no longer advances or never ends
+  NoProgress,        // a trial search that no longer advances
+  TooManyTrials,     // a trial search that runs past its step limit
   BeyondTable,       // a count or number beyond what the program's tables hold
   Other,             // a fault with a text of its own
 };
