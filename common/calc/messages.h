@@ -30,6 +30,11 @@ std::string ArithmeticFault(const std::string& fault);
 // of openings): none of the results is kept.
 std::string BeyondTable(const std::string& what);
 
+// A page whose results are not those of the current calculation (the
+// computation they come from faulted, or has not run yet): a button that
+// would compute from them.
+std::string ComputeFirst();
+
 // A box (or a text held from one) that is not a number; `box` is what the
 // form calls it, `text` what it holds (invisible characters shown escaped,
 // a very long text shortened).

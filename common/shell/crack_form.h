@@ -170,15 +170,21 @@ CrackForm* MakeCrackForm(const CrackFormSpec& spec, M& values,
   }
   DescribeBoxes(f, inputs);
 
-  f->setSteps([f, &values, onLoad] { ShowResults(f, onLoad, values); },
-              [f, &values, inputs, results = f->resultTable(), check] {
-                M m = values;
-                if (!ConvertBoxes(f, inputs, m)) return;
-                std::vector<TypedBars> bars;
-                if (!f->readBars(bars)) return;
-                ComputeAndShow<M, std::vector<CrackRow>>(
-                    f, values, m, {}, [&](M& work) { return check(work, bars); }, results);
-              });
+  // Results that are not current (the computation they come from faulted,
+  // or has not run) are neither shown nor checked.
+  f->setSteps(
+      [f, &values, onLoad] {
+        if (f->shell().resultsCurrent(f)) ShowResults(f, onLoad, values);
+      },
+      [f, &values, inputs, results = f->resultTable(), check] {
+        if (!f->shell().requireResults(f)) return;
+        M m = values;
+        if (!ConvertBoxes(f, inputs, m)) return;
+        std::vector<TypedBars> bars;
+        if (!f->readBars(bars)) return;
+        ComputeAndShow<M, std::vector<CrackRow>>(
+            f, values, m, {}, [&](M& work) { return check(work, bars); }, results);
+      });
   return f;
 }
 

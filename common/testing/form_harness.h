@@ -150,6 +150,18 @@ class FormTest : public ::testing::Test {
     }
   }
 
+  // The pages that read the results of `step` (a form named as the source
+  // of a page, or of a page before it; empty: every page that reads any
+  // results), each closed, shown afresh and closed again: what they show
+  // once those results are current no longer (the step faulted, or another
+  // road computed into its values), and before the program's first
+  // compute. No box of such a page shows a number; the only message its
+  // load step may give is the compute-first one; and its buttons that
+  // compute from those results (a crack form's check, with every box it
+  // reads typed, and `buttons`, {form, button}, where a page has another)
+  // give the compute-first message and show nothing.
+  void ExpectPagesWithoutResults(const QString& step, const std::vector<Entry>& buttons = {});
+
   // The same for a crack-check form over its own table: every thickness,
   // moment and bar box refuses the bad texts for the value it is read as,
   // with a message naming it; the result boxes stay as they were and no
