@@ -71,8 +71,14 @@ void Shell::keepResults(const QString& step) {
   current_.insert(step);
 }
 
+// The sources of a program form chains without a loop.
+bool Shell::readsResultsOf(const QString& form, const QString& step) const {
+  for (QString s = sourceOf(form); !s.isEmpty(); s = sourceOf(s))
+    if (s == step) return true;
+  return false;
+}
+
 bool Shell::resultsCurrent(const QWidget* form) const {
-  // The sources of a program form chains without a loop.
   for (QString s = sourceOf(form->objectName()); !s.isEmpty(); s = sourceOf(s))
     if (current_.count(s) == 0) return false;
   return true;
@@ -85,11 +91,8 @@ bool Shell::requireResults(QWidget* form) {
 }
 
 void Shell::endResults(const QString& step) {
-  for (auto it = current_.begin(); it != current_.end();) {
-    bool from = false;
-    for (QString s = *it; !s.isEmpty() && !from; s = sourceOf(s)) from = s == step;
-    it = from ? current_.erase(it) : std::next(it);
-  }
+  for (auto it = current_.begin(); it != current_.end();)
+    it = *it == step || readsResultsOf(*it, step) ? current_.erase(it) : std::next(it);
 }
 
 FormBase* Shell::openForm(const QString& name) const {

@@ -57,6 +57,9 @@ class Shell : public QObject {
   void showChoice(float choice, const QString& first, const QString& second);
   bool hasForm(const QString& name) const { return factories_.count(name) != 0; }
   QString sourceOf(const QString& name) const;
+  // Whether a form reads the results of `step`: it names the step as its
+  // source, or a form that does, and so on.
+  bool readsResultsOf(const QString& form, const QString& step) const;
   // The names of the registered forms, in name order.
   std::vector<QString> formNames() const {
     std::vector<QString> names;

@@ -153,12 +153,10 @@ void FormTest::ExpectNoInfNan(FormBase* f) {
   }
 }
 
-void FormTest::ExpectPagesWithoutResults(const QString& step, const std::vector<Entry>& buttons) {
+void FormTest::ExpectPagesWithoutResults(const QString& step, const std::vector<FormButton>& buttons) {
   const QString computeFirst = QString::fromStdString(msg::ComputeFirst());
   auto readsFrom = [&](const QString& form) {
-    for (QString s = shell->sourceOf(form); !s.isEmpty(); s = shell->sourceOf(s))
-      if (step.isEmpty() || s == step) return true;
-    return false;
+    return step.isEmpty() ? !shell->sourceOf(form).isEmpty() : shell->readsResultsOf(form, step);
   };
   // Every message since the last look is the compute-first one, and there
   // is one where `asked`.

@@ -59,6 +59,8 @@ std::vector<QString> BoxRange(int first, int last);
 
 // A box and the text to type into it.
 using Entry = std::pair<QString, QString>;
+// A form and one of its buttons.
+using FormButton = std::pair<QString, QString>;
 
 // A case that must end in an arithmetic fault: what it is, and the boxes
 // typed for it.
@@ -160,7 +162,7 @@ class FormTest : public ::testing::Test {
   // compute from those results (a crack form's check, with every box it
   // reads typed, and `buttons`, {form, button}, where a page has another)
   // give the compute-first message and show nothing.
-  void ExpectPagesWithoutResults(const QString& step, const std::vector<Entry>& buttons = {});
+  void ExpectPagesWithoutResults(const QString& step, const std::vector<FormButton>& buttons = {});
 
   // The same for a crack-check form over its own table: every thickness,
   // moment and bar box refuses the bad texts for the value it is read as,

@@ -355,7 +355,7 @@ TEST_F(OstrelForms, AFaultOfTheStripAnalysisKeepsNoStripResult) {
 // openings, beyond the moment tables). The wall's results, which the
 // faulted step does not reach, stay shown; a good run brings all back.
 TEST_F(OstrelForms, NoPageShowsTheResultsOfAnEarlierRunOrOfNone) {
-  const std::vector<Entry> stability = {{"ostrelform5", "Command3"}};
+  const std::vector<suite::testing::FormButton> stability = {{"ostrelform5", "Command3"}};
   ExpectPagesWithoutResults({}, stability);
   // W1 through every page, which then close, so that the program-wide
   // values hold a whole good run.

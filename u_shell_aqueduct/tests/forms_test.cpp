@@ -190,17 +190,15 @@ TEST_F(TavolenForms, TransverseFaultsAreReportedAndKeepNoResults) {
 // designs from them: none before the first compute, none of the earlier
 // run after the longitudinal compute or the transverse button faulted.
 TEST_F(TavolenForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
-  const std::vector<Entry> transverse = {{"Form5", "Command4"}};
+  const std::vector<suite::testing::FormButton> transverse = {{"Form5", "Command4"}};
   ExpectPagesWithoutResults({}, transverse);
   struct StepFault {
-    const char* step;
-    const char* form;
+    const char* step;  // the form, and its button that faults
     const char* button;
     std::vector<Entry> fault;  // typed on Form2
   };
   // The transverse fault computes on Form2 first, then faults on Form5.
-  const StepFault faults[] = {{"Form2", "Form2", "Command1", {{"Text15", "0"}}},
-                              {"Form5", "Form5", "Command4", {{"Text14", "0"}}}};
+  const StepFault faults[] = {{"Form2", "Command1", {{"Text15", "0"}}}, {"Form5", "Command4", {{"Text14", "0"}}}};
   for (const StepFault& s : faults) {
     Fill(form2, kCaseA);
     ComputeWorked();
@@ -212,11 +210,11 @@ TEST_F(TavolenForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
       Close(page);
     }
     Fill(form2, s.fault);
-    if (std::string(s.form) == "Form5") {
+    if (std::string(s.step) == "Form5") {
       Click(form2, "Command1");
       ASSERT_FALSE(TakeMessage());
     }
-    Click(Open(s.form), s.button);
+    Click(Open(s.step), s.button);
     ASSERT_TRUE(TakeMessage()) << s.step;
     ExpectPagesWithoutResults(s.step, transverse);
   }
