@@ -28,6 +28,8 @@ std::string BeyondTable(const std::string& what) {
   return "输入数据超出程序的计算范围（" + what + "），请检查输入数据。本次计算成果未保留。";
 }
 
+std::string ComputeFirst() { return "没有当前的计算成果（前面的计算未进行或出错），请先完成前面的计算。"; }
+
 std::string BadBox(const std::string& box, const std::string& text) {
   return "输入框 " + box + " 的内容“" + ShownText(text) + "”不是有效数值，请改正后再计算。";
 }
@@ -43,8 +45,6 @@ std::string UnwritableFile(const std::string& reason) { return reason + "\n本�
 std::string FieldNotNumber(const std::string& path, size_t field, const std::string& text) {
   return "数据文件" + Quoted(path) + "第 " + std::to_string(field) + " 项" + Quoted(text) + "不是数字";
 }
-
-std::string ComputeFirst() { return "尚无有效的计算成果，请先完成计算。"; }
 
 std::string ResultsFileUnwritable(const std::string& reason) {
   return reason + "\n输入的基本资料已保存；成果文件未写入，本次计算成果未保留。";

@@ -33,6 +33,11 @@ std::string ArithmeticFault(const std::string& fault);
 // of openings): none of the results is kept.
 std::string BeyondTable(const std::string& what);
 
+// A page whose results are not those of the current calculation (the
+// computation they come from faulted, or has not run yet): a button that
+// would compute from them.
+std::string ComputeFirst();
+
 // A box (or a text held from one) that is not a number; `box` is what the
 // form calls it, `text` what it holds (invisible characters shown escaped,
 // a very long text shortened).
@@ -54,11 +59,6 @@ std::string UnwritableFile(const std::string& reason);
 // message quotes a text (invisible characters escaped, a long text
 // shortened).
 std::string FieldNotNumber(const std::string& path, size_t field, const std::string& text);
-
-// A button that computes from the results of a calculation, pressed while
-// there are none: none was made yet, or the last one, or a step after it,
-// faulted.
-std::string ComputeFirst();
 
 // A file that the computation itself writes (a results file) and cannot,
 // after the press saved its data file: the inputs are kept, the results
