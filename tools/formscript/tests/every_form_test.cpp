@@ -35,6 +35,7 @@
 
 #include "programs.h"
 #include "shell/box_table.h"
+#include "shell/crack_form.h"
 #include "shell/form.h"
 #include "shell/look.h"
 #include "shell/notes_form.h"
@@ -127,6 +128,24 @@ TEST(EveryForm, FitsA1366By768ScreenAndScrollsOnlyWhenItMust) {
   // The retaining wall's and the culvert's crack checks are wider than such
   // a screen, the trough's basic data taller.
   EXPECT_GE(narrowed + scrolling, 3);
+}
+
+// A message about a bar box of any crack check names the quantity, not only
+// the control: "外侧截面 受拉钢筋直径（Text2）".
+TEST(EveryForm, CrackChecksNameTheirBarBoxesByTheirQuantity) {
+  int forms = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    auto* crack = qobject_cast<suite::CrackForm*>(f);
+    if (!crack) return;
+    ++forms;
+    for (const QString& b : crack->barBoxes()) {
+      const QString label = f->boxLabel(b);
+      EXPECT_TRUE(label.contains(QStringLiteral("钢筋直径")) || label.contains(QStringLiteral("钢筋根数")))
+          << Where(p, name) << " " << label.toStdString();
+      EXPECT_TRUE(label.endsWith(QStringLiteral("（%1）").arg(b))) << Where(p, name) << " " << label.toStdString();
+    }
+  });
+  EXPECT_GE(forms, 20);
 }
 
 TEST(EveryForm, NeverLargerThanTheScreenItIsOn) {
