@@ -33,6 +33,11 @@ std::string ArithmeticFault(const std::string& fault);
 // of openings): none of the results is kept.
 std::string BeyondTable(const std::string& what);
 
+// A quantity whose zero the computation seeks and that has none where it
+// is sought: `where` and `quantity` name them ("墙内", "剪力": the wall's
+// shear, whose zero gives the wall's largest span moment).
+std::string NoZero(const std::string& where, const std::string& quantity);
+
 // A page whose results are not those of the current calculation (the
 // computation they come from faulted, or has not run yet): a button that
 // would compute from them.

@@ -23,7 +23,7 @@ suite::FormBase* MakeForm7() {
       {QStringLiteral("盖板截面"), {}, 0, 0, {"Text3", "Text4", "Text2", "Text13", "Text14", "Text22", "Text15"}}};
   spec.rowNames = false;
   spec.bars = suite::BarKind::Text;
-  spec.momentDigits = -1;
+  spec.momentDigits = suite::kAsStored;
   spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞所处的"),
                 QStringLiteral("         环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
