@@ -139,10 +139,10 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
 template <class M, class R, class P = M>
 struct ComputePress {
   const BoxTable<P>* inputs = nullptr;
-  std::string stem;                     // the data file; empty: none
-  std::function<bool(const M&)> guard;  // empty: none
+  std::string stem = {};                     // the data file; empty: none
+  std::function<bool(const M&)> guard = {};  // empty: none
   std::function<R(M&)> compute;
-  std::vector<ResultBox<R>> results;
+  std::vector<ResultBox<R>> results = {};  // empty: the form that shows them is another (`then`)
   std::function<P&(M&)> part = {};  // empty: the boxes fill M itself
   std::function<void()> then = {};  // after a good computation; empty: nothing
   // Values set from the saved inputs whatever the guard decides; empty: none.
