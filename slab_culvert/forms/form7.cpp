@@ -1,4 +1,3 @@
-#include "calc/numtext.h"
 #include "quendal_form_classes.h"
 #include "quendal_forms.h"
 #include "shell/crack_form.h"
@@ -32,10 +31,10 @@ suite::FormBase* MakeForm7() {
                   {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
   // The cover slab as Form6's compute left it: d2 in cm, its design.
   const std::vector<suite::ResultBox<Module1>> design = {
-      {"Text1", [](const Module1& m) { return suite::NumToText(m.d2); }},
+      {"Text1", [](const Module1& m) { return m.d2; }, suite::kAsStored},
       {"Text23", [](const Module1& m) { return m.SlabMomentD; }, 2},
-      {"Text24", [](const Module1& m) { return suite::NumToText(m.SlabSteelArea); }},
-      {"Text25", [](const Module1& m) { return suite::NumToText(m.SlabSteelRatio); }}};
+      {"Text24", [](const Module1& m) { return m.SlabSteelArea; }, suite::kAsStored},
+      {"Text25", [](const Module1& m) { return m.SlabSteelRatio; }, suite::kAsStored}};
   return suite::MakeCrackForm<Module1>(
       spec, Globals(), {},
       [](Module1& m, const std::vector<suite::TypedBars>& bars) {
