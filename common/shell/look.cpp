@@ -433,24 +433,19 @@ QLineEdit* LinedTable::box(int row, int col, const QString& name, const QString&
 
 std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QString>& texts, int rowSpan,
                                         int colSpan) {
-  auto* cell = new QWidget(this);
-  cell->setAutoFillBackground(true);
-  QPalette pal = cell->palette();
-  pal.setColor(QPalette::Window, colour::Form);
-  cell->setPalette(pal);
-  auto* lay = new QVBoxLayout(cell);
+  auto* w = new QWidget(this);
+  auto* lay = new QVBoxLayout(w);
   lay->setContentsMargins(6, 4, 6, 4);
   lay->setSpacing(0);
   std::vector<QLabel*> made;
   for (const QString& text : texts) {
-    QLabel* l = MakeHeading(cell, text);
+    QLabel* l = MakeHeading(w, text);
     l->setAlignment(Qt::AlignCenter);
     l->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(l);
     made.push_back(l);
   }
-  static_cast<QGridLayout*>(layout())->addWidget(cell, row, col, rowSpan, colSpan);
-  lines_->raise();
+  cell(row, col, w, rowSpan, colSpan);
   return made;
 }
 
