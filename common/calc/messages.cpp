@@ -24,6 +24,14 @@ std::string BeyondTable(const std::string& what) {
   return "输入数据超出程序的计算范围（" + what + "），请检查输入数据。本次计算成果未保留。";
 }
 
+std::string NoResultsOf(const std::string& asked, const std::string& held) {
+  return "没有" + asked + "的计算成果（只有" + held + "）";
+}
+
+std::string NotNegative(const std::string& quantity, const std::string& instead) {
+  return quantity + " 不能为负数（" + instead + "）";
+}
+
 std::string BadBox(const std::string& box, const std::string& text) {
   return "输入框 " + box + " 的内容“" + ShownText(text) + "”不是有效数值，请改正后再计算。";
 }
