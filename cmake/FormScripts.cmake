@@ -9,6 +9,7 @@ function(add_form_scripts program dir)
     add_test(NAME "formscript.${program}.${stem}"
       COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
               ${CMAKE_COMMAND} -DWORK=${work} -DDRIVER=$<TARGET_FILE:formscript>
+                               -DCHECKLINES=$<TARGET_FILE:checklines>
                                -DPROGRAM=${program} -DSCRIPT=${script}
                                -P ${PROJECT_SOURCE_DIR}/cmake/RunFormScript.cmake)
   endforeach()

@@ -1,7 +1,9 @@
 # Runs one form script in an empty scratch folder. Beside SCRIPT, an optional
 # NAME.setup.cmake runs first (it makes the files the script needs: special
 # files, links, damaged records) and an optional NAME.check.cmake after the
-# driver (it checks what no form shows: files, links, modes); both see WORK.
+# driver (it checks what no form shows: files, links, modes); both see WORK
+# and the checks of FormScriptChecks.cmake (expect_file, expect_lines).
+include("${CMAKE_CURRENT_LIST_DIR}/FormScriptChecks.cmake")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 get_filename_component(script_dir "${SCRIPT}" DIRECTORY)

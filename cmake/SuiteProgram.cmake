@@ -52,3 +52,19 @@ function(add_suite_program name)
                          PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
   endif()
 endfunction()
+
+# write_suite_program_list(): after every add_suite_program, writes
+# suite_programs.txt in the build folder, a line per program: its name, a tab
+# and its executable. `./suite run` offers the names and starts the
+# executables of this list; the test beside it checks that it does.
+function(write_suite_program_list)
+  get_property(programs GLOBAL PROPERTY SUITE_PROGRAMS)
+  set(lines "")
+  foreach(p IN LISTS programs)
+    string(APPEND lines "${p}\t$<TARGET_FILE:${p}>\n")
+  endforeach()
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/suite_programs.txt CONTENT "${lines}")
+  add_test(NAME suite.program_list
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tools/suite_run_test.sh ${PROJECT_SOURCE_DIR}/suite
+                   ${CMAKE_BINARY_DIR} ${programs})
+endfunction()

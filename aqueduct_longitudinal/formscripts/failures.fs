@@ -8,25 +8,25 @@ click Form2.Command5
 expect-closed Form3
 expect-closed Form5
 expect-no-message
-# The crack check pressed before any compute: Es is still 0 (and so is Ec
-# before a grade), the crack width divides by it.
+# The results form before any compute shows no design, and its crack check
+# asks for a compute first, with a grade chosen or not.
 click Form2.Option4
 click Form2.Command5
 expect-open Form3
-expect Form3.Text23 "0"
-expect Form3.Text24 "0"
-expect Form3.Text25 "0"
+expect Form3.Text23 ""
+expect Form3.Text24 ""
+expect Form3.Text25 ""
 type Form3.Text2 "2.5"
 type Form3.Text3 "10"
 type Form3.Text16 "2.5"
 type Form3.Text17 "10"
 click Form3.Command2
-expect-message
+expect-message "请先完成前面的计算"
 expect Form3.Text13 ""
 expect Form3.Text22 ""
 click Form2.Option1
 click Form3.Command2
-expect-message
+expect-message "请先完成前面的计算"
 expect Form3.Text13 ""
 # A span of 0 divides the cross-bar load even without cross-bars.
 type Form2.Text1 "2"
@@ -72,8 +72,8 @@ expect Form2.Text15 "957.8"
 click Form3.Command2
 expect-no-message
 expect Form3.Text14 "0.827"
-# An open results form keeps the design of its first opening.
-expect Form3.Text24 "0"
+# An open results form keeps what it showed at its opening: nothing.
+expect Form3.Text24 ""
 close Form3
 click Form2.Command5
 expect Form3.Text24 "18.58"

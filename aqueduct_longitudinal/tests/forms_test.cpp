@@ -116,6 +116,20 @@ TEST_F(ZembrolForms, ATroughNoDeeperThanItsCoverIsADivisionByZero) {
       suite::FaultKind::DivisionByZero);
 }
 
+// No page shows results that are not the current calculation's: none before
+// the first compute, none of the earlier press after a press that faulted.
+TEST_F(ZembrolForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
+  ExpectPagesWithoutResults({});
+  ComputeWorked();
+  Click(form2, "Command5");
+  ASSERT_FALSE(Text(Open("Form3"), "Text23").isEmpty());
+  Close("Form3");
+  Type(form2, "Text12", "0");
+  Click(form2, "Command1");
+  ASSERT_TRUE(TakeMessage());
+  ExpectPagesWithoutResults("Form2");
+}
+
 TEST_F(ZembrolForms, BarBoxesOfBothResultsForms) {
   ComputeWorked();
   // The bar boxes are 4-byte values; a count or diameter of 0 leaves no steel

@@ -139,6 +139,11 @@ void BracedTroughFrameForces(BarRoad& r) {
   const double L = r.FrameSpan;
   const double Iw = Cube(t) / 12;
   const double If = Cube(t2) / 12;
+  // A wall without height, a frame without span, or wall and floor both
+  // without thickness leave the distribution nothing to divide by; found here,
+  // before the designs would search on the infinities.
+  if (H == 0 || L == 0 || 3 * Iw / H + 2 * If / L == 0)
+    throw suite::CalcFault(suite::FaultKind::DivisionByZero);
   const double mu = (3 * Iw / H) / (3 * Iw / H + 2 * If / L);
 
   for (int i : {1, 2, 3}) {

@@ -60,7 +60,9 @@ void OpenTroughFrameForces(NoBarRoad& r);
 // Braced trough: each wall propped at its top by the cross-bar and fixed to
 // the floor; one distribution step of the unbalanced joint moment between the
 // wall (stiffness 3*Iw/H, mean thickness t) and the floor (2*If/L). Cases 1
-// to 3 (full flume, design depth, three-quarter width).
+// to 3 (full flume, design depth, three-quarter width). H = 0, L = 0, or t
+// and t2 both 0 leave the distribution nothing to divide by: a
+// division-by-zero fault.
 void BracedTroughFrameForces(BarRoad& r);
 
 // ---- Section design -------------------------------------------------------

@@ -33,13 +33,13 @@ void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form3", [] { return new BasicDataForm(BasicDataForm::Road::Bar); });
   shell.registerForm("Form5", suite::Sketch(QStringLiteral("结构尺寸符号示意图"),
                                             QStringLiteral(":/pictures/lustrane.svg"), QSize(936, 463)));
-  shell.registerForm("Form6", [] { return MakeWallForm(WallMember::NoBarBottom); });
-  shell.registerForm("Form7", [] { return MakeFloorForm(FloorMember::NoBarEnd); });
-  shell.registerForm("Form8", [] { return MakeFloorForm(FloorMember::NoBarMid); });
-  shell.registerForm("Form9", [] { return MakeWallForm(WallMember::BarBottom); });
-  shell.registerForm("Form10", [] { return MakeWallForm(WallMember::BarHalf); });
-  shell.registerForm("Form11", [] { return MakeFloorForm(FloorMember::BarEnd); });
-  shell.registerForm("Form12", [] { return MakeFloorForm(FloorMember::BarMid); });
+  shell.registerForm("Form6", "Form2", [] { return MakeWallForm(WallMember::NoBarBottom); });
+  shell.registerForm("Form7", "Form2", [] { return MakeFloorForm(FloorMember::NoBarEnd); });
+  shell.registerForm("Form8", "Form2", [] { return MakeFloorForm(FloorMember::NoBarMid); });
+  shell.registerForm("Form9", "Form3", [] { return MakeWallForm(WallMember::BarBottom); });
+  shell.registerForm("Form10", "Form3", [] { return MakeWallForm(WallMember::BarHalf); });
+  shell.registerForm("Form11", "Form3", [] { return MakeFloorForm(FloorMember::BarEnd); });
+  shell.registerForm("Form12", "Form3", [] { return MakeFloorForm(FloorMember::BarMid); });
 }
 
 }  // namespace

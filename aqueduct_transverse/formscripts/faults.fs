@@ -1,7 +1,7 @@
 # Failures never end the program. A box that is not a number: a message, no
 # result. A trough without water divides by its floor tension: a message and
-# no result kept. A crack check before any compute (Es still 0) or with a bar
-# box left empty: a message.
+# no result kept, none shown on the results forms. A crack check before any
+# good compute or with a bar box left empty: a message.
 click Form1.Option1
 type Form1.Text1 "demo"
 click Form1.Command2
@@ -11,7 +11,7 @@ type Form6.Text3 "5"
 type Form6.Text16 "1"
 type Form6.Text17 "5"
 click Form6.Command2
-expect-message
+expect-message "请先完成前面的计算"
 expect Form6.Text13 ""
 expect Form6.Text22 ""
 close Form6
@@ -31,10 +31,27 @@ click Form2.Command1
 expect-message
 expect Form2.Text6 ""
 expect Form2.Text36 ""
-# The values of the last good press are still in force on the results form.
+# The results form shows nothing of the last good press beside the inputs
+# that faulted, and checks nothing.
+click Form2.Command5
+expect Form6.Text23 ""
+expect Form6.Text7 ""
+type Form6.Text2 "1.2"
+type Form6.Text3 "5"
+type Form6.Text16 "1"
+type Form6.Text17 "5"
+click Form6.Command2
+expect-message "请先完成前面的计算"
+expect Form6.Text13 ""
+close Form6
+# A good press again: the design is shown and checked.
+type Form2.Text3 "2"
+click Form2.Command1
+expect-no-message
 click Form2.Command5
 expect Form6.Text23 "30.534"
 expect Form6.Text7 "16.555"
+type Form6.Text17 ""
 type Form6.Text2 "1.2"
 type Form6.Text3 "5"
 type Form6.Text16 "1"

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/lustrane_calc.h"
+#include "calc/messages.h"
 #include "forms/lustrane_form_classes.h"
 #include "forms/lustrane_forms.h"
 #include "testing/form_harness.h"
@@ -276,7 +277,7 @@ TEST_F(LustraneForms, BasicDataZeroDivisorsAreReportedAndKeepNoResults) {
     ExpectFaultsKeepNoResults(f, "Command1", rc.road.worked, rc.cases, rc.road.results, [&](const std::string& what) {
       EXPECT_FALSE(LastMessage().contains(kNotANumber)) << rc.road.form << " " << what;
       // The file holds the typed inputs; the values are those of the last
-      // good press, so that a results form reads a consistent set.
+      // good press, a consistent set that no results form shows any longer.
       EXPECT_FALSE(ReadFile(rc.road.file).isEmpty()) << rc.road.form << " " << what;
       EXPECT_EQ(State(Globals()), before) << rc.road.form << " " << what;
     });
@@ -306,21 +307,44 @@ TEST_F(LustraneForms, WallsAndFloorsAsThinAsTheirCoverAreDivisionsByZero) {
   }
 }
 
-TEST_F(LustraneForms, ResultsFormsShowZerosBeforeAnyComputeAndTheirChecksAreFaults) {
-  // Es is 0 until a compute passes its guard.
+TEST_F(LustraneForms, ResultsFormsShowNothingBeforeAnyComputeAndTheirChecksAskForOne) {
+  // The design and Es come from a compute past the guard.
   for (const auto* forms : {&kNoBarForms, &kBarForms}) {
     for (const ResultsForm& r : *forms) {
       suite::FormBase* f = Show(r.name);
       ASSERT_NE(f, nullptr) << r.name;
-      for (const QString& b : Boxes({23, 7})) EXPECT_EQ(Text(f, b), "0") << r.name << " " << b.toStdString();
+      for (const QString& b : Boxes({23, 7})) EXPECT_EQ(Text(f, b), "") << r.name << " " << b.toStdString();
       for (const QString& b : r.results) EXPECT_EQ(Text(f, b), "") << r.name << " " << b.toStdString();
       Fill(f, r.bars);
       Click(f, "Command2");
       EXPECT_TRUE(TakeMessage()) << r.name;
-      EXPECT_FALSE(LastMessage().contains(kNotANumber)) << r.name;
+      EXPECT_EQ(LastMessage().toStdString(), suite::msg::ComputeFirst()) << r.name;
       for (const QString& b : r.results) EXPECT_EQ(Text(f, b), "") << r.name << " " << b.toStdString();
       ExpectNoInfNan(f);
     }
+  }
+}
+
+// No page shows results that are not the current calculation's: none before
+// the first compute, none of the earlier press after a press of its road
+// that faulted, while the other road's pages keep theirs.
+TEST_F(LustraneForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
+  ExpectPagesWithoutResults({});
+  struct RoadFault {
+    const Road& road;
+    std::vector<Entry> fault;
+    const char* other;  // a results form of the other road
+  };
+  const RoadFault roads[] = {{kNoBar, {{"Text3", "0"}}, "Form9"}, {kBar, {{"Text1", "0"}}, "Form6"}};
+  for (const RoadFault& r : roads) {
+    ForEachCheckedResultsForm([&](const ResultsForm& form, suite::FormBase*) { Close(form.name); });
+    suite::FormBase* f = Open(r.road.form);
+    Fill(f, r.fault);
+    Click(f, "Command1");
+    ASSERT_TRUE(TakeMessage()) << r.road.form;
+    ExpectPagesWithoutResults(r.road.form);
+    EXPECT_FALSE(Text(Show(r.other), "Text23").isEmpty()) << r.other;
+    Close(r.other);
   }
 }
 

@@ -124,7 +124,7 @@ FrameMoments BoxFrameMomentDistribution(double a, double h, double d1, double d2
   return f;
 }
 
-double ZeroShearHeight(double h, double e1, double e2, double NBD, bool internalHead) {
+ZeroShear ZeroShearHeight(double h, double e1, double e2, double NBD, bool internalHead) {
   const double de = e2 - e1;
   if (de == 0) throw suite::CalcFault(suite::FaultKind::DivisionByZero);
   const double disc = e2 * e2 - 2.0 * NBD * de / h;
@@ -132,10 +132,10 @@ double ZeroShearHeight(double h, double e1, double e2, double NBD, bool internal
   const double root = std::sqrt(disc);
   const double minus = h * (e2 - root) / de, plus = h * (e2 + root) / de;
   auto inWall = [h](double y) { return y >= 0 && y <= h; };
-  const double first = internalHead ? plus : minus, second = internalHead ? minus : plus;
-  if (inWall(first)) return first;
-  if (inWall(second)) return second;
-  throw suite::CalcFault(kNoZeroShear);
+  const double own = internalHead ? plus : minus, other = internalHead ? minus : plus;
+  if (inWall(own)) return {own, ZeroShearRoot::Own};
+  if (inWall(other)) return {other, ZeroShearRoot::Other};
+  return own < 0 ? ZeroShear{0.0, ZeroShearRoot::Bottom} : ZeroShear{h, ZeroShearRoot::Top};
 }
 
 FrameForces BoxSectionForces(double a, double h, double d1, double d2, double d3, double c,
@@ -166,8 +166,8 @@ FrameForces BoxSectionForces(double a, double h, double d1, double d2, double d3
   };
   f.M3 = Narrow(wall(h - d2 / 2.0 - c));
   f.M4 = Narrow(wall(d1 / 2.0 + c));
-  r.y0 = ZeroShearHeight(h, e1, e2, NBD, internalHead);
-  f.Mo3 = Narrow(wall(r.y0));
+  r.zeroShear = ZeroShearHeight(h, e1, e2, NBD, internalHead);
+  f.Mo3 = Narrow(wall(r.zeroShear.y0));
   return r;
 }
 

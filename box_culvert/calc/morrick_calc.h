@@ -17,7 +17,8 @@ namespace morrick {
 inline constexpr const char* kStem = "morrick.dat";
 inline constexpr size_t kRecordFields = 12;
 
-// The fault when the wall's shear vanishes nowhere between its ends.
+// The fault when the wall's shear has no zero at all (a negative value under
+// the root of the zero-shear height).
 inline constexpr const char* kNoZeroShear = "墙内无剪力零点";
 
 // BoxCulvertData: B, H, d1, d2, d3, Hd, gamma, Ks, K, phi, c, H0.
@@ -73,17 +74,34 @@ struct FrameMoments {
 FrameMoments BoxFrameMomentDistribution(double a, double h, double d1, double d2, double d3,
                                         const BoxLoads& loads);
 
-// Height above B where the wall's shear vanishes: the root of
-// N_BD - e2*y + (e2 - e1)*y^2/(2h) = 0 that lies in the wall, [0, h]. Where
-// both do, the culvert without internal head takes the smaller-sign root and
-// the one with a head the other, as the wall's load then points the other way.
-// Throws CalcFault(kNoZeroShear) when no real root lies in the wall.
-double ZeroShearHeight(double h, double e1, double e2, double NBD, bool internalHead);
+// Which height the wall's largest span moment is taken at.
+enum class ZeroShearRoot {
+  Own,     // the root of the culvert's kind, in the wall
+  Other,   // the other root, in the wall where the own one is not
+  Bottom,  // neither in the wall, the own root below it: the wall end at B (y = 0)
+  Top,     // neither in the wall, the own root above it: the wall end at A (y = h)
+};
+
+struct ZeroShear {
+  double y0 = 0;  // height above B, m, in [0, h]
+  ZeroShearRoot root = ZeroShearRoot::Own;
+};
+
+// Height above B of the wall's largest moment between the haunches: where
+// its shear N_BD - e2*y + (e2 - e1)*y^2/(2h) vanishes. The culvert without
+// internal head takes the root with the minus sign, the one with a head the
+// other, as the wall's load then points the other way. Where that root lies
+// outside the wall [0, h] the other root is taken if it lies in the wall;
+// where neither does (a wide, low culvert), the shear keeps one sign over
+// the wall, the moment is largest at an end, and the own root is brought to
+// the nearer end. Throws CalcFault(kNoZeroShear) when the shear has no real
+// zero; e1 = e2 divides by zero.
+ZeroShear ZeroShearHeight(double h, double e1, double e2, double NBD, bool internalHead);
 
 struct FrameForces {
   FrameMoments moments;
   SectionForces forces;
-  double y0 = 0;  // zero-shear height, m
+  ZeroShear zeroShear;  // where M_o3 is taken
 };
 
 // Section forces of one load set from its distribution; s = d3/2 + c is the

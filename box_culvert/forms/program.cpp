@@ -36,9 +36,9 @@ suite::NotesFormSpec Notes() {
 
 void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form2", [] { return new BasicDataForm; });
-  shell.registerForm("Form3", [] { return MakeResultsForm(ResultsForm::TopSlab); });
-  shell.registerForm("Form4", [] { return MakeResultsForm(ResultsForm::BottomSlab); });
-  shell.registerForm("Form5", [] { return MakeResultsForm(ResultsForm::SideWall); });
+  shell.registerForm("Form3", "Form2", [] { return MakeResultsForm(ResultsForm::TopSlab); });
+  shell.registerForm("Form4", "Form2", [] { return MakeResultsForm(ResultsForm::BottomSlab); });
+  shell.registerForm("Form5", "Form2", [] { return MakeResultsForm(ResultsForm::SideWall); });
   shell.registerForm("Form6", suite::Sketch(QStringLiteral("尺寸符号示意图"), QStringLiteral(":/pictures/morrick.svg"),
                                             QSize(952, 533)));
 }

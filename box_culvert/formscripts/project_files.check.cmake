@@ -1,9 +1,5 @@
 # The file of the project, after its last press; none for the project never computed.
-file(READ "${WORK}/pfmorrick.dat" record HEX)
-string(HEX "2,2,0.3,0.3,0.3,2.2,18,1.2,1.2,30,0.15,0\r\n" want)
-if(NOT record STREQUAL want)
-  message(FATAL_ERROR "pfmorrick.dat does not hold the record: ${record}")
-endif()
+expect_file(pfmorrick.dat "2,2,0.3,0.3,0.3,2.2,18,1.2,1.2,30,0.15,0\r\n")
 if(EXISTS "${WORK}/nonemorrick.dat")
   message(FATAL_ERROR "reading a missing project made a file")
 endif()

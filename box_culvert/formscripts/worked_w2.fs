@@ -1,6 +1,8 @@
-# Worked case W2: vehicle on a shallow fill, no internal head, C20: the compression road, the lower haunch governs the wall. Every box the hand check
-# gives, through Form2, Form3, Form4 and Form5; the data file is checked
-# byte for byte by worked_w2.check.cmake.
+# Worked case W2: vehicle on a shallow fill, no internal head, C20: the
+# compression road; the upper haunch governs the wall (|M3,k| 21.03 >
+# |M4,k| 14.70; W1 covers the lower haunch). Every box the hand check gives,
+# through Form2, Form3, Form4 and Form5; the data file is checked byte for
+# byte by worked_w2.check.cmake.
 click Form1.Option1
 type Form1.Text1 "w2"
 click Form1.Command2
@@ -112,7 +114,8 @@ expect Form4.Text3 "6"
 expect Form4.Text16 "1.4"
 expect Form4.Text17 "5"
 
-# Form5: the design of its two sections as loaded, then the crack checks.
+# Form5: the design of its two sections as loaded (the haunch column the
+# upper haunch's, with M3 and N_AB), then the crack checks.
 click Form4.Command3
 expect-open Form5
 expect Form5.Text23 "-3.38"

@@ -1,8 +1,9 @@
 // The box culvert forms driven in-process: every input box of Form2 and every
 // bar box of the results forms refuses bad text with a message naming it,
 // writes no file and changes nothing; the guard returns silently after the
-// file; zero divisors, a wall without a zero-shear point and checks before
-// any compute are reported and keep no results; no box shows inf or nan.
+// file; zero divisors and a wall without a zero-shear point are reported and
+// keep no results; checks before any compute ask for one; no box shows inf
+// or nan.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "calc/messages.h"
 #include "forms/morrick_form_classes.h"
 #include "forms/morrick_forms.h"
 #include "testing/form_harness.h"
@@ -156,7 +158,7 @@ TEST_F(MorrickForms, ZeroDivisorsAndAWallWithoutZeroShearAreReportedAndKeepNoRes
       {"top slab of no thickness", {{"Text4", "0"}}},
       {"wall of no thickness", {{"Text5", "0"}}},
       {"no half span", {{"Text1", "-0.3"}}},
-      {"a low culvert with thick walls: no zero shear in the wall",
+      {"a low culvert with thick walls under a shallow fill: the wall's shear has no zero",
        {{"Text2", "0.5"}, {"Text3", "0.2"}, {"Text4", "0.2"}, {"Text5", "0.6"}, {"Text6", "0.3"}}},
       {"moments past the 4-byte range", {{"Text1", "1e30"}}},
   };
@@ -223,8 +225,8 @@ TEST_F(MorrickForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
   }
 }
 
-TEST_F(MorrickForms, CrackChecksBeforeAnyComputeAreFaults) {
-  // Es and the section depths come from a compute past the guard.
+TEST_F(MorrickForms, CrackChecksBeforeAnyComputeAskForOne) {
+  // Es, the section depths and the design come from a compute past the guard.
   struct Before {
     const char* what;
     bool grade, compute;
@@ -244,17 +246,30 @@ TEST_F(MorrickForms, CrackChecksBeforeAnyComputeAreFaults) {
         f = Open(kResultsForms[k]);
         ASSERT_NE(f, nullptr);
       }
-      // The upper table shows the zeros of no design.
-      EXPECT_EQ(Text(f, "Text24"), "0") << c.what;
+      // The upper table shows no design.
+      EXPECT_EQ(Text(f, "Text24"), "") << c.what;
       Fill(f, kBars[i]);
       Click(f, "Command2");
       EXPECT_TRUE(TakeMessage()) << kResultsForms[i] << " " << c.what;
-      EXPECT_FALSE(LastMessage().contains(kNotANumber)) << kResultsForms[i] << " " << c.what;
+      EXPECT_EQ(LastMessage().toStdString(), suite::msg::ComputeFirst()) << kResultsForms[i] << " " << c.what;
       for (const QString& text : Texts(f, kCrackResults)) EXPECT_EQ(text, "") << kResultsForms[i] << " " << c.what;
       EXPECT_EQ(Cracks(Globals()), Cracks(Module1{})) << kResultsForms[i] << " " << c.what;
       ExpectNoInfNan(f);
     }
   }
+}
+
+// No page shows results that are not the current calculation's: none before
+// the first compute, none of the earlier press after a press that faulted.
+TEST_F(MorrickForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
+  ExpectPagesWithoutResults({});
+  suite::FormBase* f = ComputeWorked();
+  CheckAll(f);
+  for (const char* form : kResultsForms) Close(form);
+  Type(f, "Text7", "0");
+  Click(f, "Command2");
+  ASSERT_TRUE(TakeMessage());
+  ExpectPagesWithoutResults("Form2");
 }
 
 TEST_F(MorrickForms, OpenResultsFormsKeepTheirFirstDesignUntilShownAfresh) {

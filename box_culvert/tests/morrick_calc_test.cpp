@@ -86,37 +86,72 @@ TEST(BoxCulvertLoads, WithoutVehicleTheFillAloneAndZeroUnitWeightIsAFault) {
   EXPECT_THROW(suite::RunChecked([&] { BoxCulvertLoads(in); }), suite::CalcFault);
 }
 
-TEST(ZeroShearHeight, RootInTheWall) {
-  // V(y) = N - e2*y + (e2 - e1)*y^2/(2h) with e1 = 10, e2 = 30, h = 3: roots
-  // of 10/3*y^2 - 30*y + N.
-  const double h = 3, e1 = 10, e2 = 30;
-  auto shear = [&](double y, double N) { return N - e2 * y + (e2 - e1) * y * y / (2 * h); };
-  // N = 40: roots 1.63 and 7.37; without head the smaller one, in the wall.
-  const double y = ZeroShearHeight(h, e1, e2, 40, false);
-  EXPECT_NEAR(y, (30 - std::sqrt(900 - 2 * 40 * 20 / h)) * h / 20, 1e-12);
-  EXPECT_NEAR(shear(y, 40), 0, 1e-12);
-  // With a head the other root would be taken; it lies outside the wall, so
-  // the one in the wall is taken instead.
-  EXPECT_EQ(ZeroShearHeight(h, e1, e2, 40, true), y);
-  // No root in the wall (N too large for the wall to reach zero shear), or
-  // none at all, is a fault rather than a moment far outside the wall.
-  EXPECT_THROW(ZeroShearHeight(h, e1, e2, 100, false), suite::CalcFault);
-  try {
-    ZeroShearHeight(h, e1, e2, 1000, false);
-    FAIL();
-  } catch (const suite::CalcFault& f) {
-    EXPECT_STREQ(f.what(), kNoZeroShear);
+TEST(ZeroShearHeight, OwnRootElseOtherRootElseTheNearerWallEnd) {
+  // V(y) = N - e2*y + (e2 - e1)*y^2/(2h) on a wall of h = 3; the own root is
+  // the minus one without internal head, the plus one with a head.
+  const double h = 3;
+  struct Case {
+    const char* what;
+    double e1, e2, N;
+    bool head;
+    ZeroShearRoot root;
+    double y0;  // NAN: a zero of V
+  };
+  const Case cases[] = {
+      // Roots 1.628 and 7.372.
+      {"own root in the wall", 10, 30, 40, false, ZeroShearRoot::Own, NAN},
+      {"with a head the plus root lies above: the minus one", 10, 30, 40, true, ZeroShearRoot::Other,
+       NAN},
+      // e1 = -30: roots -0.094 and 1.594.
+      {"own root below, the plus root in the wall", -30, 10, -1, false, ZeroShearRoot::Other, NAN},
+      // Roots -0.033 and 9.033.
+      {"own root below, other above the wall", 10, 30, -1, false, ZeroShearRoot::Bottom, 0},
+      // Roots 3.634 and 5.366: both above.
+      {"both roots above the wall", 10, 30, 65, false, ZeroShearRoot::Top, h},
+      {"both roots above the wall, with a head", 10, 30, 65, true, ZeroShearRoot::Top, h},
+      // e2 < e1: roots -0.634 and -2.366, both below.
+      {"both roots below the wall, with a head", 30, 10, -5, true, ZeroShearRoot::Bottom, 0},
+      // e1 = -10, e2 = 10: roots 0.829 and 2.171, both in the wall; each
+      // culvert takes its own.
+      {"both in the wall: the minus root", -10, 10, 6, false, ZeroShearRoot::Own,
+       3 * (10 - std::sqrt(20.0)) / 20},
+      {"both in the wall, with a head: the plus root", -10, 10, 6, true, ZeroShearRoot::Own,
+       3 * (10 + std::sqrt(20.0)) / 20},
+  };
+  for (const Case& c : cases) {
+    const ZeroShear z = ZeroShearHeight(h, c.e1, c.e2, c.N, c.head);
+    EXPECT_EQ(z.root, c.root) << c.what;
+    EXPECT_GE(z.y0, 0) << c.what;
+    EXPECT_LE(z.y0, h) << c.what;
+    if (std::isnan(c.y0))
+      EXPECT_NEAR(c.N - c.e2 * z.y0 + (c.e2 - c.e1) * z.y0 * z.y0 / (2 * h), 0, 1e-9) << c.what;
+    else
+      EXPECT_NEAR(z.y0, c.y0, 1e-12) << c.what;
   }
-  EXPECT_THROW(ZeroShearHeight(h, e1, e2, -1, false), suite::CalcFault);  // both roots outside
-  // Equal pressures at both ends (a wall without height) divide by zero.
-  EXPECT_THROW(ZeroShearHeight(h, 20, 20, 40, false), suite::CalcFault);
+  // No zero of the shear at all (a negative value under the root) is the
+  // wall's fault; equal pressures at both ends divide by zero.
+  for (bool head : {false, true}) {
+    try {
+      ZeroShearHeight(h, 10, 30, 100, head);
+      ADD_FAILURE() << head;
+    } catch (const suite::CalcFault& f) {
+      EXPECT_STREQ(f.what(), kNoZeroShear);
+    }
+    try {
+      ZeroShearHeight(h, 20, 20, 40, head);
+      ADD_FAILURE() << head;
+    } catch (const suite::CalcFault& f) {
+      EXPECT_EQ(f.kind(), suite::FaultKind::DivisionByZero);
+    }
+  }
 }
 
 TEST(ZeroShearHeight, InternalHeadTakesThePlusRootWhenItLiesInTheWall) {
   // The third worked culvert's design set: both e negative.
   const double h = 2.57500005;
-  const double y = ZeroShearHeight(h, -36.4258575, -46.6665306, -59.5083427, true);
-  EXPECT_NEAR(y, 1.35320968, 1e-8);
+  const ZeroShear z = ZeroShearHeight(h, -36.4258575, -46.6665306, -59.5083427, true);
+  EXPECT_EQ(z.root, ZeroShearRoot::Own);
+  EXPECT_NEAR(z.y0, 1.35320968, 1e-8);
 }
 
 TEST(BoxSectionForces, SmallHeadOnTheCompressionRoadKeepsTheSpanMomentInTheWall) {
@@ -128,8 +163,8 @@ TEST(BoxSectionForces, SmallHeadOnTheCompressionRoadKeepsTheSpanMomentInTheWall)
   suite::RunChecked([&] { a = ComputeLoadsAndForces(m); });
   EXPECT_TRUE(CompressionRoad(m.loadsK));
   for (const FrameForces* f : {&a.k, &a.d}) {
-    EXPECT_GE(f->y0, 0);
-    EXPECT_LE(f->y0, a.h);
+    EXPECT_GE(f->zeroShear.y0, 0);
+    EXPECT_LE(f->zeroShear.y0, a.h);
     // The largest span moment lies between the wall's end moments' range.
     EXPECT_LT(std::fabs(f->forces.Mo3), 50.0f);
   }
@@ -139,6 +174,38 @@ TEST(BoxSectionForces, SmallHeadOnTheCompressionRoadKeepsTheSpanMomentInTheWall)
   EXPECT_LT(t.k.NBD, 0);
   EXPECT_LT(t.d.NAB, 0);
   EXPECT_LT(ShownDesign(m, ResultsForm::TopSlab).span.N, 0);
+}
+
+TEST(BoxSectionForces, WideLowCulvertsTakeTheSpanMomentAtTheNearerWallEnd) {
+  // Both roots of y0 lie outside the wall in both load sets: the wall's
+  // moment is taken at the end nearer the own root, M(0) = M_wB at the
+  // bottom, M(h) = -M_wA at the top; the design then runs on it.
+  struct Case {
+    const char* what;
+    float B, H, d1, d2, d3, Hd, Ks, phi, c, vehicle;
+    ZeroShearRoot root;
+  };
+  const Case cases[] = {
+      {"5 x 1.5 under 5 m of fill with a vehicle", 5, 1.5f, 0.4f, 0.2f, 0.3f, 5, 1.4f, 35, 0.2f,
+       suite::kWithVehicle, ZeroShearRoot::Bottom},
+      {"4 x 1 under 0.5 m of fill", 4, 1, 0.3f, 0.3f, 0.3f, 0.5f, 1.2f, 40, 0.15f, suite::kNoVehicle,
+       ZeroShearRoot::Top},
+  };
+  for (const Case& c : cases) {
+    Module1 m = Culvert();
+    m.B = c.B, m.H = c.H, m.d1 = c.d1, m.d2 = c.d2, m.d3 = c.d3, m.Hd = c.Hd, m.Ks = c.Ks, m.phi = c.phi;
+    m.c = c.c, m.VehicleFlag = c.vehicle;
+    Analysis a;
+    suite::RunChecked([&] { a = ComputeLoadsAndForces(m); });
+    for (const FrameForces* f : {&a.k, &a.d}) {
+      EXPECT_EQ(f->zeroShear.root, c.root) << c.what;
+      const bool bottom = c.root == ZeroShearRoot::Bottom;
+      EXPECT_EQ(f->zeroShear.y0, bottom ? 0.0 : static_cast<double>(a.h)) << c.what;
+      const double end = bottom ? f->moments.MwB : -f->moments.MwA;
+      EXPECT_FLOAT_EQ(f->forces.Mo3, static_cast<float>(end)) << c.what;
+    }
+    EXPECT_NO_THROW(suite::RunChecked([&] { DesignSections(m); })) << c.what;
+  }
 }
 
 TEST(Compute, FaultsOfTheAnalysis) {

@@ -286,7 +286,7 @@ void ExpectFrame(const FrameSet& e, const FrameForces& r) {
   const float forces[] = {f.MB, f.M1, f.Mo1, f.NBD, f.MA, f.M2, f.Mo2,
                           f.NAC, f.M3, f.M4, f.Mo3, f.NBA, f.NAB};
   for (size_t i = 0; i < e.forces.size(); ++i) EXPECT_EQ(F(forces[i]), F(e.forces[i])) << i;
-  ExpectNear9(r.y0, e.y0);
+  ExpectNear9(r.zeroShear.y0, e.y0);
 }
 
 class WorkedCulvert : public testing::TestWithParam<WorkedCase> {};

@@ -19,7 +19,7 @@ double Ratio(double area, double b, double h0, SectionUnit unit) {
 double RoundRatio(double v, int digits) { return digits < 0 ? v : RoundN(v, digits); }
 
 void CountPass(long& passes, long maxSteps) {
-  if (++passes > maxSteps) throw CalcFault("配筋试算次数过多：截面尺寸超出合理范围");
+  if (++passes > maxSteps) throw CalcFault(FaultKind::TooManyTrials);
 }
 
 }  // namespace
@@ -50,6 +50,9 @@ EccentricSteel DesignEccentricCompressionSteel(double M, double N, double h, dou
   // Products of 4-byte values enter the sums as 4-byte values.
   auto product = [f](double v) { return Store(v, f); };
   const double b = p.b, fc = mat.fc;
+  // e0 = M/N: a section without axial force is a division by zero, found
+  // here rather than by a search running on its infinities.
+  if (N == 0) throw CalcFault(FaultKind::DivisionByZero);
 
   EccentricSteel s;
   s.h0 = Store(h - p.a, f);
@@ -110,6 +113,9 @@ EccentricSteel DesignEccentricTensionSteel(double M, double N, double h, double 
   auto product = [f](double v) { return Store(v, f); };
   const double b = p.b, fc = mat.fc;
   const double toMm = p.unit == SectionUnit::Centimetre ? 10.0 : 1.0;
+  // e0 = M/N, and each trial's zone depth divides by fc*b: zero divisors are
+  // found here rather than by a search running on their infinities.
+  if (N == 0 || fc * b == 0) throw CalcFault(FaultKind::DivisionByZero);
 
   EccentricSteel s;
   s.h0 = Store(h - p.a / toMm, f);

@@ -17,11 +17,12 @@
 // values (x lowered, As grown) drift off the decimal grid as 4-byte values do.
 // Values are returned widened into doubles.
 //
-// Divisions by zero (N = 0, fc = 0, no bars, Ec = 0) raise the
-// floating-point flags that RunChecked reports; a search that stops advancing
-// or runs past maxSteps throws CalcFault. A section no thicker than its cover
-// (h0, or h0 - a' where a formula divides by it, not positive) throws the
-// division-by-zero fault before any of its numbers is formed.
+// Divisions by zero that a search would run on (N = 0, fc = 0) throw
+// CalcFault(DivisionByZero) before it starts, and so does a section no thicker
+// than its cover (h0, or h0 - a' where a formula divides by it, not
+// positive) before any of its numbers is formed; other divisions by zero (no
+// bars, Ec = 0) raise the floating-point flags that RunChecked reports; a
+// search that stops advancing or runs past maxSteps throws CalcFault.
 #include <optional>
 
 #include "cracking.h"

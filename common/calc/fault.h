@@ -52,17 +52,31 @@ inline float Narrow(double v) {
 // A value held in a 4-byte variable is narrowed on store; an 8-byte one not.
 inline double Store(double v, bool asFloat) { return asFloat ? static_cast<double>(Narrow(v)) : v; }
 
-// Runs f(); throws CalcFault if it raised division by zero, overflow or an
-// invalid operation, or threw CalcFault itself.
-template <class F>
-void RunChecked(F&& f) {
-  std::feclearexcept(FE_ALL_EXCEPT);
-  f();
+// Throws the fault of the floating-point flags raised since they were last
+// cleared, if any, and clears them.
+inline void ThrowRaisedFlags() {
   int raised = std::fetestexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID);
   std::feclearexcept(FE_ALL_EXCEPT);
   if (raised & FE_DIVBYZERO) throw CalcFault(FaultKind::DivisionByZero);
   if (raised & FE_OVERFLOW) throw CalcFault(FaultKind::Overflow);
   if (raised & FE_INVALID) throw CalcFault(FaultKind::InvalidOperation);
+}
+
+// Runs f(); throws CalcFault if it raised division by zero, overflow or an
+// invalid operation, or threw CalcFault itself. A trial search fed the
+// infinity or nan of an earlier arithmetic fault stalls or runs away; that
+// earlier fault is the one named.
+template <class F>
+void RunChecked(F&& f) {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  try {
+    f();
+  } catch (const CalcFault& e) {
+    if (e.kind() == FaultKind::NoProgress || e.kind() == FaultKind::TooManyTrials) ThrowRaisedFlags();
+    std::feclearexcept(FE_ALL_EXCEPT);
+    throw;
+  }
+  ThrowRaisedFlags();
 }
 
 // Makes the compiler hold *p in memory at this point: every value computed

@@ -15,6 +15,9 @@ FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEn
                                   const FlexuralMaterial& mat, const FlexuralParams& p) {
   RequirePositiveDepth(h0);
   const double b = p.b;
+  // Each trial's zone depth divides by fc*b: without it the search would run
+  // on infinities and end as a runaway search rather than the division it is.
+  if (mat.fc * b == 0) throw CalcFault(FaultKind::DivisionByZero);
   const double mu = Store(K * M * 100000.0, p.floatDemand);
   const double depthLimit = Store(0.85 * mat.XiB * h0, p.floatDepthLimit);
   const double startDepth = p.startDepth == StartDepth::FullHeight ? h0 + p.a : h0;
@@ -37,7 +40,7 @@ FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEn
     double before = r.As;
     r.As = Store(r.As + p.step, p.floatArea);
     RequireProgress(before, r.As, "受拉钢筋试算面积");
-    if (++r.steps > p.maxSteps) throw CalcFault("配筋试算次数过多：截面尺寸超出合理范围");
+    if (++r.steps > p.maxSteps) throw CalcFault(FaultKind::TooManyTrials);
   }
 
   const bool compressionBranch = r.x > depthLimit;

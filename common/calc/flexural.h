@@ -86,11 +86,11 @@ struct FlexuralSteel {
 
 // M design moment (kN.m; the caller passes |M| where it takes the magnitude),
 // K safety factor, h0 effective depth (cm), asCompEntry the compression steel
-// already assumed (cm2). Throws CalcFault when the search stops advancing or
-// runs past params.maxSteps, and the division-by-zero fault when h0, or the
-// lever arm h0 - a' (h0 - a) of a branch that divides by it, is not
-// positive; other arithmetic faults (fc = 0) raise the floating-point flags
-// that RunChecked reports.
+// already assumed (cm2). Throws CalcFault when fc = 0 (before the search),
+// when the search stops advancing or runs past params.maxSteps, and the
+// division-by-zero fault when h0, or the lever arm h0 - a' (h0 - a) of a
+// branch that divides by it, is not positive; other arithmetic faults raise
+// the floating-point flags that RunChecked reports.
 FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEntry,
                                   const FlexuralMaterial& mat, const FlexuralParams& params);
 

@@ -1,5 +1,8 @@
 #include "messages.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "shown_text.h"
 
 namespace suite::msg {
@@ -10,6 +13,7 @@ std::string Fault(FaultKind kind, const std::string& detail) {
     case FaultKind::Overflow: return "数值溢出";
     case FaultKind::InvalidOperation: return "无效运算";
     case FaultKind::NoProgress: return "试算不收敛：" + detail;
+    case FaultKind::TooManyTrials: return "配筋试算次数过多：截面尺寸超出合理范围";
     case FaultKind::BeyondTable: break;
     case FaultKind::Other: break;
   }
@@ -32,6 +36,8 @@ std::string NotNegative(const std::string& quantity, const std::string& instead)
   return quantity + " 不能为负数（" + instead + "）";
 }
 
+std::string ComputeFirst() { return "没有当前的计算成果（前面的计算未进行或出错），请先完成前面的计算。"; }
+
 std::string BadBox(const std::string& box, const std::string& text) {
   return "输入框 " + box + " 的内容“" + ShownText(text) + "”不是有效数值，请改正后再计算。";
 }
@@ -45,10 +51,81 @@ std::string BadFile(const std::string& reason) { return reason; }
 std::string UnwritableFile(const std::string& reason) { return reason + "\n本次计算未进行。"; }
 
 std::string FieldNotNumber(const std::string& path, size_t field, const std::string& text) {
-  return "数据文件“" + ShownText(path) + "”第 " + std::to_string(field) + " 项“" + ShownText(text) + "”不是数字";
+  return "数据文件" + Quoted(path) + "第 " + std::to_string(field) + " 项" + Quoted(text) + "不是数字";
 }
 
-std::string ComputeFirst() { return "尚无有效的计算成果，请先完成计算。"; }
+std::string ResultsFileUnwritable(const std::string& reason) {
+  return reason + "\n输入的基本资料已保存；成果文件未写入，本次计算成果未保留。";
+}
+
+std::string Quoted(std::string_view text) { return "“" + ShownText(text) + "”"; }
+
+std::string SystemError(int err) {
+  switch (err) {
+    case ENOSPC: return "磁盘已满";
+    case EDQUOT: return "超出磁盘配额";
+    case EROFS: return "文件系统只读";
+    case EACCES:
+    case EPERM: return "没有权限";
+    case ENAMETOOLONG: return "文件名太长";
+    case ELOOP: return "链接循环（链接层数过多）";
+    case EISDIR: return "是文件夹";
+    default: return std::strerror(err);
+  }
+}
+
+std::string UnsafeProjectName(const std::string& name) {
+  return "项目名" + Quoted(name) + "不能用作文件名（不得含有 / 或 \\，也不得为 . 或 ..）";
+}
+
+std::string UnwritableText(const std::string& text) {
+  return "文字" + Quoted(text) + "含有双引号或换行，不能写入数据文件";
+}
+
+std::string FileMissing(const std::string& path) { return "数据文件" + Quoted(path) + "不存在或无法读取"; }
+
+std::string FileUnreadable(const std::string& path, int err) {
+  return "数据文件" + Quoted(path) + "无法读取：" + SystemError(err);
+}
+
+std::string NotADataFile(const std::string& path, FileType type) {
+  const char* what = "特殊文件";
+  switch (type) {
+    case FileType::Folder: what = "文件夹"; break;
+    case FileType::Pipe: what = "管道"; break;
+    case FileType::Socket: what = "套接字"; break;
+    case FileType::Device: what = "设备"; break;
+    case FileType::Other: break;
+  }
+  return Quoted(path) + "不是数据文件（它是" + what + "）";
+}
+
+std::string FileTooLarge(const std::string& path, size_t maxBytes) {
+  return "数据文件" + Quoted(path) + "已损坏（大于 " + std::to_string(maxBytes >> 20) + " MB，不是本程序的数据）";
+}
+
+std::string FileShort(const std::string& path, size_t want, size_t got) {
+  return "数据文件" + Quoted(path) + "数据不全（应有 " + std::to_string(want) + " 项，只有 " + std::to_string(got) +
+         " 项）";
+}
+
+std::string WriteProtected(const std::string& path) {
+  return "数据文件" + Quoted(path) + "不允许写入（只读或无写入权限），文件未改动";
+}
+
+std::string DanglingLink(const std::string& path) {
+  return "数据文件" + Quoted(path) + "是指向不存在的文件的链接，文件未改动";
+}
+
+std::string WriteFailed(const std::string& path, WriteStep step, int err) {
+  const char* what = step == WriteStep::Open ? "无法写入" : step == WriteStep::Write ? "写入失败" : "无法替换";
+  return "数据文件" + Quoted(path) + what + "：" + SystemError(err);
+}
+
+std::string ForeignLink(const std::string& path, const std::string& link) {
+  const std::string how = link == path ? "是" : "经过链接" + Quoted(link) + "，它是";
+  return "数据文件" + Quoted(path) + how + "其他用户在共享文件夹中建立的链接，为安全起见不经此链接读写";
+}
 
 std::string NoPrinter() { return "没有可用的打印机，无法打印。"; }
 

@@ -5,6 +5,7 @@
 // calculation can name its fault without the forms.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace suite {
 
@@ -13,7 +14,8 @@ enum class FaultKind {
   DivisionByZero,
   Overflow,          // also a value beyond the 4-byte range on store
   InvalidOperation,  // 0/0, the root of a negative, ...
-  NoProgress,        // a trial search that no longer advances or never ends
+  NoProgress,        // a trial search that no longer advances
+  TooManyTrials,     // a trial search that runs past its step limit
   BeyondTable,       // a count or number beyond what the program's tables hold
   Other,             // a fault with a text of its own
 };
@@ -38,6 +40,11 @@ std::string BeyondTable(const std::string& what);
 std::string NoResultsOf(const std::string& asked, const std::string& held);
 std::string NotNegative(const std::string& quantity, const std::string& instead);
 
+// A page whose results are not those of the current calculation (the
+// computation they come from faulted, or has not run yet): a button that
+// would compute from them.
+std::string ComputeFirst();
+
 // A box (or a text held from one) that is not a number; `box` is what the
 // form calls it, `text` what it holds (invisible characters shown escaped,
 // a very long text shortened).
@@ -60,10 +67,46 @@ std::string UnwritableFile(const std::string& reason);
 // shortened).
 std::string FieldNotNumber(const std::string& path, size_t field, const std::string& text);
 
-// A button that computes from the results of a calculation, pressed while
-// there are none: none was made yet, or the last one, or a step after it,
-// faulted.
-std::string ComputeFirst();
+// A file that the computation itself writes (a results file) and cannot,
+// after the press saved its data file: the inputs are kept, the results
+// are not.
+std::string ResultsFileUnwritable(const std::string& reason);
+
+// ---- Why a file failed ---------------------------------------------------
+// Each reason names its file. A file name or a text is quoted through
+// Quoted, so that what cannot be seen shows and a long one stays short.
+
+// `text` between quotes as a message shows it (ShownText).
+std::string Quoted(std::string_view text);
+
+// The system's reason for a failed file operation (an errno value): the
+// common ones in Chinese, the system's own text for the rest.
+std::string SystemError(int err);
+
+// What a file is when it is not a regular file.
+enum class FileType { Folder, Pipe, Socket, Device, Other };
+
+// A project name that would take the file out of the working folder.
+std::string UnsafeProjectName(const std::string& name);
+// A text that a data file cannot hold as typed.
+std::string UnwritableText(const std::string& text);
+// Reading: the file is not there; cannot be read for the system's reason
+// `err`; is no regular file; is larger than `maxBytes`; ends early.
+std::string FileMissing(const std::string& path);
+std::string FileUnreadable(const std::string& path, int err);
+std::string NotADataFile(const std::string& path, FileType type);
+std::string FileTooLarge(const std::string& path, size_t maxBytes);
+std::string FileShort(const std::string& path, size_t want, size_t got);
+// Writing: the file may not be written; is a link to nothing; a step
+// failed for the system's reason `err`.
+std::string WriteProtected(const std::string& path);
+std::string DanglingLink(const std::string& path);
+enum class WriteStep { Open, Write, Replace };
+std::string WriteFailed(const std::string& path, WriteStep step, int err);
+// Reading or writing: the way to the file passes `link`, a link that
+// another user made in a folder everyone may write to (such as /tmp); it is
+// not followed. `link` is `path` itself when the file is that link.
+std::string ForeignLink(const std::string& path, const std::string& link);
 
 // Printing.
 std::string NoPrinter();

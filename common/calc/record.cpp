@@ -6,56 +6,21 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 
+#include "messages.h"
 #include "numtext.h"
-#include "shown_text.h"
 
 namespace suite {
 namespace {
 
-// The texts of data-file failures. Names and texts are quoted through
-// ShownText, so that a NUL or an invisible character in them shows.
-std::string Quoted(const std::string& s) { return "“" + ShownText(s) + "”"; }
-
-std::string UnsafeProjectName(const std::string& name) {
-  return "项目名" + Quoted(name) + "不能用作文件名（不得含有 / 或 \\，也不得为 . 或 ..）";
-}
-std::string UnwritableText(const std::string& text) {
-  return "文字" + Quoted(text) + "含有双引号或换行，不能写入数据文件";
-}
-std::string FileMissing(const std::string& path) { return "数据文件" + Quoted(path) + "不存在或无法读取"; }
-std::string FileUnreadable(const std::string& path) { return "数据文件" + Quoted(path) + "无法读取"; }
-std::string NotADataFile(const std::string& path, const char* kind) {
-  return Quoted(path) + "不是数据文件（它是" + kind + "）";
-}
-std::string FileTooLarge(const std::string& path) {
-  return "数据文件" + Quoted(path) + "已损坏（大于 " + std::to_string(kMaxRecordFileBytes >> 20) +
-         " MB，不是本程序的数据）";
-}
-std::string FileShort(const std::string& path, size_t want, size_t got) {
-  return "数据文件" + Quoted(path) + "数据不全（应有 " + std::to_string(want) + " 项，只有 " +
-         std::to_string(got) + " 项）";
-}
-std::string WriteProtected(const std::string& path) {
-  return "数据文件" + Quoted(path) + "不允许写入（只读或无写入权限），文件未改动";
-}
-std::string DanglingLink(const std::string& path) {
-  return "数据文件" + Quoted(path) + "是指向不存在的文件的链接，文件未改动";
-}
-std::string WriteFailed(const std::string& path, const char* what, int err) {
-  return "数据文件" + Quoted(path) + what + "：" + std::strerror(err);
-}
-
-const char* FileKind(mode_t mode) {
-  if (S_ISDIR(mode)) return "文件夹";
-  if (S_ISFIFO(mode)) return "管道";
-  if (S_ISSOCK(mode)) return "套接字";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "设备";
-  return "特殊文件";
+msg::FileType TypeOf(mode_t mode) {
+  if (S_ISDIR(mode)) return msg::FileType::Folder;
+  if (S_ISFIFO(mode)) return msg::FileType::Pipe;
+  if (S_ISSOCK(mode)) return msg::FileType::Socket;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return msg::FileType::Device;
+  return msg::FileType::Other;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -64,34 +29,118 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string Join(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder == "/" ? "/" + name : folder + "/" + name;
+}
+
+// The most links one name may pass, as the system counts them.
+constexpr int kMaxLinks = 40;
+
+// Whether a link may be followed by the rule the system applies where its
+// protected-links setting is on: in a folder that everyone may write to and
+// that keeps each entry to its owner (sticky, such as /tmp), only a link of
+// this user or of the folder's owner. Anyone may plant a link there, so a
+// link of another user may point at any file of this user's.
+bool MayFollow(const struct stat& link, const std::string& folder) {
+  if (link.st_uid == ::geteuid()) return true;
+  struct stat dir {};
+  if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0) return true;
+  if ((dir.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH)) return true;
+  return dir.st_uid == link.st_uid;
+}
+
+// Where a name leads once its links are followed one by one, as the system
+// follows them. As the system does, MayFollow checks each link met as the
+// last part of a name (the file itself, or the end of a link's target), not
+// the folders on the way.
+struct LinkWalk {
+  std::string path;     // the file reached; the name itself when no link was on the way
+  bool followed = false;
+  int error = 0;        // why the way could not be followed (errno); a missing last name is no error
+  std::string refused;  // the link MayFollow refused
+};
+
+LinkWalk FollowLinks(const std::string& name) {
+  LinkWalk w;
+  // The names still to walk, the next one last.
+  std::vector<std::string> rest;
+  auto push = [&rest](const std::string& path) {
+    size_t end = path.size();
+    while (end > 0) {
+      size_t slash = path.rfind('/', end - 1);
+      size_t begin = slash == std::string::npos ? 0 : slash + 1;
+      if (end > begin) rest.push_back(path.substr(begin, end - begin));
+      if (slash == std::string::npos) break;
+      end = slash;
+    }
+  };
+  push(name);
+  std::string done = !name.empty() && name[0] == '/' ? "/" : "";
+  int links = 0;
+  while (!rest.empty()) {
+    const std::string part = std::move(rest.back());
+    rest.pop_back();
+    if (part == ".") continue;
+    const std::string next = Join(done, part);
+    struct stat st {};
+    if (::lstat(next.c_str(), &st) != 0) {
+      if (errno != ENOENT || !rest.empty()) w.error = errno;
+      done = next;
+      break;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      done = next;
+      continue;
+    }
+    if (++links > kMaxLinks) {
+      w.error = ELOOP;
+      break;
+    }
+    if (rest.empty() && !MayFollow(st, done)) {
+      w.refused = next;
+      return w;
+    }
+    std::string target(static_cast<size_t>(std::max<off_t>(st.st_size, 255)) + 1, '\0');
+    ssize_t n;
+    while ((n = ::readlink(next.c_str(), target.data(), target.size())) == static_cast<ssize_t>(target.size()))
+      target.resize(target.size() * 2);
+    if (n < 0) {
+      w.error = errno;
+      break;
+    }
+    target.resize(static_cast<size_t>(n));
+    push(target);
+    if (!target.empty() && target[0] == '/') done = "/";
+    w.followed = true;
+  }
+  w.path = w.followed ? done : name;
+  return w;
+}
+
 // Where the record of `path` goes: `path` itself, or the final target of a
 // symbolic link. Throws, changing nothing, when that is not a regular file or
 // may not be written. `existing` receives the target's status when it exists.
 std::string WriteTarget(const std::string& path, struct stat& existing, bool& exists) {
   exists = false;
-  if (::lstat(path.c_str(), &existing) != 0) {
-    if (errno == ENOENT) return path;
-    throw RecordError(WriteFailed(path, "无法写入", errno));
+  const LinkWalk w = FollowLinks(path);
+  if (!w.refused.empty()) throw RecordError(msg::ForeignLink(path, w.refused));
+  if (w.error == ENOENT && w.followed) throw RecordError(msg::DanglingLink(path));
+  if (w.error) throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, w.error));
+  if (::lstat(w.path.c_str(), &existing) != 0) {
+    if (errno != ENOENT) throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, errno));
+    if (w.followed) throw RecordError(msg::DanglingLink(path));
+    return path;
   }
-  std::string target = path;
-  if (S_ISLNK(existing.st_mode)) {
-    char resolved[PATH_MAX];
-    if (!::realpath(path.c_str(), resolved)) {
-      if (errno == ENOENT) throw RecordError(DanglingLink(path));
-      throw RecordError(WriteFailed(path, "无法写入", errno));
-    }
-    target = resolved;
-    if (::stat(target.c_str(), &existing) != 0) throw RecordError(WriteFailed(path, "无法写入", errno));
-  }
-  if (!S_ISREG(existing.st_mode)) throw RecordError(NotADataFile(path, FileKind(existing.st_mode)));
+  if (!S_ISREG(existing.st_mode)) throw RecordError(msg::NotADataFile(path, TypeOf(existing.st_mode)));
   // Replacing by rename needs only the folder's permission; the file's own
   // must be honoured too, or a protected file would be silently replaced.
-  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-    if (errno == EACCES || errno == EROFS || errno == EPERM) throw RecordError(WriteProtected(path));
-    throw RecordError(WriteFailed(path, "无法写入", errno));
+  if (::faccessat(AT_FDCWD, w.path.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (errno == EACCES || errno == EROFS || errno == EPERM) throw RecordError(msg::WriteProtected(path));
+    throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, errno));
   }
   exists = true;
-  return target;
+  return w.path;
 }
 
 }  // namespace
@@ -104,7 +153,7 @@ bool IsSafeProjectName(const std::string& name) {
 }
 
 std::string DataFileName(const std::string& projectName, const std::string& stem) {
-  if (!IsSafeProjectName(projectName)) throw RecordError(UnsafeProjectName(projectName));
+  if (!IsSafeProjectName(projectName)) throw RecordError(msg::UnsafeProjectName(projectName));
   return projectName + stem;
 }
 
@@ -122,7 +171,7 @@ std::string FormatRecord(const std::vector<Field>& fields) {
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
           if constexpr (std::is_same_v<T, TextField>) {
-            if (!CanWriteTextField(v.text)) throw RecordError(UnwritableText(v.text));
+            if (!CanWriteTextField(v.text)) throw RecordError(msg::UnwritableText(v.text));
             line += '"' + v.text + '"';
           }
           else
@@ -153,15 +202,15 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }
-  auto fail = [&](const char* what) {
+  auto fail = [&](msg::WriteStep step) {
     int err = errno;
     if (fd >= 0) ::close(fd);
     if (!tmp.empty()) ::unlink(tmp.c_str());
-    throw RecordError(WriteFailed(path, what, err));
+    throw RecordError(msg::WriteFailed(path, step, err));
   };
   if (fd < 0) {
     tmp.clear();
-    fail("无法写入");
+    fail(msg::WriteStep::Open);
   }
   if (exists) {
     // The replacement keeps the old file's owner (where this user may give
@@ -169,24 +218,24 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
     struct stat now {};
     if (::fstat(fd, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid))
       (void)!::fchown(fd, old.st_uid, old.st_gid);
-    if (::fchmod(fd, old.st_mode & 07777) != 0) fail("写入失败");
+    if (::fchmod(fd, old.st_mode & 07777) != 0) fail(msg::WriteStep::Write);
   }
   size_t done = 0;
   while (done < content.size()) {
     ssize_t n = ::write(fd, content.data() + done, content.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      fail("写入失败");
+      fail(msg::WriteStep::Write);
     }
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) fail("写入失败");
+  if (::fsync(fd) != 0) fail(msg::WriteStep::Write);
   if (::close(fd) != 0) {
     fd = -1;
-    fail("写入失败");
+    fail(msg::WriteStep::Write);
   }
   fd = -1;
-  if (::rename(tmp.c_str(), target.c_str()) != 0) fail("无法替换");
+  if (::rename(tmp.c_str(), target.c_str()) != 0) fail(msg::WriteStep::Replace);
   // The rename is durable only once the folder is synced. The new file is in
   // place already; a folder that cannot be synced (some file systems refuse
   // it) leaves it as durable as the system makes it.
@@ -245,26 +294,35 @@ std::vector<RawField> ParseRecord(std::string_view content, size_t count, const 
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   if (content.substr(0, kBom.size()) == kBom) content.remove_prefix(kBom.size());
   auto fields = SplitFields(content, emptyLines, count);
-  if (fields.size() < count) throw RecordError(FileShort(path, count, fields.size()));
+  if (fields.size() < count) throw RecordError(msg::FileShort(path, count, fields.size()));
   return fields;
 }
 
 std::vector<RawField> ReadRecordFile(const std::string& path, size_t count, EmptyLines emptyLines) {
+  // A missing file, or a way to it that cannot be followed, says which.
+  auto cannotOpen = [&path](int err) {
+    if (err == ENOENT || err == ENOTDIR) return RecordError(msg::FileMissing(path));
+    return RecordError(msg::FileUnreadable(path, err));
+  };
+  const LinkWalk w = FollowLinks(path);
+  if (!w.refused.empty()) throw RecordError(msg::ForeignLink(path, w.refused));
+  if (w.error) throw cannotOpen(w.error);
   // Opened without waiting (a pipe would block until a writer came), then
-  // checked by what was opened, not by the name, which may change between.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // checked by what was opened, not by the name, which may change between;
+  // a link put in the file's place since it was walked is not followed.
+  int fd = ::open(w.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
-    if (errno == ENXIO) throw RecordError(NotADataFile(path, "套接字"));
-    throw RecordError(FileMissing(path));
+    if (errno == ENXIO) throw RecordError(msg::NotADataFile(path, msg::FileType::Socket));
+    throw cannotOpen(errno);
   }
   struct stat st {};
   std::string error;
   if (::fstat(fd, &st) != 0)
-    error = FileUnreadable(path);
+    error = msg::FileUnreadable(path, errno);
   else if (!S_ISREG(st.st_mode))
-    error = NotADataFile(path, FileKind(st.st_mode));
+    error = msg::NotADataFile(path, TypeOf(st.st_mode));
   else if (static_cast<unsigned long long>(st.st_size) > kMaxRecordFileBytes)
-    error = FileTooLarge(path);
+    error = msg::FileTooLarge(path, kMaxRecordFileBytes);
   std::string content;
   if (error.empty()) {
     // At most one byte past the cap, in case the file grows while it is read.
@@ -274,13 +332,13 @@ std::vector<RawField> ReadRecordFile(const std::string& path, size_t count, Empt
       ssize_t n = ::read(fd, buf, want);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        error = FileUnreadable(path);
+        error = msg::FileUnreadable(path, errno);
         break;
       }
       if (n == 0) break;
       content.append(buf, static_cast<size_t>(n));
     }
-    if (error.empty() && content.size() > kMaxRecordFileBytes) error = FileTooLarge(path);
+    if (error.empty() && content.size() > kMaxRecordFileBytes) error = msg::FileTooLarge(path, kMaxRecordFileBytes);
   }
   ::close(fd);
   if (!error.empty()) throw RecordError(error);

@@ -55,9 +55,12 @@ std::string FormatRecord(const std::vector<Field>& fields);
 // synced after, so a failed write leaves the old file whole and a finished
 // one survives a power cut. The file keeps its mode. A file that is a
 // symbolic link is written through to its target, in the target's folder, so
-// the link stays. Throws RecordError naming the file, and changes nothing, when
-// the file is not a regular file, may not be written by this user, is a link
-// to nothing, or cannot be written.
+// the link stays; but in a sticky folder that everyone may write to (such as
+// /tmp), a link of a user other than this one and the folder's owner is not
+// followed, as the system's protected-links rule has it, since anyone may
+// plant one there. Throws RecordError naming the file, and changes nothing,
+// when the file is not a regular file, may not be written by this user, is a
+// link to nothing or one not followed, or cannot be written.
 void WriteRecordFile(const std::string& path, const std::vector<Field>& fields);
 // The same for a file of any content (several records, a results file).
 void WriteFileAtomically(const std::string& path, const std::string& content);
@@ -90,9 +93,10 @@ std::vector<RawField> ParseRecord(std::string_view content, size_t count, const 
                                   EmptyLines emptyLines = EmptyLines::Skip);
 
 // Reads the first `count` fields; throws RecordError naming the file when it
-// is missing, unreadable, not a regular file (a folder, pipe, device or
-// socket: reported at once, never waited on), larger than
-// kMaxRecordFileBytes, or ends early. Extra fields are ignored.
+// is missing, unreadable (saying why: a link loop, a name too long, ...),
+// behind a link not followed (as WriteFileAtomically), not a regular file (a
+// folder, pipe, device or socket: reported at once, never waited on), larger
+// than kMaxRecordFileBytes, or ends early. Extra fields are ignored.
 std::vector<RawField> ReadRecordFile(const std::string& path, size_t count,
                                      EmptyLines emptyLines = EmptyLines::Skip);
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <vector>
 
 namespace suite {
 namespace {
@@ -56,41 +55,42 @@ size_t Decode(std::string_view text, size_t i, char32_t& c) {
 }  // namespace
 
 std::string ShownText(std::string_view text) {
-  // Each character: where it starts and its length, 0 for a stray byte.
-  struct Char {
-    size_t at, len;
-    char32_t c;
-  };
-  std::vector<Char> chars;
-  for (size_t i = 0; i < text.size();) {
-    Char ch{i, 0, 0};
-    ch.len = Decode(text, i, ch.c);
-    chars.push_back(ch);
-    i += ch.len ? ch.len : 1;
-  }
-  auto show = [&](std::string& out, const Char& ch) {
-    char buf[16];
-    if (ch.len == 0) {
-      std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(text[ch.at]));
-      out += buf;
-    } else if (Invisible(ch.c)) {
-      std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(ch.c));
-      out += buf;
-    } else {
-      out.append(text, ch.at, ch.len);
+  // Hands each character to `each`: where it starts, its length (0 for a
+  // stray byte) and the character.
+  auto walk = [&](auto each) {
+    for (size_t i = 0; i < text.size();) {
+      char32_t c = 0;
+      const size_t len = Decode(text, i, c);
+      each(i, len, c);
+      i += len ? len : 1;
     }
   };
+  auto show = [&](std::string& out, size_t at, size_t len, char32_t c) {
+    char buf[16];
+    if (len == 0) {
+      std::snprintf(buf, sizeof buf, "\\x%02X", static_cast<unsigned char>(text[at]));
+      out += buf;
+    } else if (Invisible(c)) {
+      std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
+      out += buf;
+    } else {
+      out.append(text, at, len);
+    }
+  };
+  size_t chars = 0;
+  walk([&](size_t, size_t, char32_t) { ++chars; });
+  // Of a long text, the start and the end: a file name keeps its stem, a
+  // box text the digits it begins with.
+  const bool cut = chars > kShownTextChars;
+  const size_t tail = cut ? chars - (kShownTextChars - kShownTextHead) : chars;
   std::string out;
-  if (chars.size() <= kShownTextChars) {
-    for (const Char& ch : chars) show(out, ch);
-    return out;
-  }
-  // The start and the end: a file name keeps its stem, a box text the
-  // digits it begins with.
-  for (size_t k = 0; k < kShownTextHead; ++k) show(out, chars[k]);
-  out += "…";
-  for (size_t k = chars.size() - (kShownTextChars - kShownTextHead); k < chars.size(); ++k) show(out, chars[k]);
-  return out + ShortenedTail(chars.size());
+  size_t k = 0;
+  walk([&](size_t at, size_t len, char32_t c) {
+    if (!cut || k < kShownTextHead || k >= tail) show(out, at, len, c);
+    if (cut && k + 1 == kShownTextHead) out += "…";
+    ++k;
+  });
+  return cut ? out + ShortenedTail(chars) : out;
 }
 
 }  // namespace suite

@@ -65,15 +65,18 @@ void EmptyResults(FormBase* form, const std::vector<ResultBox<R>>& boxes) {
 // it may convert a text field. `compute` works on a copy and returns what
 // the result boxes show, and their texts are formed in the same checked
 // run. `then` (may be empty) runs after a good computation has been kept and
-// shown: the form that shows the results, where another form does.
-// `writeResults` (may be empty) writes a file of the computed values (a
-// results file) once the computation has run without fault and before
-// anything is kept: a file that cannot be written (RecordError) is reported
-// and keeps nothing, as a fault does.
+// shown: the form that shows the results, where another form does. A form
+// that computes from the results of another (its source) computes only while
+// those are current (Shell::resultsCurrent): else the compute-first message,
+// and nothing changes. `writeResults` (may be empty) writes a file of the
+// computed values (a results file) once the computation has run without
+// fault and before anything is kept: a file that cannot be written
+// (RecordError) is reported and keeps nothing, as a fault does.
 template <class M, class R>
 void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<bool(const M&)>& guard,
                     const std::function<R(M&)>& compute, const std::vector<ResultBox<R>>& results,
                     const std::function<void()>& then = {}, const std::function<void(const M&)>& writeResults = {}) {
+  if (!form->shell().requireResults(form)) return;
   const M before = values;
   values = m;
   M work = m;
@@ -105,6 +108,7 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
   }
   if (!r) return;  // a required choice is missing: silently
   values = work;
+  form->shell().keepResults(form->objectName());
   for (size_t i = 0; i < results.size(); ++i)
     if (QLineEdit* e = form->box(results[i].box)) e->setText(QString::fromStdString(texts[i]));
   if (then) then();

@@ -196,6 +196,7 @@ CrackForm* MakeCrackForm(const CrackFormSpec& spec, M& values,
                          std::function<std::vector<CrackRow>(M&, const std::vector<TypedBars>&)> check,
                          std::vector<ResultBox<M>> onLoad = {}, std::function<bool(const M&)> ready = {}) {
   auto* f = new CrackForm(spec);
+  const std::vector<ResultBox<M>> shownOnly = onLoad;  // no box a user types in
   BoxTable<M> inputs;
   for (size_t i = 0; i < rows.size(); ++i) {
     const CrackSectionSpec& s = spec.sections[i];
@@ -209,16 +210,20 @@ CrackForm* MakeCrackForm(const CrackFormSpec& spec, M& values,
   }
   DescribeBoxes(f, inputs);
 
+  // Results that are not current (the computation they come from faulted,
+  // or has not run, or `ready` finds none in the values) are neither shown
+  // (the boxes typed in keep their starting texts) nor checked.
+  auto current = [f, &values, ready] { return f->shell().resultsCurrent(f) && (!ready || ready(values)); };
   f->setSteps(
-      [f, &values, onLoad, ready] {
-        if (ready && !ready(values))
-          EmptyResults(f, onLoad);
-        else
+      [f, &values, onLoad, shownOnly, current] {
+        if (current())
           ComputeAndShow<M, M>(
               f, values, values, {}, [](M& m) { return m; }, onLoad);
+        else
+          EmptyResults(f, shownOnly);
       },
-      [f, &values, inputs, results = f->resultTable(), check, ready] {
-        if (ready && !ready(values)) {
+      [f, &values, inputs, results = f->resultTable(), check, current] {
+        if (!current()) {
           f->shell().message(QString::fromStdString(msg::ComputeFirst()), f);
           EmptyResults(f, results);
           return;

@@ -53,6 +53,48 @@ Shell& Shell::instance() { return *g_shell; }
 
 void Shell::registerForm(const QString& name, FormFactory factory) { factories_[name] = std::move(factory); }
 
+void Shell::registerForm(const QString& name, const QString& source, FormFactory factory) {
+  registerForm(name, std::move(factory));
+  sources_[name] = source;
+}
+
+QString Shell::sourceOf(const QString& name) const {
+  auto it = sources_.find(name);
+  return it == sources_.end() ? QString() : it->second;
+}
+
+void Shell::keepResults(const QString& step) {
+  for (const std::vector<QString>& steps : sharing_)
+    if (std::find(steps.begin(), steps.end(), step) != steps.end())
+      for (const QString& other : steps)
+        if (other != step) endResults(other);
+  current_.insert(step);
+}
+
+// The sources of a program form chains without a loop.
+bool Shell::readsResultsOf(const QString& form, const QString& step) const {
+  for (QString s = sourceOf(form); !s.isEmpty(); s = sourceOf(s))
+    if (s == step) return true;
+  return false;
+}
+
+bool Shell::resultsCurrent(const QWidget* form) const {
+  for (QString s = sourceOf(form->objectName()); !s.isEmpty(); s = sourceOf(s))
+    if (current_.count(s) == 0) return false;
+  return true;
+}
+
+bool Shell::requireResults(QWidget* form) {
+  if (resultsCurrent(form)) return true;
+  message(QString::fromStdString(msg::ComputeFirst()), form);
+  return false;
+}
+
+void Shell::endResults(const QString& step) {
+  for (auto it = current_.begin(); it != current_.end();)
+    it = *it == step || readsResultsOf(*it, step) ? current_.erase(it) : std::next(it);
+}
+
 FormBase* Shell::openForm(const QString& name) const {
   auto it = open_.find(name);
   return it == open_.end() ? nullptr : static_cast<FormBase*>(it->second.data());
@@ -124,7 +166,11 @@ void Shell::message(const QString& text, QWidget* parent) {
   lastMessage_ = text;
   messagesSince_.push_back(text);
   if (mode_ == Mode::Scripted) return;
-  QMessageBox::warning(parent, QStringLiteral("提示"), text);
+  // As plain text: a message quoting a name or a typed text that looks like
+  // markup ("<b>1</b>", "&lt;") shows it as it is, never rendered.
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("提示"), text, QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 bool Shell::takeMessageFlag() {
@@ -217,6 +263,7 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     RunChecked(work);
     return Outcome::Done;
   } catch (const CalcFault& e) {
+    if (parent) endResults(parent->objectName());
     message(QString::fromStdString(e.kind() == FaultKind::BeyondTable ? msg::BeyondTable(e.what())
                                                                       : msg::ArithmeticFault(e.what())),
             parent);
@@ -227,7 +274,9 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     message(QString::fromStdString(msg::BadBox(e.box(), e.text())), parent);
     return Outcome::BadBox;
   } catch (const RecordError& e) {
-    message(QString::fromStdString(msg::UnwritableFile(e.what())), parent);
+    if (parent) endResults(parent->objectName());
+    // The press wrote its data file before the computation began.
+    message(QString::fromStdString(msg::ResultsFileUnwritable(e.what())), parent);
     return Outcome::Fault;
   }
 }

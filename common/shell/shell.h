@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ class Shell : public QObject {
   Mode mode() const { return mode_; }
 
   void registerForm(const QString& name, FormFactory factory);
+  // A page of results: `source` names the form whose computation gives the
+  // results this one shows or computes from.
+  void registerForm(const QString& name, const QString& source, FormFactory factory);
   // Creates the form (running its load step) unless it is open; an open
   // form is only brought to the front.
   FormBase* show(const QString& name);
@@ -52,6 +56,10 @@ class Shell : public QObject {
   // `second` for exactly 2.0, nothing (and no message) otherwise.
   void showChoice(float choice, const QString& first, const QString& second);
   bool hasForm(const QString& name) const { return factories_.count(name) != 0; }
+  QString sourceOf(const QString& name) const;
+  // Whether a form reads the results of `step`: it names the step as its
+  // source, or a form that does, and so on.
+  bool readsResultsOf(const QString& form, const QString& step) const;
   // The names of the registered forms, in name order.
   std::vector<QString> formNames() const {
     std::vector<QString> names;
@@ -95,15 +103,40 @@ class Shell : public QObject {
   // held from a box that is not a number where the computation converts it
   // (ConversionFault), is reported; the outcome tells which, so that the
   // caller (the compute press) keeps none of its results. A file that the
-  // computation writes and cannot (RecordError) is reported as a fault.
+  // computation writes and cannot (RecordError, a results file written after
+  // the press saved its data file) is reported as a fault. A fault also ends
+  // the results of the form `parent` (see below).
   enum class Outcome { Done, BadBox, Fault };
   Outcome run(const std::function<void()>& work, QWidget* parent);
 
+  // The results of the current calculation, step by step. A step is the
+  // computation of a form (its compute press, its own button or its load
+  // step), named by the form. Its results are current from the computation
+  // that kept them until a computation of that form faults; a fault ends
+  // the results of every step computed from it too (through the sources),
+  // so that no page shows, and no button computes from, results that an
+  // earlier run left behind. Nothing is current before the first compute.
+  void keepResults(const QString& step);
+  // Steps that compute into the same program-wide values (two roads of one
+  // program): a good compute of one replaces the results of the others.
+  void shareValues(const std::vector<QString>& steps) { sharing_.push_back(steps); }
+  // Whether the results a form reads, those of its source and of the
+  // sources before it, are current; a form without a source: always.
+  bool resultsCurrent(const QWidget* form) const;
+  // The same; where they are not, the compute-first message.
+  bool requireResults(QWidget* form);
+
  private:
   void formGone(const QString& name, QObject* form);
+  // A computation of `step` faulted: its results and those of every step
+  // computed from them are current no longer.
+  void endResults(const QString& step);
 
   Mode mode_;
   std::map<QString, FormFactory> factories_;
+  std::map<QString, QString> sources_;
+  std::set<QString> current_;  // the steps whose results are current
+  std::vector<std::vector<QString>> sharing_;
   // Held as QObject: a form's destroyed() comes from ~QWidget, when it is no
   // longer a FormBase, and a pointer to it may then only be compared as one.
   std::map<QString, QPointer<QObject>> open_;

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "calc/messages.h"
+
 namespace suite::testing {
 
 QString Box(int n) { return QStringLiteral("Text%1").arg(n); }
@@ -149,6 +151,57 @@ void FormTest::ExpectNoInfNan(FormBase* f) {
     const QString t = e->text().toLower();
     EXPECT_FALSE(t.contains("inf") || t.contains("nan")) << e->objectName().toStdString() << ": " << t.toStdString();
   }
+}
+
+void FormTest::ExpectPagesWithoutResults(const QString& step, const std::vector<FormButton>& buttons) {
+  const QString computeFirst = QString::fromStdString(msg::ComputeFirst());
+  auto readsFrom = [&](const QString& form) {
+    return step.isEmpty() ? !shell->sourceOf(form).isEmpty() : shell->readsResultsOf(form, step);
+  };
+  // Every message since the last look is the compute-first one, and there
+  // is one where `asked`.
+  auto expectComputeFirst = [&](const std::string& where, bool asked) {
+    const std::vector<QString> shown = shell->takeMessages();
+    if (asked) {
+      EXPECT_FALSE(shown.empty()) << where;
+    }
+    for (const QString& m : shown) EXPECT_EQ(m, computeFirst) << where;
+  };
+  auto expectNoNumber = [&](FormBase* f, const std::string& where) {
+    for (QLineEdit* e : f->findChildren<QLineEdit*>())
+      EXPECT_TRUE(e->text().trimmed().isEmpty())
+          << where << " " << e->objectName().toStdString() << ": " << e->text().toStdString();
+  };
+  int pages = 0;
+  for (const QString& name : shell->formNames()) {
+    if (!readsFrom(name)) continue;
+    ++pages;
+    const std::string where = (step.isEmpty() ? std::string("before any compute") : "after " + step.toStdString()) +
+                              ", " + name.toStdString();
+    if (Open(name)) Close(name);
+    shell->takeMessages();
+    FormBase* f = Show(name);
+    ASSERT_NE(f, nullptr) << where;
+    expectComputeFirst(where + " shown", false);
+    expectNoNumber(f, where + " shown");
+    if (auto* crack = qobject_cast<CrackForm*>(f)) {
+      for (const QString& b : crack->thicknessAndMomentBoxes()) Type(f, b, "50");
+      for (const QString& b : crack->barBoxes()) Type(f, b, "2");
+      Click(f, crack->computeButton());
+      expectComputeFirst(where + " " + crack->computeButton().toStdString(), true);
+      for (const QString& b : crack->resultBoxes())
+        EXPECT_TRUE(Text(f, b).trimmed().isEmpty()) << where << " " << b.toStdString();
+    }
+    for (const auto& [form, button] : buttons) {
+      if (form != name) continue;
+      Click(f, button);
+      expectComputeFirst(where + " " + button.toStdString(), true);
+      expectNoNumber(f, where + " " + button.toStdString());
+    }
+    ExpectNoInfNan(f);
+    Close(name);
+  }
+  EXPECT_GT(pages, 0) << "no page reads the results of " << step.toStdString();
 }
 
 void FormTest::ExpectBoxesRefuse(FormBase* f, const QString& button, const std::vector<QString>& boxes,

@@ -61,6 +61,8 @@ std::vector<QString> BoxRange(int first, int last);
 
 // A box and the text to type into it.
 using Entry = std::pair<QString, QString>;
+// A form and one of its buttons.
+using FormButton = std::pair<QString, QString>;
 
 // A case that must end in an arithmetic fault: what it is, and the boxes
 // typed for it.
@@ -153,6 +155,18 @@ class FormTest : public ::testing::Test {
       });
     }
   }
+
+  // The pages that read the results of `step` (a form named as the source
+  // of a page, or of a page before it; empty: every page that reads any
+  // results), each closed, shown afresh and closed again: what they show
+  // once those results are current no longer (the step faulted, or another
+  // road computed into its values), and before the program's first
+  // compute. No box of such a page shows a number; the only message its
+  // load step may give is the compute-first one; and its buttons that
+  // compute from those results (a crack form's check, with every box it
+  // reads typed, and `buttons`, {form, button}, where a page has another)
+  // give the compute-first message and show nothing.
+  void ExpectPagesWithoutResults(const QString& step, const std::vector<FormButton>& buttons = {});
 
   // The same for a crack-check form over its own table: every thickness,
   // moment and bar box refuses the bad texts for the value it is read as,

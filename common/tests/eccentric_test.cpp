@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "calc/fault.h"
 #include "calc/grades.h"
@@ -281,6 +282,45 @@ TEST(SectionsNoThickerThanTheirCover, EveryDesignAndCheckIsADivisionByZero) {
     } catch (const CalcFault& e) {
       EXPECT_EQ(e.kind(), FaultKind::DivisionByZero) << c.what << ": " << e.what();
     }
+  }
+}
+
+TEST(EccentricDesigns, ZeroDivisorsAreFoundBeforeTheSearch) {
+  // No axial force (e0 = M/N) and no concrete strength (each trial's zone
+  // depth divides by fc*b) are divisions by zero, also where the search would
+  // otherwise run on their infinities or nans to its step limit.
+  const FlexuralMaterial c25 = Steel("C25");
+  FlexuralMaterial noConcrete = c25;
+  noConcrete.fc = 0;
+  FlexuralParams noStartArea;
+  noStartArea.startRatio = 0;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"compression, N = 0", [&] { DesignEccentricCompressionSteel(1e6, 0, 30, 1.2, c25); }},
+      {"compression, M = N = 0", [&] { DesignEccentricCompressionSteel(0, 0, 30, 1.2, c25); }},
+      {"tension, N = 0", [&] { DesignEccentricTensionSteel(1e6, 0, 30, 1.2, c25); }},
+      {"tension, M = N = 0", [&] { DesignEccentricTensionSteel(0, 0, 30, 1.2, c25); }},
+      {"tension, fc = 0", [&] { DesignEccentricTensionSteel(1e6, 1e5, 35, 1.2, noConcrete); }},
+      {"bending, fc = 0", [&] { DesignFlexuralSteel(100, 1.2, 45, 0, noConcrete, {}); }},
+      {"bending, fc = 0 from a start area of 0",
+       [&] { DesignFlexuralSteel(100, 1.2, 45, 0, noConcrete, noStartArea); }},
+  };
+  for (const auto& [what, design] : cases) {
+    try {
+      RunChecked(design);
+      ADD_FAILURE() << what;
+    } catch (const CalcFault& e) {
+      EXPECT_EQ(e.kind(), FaultKind::DivisionByZero) << what << ": " << e.what();
+    }
+  }
+  // A search that really runs away says so.
+  EccentricTensionParams p;
+  p.maxSteps = 100;
+  try {
+    RunChecked([&] { DesignEccentricTensionSteel(1e8, 1e5, 35, 1.2, Steel("C25"), p); });
+    ADD_FAILURE();
+  } catch (const CalcFault& e) {
+    EXPECT_EQ(e.kind(), FaultKind::TooManyTrials);
+    EXPECT_STREQ(e.what(), "配筋试算次数过多：截面尺寸超出合理范围");
   }
 }
 

@@ -23,13 +23,24 @@ suite::CalcFault Caught(void (*f)()) {
 
 volatile double zero = 0, big = 1e300;
 
+// A computation and the fault RunChecked reports for it.
+struct FaultCase {
+  void (*f)();
+  suite::FaultKind kind;
+  const char* text;
+};
+
+template <size_t N>
+void ExpectFaults(const FaultCase (&cases)[N]) {
+  for (const FaultCase& c : cases) {
+    const suite::CalcFault e = Caught(c.f);
+    EXPECT_EQ(e.kind(), c.kind) << c.text;
+    EXPECT_EQ(std::string(e.what()), c.text);
+  }
+}
+
 TEST(Faults, CarryTheirKindAndItsWording) {
-  struct Case {
-    void (*f)();
-    suite::FaultKind kind;
-    const char* text;
-  };
-  const Case cases[] = {
+  const FaultCase cases[] = {
       {[] { [[maybe_unused]] volatile double r = 1 / zero; }, suite::FaultKind::DivisionByZero, "除数为零"},
       {[] { [[maybe_unused]] volatile double r = big * big; }, suite::FaultKind::Overflow, "数值溢出"},
       {[] { [[maybe_unused]] volatile double r = zero / zero; }, suite::FaultKind::InvalidOperation, "无效运算"},
@@ -39,14 +50,37 @@ TEST(Faults, CarryTheirKindAndItsWording) {
       {[] { throw suite::CalcFault(suite::FaultKind::BeyondTable, "闸孔数 6"); }, suite::FaultKind::BeyondTable,
        "闸孔数 6"},
   };
-  for (const Case& c : cases) {
-    const suite::CalcFault e = Caught(c.f);
-    EXPECT_EQ(e.kind(), c.kind) << c.text;
-    EXPECT_EQ(std::string(e.what()), c.text);
-  }
+  ExpectFaults(cases);
   EXPECT_EQ(suite::msg::ArithmeticFault("除数为零"), "计算中出现运算错误（除数为零），请检查输入数据。本次计算成果未保留。");
   EXPECT_EQ(suite::msg::BeyondTable("闸孔数 6"),
             "输入数据超出程序的计算范围（闸孔数 6），请检查输入数据。本次计算成果未保留。");
+}
+
+TEST(Faults, ASearchThatStallsOrRunsAwayAfterAnArithmeticFaultNamesThatFault) {
+  // A search fed an infinity or a nan stalls or runs past its limit; the
+  // division or invalid operation before it is the cause the engineer sees.
+  // Without an earlier fault the search's own fault stands, and a fault of
+  // its own text (a value beyond the tables) is never renamed.
+  const FaultCase cases[] = {
+      {[] {
+         [[maybe_unused]] volatile double r = 1 / zero;
+         throw suite::CalcFault(suite::FaultKind::TooManyTrials);
+       },
+       suite::FaultKind::DivisionByZero, "除数为零"},
+      {[] {
+         [[maybe_unused]] volatile double r = zero / zero;
+         suite::RequireProgress(1, 1, "x");
+       },
+       suite::FaultKind::InvalidOperation, "无效运算"},
+      {[] { throw suite::CalcFault(suite::FaultKind::TooManyTrials); }, suite::FaultKind::TooManyTrials,
+       "配筋试算次数过多：截面尺寸超出合理范围"},
+      {[] {
+         [[maybe_unused]] volatile double r = 1 / zero;
+         throw suite::CalcFault(suite::FaultKind::BeyondTable, "闸孔数 6");
+       },
+       suite::FaultKind::BeyondTable, "闸孔数 6"},
+  };
+  ExpectFaults(cases);
 }
 
 }  // namespace

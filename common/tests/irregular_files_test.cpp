@@ -192,6 +192,93 @@ TEST_F(SpecialFiles, ProtectedFileIsReportedAndLeftAlone) {
   EXPECT_EQ(Entries(dir), (std::vector<std::string>{"P.dat"}));
 }
 
+TEST_F(SpecialFiles, NoPermissionIsSaidInChinese) {
+  // A folder this user may not enter, and a working folder it may not
+  // write: not "不存在", and not the system's English.
+  fs::create_directories(dir / "closed");
+  Put("closed/P.dat", "1,2,3\r\n");
+  ::chmod(Path("closed").c_str(), 0);
+  ::chmod(dir.c_str(), 0555);
+  int result = AsOrdinaryUser([&] {
+    if (!Contains(ReadError("closed/P.dat"), "无法读取：没有权限")) return 1;
+    if (!Contains(WriteError("closed/P.dat"), "无法写入：没有权限")) return 2;
+    if (!Contains(WriteError("new.dat"), "无法写入：没有权限")) return 3;
+    return 0;
+  });
+  ::chmod(dir.c_str(), 0755);
+  ::chmod(Path("closed").c_str(), 0755);
+  EXPECT_EQ(result, 0) << "1: reading, 2: writing in the closed folder, 3: writing in the working folder";
+  EXPECT_EQ(Get("closed/P.dat"), "1,2,3\r\n");
+}
+
+TEST_F(SpecialFiles, LinkLoopAndOverlongNameSayWhatTheyAre) {
+  // Not "不存在或无法读取": the engineer must know what to change.
+  fs::create_symlink("self.dat", dir / "self.dat");
+  fs::create_symlink("b.dat", dir / "a.dat");
+  fs::create_symlink("a.dat", dir / "b.dat");
+  struct Case {
+    std::string name;
+    const char* says;
+  };
+  for (const Case& c : {Case{"self.dat", "链接循环"}, Case{"a.dat", "链接循环"},
+                        Case{std::string(256, 'P'), "文件名太长"}}) {
+    const std::string read = ReadError(c.name), written = WriteError(c.name);
+    EXPECT_TRUE(Contains(read, std::string("无法读取：") + c.says)) << read;
+    EXPECT_TRUE(Contains(written, std::string("无法写入：") + c.says)) << written;
+  }
+  EXPECT_EQ(fs::read_symlink(dir / "self.dat"), "self.dat");
+  EXPECT_EQ(fs::read_symlink(dir / "a.dat"), "b.dat");
+  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"a.dat", "b.dat", "self.dat"}));
+}
+
+TEST_F(SpecialFiles, ForeignLinkInASharedFolderIsNotFollowed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
+  // A folder like /tmp: everyone may write to it, each entry is kept to its
+  // owner. Another user's link there may point at any file of this user's.
+  constexpr uid_t kOther = 65534;
+  ::chmod(dir.c_str(), 01777);
+  fs::create_directories(dir / "elsewhere");
+  ::chmod(Path("elsewhere").c_str(), 0777);
+  Put("elsewhere/own.dat", "7,7\r\n");
+  ::chmod(Path("elsewhere/own.dat").c_str(), 0666);
+  auto link = [&](const std::string& name, const std::string& to, uid_t owner) {
+    fs::create_symlink(to, dir / name);
+    ASSERT_EQ(::lchown(Path(name).c_str(), owner, owner), 0) << name;
+  };
+  link("planted.dat", "elsewhere/own.dat", kOther);
+  link("mine.dat", "planted.dat", ::geteuid());  // this user's link on to the planted one
+  link("root.dat", "elsewhere/own.dat", ::geteuid());
+
+  // Not followed, reading or writing: a message naming the link, nothing changed.
+  for (const char* name : {"planted.dat", "mine.dat"}) {
+    for (const std::string& error : {WriteError(name), ReadError(name, 2)}) {
+      EXPECT_TRUE(Contains(error, "其他用户在共享文件夹中建立的链接")) << name << ": " << error;
+      EXPECT_TRUE(Contains(error, "planted.dat")) << name << ": " << error;
+    }
+  }
+  EXPECT_EQ(Get("elsewhere/own.dat"), "7,7\r\n");
+  EXPECT_EQ(fs::read_symlink(dir / "planted.dat"), "elsewhere/own.dat");
+  EXPECT_EQ(fs::read_symlink(dir / "mine.dat"), "planted.dat");
+  EXPECT_EQ(Entries(dir), (std::vector<std::string>{"elsewhere", "mine.dat", "planted.dat", "root.dat"}));
+  EXPECT_EQ(Entries(dir / "elsewhere"), (std::vector<std::string>{"own.dat"}));
+
+  // This user's own link is followed.
+  EXPECT_EQ(WriteError("root.dat", {1.0f, 2.0f}), "");
+  EXPECT_EQ(Get("elsewhere/own.dat"), "1,2\r\n");
+  // So is the folder owner's link, by another user.
+  int result = AsOrdinaryUser([&] {
+    if (!WriteError("root.dat", {3.0f, 4.0f}).empty()) return 1;
+    return ReadError("root.dat", 2).empty() ? 0 : 2;
+  });
+  EXPECT_EQ(result, 0) << "1: writing, 2: reading through the folder owner's link";
+  EXPECT_EQ(Get("elsewhere/own.dat"), "3,4\r\n");
+  // Outside such a folder, any link is followed.
+  ::chmod(dir.c_str(), 0777);
+  EXPECT_EQ(WriteError("planted.dat", {5.0f, 6.0f}), "");
+  EXPECT_EQ(Get("elsewhere/own.dat"), "5,6\r\n");
+  EXPECT_TRUE(fs::is_symlink(dir / "planted.dat"));
+}
+
 TEST_F(SpecialFiles, NameAtTheLengthLimitCanBeSaved) {
   // A 244-byte project name and an 11-byte stem make a 255-byte file name,
   // the most a folder entry holds; the temporary file must still fit.

@@ -1,5 +1,5 @@
 # Without a grade of its own form a compute press saves the boxes and
-# returns silently; the crack form then has nothing to divide by.
+# returns silently; the crack form then has nothing to show or check.
 click Form1.Option1
 click Form1.Check1
 click Form1.Command2
@@ -11,18 +11,18 @@ click Form3.Command2
 expect-no-message
 expect Form3.Text10 ""
 expect Form3.Text11 ""
-# The crack form before any reinforced compute: the values as they stand
-# (nothing computed yet) and a division by zero when asked to compute.
+# The crack form before any reinforced compute: no thickness, no moment,
+# and a compute asked for first.
 click Form3.Command4
-expect Form4.Text1 "40"
-expect Form4.Text2 "0"
-expect Form4.Text6 "0"
+expect Form4.Text1 " "
+expect Form4.Text2 " "
+expect Form4.Text6 " "
 type Form4.Text3 "1.2"
 type Form4.Text4 "6"
 type Form4.Text7 "1.2"
 type Form4.Text8 "6"
 click Form4.Command2
-expect-message
+expect-message "请先完成前面的计算"
 expect Form4.Text9 ""
 # The reinforced grade, a compute, and the crack form works.
 click Form3.Option3

@@ -91,16 +91,16 @@ expect-no-message
 expect Form2.Text16 "84.83"
 click Form2.Command1
 expect-no-message
-# The crack form shown before any reinforced compute shows the values as
-# they stand: here the plain route's thicknesses and moments.
+# The crack form shown before any reinforced compute shows nothing, also
+# not the plain route's thicknesses and moments.
 click Form1.Option1
 click Form1.Check2
 click Form1.Command2
 click Form3.Command4
 expect-no-message
-expect Form4.Text1 "84.82675"
-expect Form4.Text2 "169.8"
-expect Form4.Text5 "77.1816"
-expect Form4.Text6 "145.2"
+expect Form4.Text1 " "
+expect Form4.Text2 " "
+expect Form4.Text5 " "
+expect Form4.Text6 " "
 click Form2.Command3
 expect-ended

@@ -5,11 +5,12 @@
 // Every input of this program is a 4-byte value, so 1e39 is refused too.
 #include <QFile>
 #include <algorithm>
-#include <utility>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
+#include "calc/messages.h"
 #include "forms/pravik_form_classes.h"
 #include "forms/pravik_forms.h"
 #include "testing/form_harness.h"
@@ -144,9 +145,9 @@ TEST_F(PravikForms, ReinforcedZeroDivisorsAreReportedAndKeepNoResults) {
                             [&](const std::string& what) { EXPECT_EQ(Design(Globals()), Design(before)) << what; });
 }
 
-TEST_F(PravikForms, CrackChecksBeforeAnyReinforcedDesignAreFaults) {
-  // Ec and Es come from the reinforced form's grade and its compute; before
-  // both there is nothing to divide by.
+TEST_F(PravikForms, CrackChecksBeforeAnyReinforcedDesignAskForOne) {
+  // The moments, Ec and Es come from the reinforced form's grade and its
+  // compute; before both there is nothing to check.
   struct Before {
     const char* what;
     bool plainGrade, rcGrade, rcCompute;
@@ -173,10 +174,30 @@ TEST_F(PravikForms, CrackChecksBeforeAnyReinforcedDesignAreFaults) {
     Fill(form4, kBars);
     Click(form4, "Command2");
     EXPECT_TRUE(TakeMessage()) << c.what;
+    EXPECT_EQ(LastMessage().toStdString(), suite::msg::ComputeFirst()) << c.what;
     for (const QString& text : Texts(form4, BoxRange(9, 16))) EXPECT_EQ(text, "") << c.what;
     EXPECT_EQ(Cracks(Globals()), Cracks(pravik::Module1{})) << c.what;
     ExpectNoInfNan(form4);
   }
+}
+
+// No page shows results that are not the current calculation's: none before
+// the first compute, none of the earlier press after a press that faulted,
+// none of the other route.
+TEST_F(PravikForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
+  ExpectPagesWithoutResults({});
+  suite::FormBase* form3 = ComputeReinforced();
+  CheckCracks(form3);
+  Close("Form4");
+  Type(form3, "Text1", "0");
+  Click(form3, "Command2");
+  ASSERT_TRUE(TakeMessage());
+  ExpectPagesWithoutResults("Form3");
+  // A plain compute replaces the values of the reinforced design (the
+  // thicknesses among them): the crack form shows none of either route.
+  ComputeReinforced();
+  ComputePlain();
+  ExpectPagesWithoutResults("Form3");
 }
 
 TEST_F(PravikForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
@@ -207,7 +228,10 @@ TEST_F(PravikForms, SectionsThinnerThanTheirCoverAreDivisionsByZero) {
       form3, "Command2", kRcWorked, {{"wall of 4 cm", {{"Text8", "4"}}}, {"floor of 4 cm", {{"Text9", "4"}}}},
       BoxRange(10, 16), [&](const std::string& what) { EXPECT_EQ(Design(Globals()), Design(before)) << what; },
       suite::FaultKind::DivisionByZero);
+  // The faults above ended the design's results: compute it again.
   Fill(form3, kRcWorked);
+  Click(form3, "Command2");
+  ASSERT_FALSE(TakeMessage());
   suite::FormBase* form4 = CheckCracks(form3);
   ASSERT_NE(form4, nullptr);
   std::vector<Entry> good = kBars;

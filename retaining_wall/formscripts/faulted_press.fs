@@ -1,8 +1,9 @@
 # A press whose computation faults keeps none of its results: the worked
 # wall, then B typed as 0. No result of the earlier press stays beside the
-# new inputs, and the crack form reads the values of the last good press
-# (D1 in cm beside its moment), so its check is the worked one, not one of
-# metres read as centimetres.
+# new inputs, and the crack form opens without thicknesses or moments: its
+# check asks for a compute first, also with values typed in. A good press
+# brings them back (D1 in cm beside its moment), so its check is the worked
+# one, not one of metres read as centimetres.
 click Form1.Option1
 type Form1.Text1 "P"
 click Form1.Command2
@@ -28,6 +29,33 @@ expect Form2.Text29 ""
 expect Form2.Text30 ""
 expect Form2.Text31 ""
 click Form2.Command3
+expect Form4.Text1 " "
+expect Form4.Text2 " "
+expect Form4.Text5 " "
+expect Form4.Text6 " "
+expect Form4.Text9 " "
+expect Form4.Text10 " "
+type Form4.Text1 "50"
+type Form4.Text2 "95.2"
+type Form4.Text3 "1.6"
+type Form4.Text4 "6"
+click Form4.Command2
+expect-message "请先完成前面的计算"
+expect Form4.Text13 ""
+expect Form4.Text22 ""
+# The data file, written before the computation, keeps the typed inputs.
+close Form4
+close Form2
+click Form1.Option2
+click Form1.Command2
+expect-no-message
+expect Form2.Text9 "0"
+expect Form2.Text20 ""
+# A good press again: the crack form shows its values and checks them.
+type Form2.Text9 "4.0"
+click Form2.Command2
+expect-no-message
+click Form2.Command3
 expect Form4.Text1 "50"
 expect Form4.Text2 "95.2"
 expect Form4.Text9 "50"
@@ -48,11 +76,3 @@ click Form4.Command2
 expect-message
 expect Form4.Text13 ""
 expect Form4.Text22 ""
-# The data file, written before the computation, keeps the typed inputs.
-close Form4
-close Form2
-click Form1.Option2
-click Form1.Command2
-expect-no-message
-expect Form2.Text9 "0"
-expect Form2.Text20 ""

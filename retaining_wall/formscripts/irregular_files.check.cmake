@@ -2,3 +2,7 @@ execute_process(COMMAND test -p "${WORK}/Pipedrelmar.dat" RESULT_VARIABLE not_pi
 if(not_pipe)
   message(FATAL_ERROR "the pipe was replaced")
 endif()
+file(READ_SYMLINK "${WORK}/Loopdrelmar.dat" loop)
+if(NOT loop STREQUAL "Loopdrelmar.dat")
+  message(FATAL_ERROR "the looping link was changed")
+endif()

@@ -26,6 +26,12 @@ click Form1.Command2
 expect-message
 expect Form2.Text1 " "
 close Form2
+# A link that leads back to itself says so.
+type Form1.Text1 "Loop"
+click Form1.Command2
+expect-message "无法读取：链接循环"
+expect Form2.Text1 " "
+close Form2
 # A record saved with a byte-order mark reads as without it.
 type Form1.Text1 "Bom"
 click Form1.Command2
@@ -40,4 +46,10 @@ click Form2.Option3
 click Form2.Option5
 click Form2.Command2
 expect-message
+expect Form2.Text20 ""
+# A compute press under the looping link's name says so and leaves the link
+# (the check sees it).
+type Form1.Text1 "Loop"
+click Form2.Command2
+expect-message "无法写入：链接循环"
 expect Form2.Text20 ""

@@ -54,17 +54,20 @@ expect Form2.Text14 "10"
 expect Form2.Text15 "30"
 expect Form2.Text16 "0.4"
 expect Form2.Text17 "1.2"
-# Form4 shown before any compute that passed the guard: thicknesses in m
-# as read, moments 0.
+# Form4 shown before any compute that passed the guard: no thickness and no
+# moment (the thicknesses in m as read are no section's), and its check
+# asks for a compute first.
 click Form2.Command3
 expect-open Form4
-expect Form4.Text1 "0.5"
-expect Form4.Text2 "0"
-expect Form4.Text5 "0.5"
-expect Form4.Text6 "0"
-expect Form4.Text9 "0.5"
-expect Form4.Text10 "0"
+expect Form4.Text1 " "
+expect Form4.Text2 " "
+expect Form4.Text5 " "
+expect Form4.Text6 " "
+expect Form4.Text9 " "
+expect Form4.Text10 " "
 expect Form4.Text3 ""
+click Form4.Command2
+expect-message "请先完成前面的计算"
 # Showing an open form only brings it forward.
 type Form4.Text1 "7"
 click Form2.Command3

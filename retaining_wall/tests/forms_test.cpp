@@ -97,7 +97,7 @@ TEST_F(DrelmarForms, ZeroDivisorsAreReportedAndKeepNoResults) {
     EXPECT_TRUE(TakeMessage()) << c.what;
     // No result box shows a result of neither press; the program-wide
     // values are those of the earlier press (D1 in cm beside its moment),
-    // so that the crack form reads a consistent pair.
+    // a consistent pair that no page shows any longer.
     for (const QString& text : Texts(form2, BoxRange(20, 31))) EXPECT_EQ(text, "") << c.what;
     EXPECT_EQ(drelmar::Globals().Mk1, before.Mk1) << c.what;
     EXPECT_EQ(drelmar::Globals().D1, before.D1) << c.what;
@@ -147,8 +147,25 @@ TEST_F(DrelmarForms, SectionsNoThickerThanTheirCoverAreDivisionsByZero) {
       suite::FaultKind::DivisionByZero);
 }
 
+// No page shows results that are not the current calculation's: none before
+// the first compute, none of the earlier press after a press that faulted.
+TEST_F(DrelmarForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
+  ExpectPagesWithoutResults({});
+  Click(form2, "Option3");
+  Click(form2, "Option5");
+  Click(form2, "Command2");
+  ASSERT_FALSE(TakeMessage());
+  Click(form2, "Command3");
+  ASSERT_EQ(Text(Open("Form4"), 2), "95.2");
+  Close("Form4");
+  Type(form2, "Text9", "0");
+  Click(form2, "Command2");
+  ASSERT_TRUE(TakeMessage());
+  ExpectPagesWithoutResults("Form2");
+}
+
 TEST_F(DrelmarForms, CrackCheckFaults) {
-  // Before any grade: Ec = 0.
+  // Before any compute: the check asks for one.
   Click(form2, "Command3");
   suite::FormBase* form4 = Open("Form4");
   ASSERT_NE(form4, nullptr);

@@ -1,14 +1,15 @@
 # Bad input gives a message naming the box or file; silent guards; zero
 # divisors are reported and the program goes on.
 click Form1.Option1
-# The plain road's slab check before any compute of Form6 (d2 = 0, Es = 0).
+# The plain road's slab check before any compute of Form6: no design shown,
+# and a compute asked for first.
 click Form1.Command3
 click Form6.Command3
-expect Form7.Text1 "0"
+expect Form7.Text1 ""
 type Form7.Text3 "1.2"
 type Form7.Text4 "6"
 click Form7.Command2
-expect-message
+expect-message "请先完成前面的计算"
 expect Form7.Text13 ""
 close Form7
 close Form6
@@ -38,12 +39,12 @@ click Form2.Option6
 click Form2.Command2
 expect-no-message
 expect Form2.Text16 ""
-# Before any compute that passed the guard, the crack form shows the
-# thicknesses as read, in metres, and moments of 0.
+# Before any compute that passed the guard, the crack form shows no
+# thickness and no moment (the thicknesses in metres are no section's).
 click Form2.Command3
-expect Form4.Text1 "0.3"
-expect Form4.Text2 "0"
-expect Form4.Text9 "0.4"
+expect Form4.Text1 " "
+expect Form4.Text2 " "
+expect Form4.Text9 " "
 close Form4
 click Form2.Option3
 click Form2.Option2

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "calc/messages.h"
 #include "calc/numtext.h"
 #include "forms/quendal_form_classes.h"
 #include "forms/quendal_forms.h"
@@ -347,7 +348,7 @@ TEST_F(QuendalForms, BasicDataZeroDivisorsAndOverflowsAreReportedAndKeepNoResult
       EXPECT_FALSE(LastMessage().contains(kNotANumber)) << rc.road.form << " " << what;
       EXPECT_EQ(Results(Globals()), Results(before)) << rc.road.form << " " << what;
       // The file was written first; the program-wide values are those of
-      // the last good press, so that a crack form reads a consistent set.
+      // the last good press, a consistent set that no page shows any longer.
       EXPECT_FALSE(ReadFile(rc.road.file).isEmpty()) << rc.road.form << " " << what;
       EXPECT_EQ(Inputs(Globals()), Inputs(before)) << rc.road.form << " " << what;
     });
@@ -396,22 +397,26 @@ TEST_F(QuendalForms, EveryCrackFormBoxRefusesBadTextWritesNothingAndChangesNothi
   ASSERT_NE(form5, nullptr);
   suite::FormBase* form7 = CheckForm7(ComputeWorked(kPlain));
   ASSERT_NE(form7, nullptr);
-  // The crack forms write no file; without the basic-data files any write shows.
-  ASSERT_TRUE(QFile::remove("quendal.dat"));
-  ASSERT_TRUE(QFile::remove("quendal2.dat"));
   struct Form {
     const char* name;
     suite::FormBase* f;
+    const Road& road;
     std::vector<QString> thicknessesAndMoments, bars, results;
   };
   // Form7 first: a check of Form4 stores its typed slab moment, which Form7
   // then shows.
   const Form forms[] = {
-      {"Form7", form7, {}, Boxes({3, 4}), kForm7Results},
-      {"Form4", form4, Boxes({1, 2, 5, 6, 9, 10}), Boxes({3, 4, 7, 8, 11, 12}), kForm4Results},
-      {"Form5", form5, Boxes({5, 6, 9, 10}), Boxes({7, 8, 11, 12}), kForm5Results},
+      {"Form7", form7, kPlain, {}, Boxes({3, 4}), kForm7Results},
+      {"Form4", form4, kReinforced, Boxes({1, 2, 5, 6, 9, 10}), Boxes({3, 4, 7, 8, 11, 12}), kForm4Results},
+      {"Form5", form5, kReinforced, Boxes({5, 6, 9, 10}), Boxes({7, 8, 11, 12}), kForm5Results},
   };
   for (const Form& c : forms) {
+    // Each form checks its own road's computation: the other road's
+    // compute replaced it.
+    ComputeWorked(c.road);
+    // The crack forms write no file; without the basic-data files any write shows.
+    ASSERT_TRUE(QFile::remove("quendal.dat"));
+    QFile::remove("quendal2.dat");
     const std::vector<QString> shown = Texts(c.f, c.results);
     const Module1 before = Globals();
     auto unchanged = [&](const std::string& where) {
@@ -448,6 +453,7 @@ TEST_F(QuendalForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
   struct Form {
     const char* name;
     suite::FormBase* f;
+    const Road& road;
     std::vector<Entry> good;
     std::vector<FaultCase> cases;
     std::vector<QString> results;
@@ -455,6 +461,7 @@ TEST_F(QuendalForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
   const Form forms[] = {
       {"Form4",
        form4,
+       kReinforced,
        Join(kForm4Shown, kForm4Bars),
        {{"no slab bars", {{"Text4", "0"}}},
         {"slab bars of no diameter", {{"Text3", "0"}}},
@@ -468,6 +475,7 @@ TEST_F(QuendalForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
        kForm4Results},
       {"Form5",
        form5,
+       kReinforced,
        Join(kForm5Shown, kForm5Bars),
        {{"no floor-end bars", {{"Text8", "0"}}},
         {"floor mid-span bars of no diameter", {{"Text11", "0"}}},
@@ -475,11 +483,15 @@ TEST_F(QuendalForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
        kForm5Results},
       {"Form7",
        form7,
+       kPlain,
        kForm7Bars,
        {{"no slab bars", {{"Text4", "0"}}}, {"slab bars of no diameter", {{"Text3", "0"}}}},
        kForm7Results},
   };
   for (const Form& c : forms) {
+    // Each form checks its own road's computation: the other road's
+    // compute replaced it.
+    ComputeWorked(c.road);
     const Module1 before = Globals();
     ExpectFaultsKeepNoResults(c.f, "Command2", c.good, c.cases, c.results, [&](const std::string& what) {
       EXPECT_FALSE(LastMessage().contains(kNotANumber)) << c.name << " " << what;
@@ -491,6 +503,7 @@ TEST_F(QuendalForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
   // The wall-bottom and floor-end thickness boxes must hold a number, but the
   // other row's thickness is used: a 4 cm section there is no fault.
   for (const Form& c : {forms[0], forms[1]}) {
+    ComputeWorked(c.road);
     Fill(c.f, c.good);
     Click(c.f, "Command2");
     ASSERT_FALSE(TakeMessage()) << c.name;
@@ -502,9 +515,9 @@ TEST_F(QuendalForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
   }
 }
 
-TEST_F(QuendalForms, CrackChecksBeforeAnyComputeThatPassedTheGuardAreFaults) {
-  // Es is set by a compute of Form2 or Form6 past its guard, Ec by a grade;
-  // before that a crack check has nothing to divide by.
+TEST_F(QuendalForms, CrackChecksBeforeAnyComputeThatPassedTheGuardAskForOne) {
+  // The moments and Es are set by a compute of Form2 or Form6 past its
+  // guard, Ec by a grade; before that a crack check has nothing to check.
   struct Before {
     const char* what;
     bool grade, vehicle, compute;
@@ -548,11 +561,38 @@ TEST_F(QuendalForms, CrackChecksBeforeAnyComputeThatPassedTheGuardAreFaults) {
       Fill(f, r.typed);
       Click(f, "Command2");
       EXPECT_TRUE(TakeMessage()) << what;
-      EXPECT_FALSE(LastMessage().contains(kNotANumber)) << what;
+      EXPECT_EQ(LastMessage().toStdString(), suite::msg::ComputeFirst()) << what;
       for (const QString& text : Texts(f, r.results)) EXPECT_EQ(text, "") << what;
       EXPECT_EQ(Cracks(Globals()), Cracks(Module1{})) << what;
       ExpectNoInfNan(f);
     }
+  }
+}
+
+// No page shows results that are not the current calculation's: none before
+// the first compute, none of the earlier press after a press of its road
+// that faulted, and none of a road after a compute of the other road, which
+// replaces the values they come from (thicknesses in m, for one).
+TEST_F(QuendalForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
+  ExpectPagesWithoutResults({});
+  struct RoadPair {
+    const Road& road;
+    const Road& other;
+    const char* page;  // a page of the road and a box it fills
+    const char* box;
+  };
+  for (const RoadPair& r :
+       {RoadPair{kReinforced, kPlain, "Form4", "Text5"}, RoadPair{kPlain, kReinforced, "Form7", "Text1"}}) {
+    suite::FormBase* f = ComputeWorked(r.road);
+    EXPECT_FALSE(Text(Show(r.page), r.box).trimmed().isEmpty()) << r.page;
+    Close(r.page);
+    Type(f, "Text7", "0");
+    Click(f, "Command2");
+    ASSERT_TRUE(TakeMessage()) << r.road.form;
+    ExpectPagesWithoutResults(r.road.form);
+    ComputeWorked(r.road);
+    ComputeWorked(r.other);
+    ExpectPagesWithoutResults(r.road.form);
   }
 }
 

@@ -115,8 +115,10 @@ BlockBoxes BlockLoadForm::typed() const {
 
 // The blocks converted and summed, the block-load file written, then the
 // stability: a bad box or a fault keeps nothing; the file, once written,
-// keeps the typed blocks.
+// keeps the typed blocks. Nothing of it before the basic data's compute
+// has given current loads.
 void BlockLoadForm::compute() {
+  if (!shell().requireResults(this)) return;
   ostrelmain& g = Globals();
   ostrelmain work = g;
   // The counted blocks' boxes, each refused with a message naming it.

@@ -80,11 +80,11 @@ MomentTablesForm::MomentTablesForm() : suite::FormBase(QStringLiteral("底板弯
 }
 
 // Sections 0 to n of each case, when n is a number of openings the tables
-// hold; otherwise the tables stay blank.
+// hold and the moments are current; otherwise the tables stay blank.
 void MomentTablesForm::load() {
   const ostrelmain& g = Globals();
   const std::optional<int> last = MomentTableLastSection(g.n);
-  if (!last) return;
+  if (!last || !shell().resultsCurrent(this)) return;
   for (int t = 0; t < kSlabCases; ++t)
     for (int j = 0; j <= *last; ++j) {
       findChild<QLabel*>(kTables[t].headers[j])->setText(QStringLiteral("截面 %1").arg(j));

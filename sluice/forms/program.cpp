@@ -62,13 +62,15 @@ void RegisterForms(suite::Shell& shell) {
   shell.registerForm("ostrelform4", [] { return new BasicDataForm; });
   shell.registerForm("ostrelForm31", suite::Sketch(QStringLiteral("结构尺寸符号示意图"),
                                                    QStringLiteral(":/pictures/ostrel.svg"), QSize(952, 533)));
-  shell.registerForm("ostrelform5", [] { return new BlockLoadForm; });
-  shell.registerForm("ostrelform6", [] { return new StripForm; });
-  shell.registerForm("ostrelform8", [] { return new MomentTablesForm; });
+  // The chain of results: the wall and the loads, the stability, the strip
+  // and the slab design; each page reads the step it names.
+  shell.registerForm("ostrelform5", "ostrelform4", [] { return new BlockLoadForm; });
+  shell.registerForm("ostrelform6", "ostrelform5", [] { return new StripForm; });
+  shell.registerForm("ostrelform8", "ostrelform6", [] { return new MomentTablesForm; });
   shell.registerForm("ostrelform3", suite::Sketch(QStringLiteral("截面位置示意图"),
                                                   QStringLiteral(":/pictures/ostrel_sections.svg"), QSize(952, 533)));
-  shell.registerForm("Form2", MakeSlabResultsForm);
-  shell.registerForm("Form1", MakeWallResultsForm);
+  shell.registerForm("Form2", "ostrelform6", MakeSlabResultsForm);
+  shell.registerForm("Form1", "ostrelform4", MakeWallResultsForm);
 }
 
 }  // namespace

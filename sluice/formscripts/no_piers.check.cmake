@@ -1,2 +1,1 @@
-include("${CMAKE_CURRENT_LIST_DIR}/parts/expect_file.cmake")
 expect_file(postrel2.dat "300,0\r\n950.75,.5\r\n")

@@ -85,6 +85,12 @@ class OstrelForms : public suite::testing::FormTest {
  protected:
   OstrelForms() : FormTest(ostrel::kProgram, [] { Globals() = ostrelmain{}; }) {}
 
+  // The program-wide values set by a test stand for those of a good run
+  // through the whole chain.
+  void KeepAsComputed() {
+    for (const char* step : {"ostrelform4", "ostrelform5", "ostrelform6"}) shell->keepResults(step);
+  }
+
   // ostrelform4 with the basic data of W1 and grade C25.
   suite::FormBase* TypeW1(const std::vector<Entry>& changes = {}) {
     suite::FormBase* f = Show("ostrelform4");
@@ -370,6 +376,55 @@ TEST_F(OstrelForms, AWallOrSlabAsThinAsItsCoverIsADivisionByZero) {
   ExpectNoInfNan(f6);
 }
 
+// No page shows results that are not the current calculation's, nor a
+// design or a check from them: none before the first compute, and after a
+// good run through every page, none of that run once a later step faults:
+// the basic data (L = 0), the stability (B = 0) or the strip (six
+// openings, beyond the moment tables). The wall's results, which the
+// faulted step does not reach, stay shown; a good run brings all back.
+TEST_F(OstrelForms, NoPageShowsTheResultsOfAnEarlierRunOrOfNone) {
+  const std::vector<suite::testing::FormButton> stability = {{"ostrelform5", "Command3"}};
+  ExpectPagesWithoutResults({}, stability);
+  // W1 through every page, which then close, so that the program-wide
+  // values hold a whole good run.
+  auto runW1 = [&](const std::vector<Entry>& changes) {
+    suite::FormBase* f6 = StripOfW1(changes);
+    EXPECT_FALSE(TakeMessage()) << LastMessage().toStdString();
+    Click(f6, "Command1");
+    Click(Open("ostrelform8"), "Command1");
+    EXPECT_EQ(Text(Open("Form2"), "Text5"), "12.75");
+    Click(Open("Form2"), "Command3");
+    EXPECT_EQ(Text(Open("Form1"), "Text24"), "12.75");
+    for (const char* page : {"Form1", "Form2", "ostrelform8", "ostrelform6"}) Close(page);
+  };
+  struct StepFault {
+    const char* step;
+    std::vector<Entry> basic;  // typed on ostrelform4
+    bool wallKept;             // the wall's results (Form1) stay
+  };
+  const StepFault faults[] = {{"ostrelform4", {{"Text13", "0"}, {"Text14", "0"}}, false},
+                              {"ostrelform5", {{"Text2", "0"}}, true},
+                              {"ostrelform6", {{"Text4", "6"}, {"Text5", "1"}}, true}};
+  for (const StepFault& s : faults) {
+    runW1({});
+    Click(TypeW1(s.basic), "Command3");
+    if (std::string(s.step) != "ostrelform4") {
+      ASSERT_FALSE(TakeMessage()) << s.step;
+      Fill(Open("ostrelform5"), kW1Blocks);
+      Click(Open("ostrelform5"), "Command3");
+    }
+    ASSERT_TRUE(TakeMessage()) << s.step;
+    ExpectPagesWithoutResults(s.step, stability);
+    if (s.wallKept) {
+      EXPECT_EQ(Text(Show("Form1"), "Text24"), "12.75") << s.step;
+      Close("Form1");
+    }
+    if (Open("ostrelform6")) Close("ostrelform6");
+    if (Open("ostrelform5")) Close("ostrelform5");
+  }
+  runW1({});
+}
+
 TEST_F(OstrelForms, CrackFormsRefuseBadBarsAndZeroBarsKeepNoResults) {
   suite::FormBase* f6 = StripOfW1();
   ASSERT_NE(f6, nullptr);
@@ -413,6 +468,7 @@ TEST_F(OstrelForms, CrackChecksOfTheWorkedSections) {
   ostrelmain& g = Globals();
   g.D = 1.0f, g.Ec = 28000, g.ftk = 1.78f, g.Es = 200000, g.SlabMkMax = 100, g.SlabMkMin = 0;
   g.WallThickness = 80, g.WallMomentK = 150;
+  KeepAsComputed();
   suite::FormBase* f2 = Show("Form2");
   EXPECT_EQ(Text(f2, "Text16"), "100");
   EXPECT_EQ(Text(f2, "Text9"), "0");
@@ -436,6 +492,7 @@ TEST_F(OstrelForms, MomentTablesShowTheSectionsOfTheOpenings) {
   ostrelmain& g = Globals();
   g.SlabMomentK[0][0] = -12.346f, g.SlabMomentK[0][1] = 0.004f, g.SlabMomentK[2][1] = 7.1f;
   g.SlabMomentD[0][1] = -0.005f;
+  KeepAsComputed();
   for (float n : {1.0f, 5.0f, 0.0f, 6.0f, 2.5f}) {
     g.n = n;
     suite::FormBase* f = Show("ostrelform8");

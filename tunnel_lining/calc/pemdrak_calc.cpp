@@ -56,6 +56,9 @@ LiningGeometry ComputeGeometry(const Module1& m) {
   g.ys = g.lambda * R;
   g.yb = static_cast<double>(suite::Narrow(d / 2 + H)) - g.ys;
   g.I = Cube(d) / 12;
+  // A lining without thickness has no stiffness: the flexibilities below
+  // divide by it, and the designs would go on to search on their infinities.
+  if (g.I == 0) throw suite::CalcFault(suite::FaultKind::DivisionByZero);
   g.EI = static_cast<double>(m.EcKpa) * g.I;
   g.beta0 = 1 / (g.I * static_cast<double>(m.kEff));
   g.hw = suite::Narrow(R * (n - 1));

@@ -119,7 +119,8 @@ void DesignLining(LiningCalculation& calc, float d, float fc);
 // Runs the analysis, the edge stresses and the design of all four cases from
 // the inputs. A negative k is refused (CalcFault) before anything is
 // computed: it is no rock property, and the method has no case for it.
-// Divisions by zero (d = 0, ...) are left to RunChecked.
+// A lining of no thickness (d = 0) is a division-by-zero fault before the
+// force method; other divisions by zero are left to RunChecked.
 LiningCalculation ComputeLining(const Module1& m);
 
 // Makes a completed calculation program-wide: the tables, the design values,

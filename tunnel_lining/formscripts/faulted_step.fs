@@ -18,7 +18,7 @@ click Form2.Command2
 expect-message "本次计算成果未保留"
 expect Form7.Text23 "85.22"
 click Form7.Command2
-expect-message "尚无有效的计算成果，请先完成计算。"
+expect-message "没有当前的计算成果"
 expect Form7.Text13 ""
 expect Form7.Text22 ""
 click Form7.Command3
@@ -33,7 +33,7 @@ click Form6.Command1
 expect Form7.Text23 ""
 expect Form7.Text29 ""
 click Form7.Command2
-expect-message "尚无有效的计算成果，请先完成计算。"
+expect-message "没有当前的计算成果"
 # A good calculation shows its results again.
 type Form2.Text4 "0.5"
 click Form2.Command2

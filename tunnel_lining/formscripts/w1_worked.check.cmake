@@ -1,7 +1,7 @@
 # The data file byte for byte, and the results file's lines that the worked
 # case gives.
 include("${CMAKE_CURRENT_LIST_DIR}/parts/results_file.cmake")
-expect_file_bytes(W1pemdrak.dat "5,5.5,2.5,0.5,96,32,0,0\r\n")
+expect_file(W1pemdrak.dat "5,5.5,2.5,0.5,96,32,0,0\r\n")
 expect_results_file(W1pemdrak.dat2
   "1: 0.2,9153.846"
   "2: 432.805287349688,155.167006534606,"

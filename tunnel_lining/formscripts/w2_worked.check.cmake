@@ -1,7 +1,7 @@
 # The data file byte for byte, and the results file's lines that the worked
 # case gives.
 include("${CMAKE_CURRENT_LIST_DIR}/parts/results_file.cmake")
-expect_file_bytes(W2pemdrak.dat "4,4.5,2,0.4,80,0,1000000,0.4\r\n")
+expect_file(W2pemdrak.dat "4,4.5,2,0.4,80,0,1000000,0.4\r\n")
 expect_results_file(W2pemdrak.dat2
   "1: 0.2,11000"
   "2: 224.399553835112,103.30808844208,50.3583522939361"

@@ -168,10 +168,11 @@ class ForceForm : public suite::FormBase {
     onClick("Command2", [this] { shell().show(QString::fromUtf8(page_.next)); });
   }
 
-  // Shows what the analysis left; computes nothing.
+  // Shows what the analysis left, where it is current; computes nothing.
   void load() override {
     for (const QString& dot : page_.dots)
       if (auto* l = findChild<QLabel*>(dot)) l->setText(QStringLiteral("·"));
+    if (!shell().resultsCurrent(this)) return;
     const Module1& g = Globals();
     suite::ShowResults(this, ForceBoxes(), ForceTableOf(g, page_.k, page_.level));
     if (page_.crossBar) suite::ShowResults(this, CrossBarBoxes(), CrossBarTableOf(g));

@@ -71,8 +71,10 @@ class Form5 : public suite::FormBase {
     onClick("Command4", [this] { transverse(); });
   }
 
-  // The lower table first (check water depth), then the upper.
+  // The lower table first (check water depth), then the upper; nothing
+  // where the beam's results are not current.
   void load() override {
+    if (!shell().resultsCurrent(this)) return;
     suite::ShowResults(this, Boxes(&Row::lower), LongitudinalTableOf(Globals(), kCheckDepth));
     suite::ShowResults(this, Boxes(&Row::upper), LongitudinalTableOf(Globals(), kDesignDepth));
   }

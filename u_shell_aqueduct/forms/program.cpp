@@ -36,18 +36,20 @@ suite::NotesFormSpec Notes() {
 
 void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form2", MakeForm2);
-  shell.registerForm("Form3", MakeForm3);
+  // The longitudinal beam (Form2), the transverse analysis (Form5's button)
+  // and the pages that show or design from it.
+  shell.registerForm("Form3", "Form5", MakeForm3);
   shell.registerForm("Form4", suite::Sketch(QStringLiteral("尺寸符号示意图"), QStringLiteral(":/pictures/tavolen.svg"),
                                             QSize(952, 533),
                                             {QStringLiteral("尺寸符号示意图"),
                                              {QStringLiteral("Command1"), QStringLiteral("打印尺寸符号示意图")},
                                              Qt::white}));
-  shell.registerForm("Form5", MakeForm5);
-  shell.registerForm("Form6", MakeForm6);
-  shell.registerForm("Form7", MakeForm7);
-  shell.registerForm("Form8", MakeForm8);
-  shell.registerForm("Form9", MakeForm9);
-  shell.registerForm("Form10", MakeForm10);
+  shell.registerForm("Form5", "Form2", MakeForm5);
+  shell.registerForm("Form6", "Form5", MakeForm6);
+  shell.registerForm("Form7", "Form5", MakeForm7);
+  shell.registerForm("Form8", "Form5", MakeForm8);
+  shell.registerForm("Form9", "Form5", MakeForm9);
+  shell.registerForm("Form10", "Form5", MakeForm10);
 }
 
 }  // namespace

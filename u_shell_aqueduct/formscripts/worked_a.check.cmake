@@ -1,6 +1,2 @@
 # The record of the worked case, byte for byte.
-file(READ "${WORK}/例题Atavolen.dat" record HEX)
-string(HEX "1.9,0.12,1,0.92,2.5,2.7,0.1,0.7,0.25,0.25,0.15,0.08,0.25,0.12,4,1.5,0.12,13.3,12.8,12,1.05,1.2\r\n" want)
-if(NOT record STREQUAL want)
-  message(FATAL_ERROR "例题Atavolen.dat does not hold the worked record")
-endif()
+expect_file(例题Atavolen.dat "1.9,0.12,1,0.92,2.5,2.7,0.1,0.7,0.25,0.25,0.15,0.08,0.25,0.12,4,1.5,0.12,13.3,12.8,12,1.05,1.2\r\n")

@@ -1,6 +1,2 @@
 # With the project-name box never edited, the record goes to "tavolen.dat".
-file(READ "${WORK}/tavolen.dat" record HEX)
-string(HEX "1.5,0.12,0.6,0.5,1.8,2,0.1,0.8,0.3,0.3,0.15,0.1,0.2,0.15,2,0.6,0.08,12,11.6,11,1.15,1.35\r\n" want)
-if(NOT record STREQUAL want)
-  message(FATAL_ERROR "tavolen.dat does not hold the worked record")
-endif()
+expect_file(tavolen.dat "1.5,0.12,0.6,0.5,1.8,2,0.1,0.8,0.3,0.3,0.15,0.1,0.2,0.15,2,0.6,0.08,12,11.6,11,1.15,1.35\r\n")

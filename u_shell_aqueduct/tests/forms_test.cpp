@@ -193,6 +193,40 @@ TEST_F(TavolenForms, TransverseFaultsAreReportedAndKeepNoResults) {
   }
 }
 
+// No page shows results that are not the current calculation's, nor
+// designs from them: none before the first compute, none of the earlier
+// run after the longitudinal compute or the transverse button faulted.
+TEST_F(TavolenForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
+  const std::vector<suite::testing::FormButton> transverse = {{"Form5", "Command4"}};
+  ExpectPagesWithoutResults({}, transverse);
+  struct StepFault {
+    const char* step;  // the form, and its button that faults
+    const char* button;
+    std::vector<Entry> fault;  // typed on Form2
+  };
+  // The transverse fault computes on Form2 first, then faults on Form5.
+  const StepFault faults[] = {{"Form2", "Command1", {{"Text15", "0"}}}, {"Form5", "Command4", {{"Text14", "0"}}}};
+  for (const StepFault& s : faults) {
+    Fill(form2, kCaseA);
+    ComputeWorked();
+    Click(Open("Form5"), "Command4");
+    ASSERT_FALSE(TakeMessage());
+    for (const char* page : {"Form3", "Form6", "Form7", "Form8", "Form9", "Form10", "Form5"}) {
+      if (!Open(page)) Show(page);
+      ASSERT_FALSE(TakeMessage()) << page;
+      Close(page);
+    }
+    Fill(form2, s.fault);
+    if (std::string(s.step) == "Form5") {
+      Click(form2, "Command1");
+      ASSERT_FALSE(TakeMessage());
+    }
+    Click(Open(s.step), s.button);
+    ASSERT_TRUE(TakeMessage()) << s.step;
+    ExpectPagesWithoutResults(s.step, transverse);
+  }
+}
+
 TEST_F(TavolenForms, ShellPagesComputeOnLoadAndAZeroForceKeepsNothing) {
   suite::FormBase* form5 = ComputeWorked();
   ASSERT_NE(form5, nullptr);

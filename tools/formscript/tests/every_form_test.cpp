@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QRadioButton>
@@ -27,12 +28,14 @@
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <memory>
 #include <string>
 
 #include "programs.h"
 #include "shell/box_table.h"
+#include "shell/crack_form.h"
 #include "shell/form.h"
 #include "shell/look.h"
 #include "shell/notes_form.h"
@@ -125,6 +128,24 @@ TEST(EveryForm, FitsA1366By768ScreenAndScrollsOnlyWhenItMust) {
   // The retaining wall's and the culvert's crack checks are wider than such
   // a screen, the trough's basic data taller.
   EXPECT_GE(narrowed + scrolling, 3);
+}
+
+// A message about a bar box of any crack check names the quantity, not only
+// the control: "外侧截面 受拉钢筋直径（Text2）".
+TEST(EveryForm, CrackChecksNameTheirBarBoxesByTheirQuantity) {
+  int forms = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    auto* crack = qobject_cast<suite::CrackForm*>(f);
+    if (!crack) return;
+    ++forms;
+    for (const QString& b : crack->barBoxes()) {
+      const QString label = f->boxLabel(b);
+      EXPECT_TRUE(label.contains(QStringLiteral("钢筋直径")) || label.contains(QStringLiteral("钢筋根数")))
+          << Where(p, name) << " " << label.toStdString();
+      EXPECT_TRUE(label.endsWith(QStringLiteral("（%1）").arg(b))) << Where(p, name) << " " << label.toStdString();
+    }
+  });
+  EXPECT_GE(forms, 20);
 }
 
 TEST(EveryForm, NeverLargerThanTheScreenItIsOn) {
@@ -523,6 +544,26 @@ TEST(Sketch, LabelAndPrintButtonWhereGiven) {
   full->button(QStringLiteral("Command1"))->click();
   EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("Full-print-1.pdf"))));
   EXPECT_FALSE(shell.takeMessageFlag());
+}
+
+// A message quotes names and typed texts as they are: a project name that
+// looks like markup shows its characters in the message box, never rendered
+// (a box text would otherwise decide the message's fonts, links or images).
+TEST(Messages, QuotedMarkupShowsAsTyped) {
+  suite::Shell shell(suite::Shell::Mode::Interactive);
+  const QString text = QStringLiteral("数据文件“<b>P</b><img src=x>drelmar.dat”不存在或无法读取");
+  ASSERT_TRUE(Qt::mightBeRichText(text));
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    seen = true;
+    EXPECT_EQ(box->text(), text);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    box->accept();
+  });
+  shell.message(text);
+  EXPECT_TRUE(seen);
 }
 
 TEST(Printing, WholeFormOnOnePageNeverLargerThanOnScreen) {

@@ -1,0 +1,110 @@
+// The texts of messages: what a file name or a typed text may hold never
+// reaches the message raw, and the system's reasons read in Chinese.
+#include "calc/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calc/record.h"
+
+using namespace suite;
+
+namespace {
+
+// Texts that would do harm shown raw: terminal escape sequences, a
+// right-to-left override that turns the rest of the line around, a bell, a
+// NUL that cuts a C string short, and a text of 1 MB.
+const std::vector<std::string>& HostileTexts() {
+  static const std::vector<std::string> texts = {
+      "P\x1B[2J\x1B]0;title\x07",
+      "P\u202Etad.llamer",
+      "P\a",
+      std::string("P\0Q", 3),
+      std::string(1 << 20, 'P') + "\x1B[0m",
+  };
+  return texts;
+}
+
+// What no message may hold raw: a control character (other than the line
+// breaks a message puts between its own sentences), DEL, or a character
+// that changes the direction of what follows.
+std::string RawControl(const std::string& message) {
+  for (size_t i = 0; i < message.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(message[i]);
+    if ((c < 0x20 && c != '\n') || c == 0x7F) return "byte " + std::to_string(c) + " at " + std::to_string(i);
+  }
+  for (const char* bidi : {"\u202A", "\u202B", "\u202C", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"})
+    if (message.find(bidi) != std::string::npos) return "a direction control";
+  return "";
+}
+
+// A message is a few lines however long the texts it quotes.
+constexpr size_t kMaxMessageBytes = 1024;
+
+}  // namespace
+
+// Every kind that quotes what came from outside the program: a typed text, a
+// project or file name, a text field. (A fault's name, a box's caption and
+// a count beyond a table are the program's own texts.)
+TEST(Messages, QuotedTextsNeverShowRaw) {
+  using Kind = std::function<std::string(const std::string&)>;
+  const std::vector<std::pair<const char*, Kind>> kinds = {
+      {"BadBox", [](const std::string& t) { return msg::BadBox("墙高 H (m)（Text1）", t); }},
+      {"UnsafeProjectName", [](const std::string& t) { return msg::UnsafeProjectName(t); }},
+      {"UnwritableText", [](const std::string& t) { return msg::UnwritableText(t); }},
+      {"FileMissing", [](const std::string& t) { return msg::BadFile(msg::FileMissing(t)); }},
+      {"FileUnreadable", [](const std::string& t) { return msg::BadFile(msg::FileUnreadable(t, ELOOP)); }},
+      {"NotADataFile", [](const std::string& t) { return msg::BadFile(msg::NotADataFile(t, msg::FileType::Pipe)); }},
+      {"FileTooLarge", [](const std::string& t) { return msg::BadFile(msg::FileTooLarge(t, kMaxRecordFileBytes)); }},
+      {"FileShort", [](const std::string& t) { return msg::BadFile(msg::FileShort(t, 17, 3)); }},
+      {"WriteProtected", [](const std::string& t) { return msg::UnwritableFile(msg::WriteProtected(t)); }},
+      {"DanglingLink", [](const std::string& t) { return msg::UnwritableFile(msg::DanglingLink(t)); }},
+      {"WriteFailed",
+       [](const std::string& t) { return msg::UnwritableFile(msg::WriteFailed(t, msg::WriteStep::Write, ENOSPC)); }},
+      {"ForeignLink", [](const std::string& t) { return msg::UnwritableFile(msg::ForeignLink(t, t)); }},
+      {"ForeignLink on the way",
+       [](const std::string& t) { return msg::BadFile(msg::ForeignLink(t + "drelmar.dat", "/tmp/" + t)); }},
+      {"ResultsFileUnwritable",
+       [](const std::string& t) { return msg::ResultsFileUnwritable(msg::WriteFailed(t, msg::WriteStep::Open, EIO)); }},
+  };
+  for (const auto& [name, kind] : kinds)
+    for (const std::string& text : HostileTexts()) {
+      const std::string shown = kind(text);
+      const std::string where = std::string(name) + " of a text of " + std::to_string(text.size()) + " bytes";
+      EXPECT_EQ(RawControl(shown), "") << where << ": " << shown.substr(0, 200);
+      EXPECT_LE(shown.size(), kMaxMessageBytes) << where;
+      // The quoted text is still recognisable: it starts as typed.
+      EXPECT_NE(shown.find("“P"), std::string::npos) << where << ": " << shown.substr(0, 200);
+    }
+}
+
+TEST(Messages, CommonSystemReasonsReadInChinese) {
+  struct Case {
+    int err;
+    const char* says;
+  };
+  for (const Case& c : std::vector<Case>{{ENOSPC, "磁盘已满"},
+                                         {EDQUOT, "磁盘配额"},
+                                         {EROFS, "只读"},
+                                         {EACCES, "没有权限"},
+                                         {EPERM, "没有权限"},
+                                         {ENAMETOOLONG, "文件名太长"},
+                                         {ELOOP, "链接循环"},
+                                         {EISDIR, "文件夹"}}) {
+    const std::string reason = msg::SystemError(c.err);
+    EXPECT_NE(reason.find(c.says), std::string::npos) << c.err << ": " << reason;
+    for (char ch : reason) EXPECT_FALSE(std::isalpha(static_cast<unsigned char>(ch))) << c.err << ": " << reason;
+    // The reason a write failed, in the message that names the file.
+    const std::string written = msg::WriteFailed("P.dat", msg::WriteStep::Write, c.err);
+    EXPECT_EQ(written.find(std::strerror(c.err)), std::string::npos) << written;
+    EXPECT_NE(written.find(reason), std::string::npos) << written;
+  }
+  // The rest keep the system's own text.
+  for (int err : {EIO, EBUSY, ETXTBSY}) EXPECT_EQ(msg::SystemError(err), std::strerror(err)) << err;
+}

@@ -1,0 +1,1 @@
+file(MAKE_DIRECTORY "${WORK}/W1pemdrak.dat2")
