@@ -28,6 +28,14 @@ std::string BeyondTable(const std::string& what) {
   return "输入数据超出程序的计算范围（" + what + "），请检查输入数据。本次计算成果未保留。";
 }
 
+std::string NoResultsOf(const std::string& asked, const std::string& held) {
+  return "没有" + asked + "的计算成果（只有" + held + "）";
+}
+
+std::string NotNegative(const std::string& quantity, const std::string& instead) {
+  return quantity + " 不能为负数（" + instead + "）";
+}
+
 std::string NoZero(const std::string& where, const std::string& quantity) { return where + "无" + quantity + "零点"; }
 
 std::string ComputeFirst() { return "没有当前的计算成果（前面的计算未进行或出错），请先完成前面的计算。"; }

@@ -33,6 +33,13 @@ std::string ArithmeticFault(const std::string& fault);
 // of openings): none of the results is kept.
 std::string BeyondTable(const std::string& what);
 
+// Details of a BeyondTable fault, which name the program's quantity:
+// results asked for that the calculation holds none of ("第 5 种情况", of
+// "第 1 至 4 种情况"), and a value that may not be negative, with what to
+// give instead.
+std::string NoResultsOf(const std::string& asked, const std::string& held);
+std::string NotNegative(const std::string& quantity, const std::string& instead);
+
 // A quantity whose zero the computation seeks and that has none where it
 // is sought: `where` and `quantity` name them ("墙内", "剪力": the wall's
 // shear, whose zero gives the wall's largest span moment).

@@ -68,9 +68,14 @@ struct ResultBox {
   QString box;
   std::function<std::string(const R&)> text;
 
-  ResultBox(QString b, std::function<double(const R&)> value, int digits, Rounding how = Rounding::HalvesUp)
-      : box(std::move(b)),
-        text([value = std::move(value), digits, how](const R& r) { return ResultText(value(r), digits, how); }) {}
+  // The value by its digits and rule; a value that may be missing (a
+  // section that was not designed) leaves its box empty.
+  ResultBox(QString b, std::function<std::optional<double>(const R&)> value, int digits,
+            Rounding how = Rounding::HalvesUp)
+      : box(std::move(b)), text([value = std::move(value), digits, how](const R& r) {
+          const std::optional<double> v = value(r);
+          return v ? ResultText(*v, digits, how) : std::string();
+        }) {}
   // A text by a rule of its own (a row that may be left empty).
   ResultBox(QString b, std::function<std::string(const R&)> t) : box(std::move(b)), text(std::move(t)) {}
 };
@@ -95,18 +100,21 @@ void EmptyResults(FormBase* form, const std::vector<ResultBox<R>>& boxes) {
 // shown: the form that shows the results, where another form does. A form
 // that computes from the results of another (its source) computes only while
 // those are current (Shell::resultsCurrent): else the compute-first message,
-// and nothing changes.
+// and nothing changes. `writeResults` (may be empty) writes a file of the
+// computed values (a results file) once the computation has run without
+// fault and before anything is kept: a file that cannot be written
+// (RecordError) is reported and keeps nothing, as a fault does.
 template <class M, class R>
 void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<bool(const M&)>& guard,
                     const std::function<R(M&)>& compute, const std::vector<ResultBox<R>>& results,
-                    const std::function<void()>& then = {}) {
+                    const std::function<void()>& then = {}, const std::function<void(const M&)>& writeResults = {}) {
   if (!form->shell().requireResults(form)) return;
   const M before = values;
   values = m;
   M work = m;
   std::optional<R> r;
   std::vector<std::string> texts;
-  switch (form->shell().run(
+  Shell::Outcome outcome = form->shell().run(
       [&] {
         if (guard && !guard(work)) return;
         r = compute(work);
@@ -114,7 +122,12 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
         // to round is a fault, never an "inf" in a box.
         for (const ResultBox<R>& b : results) texts.push_back(b.text(*r));
       },
-      form)) {
+      form);
+  // Written only from values that passed the check: a computation that
+  // faults leaves the earlier file as it was.
+  if (outcome == Shell::Outcome::Done && r && writeResults)
+    outcome = form->shell().run([&] { writeResults(work); }, form);
+  switch (outcome) {
     case Shell::Outcome::Done:
       break;
     case Shell::Outcome::BadBox:
@@ -147,6 +160,9 @@ struct ComputePress {
   std::function<void()> then = {};  // after a good computation; empty: nothing
   // Values set from the saved inputs whatever the guard decides; empty: none.
   std::function<void(M&)> stored = {};
+  // A file of the results, written from the computed values before they are
+  // kept (ComputeAndShow); empty: none.
+  std::function<void(const M&)> writeResults = {};
 };
 
 // The part of the values a press's boxes fill.
@@ -165,7 +181,7 @@ void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
   if (!ConvertBoxes(form, *p.inputs, inputs)) return;
   if (!p.stem.empty() && !form->shell().writeRecord(p.stem, Record(*p.inputs, inputs), form)) return;
   if (p.stored) p.stored(m);
-  ComputeAndShow(form, values, m, p.guard, p.compute, p.results, p.then);
+  ComputeAndShow(form, values, m, p.guard, p.compute, p.results, p.then, p.writeResults);
 }
 
 // A basic-data form's load step: unless a new project was chosen, the data

@@ -94,6 +94,10 @@ class Shell : public QObject {
   // message naming the file and returns nothing / false.
   std::optional<std::vector<RawField>> readRecord(const std::string& stem, size_t count, QWidget* parent);
   bool writeRecord(const std::string& stem, const std::vector<Field>& fields, QWidget* parent);
+  // Runs `read`, a read of a file of a program's own layout (a results
+  // file): a file it cannot read (RecordError) is reported as readRecord
+  // reports one; false then.
+  bool readFile(const std::function<void()>& read, QWidget* parent);
 
   // Runs a computation with arithmetic-fault detection. A fault, or a text
   // held from a box that is not a number where the computation converts it
