@@ -172,7 +172,7 @@ void CrackForm::buildSideBySide() {
     const int c = static_cast<int>(g) * perSection;
     lower->label(0, c, s.heading, 1, perSection);
     std::vector<std::vector<QString>> headings = {
-        {QStringLiteral("受拉钢筋应力"), QStringLiteral("σsk"), QStringLiteral("(MPa)")},
+        {QStringLiteral("受拉钢筋应力"), QStringLiteral("σ{_sk}  "), QStringLiteral("(MPa)")},
         {QStringLiteral("截面边缘计算拉应力"), QStringLiteral("σ"), QStringLiteral("(MPa)")},
         {QStringLiteral("计算最大裂缝宽度"), QStringLiteral("ω"), QStringLiteral("(mm)")}};
     if (ownLimit)
@@ -246,7 +246,7 @@ void CrackForm::buildRowEach() {
   lower->label(1, c0 + 1, QStringLiteral("根数"));
   std::vector<std::pair<QString, std::vector<QString>>> headings = {
       {QStringLiteral("弯  矩\n标准值"), {QStringLiteral("(kN.m)")}},
-      {QStringLiteral("受拉钢筋应力"), {QStringLiteral("σsk"), QStringLiteral("(MPa)")}},
+      {QStringLiteral("受拉钢筋应力"), {QStringLiteral("σ{_sk}  "), QStringLiteral("(MPa)")}},
       {QStringLiteral("截面边缘计算拉应力"), {QStringLiteral("σ"), QStringLiteral("(MPa)")}},
       {QStringLiteral("混凝土拉应力限制值"), {QStringLiteral("[σ]"), QStringLiteral("(MPa)")}},
       {QStringLiteral("计算最大裂缝宽度"), {QStringLiteral("ω"), QStringLiteral("(mm)")}}};

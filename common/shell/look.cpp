@@ -383,7 +383,11 @@ class LinedTable::Lines : public QWidget {
     }
     p.setPen(QPen(Qt::black, 2));
     if (headerBottom >= 0 && table_->headerRows() > 0) p.drawLine(all.left(), headerBottom, all.right(), headerBottom);
-    p.drawRect(all.adjusted(1, 1, -1, -1));
+    // The frame: two pixels inside the outer edge of the cells on all four
+    // sides. A rectangle of integers is stroked one pixel beyond its right
+    // and bottom, which would leave half of those sides outside the table.
+    const QRectF frame(all.left(), all.top(), all.width() - 1, all.height() - 1);
+    p.drawRect(frame.adjusted(1, 1, -1, -1));
   }
 
  private:

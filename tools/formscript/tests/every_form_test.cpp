@@ -149,6 +149,29 @@ TEST(EveryForm, CrackChecksNameTheirBarBoxesByTheirQuantity) {
   EXPECT_GE(forms, 20);
 }
 
+// Every crack table writes the steel stress σsk as σ with a small "sk" below
+// its line, never as the plain letters.
+TEST(EveryForm, CrackTablesWriteTheSteelStressWithItsSubscript) {
+  int forms = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    if (!qobject_cast<suite::CrackForm*>(f)) return;
+    ++forms;
+    int subscripted = 0;
+    for (QLabel* l : f->findChildren<QLabel*>()) {
+      EXPECT_FALSE(l->text().contains(QStringLiteral("σsk"))) << Where(p, name);
+      if (l->text().trimmed() != QStringLiteral("σ")) continue;
+      for (QLabel* mark : l->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (mark->text() == QStringLiteral("sk")) {
+          ++subscripted;
+          EXPECT_LT(mark->font().pointSizeF(), l->font().pointSizeF()) << Where(p, name);
+          EXPECT_GT(mark->geometry().center().y(), l->contentsRect().center().y()) << Where(p, name);
+        }
+    }
+    EXPECT_GE(subscripted, 1) << Where(p, name);
+  });
+  EXPECT_GE(forms, 20);
+}
+
 TEST(EveryForm, NeverLargerThanTheScreenItIsOn) {
   QScreen* small = Screen("small");
   QScreen* large = Screen("large");
@@ -407,6 +430,34 @@ TEST(LinedTable, RulesFollowTheCellsBesideWrappedHeadings) {
   for (int x = cell.right() - 3; x <= cell.right() + 3 && x < image.width(); ++x)
     if (qGray(image.pixel(x, y)) < 80) ++dark;
   EXPECT_GT(dark, 0);
+}
+
+// The frame is as thick on every side: two dark pixels at the top, left,
+// right and bottom edges, counted across the middle of each side.
+TEST(LinedTable, TheFrameIsAsThickOnEverySide) {
+  QWidget window;
+  auto* lay = new QVBoxLayout(&window);
+  auto* table = new suite::LinedTable(&window, 1);
+  table->label(0, 0, QStringLiteral("弯  矩"));
+  table->label(0, 1, QStringLiteral("受拉钢筋"));
+  table->box(1, 0, QStringLiteral("Text1"));
+  table->box(1, 1, QStringLiteral("Text2"));
+  lay->addWidget(table);
+  window.show();
+  QCoreApplication::processEvents();
+  const QImage image = table->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 80; };
+  // Dark pixels in a row from an edge inwards, up to the first light one.
+  auto run = [&](QPoint from, QPoint step) {
+    int n = 0;
+    for (QPoint p = from; image.rect().contains(p) && dark(p.x(), p.y()); p += step) ++n;
+    return n;
+  };
+  const int midX = image.width() / 4, midY = image.height() * 3 / 4;
+  EXPECT_EQ(run({midX, 0}, {0, 1}), 2) << "top";
+  EXPECT_EQ(run({0, midY}, {1, 0}), 2) << "left";
+  EXPECT_EQ(run({image.width() - 1, midY}, {-1, 0}), 2) << "right";
+  EXPECT_EQ(run({midX, image.height() - 1}, {0, -1}), 2) << "bottom";
 }
 
 // A table of boxes under its headings; a widget of the form's own in a
