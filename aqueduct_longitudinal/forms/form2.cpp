@@ -55,8 +55,7 @@ const suite::BoxTable<Module1>& TroughSpanInputs() { return kInputs; }
 Form2::Form2() : suite::FormBase(QStringLiteral("基本资料及内力计算成果")) {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
-  const QString m = QStringLiteral(" (m)");
-  body()->addWidget(suite::MakeInputGrid(this, kInputs, 3));
+  body()->addWidget(suite::MakeInputRows(this, kInputs, 3));
 
   auto* grade = new QHBoxLayout;
   grade->addWidget(suite::MakeOptionRow(this, QStringLiteral("混凝土强度等级"),

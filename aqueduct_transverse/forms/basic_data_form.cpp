@@ -13,29 +13,30 @@ namespace lustrane {
 namespace {
 
 // In conversion order; the record holds t4 before a, the form a before t4.
+// The table's rows: H, B; h, t1, t2; a, t4, q.
 const suite::BoxTable<NoBarRoad> kNoBarInputs = {
-    {"Text1", &NoBarRoad::NetHeight, "槽身净高(底板顶面至侧墙顶)", "H  (m)", 0},
-    {"Text2", &NoBarRoad::NetWidth, "槽身净宽", "B  (m)", 1},
-    {"Text3", &NoBarRoad::DesignDepth, "设计水深", "h  (m)", 2},
-    {"Text4", &NoBarRoad::WallBottomThickness, "侧墙底宽", "t{_1}   (m)", 3},
-    {"Text5", &NoBarRoad::FloorThickness, "槽底板厚", "t{_2}  (m)", 4},
-    {"Text27", &NoBarRoad::CantileverLength, "墙顶悬臂板长", "a  (m)", 6},
-    {"Text28", &NoBarRoad::CantileverThickness, "悬臂板平均厚", "t{_4}  (m)", 5},
-    {"Text29", &NoBarRoad::CrowdLoad, "人群荷载", "q  (kN/m{^2} )", 7},
+    {"Text1", &NoBarRoad::NetHeight, "槽身净高(底板顶面至侧墙顶)", "H  (m)", 0, 0},
+    {"Text2", &NoBarRoad::NetWidth, "槽身净宽", "B  (m)", 1, 1},
+    {"Text3", &NoBarRoad::DesignDepth, "设计水深", "h  (m)", 2, 3},
+    {"Text4", &NoBarRoad::WallBottomThickness, "侧墙底宽", "t{_1}   (m)", 3, 4},
+    {"Text5", &NoBarRoad::FloorThickness, "槽底板厚", "t{_2}  (m)", 4, 5},
+    {"Text27", &NoBarRoad::CantileverLength, "墙顶悬臂板长", "a  (m)", 6, 6},
+    {"Text28", &NoBarRoad::CantileverThickness, "悬臂板平均厚", "t{_4}  (m)", 5, 7},
+    {"Text29", &NoBarRoad::CrowdLoad, "人群荷载", "q  (kN/m{^2} )", 7, 8},
     {"Text8", &NoBarRoad::KBasic, "荷载基本组合安全系数", "K", 8, -1, false},
     {"Text11", &NoBarRoad::KAccidental, "荷载偶然组合安全系数", "K", 9, -1, false},
 };
 
-// In conversion order (S before d); the grid reads H, B, h, t1, t, t2, d, S.
+// In conversion order (S before d); the table's rows: H, B; h, t1, t; t2, d, S.
 const suite::BoxTable<BarRoad> kBarInputs = {
-    {"Text1", &BarRoad::NetHeight, "槽身净高(底板顶面至侧墙顶)", "H  (m)", 0},
-    {"Text2", &BarRoad::NetWidth, "槽身净宽", "B  (m)", 1},
-    {"Text3", &BarRoad::DesignDepth, "设计水深", "h  (m)", 2},
-    {"Text4", &BarRoad::WallBottomThickness, "侧墙墙底厚", "t{_1}   (m)", 3},
-    {"Text5", &BarRoad::WallMeanThickness, "侧墙平均厚", "t  (m)", 4},
-    {"Text27", &BarRoad::FloorThickness, "槽底板厚", "t{_2}  (m)", 5},
-    {"Text29", &BarRoad::BarSpacing, "横杆间距", "S  (m)", 6, 7},
-    {"Text28", &BarRoad::BarThickness, "横杆厚", "d  (m)", 7, 6},
+    {"Text1", &BarRoad::NetHeight, "槽身净高(底板顶面至侧墙顶)", "H  (m)", 0, 0},
+    {"Text2", &BarRoad::NetWidth, "槽身净宽", "B  (m)", 1, 1},
+    {"Text3", &BarRoad::DesignDepth, "设计水深", "h  (m)", 2, 3},
+    {"Text4", &BarRoad::WallBottomThickness, "侧墙墙底厚", "t{_1}   (m)", 3, 4},
+    {"Text5", &BarRoad::WallMeanThickness, "侧墙平均厚", "t  (m)", 4, 5},
+    {"Text27", &BarRoad::FloorThickness, "槽底板厚", "t{_2}  (m)", 5, 6},
+    {"Text29", &BarRoad::BarSpacing, "横杆间距", "S  (m)", 6, 8},
+    {"Text28", &BarRoad::BarThickness, "横杆厚", "d  (m)", 7, 7},
     {"Text8", &BarRoad::KBasic, "荷载基本组合安全系数", "K", 8, -1, false},
     {"Text11", &BarRoad::KAccidental, "荷载偶然组合安全系数", "K", 9, -1, false},
 };
@@ -126,12 +127,12 @@ BasicDataForm::BasicDataForm(Road road)
                                        {{"Option1", "C20"}, {"Option2", "C25"}, {"Option3", "C30"}}));
   kRow->addSpacing(16);
   if (road == Road::NoBar) {
-    body()->addWidget(suite::MakeInputGrid(this, kNoBarInputs, 4));
+    body()->addWidget(suite::MakeInputRows(this, kNoBarInputs, 3));
     suite::MakeCaptionedBox(this, kRow, suite::BoxOf(kNoBarInputs, "Text8"));
     kRow->addSpacing(16);
     suite::MakeCaptionedBox(this, kRow, suite::BoxOf(kNoBarInputs, "Text11"));
   } else {
-    body()->addWidget(suite::MakeInputGrid(this, kBarInputs, 4));
+    body()->addWidget(suite::MakeInputRows(this, kBarInputs, 3));
     suite::MakeCaptionedBox(this, kRow, suite::BoxOf(kBarInputs, "Text8"));
     kRow->addSpacing(16);
     suite::MakeCaptionedBox(this, kRow, suite::BoxOf(kBarInputs, "Text11"));

@@ -39,7 +39,8 @@ QSize FormBase::Room(const QScreen* screen) {
   // What the title bar and the borders take; the window system tells only
   // once the window is shown, so a generous allowance is taken.
   const QMargins frame(4, 24, 4, 4);
-  QSize screenSize(1366, 768);
+  // A laptop's 1366 x 768 screen with a taskbar of 40 pixels.
+  QSize screenSize(1366, 728);
   if (screen) screenSize = screenSize.boundedTo(screen->availableGeometry().size());
   return screenSize.shrunkBy(frame);
 }

@@ -61,9 +61,9 @@ class FormBase : public QWidget {
   // out of view: what is printed.
   QWidget* page() const { return page_; }
 
-  // The room for a form on a screen: what a window on a 1366 x 768 screen
-  // holds inside its title bar and borders (1358 x 740), and never more
-  // than the screen's free area holds.
+  // The room for a form on a screen: what a window on a laptop's 1366 x 768
+  // screen less a taskbar (1366 x 728) holds inside its title bar and
+  // borders (1358 x 700), and never more than the screen's free area holds.
   static QSize Room(const QScreen* screen);
   // Sizes the window: a form that fits `room` keeps its laid-out size; a
   // larger one scrolls inside a window of at most `room`. May be called

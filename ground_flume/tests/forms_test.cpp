@@ -295,7 +295,7 @@ TEST_F(PravikForms, LabelsKeepTheirTextsAndCarryTheirSmallFigures) {
       {"Form4",
        {"截面厚度", "D", "(cm)", "弯  矩\n标准值", "(kN.m)", "受拉钢筋", "直径", "根数", "受拉钢筋应力",
         "截面边缘计算拉应力", "砼拉应力限制值", "计算最大裂缝宽度", "(MPa)", "(mm)"},
-       {{"D", "1"}, {"D", "2"}}},
+       {{"D", "1"}, {"D", "2"}, {"σ  ", "sk"}, {"σ  ", "sk"}}},
   };
   for (const Case& c : cases) {
     suite::FormBase* f = c.form == std::string("Form1") ? Open("Form1") : Show(c.form);

@@ -126,23 +126,15 @@ class ForceForm : public suite::FormBase {
  public:
   explicit ForceForm(const Page& page) : suite::FormBase(QString::fromUtf8(page.caption)), page_(page) {
     using suite::LabelStyle;
-    // Title and table heading on one line, so that Form3's two tables fit
-    // the screen with their notes and buttons.
-    auto* head = new QHBoxLayout;
-    head->addStretch();
-    head->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.title), LabelStyle::Title, "Label1"));
-    head->addSpacing(24);
-    head->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.heading), LabelStyle::TableTitle, "Label23"), 0,
-                    Qt::AlignBottom);
-    head->addStretch();
-    body()->addLayout(head);
+    body()->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.title), LabelStyle::Title, "Label1"), 0,
+                      Qt::AlignHCenter);
+    body()->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.heading), LabelStyle::TableTitle, "Label23"));
     body()->addWidget(ForceTableOn(this, page.dots[0]));
     const QString forceNote = QStringLiteral("注：弯矩符号以使外侧受拉为正；轴力符号以压力为正。");
     QString lastNote = forceNote;
     if (page.crossBar) {
       body()->addWidget(suite::MakeLabel(this, forceNote));
-      body()->addWidget(suite::MakeLabel(this, QStringLiteral("横杆内力及钢筋计算成果"), LabelStyle::TableTitle), 0,
-                        Qt::AlignHCenter);
+      body()->addWidget(suite::MakeLabel(this, QStringLiteral("横杆内力及钢筋计算成果"), LabelStyle::TableTitle));
       body()->addWidget(CrossBarTableOn(this, page.dots));
       lastNote = QStringLiteral("注：弯矩符号以使上缘受拉为正；轴力符号以拉力为正。");
     }

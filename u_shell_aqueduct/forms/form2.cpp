@@ -56,8 +56,7 @@ class Form2 : public suite::FormBase {
  public:
   Form2() : suite::FormBase(QStringLiteral("基本资料")) {
     using suite::LabelStyle;
-    body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle), 0,
-                      Qt::AlignHCenter);
+    body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
     body()->addWidget(suite::MakeInputRows(this, kInputs, 2));
     body()->addWidget(suite::MakeOptionRow(
         this, QStringLiteral("混 凝 土 强 度 等 级"),

@@ -64,11 +64,9 @@ class Form5 : public suite::FormBase {
  public:
   Form5() : suite::FormBase(QStringLiteral("纵向内力及钢筋计算成果")) {
     using suite::LabelStyle;
-    body()->addWidget(suite::MakeLabel(this, QStringLiteral("槽身纵向设计水深计算成果表"), LabelStyle::TableTitle), 0,
-                      Qt::AlignHCenter);
+    body()->addWidget(suite::MakeLabel(this, QStringLiteral("槽身纵向设计水深计算成果表"), LabelStyle::TableTitle));
     body()->addWidget(ResultTable(this, &Row::upper));
-    body()->addWidget(suite::MakeLabel(this, QStringLiteral("槽身纵向校核水深计算成果表"), LabelStyle::TableTitle), 0,
-                      Qt::AlignHCenter);
+    body()->addWidget(suite::MakeLabel(this, QStringLiteral("槽身纵向校核水深计算成果表"), LabelStyle::TableTitle));
     body()->addWidget(ResultTable(this, &Row::lower));
     body()->addWidget(suite::MakeButtonRow(this, {{"Command1", "打印纵向计算成果"}, {"Command4", "显示横向计算成果"}}));
     onClick("Command1", [this] { shell().print(this); });

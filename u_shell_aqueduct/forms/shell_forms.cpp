@@ -70,8 +70,7 @@ class ShellForm : public suite::FormBase {
     using suite::LabelStyle;
     const QString depth = QString::fromUtf8(page.depth);
     body()->addWidget(
-        suite::MakeLabel(this, QStringLiteral("横向各截面承载力计算成果表（%1） ").arg(depth), LabelStyle::TableTitle),
-        0, Qt::AlignHCenter);
+        suite::MakeLabel(this, QStringLiteral("横向各截面承载力计算成果表（%1） ").arg(depth), LabelStyle::TableTitle));
     body()->addWidget(SectionTable(this,
                                    {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")},
                                     {QStringLiteral("轴向力\n设计值"), QStringLiteral("(kN)")},
@@ -80,8 +79,7 @@ class ShellForm : public suite::FormBase {
                                    0),
                       0, Qt::AlignHCenter);
     body()->addWidget(
-        suite::MakeLabel(this, QStringLiteral("横向各截面抗裂计算成果表（%1）").arg(depth), LabelStyle::TableTitle), 0,
-        Qt::AlignHCenter);
+        suite::MakeLabel(this, QStringLiteral("横向各截面抗裂计算成果表（%1）").arg(depth), LabelStyle::TableTitle));
     body()->addWidget(
         SectionTable(this,
                      {{QStringLiteral("弯  矩\n标准值"), QStringLiteral("(kN.m)")},

@@ -1,8 +1,9 @@
 // Checks that hold for every form of every program: the window fits a
-// 1366 x 768 screen (a larger form scrolls inside it) and never exceeds the
-// screen it is on; every option and check box shows its indicator, made or
-// not, against the ground it sits on; a print places the whole form on one
-// page. Runs offscreen on two screens, a large one and a small one.
+// laptop's 1366 x 768 screen less a taskbar without scrolling, and never
+// exceeds the screen it is on (on a smaller one a larger form scrolls);
+// every option and check box shows its indicator, made or not, against the
+// ground it sits on; a print places the whole form on one page. Runs
+// offscreen on two screens, a large one and a small one.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -93,42 +94,36 @@ void ExpectNothingCramped(FormBase* f, const std::string& where) {
     EXPECT_GE(b->width(), b->minimumWidth()) << where << " " << b->objectName().toStdString();
 }
 
-TEST(EveryForm, FitsA1366By768ScreenAndScrollsOnlyWhenItMust) {
+TEST(EveryForm, FitsALaptopScreenWithATaskbarWithoutScrolling) {
   ASSERT_EQ(QGuiApplication::primaryScreen(), Screen("large"));
   const QSize room = FormBase::Room(Screen("large"));
-  int narrowed = 0, scrolling = 0;
+  ASSERT_EQ(room, QSize(1358, 700));
+  int narrowed = 0;
   ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
     const QSize whole = f->page()->sizeHint();
     const QSize least = f->page()->minimumSizeHint();
     const QSize window = f->frameGeometry().size();
     EXPECT_LE(window.width(), 1366) << Where(p, name);
-    EXPECT_LE(window.height(), 768) << Where(p, name);
-    EXPECT_LE(f->height(), 740) << Where(p, name);
+    EXPECT_LE(window.height(), 728) << Where(p, name);
+    EXPECT_LE(f->width(), room.width()) << Where(p, name);
+    EXPECT_LE(f->height(), room.height()) << Where(p, name);
+    // No form scrolls: each shows whole, its height as laid out.
+    EXPECT_FALSE(f->scrolls()) << Where(p, name) << " needs " << whole.width() << " x " << whole.height();
+    EXPECT_LE(whole.height(), room.height()) << Where(p, name);
     if (whole.width() <= room.width() && whole.height() <= room.height()) {
       // A form that fits keeps its size as laid out.
-      EXPECT_FALSE(f->scrolls()) << Where(p, name);
       EXPECT_EQ(f->size(), whole) << Where(p, name);
-    } else if (least.width() <= room.width() && least.height() <= room.height()) {
-      // One that can be laid out within the room without cramping is.
+    } else {
+      // One a little wider is laid out narrower, nothing cramped.
       ++narrowed;
-      EXPECT_FALSE(f->scrolls()) << Where(p, name);
+      EXPECT_LE(least.width(), room.width()) << Where(p, name);
       EXPECT_EQ(f->size(), whole.boundedTo(room).expandedTo(least)) << Where(p, name);
       ExpectNothingCramped(f, Where(p, name));
-    } else {
-      // The whole form is on the page that scrolls, at its full size.
-      ++scrolling;
-      EXPECT_TRUE(f->scrolls()) << Where(p, name);
-      auto* area = f->findChild<QScrollArea*>();
-      ASSERT_NE(area, nullptr) << Where(p, name);
-      EXPECT_EQ(area->widget(), f->page()) << Where(p, name);
-      EXPECT_EQ(f->page()->size(), whole) << Where(p, name);
-      EXPECT_TRUE(area->horizontalScrollBar()->maximum() > 0 || area->verticalScrollBar()->maximum() > 0)
-          << Where(p, name);
     }
   });
-  // The retaining wall's and the culvert's crack checks are wider than such
-  // a screen, the trough's basic data taller.
-  EXPECT_GE(narrowed + scrolling, 3);
+  // The retaining wall's and the culvert's crack checks would be wider than
+  // such a screen.
+  EXPECT_GE(narrowed, 2);
 }
 
 // A message about a bar box of any crack check names the quantity, not only
@@ -178,8 +173,8 @@ TEST(EveryForm, NeverLargerThanTheScreenItIsOn) {
   ASSERT_NE(small, nullptr);
   const QSize smallRoom = FormBase::Room(small);
   EXPECT_EQ(smallRoom, QSize(800 - 8, 600 - 28));
-  EXPECT_EQ(FormBase::Room(large), QSize(1366 - 8, 768 - 28));
-  EXPECT_EQ(FormBase::Room(nullptr), QSize(1366 - 8, 768 - 28));
+  EXPECT_EQ(FormBase::Room(large), QSize(1366 - 8, 728 - 28));
+  EXPECT_EQ(FormBase::Room(nullptr), QSize(1366 - 8, 728 - 28));
   ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
     const QSize onWide = f->size();
     const bool scrolledOnWide = f->scrolls();
