@@ -162,20 +162,17 @@ SlabDesign FloorSlabDesign(ostrelmain& m);
 
 // ---- Crack checks (Form2, Form1) --------------------------------------------------
 
-// Bars typed for a section: diameter (cm) and number per metre.
-struct Bars {
-  double d = 0, n = 0;
-};
-
 // Both slab layers at h = 100*D: the top with |SlabMkMin|, the bottom with
-// SlabMkMax. Both are computed before either is shown.
+// SlabMkMax, each with the bars typed on its row (diameter in cm and number
+// per metre, read as 8-byte numbers). Both are computed before either is
+// shown.
 struct SlabCracks {
   suite::FlexureCracking top, bottom;
 };
-SlabCracks CheckFloorSlabCracks(const ostrelmain& m, const Bars& top, const Bars& bottom);
+SlabCracks CheckFloorSlabCracks(const ostrelmain& m, const suite::TypedBars& top, const suite::TypedBars& bottom);
 
 // The wall-bottom section at WallThickness with WallMomentK.
-suite::FlexureCracking CheckWallCracks(const ostrelmain& m, const Bars& bars);
+suite::FlexureCracking CheckWallCracks(const ostrelmain& m, const suite::TypedBars& bars);
 
 // ---- Moment tables (ostrelform8) ----------------------------------------------------
 

@@ -123,7 +123,7 @@ SlabDesign FloorSlabDesign(ostrelmain& m) {
 
 namespace {
 
-suite::FlexureCracking CheckSection(const ostrelmain& m, float h, float Mk, const Bars& bars) {
+suite::FlexureCracking CheckSection(const ostrelmain& m, float h, float Mk, const suite::TypedBars& bars) {
   suite::CrackParams p;
   p.a = CoverA;
   p.floatAlphaE = true;  // Es/Ec is a 4-byte quotient; the rest in 8 bytes
@@ -132,12 +132,12 @@ suite::FlexureCracking CheckSection(const ostrelmain& m, float h, float Mk, cons
 
 }  // namespace
 
-SlabCracks CheckFloorSlabCracks(const ostrelmain& m, const Bars& top, const Bars& bottom) {
+SlabCracks CheckFloorSlabCracks(const ostrelmain& m, const suite::TypedBars& top, const suite::TypedBars& bottom) {
   const float h = suite::SectionDepth(m.D);
   return {CheckSection(m, h, std::fabs(m.SlabMkMin), top), CheckSection(m, h, m.SlabMkMax, bottom)};
 }
 
-suite::FlexureCracking CheckWallCracks(const ostrelmain& m, const Bars& bars) {
+suite::FlexureCracking CheckWallCracks(const ostrelmain& m, const suite::TypedBars& bars) {
   return CheckSection(m, m.WallThickness, m.WallMomentK, bars);
 }
 

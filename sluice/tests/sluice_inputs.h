@@ -26,6 +26,14 @@ inline BlockBoxes W1Blocks() {
           {{"1756.8", "1645.2"}, {"-3.39", "3.61"}}};
 }
 
+// Bars as a crack form reads them: diameter (cm) and number per metre.
+inline suite::TypedBars Bars(double d, double n) {
+  suite::TypedBars b;
+  b.d = d;
+  b.n = n;
+  return b;
+}
+
 using suite::test_support::Faults;
 
 }  // namespace ostrel::testing

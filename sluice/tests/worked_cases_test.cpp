@@ -11,8 +11,10 @@
 #include "calc/grades.h"
 #include "calc/numtext.h"
 #include "calc/ostrel_calc.h"
+#include "sluice_inputs.h"
 
 using namespace ostrel;
+using ostrel::testing::Bars;
 
 namespace {
 
@@ -29,7 +31,7 @@ struct Case {
   std::vector<std::pair<std::string, std::string>> boxes;
   const char* grade;
   Blocks pier, wall, slab;
-  Bars top, bottom, wall_bars;
+  suite::TypedBars top, bottom, wall_bars;
 };
 
 // The boxes of ostrelform4 into the program-wide values, as its compute
@@ -255,15 +257,17 @@ void Pressures(std::map<std::string, std::string>& v, const char* prefix,
 
 const Case W1{
     "w1",
-    {{"Text4", "2"}, {"Text1", "4"}, {"Text2", "10.8"}, {"Text3", "0.9"}, {"Text5", "1"}, {"Text6", "1"},
-     {"Text8", "20"}, {"Text9", "0.9"}, {"Text15", "5"}, {"Text20", "0.35"}, {"Text13", "6"}, {"Text14", "8"},
-     {"Text16", "4.5"}, {"Text17", "4.1"}, {"Text18", "20"}, {"Text19", "18"}, {"Text35", "3"},
-     {"Text11", "3"}, {"Text34", "3"}, {"Text37", "2"}, {"Text10", "1.2"}, {"Text7", "26"}},
+    {{"Text4", "2"},    {"Text1", "4"},    {"Text2", "10.8"}, {"Text3", "0.9"},   {"Text5", "1"},  {"Text6", "1"},
+     {"Text8", "20"},   {"Text9", "0.9"},  {"Text15", "5"},   {"Text20", "0.35"}, {"Text13", "6"}, {"Text14", "8"},
+     {"Text16", "4.5"}, {"Text17", "4.1"}, {"Text18", "20"},  {"Text19", "18"},   {"Text35", "3"}, {"Text11", "3"},
+     {"Text34", "3"},   {"Text37", "2"},   {"Text10", "1.2"}, {"Text7", "26"}},
     "C25",
     {{"1527", "133.5", "283.8"}, {"0.24", "-0.93", "-0.82"}},
     {{"934.1", "125.3", "111.7"}, {"-0.14", "-0.92", "-0.5"}},
     {{"1756.8", "1645.2"}, {"-3.39", "3.61"}},
-    {2, 5}, {1.4, 12}, {1.4, 12}};
+    Bars(2, 5),
+    Bars(1.4, 12),
+    Bars(1.4, 12)};
 
 Expected W1Expected() {
   Expected e;
@@ -330,15 +334,17 @@ Expected W1Expected() {
 
 const Case W2{
     "w2",
-    {{"Text4", "4"}, {"Text1", "6"}, {"Text2", "28.2"}, {"Text3", "1.5"}, {"Text5", "3"}, {"Text6", "0.8"},
-     {"Text8", "18.5"}, {"Text9", "0.9"}, {"Text15", "6.5"}, {"Text20", "0.5"}, {"Text13", "9"}, {"Text14", "9"},
-     {"Text16", "5"}, {"Text17", "5"}, {"Text18", "25"}, {"Text19", "8"}, {"Text35", "3"},
-     {"Text11", "2.5"}, {"Text34", "4"}, {"Text37", "3"}, {"Text10", "1.25"}, {"Text7", "32"}},
+    {{"Text4", "4"},    {"Text1", "6"},   {"Text2", "28.2"},  {"Text3", "1.5"},  {"Text5", "3"},  {"Text6", "0.8"},
+     {"Text8", "18.5"}, {"Text9", "0.9"}, {"Text15", "6.5"},  {"Text20", "0.5"}, {"Text13", "9"}, {"Text14", "9"},
+     {"Text16", "5"},   {"Text17", "5"},  {"Text18", "25"},   {"Text19", "8"},   {"Text35", "3"}, {"Text11", "2.5"},
+     {"Text34", "4"},   {"Text37", "3"},  {"Text10", "1.25"}, {"Text7", "32"}},
     "C20",
     {{"1967", "206.7", "272.7", "385.5"}, {"-0.05", "0.07", "0.4", "-6.08"}},
     {{"1763.5", "166.4", "156.1"}, {"0.22", "-0.16", "-0.09"}},
     {{"6324.1", "6684.7", "6026.2"}, {"-6.01", "0.14", "6.15"}},
-    {2, 9}, {2.2, 6}, {2.5, 5}};
+    Bars(2, 9),
+    Bars(2.2, 6),
+    Bars(2.5, 5)};
 
 Expected W2Expected() {
   Expected e;
@@ -415,7 +421,7 @@ struct Worked {
   Expected (*expected)();
 };
 
-class WorkedCase : public testing::TestWithParam<Worked> {};
+class WorkedCase : public ::testing::TestWithParam<Worked> {};
 
 }  // namespace
 
@@ -443,5 +449,5 @@ TEST_P(WorkedCase, IntermediateValues) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sluice, WorkedCase, testing::Values(Worked{&W1, W1Expected}, Worked{&W2, W2Expected}),
+INSTANTIATE_TEST_SUITE_P(Sluice, WorkedCase, ::testing::Values(Worked{&W1, W1Expected}, Worked{&W2, W2Expected}),
                          [](const auto& info) { return std::string(info.param.c->name); });
