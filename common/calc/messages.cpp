@@ -28,6 +28,11 @@ std::string BeyondTable(const std::string& what) {
   return "输入数据超出程序的计算范围（" + what + "），请检查输入数据。本次计算成果未保留。";
 }
 
+std::string CountBeyondTable(const std::string& quantity, const std::string& value, const std::string& table, int most,
+                             const std::string& unit) {
+  return quantity + " " + value + " 超出" + table + "（最多 " + std::to_string(most) + " " + unit + "）";
+}
+
 std::string ComputeFirst() { return "没有当前的计算成果（前面的计算未进行或出错），请先完成前面的计算。"; }
 
 std::string BadBox(const std::string& box, const std::string& text) {

@@ -33,6 +33,12 @@ std::string ArithmeticFault(const std::string& fault);
 // of openings): none of the results is kept.
 std::string BeyondTable(const std::string& what);
 
+// The detail of such a fault where a count is more than a table holds: the
+// program names the quantity, its value as shown, the table and what it
+// counts ("闸孔数 6 超出底板弯矩表（最多 5 孔）").
+std::string CountBeyondTable(const std::string& quantity, const std::string& value, const std::string& table, int most,
+                             const std::string& unit);
+
 // A page whose results are not those of the current calculation (the
 // computation they come from faulted, or has not run yet): a button that
 // would compute from them.

@@ -1,6 +1,7 @@
 #include <iterator>
 
 #include "calc/fault.h"
+#include "calc/messages.h"
 #include "calc/numtext.h"
 #include "ostrel_calc.h"
 #include "ostrel_detail.h"
@@ -63,9 +64,9 @@ int BlockRows(const ostrelmain& m, ElementKind kind) {
   const float count = m.BlockCount[kind];
   if (!(count > 0)) return 0;
   if (count >= kMaxBlocks + 1)
-    throw suite::CalcFault(suite::FaultKind::BeyondTable, std::string(KindName(kind)) + "的分块数 " +
-                                                              suite::NumToText(count) + " 超出分块荷载表（每种最多 " +
-                                                              std::to_string(kMaxBlocks) + " 块）");
+    throw suite::CalcFault(suite::FaultKind::BeyondTable,
+                           suite::msg::CountBeyondTable(std::string(KindName(kind)) + "的分块数",
+                                                        suite::NumToText(count), "分块荷载表", kMaxBlocks, "块"));
   return static_cast<int>(count);  // the whole part of the count
 }
 

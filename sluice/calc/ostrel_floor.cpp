@@ -3,6 +3,7 @@
 #include "calc/beam_sections.h"
 #include "calc/fault.h"
 #include "calc/grades.h"
+#include "calc/messages.h"
 #include "calc/numtext.h"
 #include "ostrel_calc.h"
 #include "ostrel_detail.h"
@@ -15,7 +16,7 @@ StripAnalysis FloorStripMoments(ostrelmain& m) {
   if (m.n >= kSections)
     throw suite::CalcFault(
         suite::FaultKind::BeyondTable,
-        "闸孔数 " + suite::NumToText(m.n) + " 超出底板弯矩表的范围（最多 " + std::to_string(kSections - 1) + " 孔）");
+        suite::msg::CountBeyondTable("闸孔数", suite::NumToText(m.n), "底板弯矩表", kSections - 1, "孔"));
   StripAnalysis a;
   const double B = m.B, B1 = m.B1, B2 = m.WallWidth, Bo = m.Bo, D = m.D, H = m.H, h1 = m.h1;
   const double N1 = m.ElementCount[kPier], Ws = m.SillUplift;
