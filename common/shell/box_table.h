@@ -6,6 +6,7 @@
 // the record read back and the boxes filled on load.
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,10 +21,11 @@
 namespace suite {
 
 // A 4-byte value inside an array of the program-wide values, as the
-// sluice's number of piers ElementCount(1): `at` names the element.
+// sluice's number of piers ElementCount(1) or the force of its wall's block
+// 2, BlockForce(2, 2): `at` names the element.
 template <class M>
 struct FloatAt {
-  float& (*at)(M&);
+  std::function<float&(M&)> at;
 };
 
 // The value a box fills: a 4-byte or 8-byte number, a 4-byte element of an
@@ -41,11 +43,11 @@ const T& ValueOf(const M& m, T M::*member) {
   return m.*member;
 }
 template <class M>
-float& ValueOf(M& m, FloatAt<M> element) {
+float& ValueOf(M& m, const FloatAt<M>& element) {
   return element.at(m);
 }
 template <class M>
-const float& ValueOf(const M& m, FloatAt<M> element) {
+const float& ValueOf(const M& m, const FloatAt<M>& element) {
   return element.at(const_cast<M&>(m));
 }
 
@@ -159,7 +161,7 @@ const BoxSpec<M>& BoxOf(const BoxTable<M>& table, const QString& box) {
 // about the table's other kinds of value (a text field in a struct that has
 // none) as if they could be written there.
 template <class M, class Target, class T>
-[[gnu::noinline]] void StoreValue(M& m, Target target, T v) {
+[[gnu::noinline]] void StoreValue(M& m, const Target& target, T v) {
   ValueOf(m, target) = std::move(v);
 }
 
@@ -173,7 +175,7 @@ bool ConvertBoxes(FormBase* form, const BoxTable<M>& table, M& m) {
     QLineEdit* e = form->box(b.box);
     const std::string text = e ? e->text().toStdString() : std::string();
     const bool ok = std::visit(
-        [&](auto member) {
+        [&](const auto& member) {
           using T = std::decay_t<decltype(ValueOf(next, member))>;
           if constexpr (std::is_same_v<T, TextField>) {
             if (!CanWriteTextField(text)) return form->reportUnwritableText(b.box);
@@ -208,7 +210,7 @@ template <class M>
 std::vector<Field> Record(const BoxTable<M>& table, const M& m) {
   std::vector<Field> fields(RecordFieldCount(table));
   for (const BoxSpec<M>& b : table)
-    if (b.field >= 0) std::visit([&](auto member) { fields[b.field] = ValueOf(m, member); }, b.target);
+    if (b.field >= 0) std::visit([&](const auto& member) { fields[b.field] = ValueOf(m, member); }, b.target);
   return fields;
 }
 
@@ -220,7 +222,7 @@ void ReadRecord(const BoxTable<M>& table, M& m, const std::vector<RawField>& fie
     if (b.field < 0) continue;
     const RawField& f = fields.at(b.field);
     std::visit(
-        [&](auto member) {
+        [&](const auto& member) {
           using T = std::decay_t<decltype(ValueOf(m, member))>;
           if constexpr (std::is_same_v<T, TextField>)
             StoreValue(m, member, FieldToText(f));
@@ -242,7 +244,7 @@ void FillBoxes(FormBase* form, const BoxTable<M>& table, const M& m) {
     QLineEdit* e = form->box(b.box);
     if (!e) continue;
     std::visit(
-        [&](auto member) {
+        [&](const auto& member) {
           const auto& value = ValueOf(m, member);
           using T = std::decay_t<decltype(value)>;
           if constexpr (std::is_same_v<T, TextField>)
