@@ -18,7 +18,7 @@ float& PierBlocks(M& m) { return m.BlockCount[kPier]; }
 float& SlabBlocks(M& m) { return m.BlockCount[kSlab]; }
 
 // In the order of conversion (ho and phi, kept as their texts, last); each
-// caption is the label beside the box, the field its place in SluiceData.
+// caption is the label beside the box, the field its place in the record.
 const suite::BoxTable<M> kInputs = {
     {"Text4", &M::n, "闸孔数", "", 0},
     {"Text1", &M::Bo, "每孔闸净宽(米) Bo", "", 1},
@@ -52,17 +52,16 @@ const char* const kRows[][2] = {{"Text4", "Text1"},   {"Text2", "Text3"},   {"Te
 // The computation shows nothing here: ostrelform5 follows.
 struct Done {};
 
-const suite::ComputePress<M, Done> kPress{&kInputs,
-                                          kDataStem,
-                                          GradeChosen,
-                                          [](M& m) {
-                                            SluiceWallAndLoads(m);
-                                            return Done{};
-                                          },
-                                          {},
-                                          {},
-                                          [] { suite::Shell::instance().show("ostrelform5"); },
-                                          AfterBasicDataStored};
+const suite::ComputePress<M, Done> kPress{.inputs = &kInputs,
+                                          .stem = kDataStem,
+                                          .guard = GradeChosen,
+                                          .compute =
+                                              [](M& m) {
+                                                SluiceWallAndLoads(m);
+                                                return Done{};
+                                              },
+                                          .then = [] { suite::Shell::instance().show("ostrelform5"); },
+                                          .stored = AfterBasicDataStored};
 
 }  // namespace
 

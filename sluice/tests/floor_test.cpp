@@ -18,9 +18,9 @@ namespace {
 std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
 
 // Through the stability computation, ready for the floor strip.
-ostrelmain Stable(ostrelmain m, const BlockBoxes& blocks = W1Blocks()) {
+ostrelmain Stable(ostrelmain m, const ostrel::testing::Blocks& blocks = W1Blocks()) {
   SluiceWallAndLoads(m);
-  StoreBlockLoads(m, blocks);
+  ostrel::testing::StoreBlocks(m, blocks);
   SluiceStability(m);
   return m;
 }
