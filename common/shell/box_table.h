@@ -137,6 +137,45 @@ LinedTable* MakeInputRows(FormBase* form, const BoxTable<M>& table, int perRow) 
   return t;
 }
 
+// The input table in captioned rows, as the sluice's basic data: each cell
+// of a row is the box's caption (its quantity, a blank and its symbol, on
+// one line, wrapping where it is longer than `wrapBeyond` characters) and
+// the box, `perRow` cells a row, the cells in grid order as in
+// MakeInputGrid. A symbol with a label of its own (`symbolLabel`) stands,
+// in the caption's face set bold, over the gap that the caption leaves
+// after its quantity; the rest of the symbol text (the room it leaves, its
+// unit) stays in the caption: "墙背回填土湿重度" with "γ       (千牛/立方米)"
+// is the caption "墙背回填土湿重度        (千牛/立方米)" with γ over the gap.
+template <class M>
+LinedTable* MakeCaptionedRows(FormBase* form, const BoxTable<M>& table, int perRow, int wrapBeyond) {
+  auto* t = new LinedTable(form, 0);
+  int next = 0;
+  for (const BoxSpec<M>& b : table) {
+    if (!b.inGrid) continue;
+    const int at = b.cell >= 0 ? b.cell : next;
+    next = at + 1;
+    const int row = at / perRow, col = 2 * (at % perRow);
+    const bool own = !b.symbolLabel.isEmpty();
+    const qsizetype symbolEnd = own ? b.symbol.indexOf(QLatin1Char(' ')) : 0;
+    const QString symbol = b.symbol.left(symbolEnd < 0 ? b.symbol.size() : symbolEnd);
+    const QString rest = own ? b.symbol.mid(symbol.size()) : b.symbol;
+    QLabel* caption = t->label(row, col, b.symbol.isEmpty() ? b.quantity : b.quantity + QLatin1Char(' ') + rest);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption->setWordWrap(caption->text().size() > wrapBeyond);
+    if (own) {
+      QLabel* mark = AddMark(caption, static_cast<int>(b.quantity.size()), symbol, MarkPlace::Subscript);
+      mark->setObjectName(b.symbolLabel);
+      QFont bold = caption->font();
+      bold.setBold(true);
+      mark->setFont(bold);
+      mark->adjustSize();
+    }
+    t->box(row, col + 1, b.box, b.initial);
+  }
+  DescribeBoxes(form, table);
+  return t;
+}
+
 // A box the form lays out itself: its caption (quantity and symbol) as one
 // label, then the box, for a row of other controls.
 template <class M>
