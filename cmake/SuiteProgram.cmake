@@ -1,12 +1,13 @@
 # add_suite_program(NAME): the standard shape of a program folder.
 #   calc/*.cpp           -> NAME_calc, the pure computation (no Qt)
-#   tests/*_test.cpp     -> NAME_calc_tests (all but forms_test.cpp)
+#   tests/*_test.cpp     -> NAME_calc_tests (all but the forms tests)
 #   forms/*.cpp          -> NAME_lib, the forms, linking the calculation
 #   (generated main)     -> the executable NAME
 #   pictures/*.svg       -> built-in sketches ":/pictures/FILE.svg", where a
 #                           program keeps its own
 #   formscripts/*.fs     -> one CTest test each, through the driver
-#   tests/forms_test.cpp -> NAME_forms_tests, the forms driven in-process
+#   tests/forms_test.cpp -> NAME_forms_tests, the forms driven in-process,
+#   tests/*_forms_test.cpp  with what else tests the forms' own tables
 # The program's forms library declares `NAME::kProgram` (a suite::ProgramDef)
 # in forms/NAME_forms.h; the form-script driver learns of every program
 # from this list (see tools/formscript).
@@ -18,7 +19,7 @@ function(add_suite_program name)
   target_link_libraries(${name}_calc PUBLIC suite_calc)
 
   file(GLOB calc_tests CONFIGURE_DEPENDS tests/*_test.cpp)
-  list(FILTER calc_tests EXCLUDE REGEX "/forms_test\\.cpp$")
+  list(FILTER calc_tests EXCLUDE REGEX "forms_test\\.cpp$")
   if(calc_tests)
     add_executable(${name}_calc_tests ${calc_tests})
     target_link_libraries(${name}_calc_tests PRIVATE ${name}_calc GTest::gtest_main)
@@ -44,7 +45,8 @@ function(add_suite_program name)
   add_form_scripts(${name} ${CMAKE_CURRENT_SOURCE_DIR}/formscripts)
 
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/forms_test.cpp)
-    add_executable(${name}_forms_tests tests/forms_test.cpp)
+    file(GLOB form_tests CONFIGURE_DEPENDS tests/forms_test.cpp tests/*_forms_test.cpp)
+    add_executable(${name}_forms_tests ${form_tests})
     target_link_libraries(${name}_forms_tests PRIVATE ${name}_lib suite_form_testing)
     gtest_discover_tests(${name}_forms_tests DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -33,6 +33,14 @@ std::string CountBeyondTable(const std::string& quantity, const std::string& val
   return quantity + " " + value + " 超出" + table + "（最多 " + std::to_string(most) + " " + unit + "）";
 }
 
+std::string NoResultsOf(const std::string& asked, const std::string& held) {
+  return "没有" + asked + "的计算成果（只有" + held + "）";
+}
+
+std::string NotNegative(const std::string& quantity, const std::string& instead) {
+  return quantity + " 不能为负数（" + instead + "）";
+}
+
 std::string ComputeFirst() { return "没有当前的计算成果（前面的计算未进行或出错），请先完成前面的计算。"; }
 
 std::string BadBox(const std::string& box, const std::string& text) {

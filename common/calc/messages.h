@@ -39,6 +39,13 @@ std::string BeyondTable(const std::string& what);
 std::string CountBeyondTable(const std::string& quantity, const std::string& value, const std::string& table, int most,
                              const std::string& unit);
 
+// Details of a BeyondTable fault, which name the program's quantity:
+// results asked for that the calculation holds none of ("第 5 种情况", of
+// "第 1 至 4 种情况"), and a value that may not be negative, with what to
+// give instead.
+std::string NoResultsOf(const std::string& asked, const std::string& held);
+std::string NotNegative(const std::string& quantity, const std::string& instead);
+
 // A page whose results are not those of the current calculation (the
 // computation they come from faulted, or has not run yet): a button that
 // would compute from them.

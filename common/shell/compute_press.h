@@ -37,9 +37,13 @@ struct ResultBox {
   QString box;
   std::function<std::string(const R&)> text;
 
-  ResultBox(QString b, std::function<double(const R&)> value, int digits)
-      : box(std::move(b)),
-        text([value = std::move(value), digits](const R& r) { return NumToText(RoundN(value(r), digits)); }) {}
+  // A value that may be missing (a section that was not designed) leaves
+  // its box empty.
+  ResultBox(QString b, std::function<std::optional<double>(const R&)> value, int digits)
+      : box(std::move(b)), text([value = std::move(value), digits](const R& r) {
+          const std::optional<double> v = value(r);
+          return v ? NumToText(RoundN(*v, digits)) : std::string();
+        }) {}
   // A value shown as stored (NumToText of its 4- or 8-byte value) or by a
   // rule of its own.
   ResultBox(QString b, std::function<std::string(const R&)> t) : box(std::move(b)), text(std::move(t)) {}
@@ -65,18 +69,21 @@ void EmptyResults(FormBase* form, const std::vector<ResultBox<R>>& boxes) {
 // shown: the form that shows the results, where another form does. A form
 // that computes from the results of another (its source) computes only while
 // those are current (Shell::resultsCurrent): else the compute-first message,
-// and nothing changes.
+// and nothing changes. `writeResults` (may be empty) writes a file of the
+// computed values (a results file) once the computation has run without
+// fault and before anything is kept: a file that cannot be written
+// (RecordError) is reported and keeps nothing, as a fault does.
 template <class M, class R>
 void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<bool(const M&)>& guard,
                     const std::function<R(M&)>& compute, const std::vector<ResultBox<R>>& results,
-                    const std::function<void()>& then = {}) {
+                    const std::function<void()>& then = {}, const std::function<void(const M&)>& writeResults = {}) {
   if (!form->shell().requireResults(form)) return;
   const M before = values;
   values = m;
   M work = m;
   std::optional<R> r;
   std::vector<std::string> texts;
-  switch (form->shell().run(
+  Shell::Outcome outcome = form->shell().run(
       [&] {
         if (guard && !guard(work)) return;
         r = compute(work);
@@ -84,7 +91,12 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
         // to round is a fault, never an "inf" in a box.
         for (const ResultBox<R>& b : results) texts.push_back(b.text(*r));
       },
-      form)) {
+      form);
+  // Written only from values that passed the check: a computation that
+  // faults leaves the earlier file as it was.
+  if (outcome == Shell::Outcome::Done && r && writeResults)
+    outcome = form->shell().run([&] { writeResults(work); }, form);
+  switch (outcome) {
     case Shell::Outcome::Done:
       break;
     case Shell::Outcome::BadBox:
@@ -117,6 +129,9 @@ struct ComputePress {
   std::function<void()> then = {};  // after a good computation; empty: nothing
   // Values set from the saved inputs whatever the guard decides; empty: none.
   std::function<void(M&)> stored = {};
+  // A file of the results, written from the computed values before they are
+  // kept (ComputeAndShow); empty: none.
+  std::function<void(const M&)> writeResults = {};
   // The data file's text where it is not the table's one record (the
   // sluice's block loads, a line per block); empty: the record.
   std::function<std::string(const P&)> fileText = {};
@@ -142,7 +157,7 @@ void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
   const auto fileText = [&] { return p.fileText ? p.fileText(inputs) : FormatRecord(Record(*p.inputs, inputs)); };
   if (!p.stem.empty() && !form->shell().writeDataFile(p.stem, fileText, form)) return;
   if (p.stored) p.stored(m);
-  ComputeAndShow(form, values, m, p.guard, p.compute, p.results, p.then);
+  ComputeAndShow(form, values, m, p.guard, p.compute, p.results, p.then, p.writeResults);
 }
 
 // A basic-data form's load step: unless a new project was chosen, the data

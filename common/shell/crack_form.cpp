@@ -85,20 +85,34 @@ TypedBars ReadTypedBars(const FormBase* form, const QString& diameterBox, const 
 
 QString CrackForm::SectionName(const CrackSectionSpec& s) { return s.heading.simplified().remove(QLatin1Char(' ')); }
 
+QString CrackForm::startingText(const QString& box) const {
+  const auto it = spec_.startingTexts.find(box);
+  return it == spec_.startingTexts.end() ? QString() : it->second;
+}
+
+namespace {
+// The name of element i of a list of names, or none.
+QString NameAt(const std::vector<QString>& names, size_t i) { return i < names.size() ? names[i] : QString(); }
+}  // namespace
+
 CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(spec) {
   if (spec.layout == CrackLayout::SideBySide)
     buildSideBySide();
   else
     buildRowEach();
 
-  if (!spec.notes.empty()) body()->addWidget(MakeNotes(this, {}, spec.notes, LabelStyle::Hint));
+  if (!spec.notes.empty()) body()->addWidget(MakeNotes(this, {}, spec.notes, LabelStyle::Hint, spec.labelNames.notes));
 
   std::vector<ButtonSpec> last;
   for (const CrackButton& b : spec.buttons) last.push_back({b.name, b.caption});
   body()->addWidget(MakeButtonRow(this, last));
 
+  // The boxes over captions, the titles' first.
+  if (designTitle_) LayBoxOver(designTitle_, spec.designTitleBox, designTitle_->palette().color(QPalette::Window));
+  LayBoxOver(resultTitle_, spec.resultTitleBox, resultTitle_->palette().color(QPalette::Window));
   std::vector<CrackButton> all = spec.between;
   all.insert(all.end(), spec.buttons.begin(), spec.buttons.end());
+  for (const CrackButton& b : all) LayBoxOver(button(b.name), b.box, colour::ButtonFace);
   for (const CrackButton& b : all) {
     switch (b.does) {
       case CrackButton::Does::Compute:
@@ -130,7 +144,7 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
 
 void CrackForm::buildSideBySide() {
   const CrackFormSpec& spec = spec_;
-  body()->addWidget(MakeLabel(this, spec.inputTitle, LabelStyle::TableTitle));
+  body()->addWidget(MakeLabel(this, spec.inputTitle, spec.titleStyle));
   auto* upper = new LinedTable(this, 3);
   for (size_t g = 0; g < spec.sections.size(); ++g) {
     const CrackSectionSpec& s = spec.sections[g];
@@ -154,7 +168,8 @@ void CrackForm::buildSideBySide() {
   for (const CrackButton& b : spec.between) between.push_back({b.name, b.caption});
   if (!between.empty()) body()->addWidget(MakeButtonRow(this, between));
 
-  body()->addWidget(MakeLabel(this, spec.resultTitle, LabelStyle::TableTitle));
+  resultTitle_ = MakeLabel(this, spec.resultTitle, spec.titleStyle, spec.labelNames.resultTitle);
+  body()->addWidget(resultTitle_);
   const bool ownLimit = spec.limitBox.isEmpty();
   const int perSection = ownLimit ? 4 : 3;
   auto* lower = new LinedTable(this, 2);
@@ -171,14 +186,14 @@ void CrackForm::buildSideBySide() {
                       {QStringLiteral("砼拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")});
     for (int k = 0; k < perSection; ++k) {
       lower->labels(1, c + k, headings[k]);
-      lower->box(2, c + k, boxOf(s, 4 + k), QString());
+      lower->box(2, c + k, boxOf(s, 4 + k), startingText(boxOf(s, 4 + k)));
     }
   }
   if (!ownLimit) {
     const int width = static_cast<int>(spec.sections.size()) * perSection;
     lower->label(3, 0, QStringLiteral("混凝土拉应力限制值"), 1, 3);
     lower->label(3, 3, QStringLiteral("[σ]"));
-    lower->box(3, 4, spec.limitBox, QString());
+    lower->box(3, 4, spec.limitBox, startingText(spec.limitBox));
     lower->label(3, 5, QStringLiteral("MPa"), 1, width - 5);
   }
   body()->addWidget(lower);
@@ -186,15 +201,19 @@ void CrackForm::buildSideBySide() {
 
 void CrackForm::buildRowEach() {
   const CrackFormSpec& spec = spec_;
-  body()->addWidget(MakeLabel(this, spec.designTitle, LabelStyle::TableTitle));
+  designTitle_ = MakeLabel(this, spec.designTitle, spec.titleStyle, spec.labelNames.designTitle);
+  body()->addWidget(designTitle_);
   bool groupHeadings = false;
   for (const DesignGroup& g : spec.design) groupHeadings = groupHeadings || !g.heading.isEmpty();
   auto* upper = new LinedTable(this, groupHeadings ? 2 : 1);
   int col = 0;
-  for (const DesignGroup& g : spec.design) {
+  for (size_t gi = 0; gi < spec.design.size(); ++gi) {
+    const DesignGroup& g = spec.design[gi];
     const int top = groupHeadings ? 1 : 0;
     const bool names = !g.rowNames.empty();
-    if (groupHeadings) upper->label(0, col, g.heading, 1, static_cast<int>(g.columns.size()) + (names ? 1 : 0));
+    if (groupHeadings)
+      upper->label(0, col, g.heading, 1, static_cast<int>(g.columns.size()) + (names ? 1 : 0))
+          ->setObjectName(NameAt(spec.labelNames.designGroups, gi));
     bool named = false;
     for (const DesignColumn& c : g.columns) {
       if (names && !named && !c.lower.isEmpty()) {
@@ -215,16 +234,19 @@ void CrackForm::buildRowEach() {
   }
   body()->addWidget(upper, 0, Qt::AlignHCenter);
 
-  if (!spec.hint.isEmpty()) body()->addWidget(MakeLabel(this, spec.hint, LabelStyle::Hint));
+  if (!spec.designNote.isEmpty())
+    body()->addWidget(MakeLabel(this, spec.designNote, LabelStyle::Hint, spec.labelNames.designNote));
+  if (!spec.hint.isEmpty()) body()->addWidget(MakeLabel(this, spec.hint, LabelStyle::Hint, spec.labelNames.hint));
   std::vector<ButtonSpec> between;
   for (const CrackButton& b : spec.between) between.push_back({b.name, b.caption});
   if (!between.empty()) body()->addWidget(MakeButtonRow(this, between));
 
-  body()->addWidget(MakeLabel(this, spec.resultTitle, LabelStyle::TableTitle));
+  resultTitle_ = MakeLabel(this, spec.resultTitle, spec.titleStyle, spec.labelNames.resultTitle);
+  body()->addWidget(resultTitle_);
   const bool names = spec.rowNames;
   auto* lower = new LinedTable(this, 2);
   const int c0 = names ? 1 : 0;
-  if (names) lower->label(0, 0, QStringLiteral("截  面"), 2, 1);
+  if (names) lower->label(0, 0, spec.rowNamesHeading, 2, 1);
   lower->label(0, c0, QStringLiteral("受拉钢筋"), 1, 2);
   lower->labels(1, c0, {QStringLiteral("直径"), QStringLiteral("(cm)")});
   lower->label(1, c0 + 1, QStringLiteral("根数"));
@@ -244,8 +266,9 @@ void CrackForm::buildRowEach() {
   for (size_t r = 0; r < spec.sections.size(); ++r) {
     const CrackSectionSpec& s = spec.sections[r];
     const int row = 2 + static_cast<int>(r);
-    if (names) lower->label(row, 0, s.heading);
-    for (int k = 0; k < boxesPerRow; ++k) lower->box(row, c0 + k, boxOf(s, k), k < 2 ? spec.barsInitial : QString());
+    if (names) lower->label(row, 0, s.heading)->setObjectName(NameAt(spec.labelNames.sections, r));
+    for (int k = 0; k < boxesPerRow; ++k)
+      lower->box(row, c0 + k, boxOf(s, k), k < 2 ? spec.barsInitial : startingText(boxOf(s, k)));
   }
   body()->addWidget(lower, 0, Qt::AlignHCenter);
 }

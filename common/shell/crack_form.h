@@ -15,12 +15,14 @@
 // empties the result boxes.
 #include <QString>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "calc/cracking.h"
 #include "calc/messages.h"
 #include "compute_press.h"
 #include "form.h"
+#include "look.h"
 
 namespace suite {
 
@@ -58,6 +60,9 @@ struct CrackButton {
   // a message); when not (after its own message), this form stays. Empty:
   // it always can.
   std::function<bool(FormBase* from)> canOpen = {};
+  // A box laid over the caption (a case number in it), filled by the load
+  // step through `onLoad`; no name: none.
+  BoxOver box = {};
 };
 
 // A column of the design table of a RowEach form: its heading lines and box;
@@ -77,9 +82,24 @@ struct DesignGroup {
   std::vector<QString> rowNames = {};
 };
 
+// The object names of a crack form's labels, where a script reads them as
+// the form's own controls; an empty name leaves its label unnamed.
+struct CrackLabelNames {
+  QString designTitle = {}, designNote = {}, hint = {};  // RowEach
+  QString resultTitle = {};
+  std::vector<QString> designGroups = {};  // RowEach: the group headings, in order
+  std::vector<QString> sections = {};      // RowEach: the rows' names, in order
+  std::vector<QString> notes = {};         // the notes' lines, in order
+};
+
 struct CrackFormSpec {
   QString caption;
   CrackLayout layout = CrackLayout::SideBySide;
+  // The look of the table titles, and a box laid over the caption of the
+  // design title (RowEach) or the result title (a case number in it), filled
+  // by the load step through `onLoad`; no name: none.
+  LabelStyle titleStyle = LabelStyle::TableTitle;
+  BoxOver designTitleBox = {}, resultTitleBox = {};
   QString inputTitle = QStringLiteral("基 本 资 料 表");  // SideBySide: the table of the typed values
   QString resultTitle = QStringLiteral("抗裂及裂缝宽度计算成果表");
   std::vector<CrackSectionSpec> sections;
@@ -98,7 +118,10 @@ struct CrackFormSpec {
   QString designTitle = {};
   std::vector<DesignGroup> design = {};
   QString hint = {};
+  // RowEach: a note between the design table and the hint; empty: none.
+  QString designNote = {};
   bool rowNames = true;  // RowEach: a column of the rows' names
+  QString rowNamesHeading = QStringLiteral("截  面");  // RowEach: the heading of that column
   // RowEach: a column of the characteristic axial force after the moment
   // (eccentric sections), each row to its section's `axialDigits`.
   bool axialColumn = false;
@@ -107,6 +130,9 @@ struct CrackFormSpec {
   std::vector<CrackButton> between;
   std::vector<QString> notes;
   std::vector<CrackButton> buttons;
+  CrackLabelNames labelNames = {};
+  // Result boxes that start with a text other than empty (a blank), by box.
+  std::map<QString, QString> startingTexts = {};
 };
 
 // The bars typed in two boxes of a form, as texts, named as the form
@@ -146,8 +172,11 @@ class CrackForm : public FormBase {
  private:
   void buildSideBySide();
   void buildRowEach();
+  QString startingText(const QString& box) const;
 
   CrackFormSpec spec_;
+  QLabel* designTitle_ = nullptr;
+  QLabel* resultTitle_ = nullptr;
   std::function<void()> load_, press_;
 };
 

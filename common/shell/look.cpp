@@ -159,6 +159,11 @@ QLabel* MakeLabel(QWidget* parent, const QString& markup, LabelStyle style, cons
       l->setFont(Face(face::Hei, 12, true));
       l->setAlignment(Qt::AlignCenter);
       break;
+    case LabelStyle::ResultsTitle:
+      bg = colour::ResultsTitle;
+      l->setFont(Face(face::Li, 14));
+      l->setAlignment(Qt::AlignCenter);
+      break;
     case LabelStyle::Notes:
       bg = colour::Notes;
       l->setFont(Face(face::Song, 10));
@@ -338,6 +343,10 @@ QLineEdit* LayBoxOver(QWidget* caption, const QString& name, int at, int covers,
   return b;
 }
 
+QLineEdit* LayBoxOver(QWidget* caption, const BoxOver& box, const QColor& ground) {
+  return box.name.isEmpty() ? nullptr : LayBoxOver(caption, box.name, box.at, box.covers, ground);
+}
+
 QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption) {
   auto* o = new QRadioButton(caption, parent);
   o->setObjectName(name);
@@ -488,7 +497,8 @@ QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QStr
   return g;
 }
 
-QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines, LabelStyle style) {
+QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines, LabelStyle style,
+                   const std::vector<QString>& names) {
   auto* w = new QWidget(parent);
   w->setAutoFillBackground(true);
   QPalette pal = w->palette();
@@ -502,13 +512,14 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
     h->setFont(Face(face::Hei, 11, true));
     lay->addWidget(h);
   }
-  for (const auto& line : lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const QString& line = lines[i];
     // "text{#Label10}more": an empty label named Label10 between the two
     // texts, which the form fills later.
     const qsizetype at = line.indexOf(QStringLiteral("{#"));
     const qsizetype close = at < 0 ? -1 : line.indexOf(QLatin1Char('}'), at);
     if (close < 0) {
-      lay->addWidget(MakeLabel(w, line, style));
+      lay->addWidget(MakeLabel(w, line, style, i < names.size() ? names[i] : QString()));
       continue;
     }
     auto* row = new QHBoxLayout;

@@ -22,6 +22,8 @@ inline const QColor Hint{255, 192, 192};       // hints
 inline const QColor TableTitle{255, 255, 128}; // table titles, "项目名"
 inline const QColor Title{255, 255, 0};        // program title
 inline const QColor Choice{0, 0, 255};         // new/existing project options
+inline const QColor ResultsTitle{255, 192, 255};  // table titles of a chain of results pages
+inline const QColor ButtonFace{224, 224, 224};    // a box laid over a button's caption
 }  // namespace colour
 
 // Font families as the forms name them; the setup maps them to the CJK fonts
@@ -70,7 +72,9 @@ MarkedText ParseMarks(const QString& markup);
 // "(A{_s} )" -> "(As)").
 QString PlainText(const QString& markup);
 
-enum class LabelStyle { Plain, Title, TableTitle, Notes, Hint };
+// ResultsTitle: a table title of the results pages of a chain (the tunnel
+// lining's), in the clerical face on its own ground.
+enum class LabelStyle { Plain, Title, TableTitle, ResultsTitle, Notes, Hint };
 // A label of the given look; `text` may hold small figures (ParseMarks).
 QLabel* MakeLabel(QWidget* parent, const QString& text, LabelStyle style = LabelStyle::Plain,
                   const QString& name = {});
@@ -90,6 +94,13 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 // `covers` the characters it hides; the box keeps its place when the
 // caption moves or is resized, and takes the colour of what it lies on.
 QLineEdit* LayBoxOver(QWidget* caption, const QString& name, int at, int covers, const QColor& ground);
+// A box over a caption as a table describes it (no name: none).
+struct BoxOver {
+  QString name;
+  int at = 0;
+  int covers = 0;
+};
+QLineEdit* LayBoxOver(QWidget* caption, const BoxOver& box, const QColor& ground);
 
 QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption);
 
@@ -136,8 +147,9 @@ QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QStr
 
 // Numbered method notes, one label a line. A line holding "{#Name}" has an
 // empty label of that name in its place, for a text the form sets later.
+// `names` (where given) name the lines' labels in order, for a script.
 QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines,
-                   LabelStyle style = LabelStyle::Notes);
+                   LabelStyle style = LabelStyle::Notes, const std::vector<QString>& names = {});
 
 struct ButtonSpec {
   QString name;

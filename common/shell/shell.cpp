@@ -233,11 +233,18 @@ void Shell::end() {
 }
 
 std::optional<std::vector<RawField>> Shell::readRecord(const std::string& stem, size_t count, QWidget* parent) {
+  std::optional<std::vector<RawField>> fields;
+  readFile([&] { fields = ReadRecordFile(DataFileName(projectName, stem), count); }, parent);
+  return fields;
+}
+
+bool Shell::readFile(const std::function<void()>& read, QWidget* parent) {
   try {
-    return ReadRecordFile(DataFileName(projectName, stem), count);
+    read();
+    return true;
   } catch (const RecordError& e) {
     message(QString::fromStdString(msg::BadFile(e.what())), parent);
-    return std::nullopt;
+    return false;
   }
 }
 

@@ -97,6 +97,10 @@ class Shell : public QObject {
   // A data file of a text of its own (several records, each a line), formed
   // by `content`, replaced atomically as a record is.
   bool writeDataFile(const std::string& stem, const std::function<std::string()>& content, QWidget* parent);
+  // Runs `read`, a read of a file of a program's own layout (a results
+  // file): a file it cannot read (RecordError) is reported as readRecord
+  // reports one; false then.
+  bool readFile(const std::function<void()>& read, QWidget* parent);
 
   // Runs a computation with arithmetic-fault detection. A fault, or a text
   // held from a box that is not a number where the computation converts it

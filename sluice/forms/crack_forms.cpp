@@ -24,19 +24,6 @@ const suite::DesignColumn Ratio(const char* box) {
 const char* const kHint =
     "【提示】 在下表中填入根据承载能力极限状态计算成果选用的         钢筋直径及根数后点击“显示抗裂计算成果”按钮";
 
-// Names the labels of the form by their texts, so that a script can read
-// them as the form's own controls.
-void NameLabels(suite::FormBase* f, const std::vector<std::pair<QString, const char*>>& labels) {
-  for (QLabel* l : f->findChildren<QLabel*>())
-    for (const auto& [text, name] : labels)
-      if (l->text() == text && l->objectName().isEmpty()) l->setObjectName(name);
-}
-
-// The note under the design table, between it and the hint.
-void AddDesignNote(suite::FormBase* f, const QString& text) {
-  f->body()->insertWidget(2, suite::MakeLabel(f, text, suite::LabelStyle::Hint, "Label10"));
-}
-
 }  // namespace
 
 suite::FormBase* MakeSlabResultsForm() {
@@ -60,35 +47,32 @@ suite::FormBase* MakeSlabResultsForm() {
   spec.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   {"Command3", QStringLiteral("显示闸墙混凝土结构计算成果"), Does::Show, "Form1"}};
-  suite::FormBase* f =
-      suite::MakeCrackForm<M>(spec, Globals(), {},
-                              [](M& m, const std::vector<suite::TypedBars>& bars) {
-                                const SlabCracks r = CheckFloorSlabCracks(m, bars[0], bars[1]);
-                                return std::vector<suite::CrackRow>{Shown(r.top), Shown(r.bottom)};
-                              },
-                              {{"Text1", [](const M& m) { return m.SlabMdMin; }, 2},
-                               {"Text2", [](const M& m) { return m.SlabTopAs; }, 2},
-                               {"Text3", [](const M& m) { return suite::NumToText(m.SlabTopRatio); }},
-                               {"Text4", [](const M& m) { return m.SlabMdMax; }, 2},
-                               {"Text5", [](const M& m) { return m.SlabBottomAs; }, 2},
-                               {"Text6", [](const M& m) { return suite::NumToText(m.SlabBottomRatio); }},
-                               {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
-                               {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}});
-  NameLabels(f, {{spec.designTitle, "Label40"},
-                 {QStringLiteral("底 板 上 层"), "Label1"},
-                 {QStringLiteral("底 板 下 层"), "Label3"},
-                 {spec.hint, "Label18"},
-                 {spec.resultTitle, "Label21"},
-                 {QStringLiteral("底板上层"), "Label22"},
-                 {QStringLiteral("底板下层"), "Label23"},
-                 {spec.notes[0], "Label37"},
-                 {spec.notes[1], "Label38"},
-                 {spec.notes[2], "Label19"}});
+  spec.designNote = QStringLiteral(
+      "说明： 1. 弯矩符号以底板下缘受拉                                             2. "
+      "当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之          值。");
+  // The labels a script reads, by name.
+  spec.labelNames = {.designTitle = "Label40",
+                     .designNote = "Label10",
+                     .hint = "Label18",
+                     .resultTitle = "Label21",
+                     .designGroups = {"Label1", "Label3"},
+                     .sections = {"Label22", "Label23"},
+                     .notes = {"Label37", "Label38", "Label19"}};
   // Every box of the form starts with one blank.
-  for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) f->box(suite::BoxName(box))->setText(QStringLiteral(" "));
-  AddDesignNote(f, QStringLiteral("说明： 1. 弯矩符号以底板下缘受拉                                             2. "
-                                  "当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之          值。"));
-  return f;
+  for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) spec.startingTexts[suite::BoxName(box)] = QStringLiteral(" ");
+  return suite::MakeCrackForm<M>(spec, Globals(), {},
+                                 [](M& m, const std::vector<suite::TypedBars>& bars) {
+                                   const SlabCracks r = CheckFloorSlabCracks(m, bars[0], bars[1]);
+                                   return std::vector<suite::CrackRow>{Shown(r.top), Shown(r.bottom)};
+                                 },
+                                 {{"Text1", [](const M& m) { return m.SlabMdMin; }, 2},
+                                  {"Text2", [](const M& m) { return m.SlabTopAs; }, 2},
+                                  {"Text3", [](const M& m) { return suite::NumToText(m.SlabTopRatio); }},
+                                  {"Text4", [](const M& m) { return m.SlabMdMax; }, 2},
+                                  {"Text5", [](const M& m) { return m.SlabBottomAs; }, 2},
+                                  {"Text6", [](const M& m) { return suite::NumToText(m.SlabBottomRatio); }},
+                                  {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
+                                  {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}});
 }
 
 suite::FormBase* MakeWallResultsForm() {
@@ -109,27 +93,25 @@ suite::FormBase* MakeWallResultsForm() {
   spec.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结束计算"), Does::End}};
-  suite::FormBase* f =
-      suite::MakeCrackForm<M>(spec, Globals(), {},
-                              [](M& m, const std::vector<suite::TypedBars>& bars) {
-                                return std::vector<suite::CrackRow>{Shown(CheckWallCracks(m, bars[0]))};
-                              },
-                              {{"Text23", [](const M& m) { return m.WallMomentD; }, 3},
-                               {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
-                               {"Text25", [](const M& m) { return suite::NumToText(m.WallSteelRatio); }},
-                               {"Text4", [](const M& m) { return m.WallMomentK; }, 3}});
-  NameLabels(f, {{spec.designTitle, "Label40"},
-                 {spec.hint, "Label11"},
-                 {spec.resultTitle, "Label6"},
-                 {spec.notes[0], "Label37"},
-                 {spec.notes[1], "Label38"},
-                 {spec.notes[2], "Label19"}});
+  spec.designNote = QStringLiteral(
+      "说明： 1. 弯矩符号以使墙背受拉为正；             2. 当计算配筋率小于最小配筋率时，上           "
+      "表中受拉钢筋为按最小配筋率计算之           值。");
+  // The labels a script reads, by name.
+  spec.labelNames = {.designTitle = "Label40",
+                     .designNote = "Label10",
+                     .hint = "Label11",
+                     .resultTitle = "Label6",
+                     .notes = {"Label37", "Label38", "Label19"}};
   // The edge-stress box starts with one blank, the others empty.
-  f->box("Text14")->setText(QStringLiteral(" "));
-  AddDesignNote(f, QStringLiteral(
-                       "说明： 1. 弯矩符号以使墙背受拉为正；             2. 当计算配筋率小于最小配筋率时，上           "
-                       "表中受拉钢筋为按最小配筋率计算之           值。"));
-  return f;
+  spec.startingTexts = {{"Text14", QStringLiteral(" ")}};
+  return suite::MakeCrackForm<M>(spec, Globals(), {},
+                                 [](M& m, const std::vector<suite::TypedBars>& bars) {
+                                   return std::vector<suite::CrackRow>{Shown(CheckWallCracks(m, bars[0]))};
+                                 },
+                                 {{"Text23", [](const M& m) { return m.WallMomentD; }, 3},
+                                  {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
+                                  {"Text25", [](const M& m) { return suite::NumToText(m.WallSteelRatio); }},
+                                  {"Text4", [](const M& m) { return m.WallMomentK; }, 3}});
 }
 
 }  // namespace ostrel

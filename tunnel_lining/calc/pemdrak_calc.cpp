@@ -6,6 +6,7 @@
 #include "calc/eccentric.h"
 #include "calc/fault.h"
 #include "calc/grades.h"
+#include "calc/messages.h"
 #include "calc/plain_concrete.h"
 
 namespace pemdrak {
@@ -29,17 +30,6 @@ struct LoadConstants {
 };
 
 }  // namespace
-
-// ---- Data file ------------------------------------------------------------
-
-std::vector<suite::Field> LiningData(const Module1& m) {
-  return {m.B, m.H, m.r, m.d, m.q, m.e, m.k, m.mu};
-}
-
-void StoreLiningData(Module1& m, const std::vector<suite::RawField>& f) {
-  float* dest[kRecordFields] = {&m.B, &m.H, &m.r, &m.d, &m.q, &m.e, &m.k, &m.mu};
-  for (size_t i = 0; i < kRecordFields; ++i) *dest[i] = suite::FieldToFloat(f.at(i));
-}
 
 // ---- Compute button -------------------------------------------------------
 
@@ -329,7 +319,8 @@ void DesignLining(LiningCalculation& calc, float d, float fc) {
 
 LiningCalculation ComputeLining(const Module1& m) {
   if (m.k < 0)
-    throw suite::CalcFault(suite::FaultKind::BeyondTable, "围岩抗力系数 k 不能为负数（不计围岩抗力时填 0）");
+    throw suite::CalcFault(suite::FaultKind::BeyondTable,
+                           suite::msg::NotNegative("围岩抗力系数 k", "不计围岩抗力时填 0"));
 
   LiningCalculation calc;
   calc.allowables = ComputeAllowables(m);

@@ -1,28 +1,20 @@
 #pragma once
-// The calculation of the tunnel lining: the lining's data record, the force
-// method of the arch on straight walls for the four design cases, the
-// section forces and edge stresses of eleven sections, and the design of the
-// crown and of the most negative section. Pure functions; the forms read the
-// boxes, call these inside suite::RunChecked and show the results.
+// The calculation of the tunnel lining: the force method of the arch on
+// straight walls for the four design cases, the section forces and edge
+// stresses of eleven sections, and the design of the crown and of the most
+// negative section. Pure functions; the forms read the boxes, call these
+// inside a checked run and show the results.
 //
 // pi is the literal 3.14159 throughout, as the closed forms were tabulated
 // with it; every other literal is taken as printed in the method's tables.
-#include <vector>
-
-#include "calc/record.h"
 #include "pemdrak_model.h"
 
 namespace pemdrak {
 
 // ---- Data file ------------------------------------------------------------
 
+// The record of Form2's boxes (their box table): B, H, r, d, q, e, k, mu.
 inline constexpr const char* kDataFileStem = "pemdrak.dat";
-inline constexpr size_t kRecordFields = 8;
-
-// LiningData: B, H, r, d, q, e, k, mu (e before k: the boxes Text7, Text6).
-std::vector<suite::Field> LiningData(const Module1& m);
-// Stores a record read by suite::ReadRecordFile (kRecordFields fields).
-void StoreLiningData(Module1& m, const std::vector<suite::RawField>& f);
 
 // ---- Compute button -------------------------------------------------------
 

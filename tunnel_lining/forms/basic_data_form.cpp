@@ -1,11 +1,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "calc/fault.h"
 #include "calc/grades.h"
 #include "calc/lining_pages.h"
 #include "calc/lining_results.h"
 #include "calc/record.h"
+#include "page_table.h"
 #include "pemdrak_form_classes.h"
 #include "pemdrak_forms.h"
 #include "shell/compute_press.h"
@@ -30,37 +30,18 @@ const suite::BoxTable<Module1> kInputs = {
 // What a completed press hands on: nothing is shown on Form2 itself.
 struct Computed {};
 
-Computed ComputeAndWrite(Module1& m) {
-  // Checked before the results file is written: a calculation that faults
-  // leaves the earlier file as it was.
-  suite::RunChecked([&] {
-    PrepareInputs(m);
-    LiningCalculation calc = ComputeLining(m);
-    StoreLiningCalculation(m, calc);
-    suite::HoldInMemory(&m);
-  });
-  const std::string file = suite::DataFileName(suite::Shell::instance().projectName, kResultsFileStem);
-  WriteLiningResults(file, m.tables);
-  // The pages read this file until the next calculation, whatever the
-  // project is called meanwhile.
-  m.resultsFile = file;
+// The calculation of one press, on the press's copy of the values. It
+// names the results file it leaves to the press to write: the pages read
+// this file until the next calculation, whatever the project is called
+// meanwhile.
+Computed Calculate(Module1& m, const std::string& projectName) {
+  PrepareInputs(m);
+  StoreLiningCalculation(m, ComputeLining(m));
+  m.resultsFile = suite::DataFileName(projectName, kResultsFileStem);
   // Every calculation starts a fresh series at case 1.
   m.CaseNo = 0;
   return {};
 }
-
-// After a good calculation: no page of an earlier one stays beside the new
-// series, whose first page opens (none for a material without pages).
-void OpenFirstPage() {
-  suite::Shell& shell = suite::Shell::instance();
-  for (const PageSpec& page : Pages()) shell.close(QString::fromStdString(PageName(page.id)));
-  const Module1& g = Globals();
-  if (const std::optional<PageId> first = FirstPage(g.UnitWeight, g.k))
-    shell.show(QString::fromStdString(PageName(*first)));
-}
-
-const suite::ComputePress<Module1, Computed> kPress{
-    &kInputs, kDataFileStem, GuardPasses, ComputeAndWrite, {}, {}, OpenFirstPage};
 
 }  // namespace
 
@@ -110,21 +91,40 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料表
 
 void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataFileStem); }
 
+// After a good calculation: no page of an earlier one stays beside the new
+// series, whose first page opens (none for a material without pages).
+void BasicDataForm::openFirstPage() {
+  for (const PageSpec& page : Pages()) shell().close(QString::fromStdString(PageName(page.id)));
+  const Module1& g = Globals();
+  if (const std::optional<PageId> first = FirstPage(g.UnitWeight, g.k))
+    shell().show(QString::fromStdString(PageName(*first)));
+}
+
 void BasicDataForm::compute() {
   // A calculation that faults keeps none of its results, and the pages then
   // show none of the calculation before either (it no longer belongs to the
   // boxes): its computation ran, and nothing of it was kept.
   bool ran = false, kept = false;
-  suite::ComputePress<Module1, Computed> press = kPress;
-  press.compute = [&ran](Module1& m) {
-    ran = true;
-    return ComputeAndWrite(m);
-  };
-  press.then = [&kept] {
-    kept = true;
-    OpenFirstPage();
-  };
-  suite::Press(this, Globals(), press);
+  suite::Press(this, Globals(),
+               suite::ComputePress<Module1, Computed>{
+                   .inputs = &kInputs,
+                   .stem = kDataFileStem,
+                   .guard = GuardPasses,
+                   .compute =
+                       [this, &ran](Module1& m) {
+                         ran = true;
+                         return Calculate(m, shell().projectName);
+                       },
+                   .results = {},
+                   .then =
+                       [this, &kept] {
+                         kept = true;
+                         openFirstPage();
+                       },
+                   // Written once the calculation has run without fault: one
+                   // that faults leaves the earlier file as it was.
+                   .writeResults = [](const Module1& m) { WriteLiningResults(m.resultsFile, m.tables); },
+               });
   if (ran && !kept) DropResults(Globals());
 }
 

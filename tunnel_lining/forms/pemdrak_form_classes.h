@@ -1,13 +1,16 @@
 #pragma once
 #include <QBoxLayout>
-#include <QMap>
+#include <QLabel>
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 #include "calc/lining_pages.h"
 #include "calc/pemdrak_calc.h"
+#include "page_table.h"
 #include "shell/box_table.h"
 #include "shell/compute_press.h"
+#include "shell/crack_form.h"
 #include "shell/form.h"
 
 namespace pemdrak {
@@ -23,15 +26,24 @@ class BasicDataForm : public suite::FormBase {
 
  private:
   void compute();
+  void openFirstPage();
 };
 
-// The boxes of Form2 in conversion order, and their record LiningData.
+// The boxes of Form2 in conversion order; their record is the data file's.
 const suite::BoxTable<Module1>& LiningInputs();
 
-// A results page, Form3 to Form17, built from its description: one family
-// for every kind of page (moments, axial forces, stresses, section results).
-// Its load step shows the results file (or the design values) for its case;
-// its buttons lead on along the chain.
+// What a force or stress page (Form3 to Form6, Form10 to Form15) shows: a
+// row per box its load fills, from the page's values.
+std::vector<suite::ResultBox<PageValues>> PageRows(const PageSpec& page);
+// What a section results page (Form7, Form8, Form16, Form17) fills on load:
+// its case boxes and capacity table, from the program-wide values.
+std::vector<suite::ResultBox<Module1>> SectionRows(const PageSpec& page);
+// Every box the load step of a page fills.
+std::vector<QString> PageBoxes(PageId page);
+
+// A force or stress page, built from its description: one family for every
+// kind of page (moments, axial forces, stresses). Its load step shows the
+// results file for its case; its buttons lead on along the chain.
 class ResultsPage : public suite::FormBase {
   Q_OBJECT
  public:
@@ -42,21 +54,24 @@ class ResultsPage : public suite::FormBase {
   void buildMoments();
   void buildAxial();
   void buildStresses();
-  // The page's buttons, in a row under the page or into `into`.
+  // The page's buttons, in a row under the page or into `into`, and the
+  // case boxes over the page's captions.
   void buildButtons(QBoxLayout* into = nullptr);
   void follow(const ChainButton& b);
 
   const PageSpec& spec_;
-  // Every box the load step fills, in the order of the page's cells.
-  std::vector<suite::ResultBox<PageCells>> results_;
-  // What the case-number boxes lie on, by role: "heading", "title",
-  // "title2" or a button's name.
-  QMap<QString, QWidget*> hosts_;
+  std::vector<suite::ResultBox<PageValues>> results_;
+  // The captions that case boxes may lie over: the moment pages' heading
+  // and the table titles.
+  QLabel* heading_ = nullptr;
+  QLabel* title_ = nullptr;
+  QLabel* title2_ = nullptr;
 };
 
-// A section results page (Form7, Form8, Form16, Form17): the capacity table
-// of the case's two design sections, filled on load, and their crack check,
-// on the one crack-check form.
+// A section results page: the capacity table of the case's two design
+// sections, filled on load, and their crack check, on the one crack-check
+// form configured by this spec.
+suite::CrackFormSpec SectionResultsSpec(const PageSpec& page);
 suite::FormBase* MakeSectionResultsPage(const PageSpec& page);
 
 }  // namespace pemdrak

@@ -1,4 +1,4 @@
-#include "calc/lining_pages.h"
+#include "page_table.h"
 #include "pemdrak_form_classes.h"
 #include "pemdrak_forms.h"
 #include "shell/notes_form.h"

@@ -1,15 +1,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMap>
 #include <QVBoxLayout>
 #include <optional>
 
-#include "calc/fault.h"
 #include "calc/lining_pages.h"
 #include "calc/lining_results.h"
-#include "calc/messages.h"
-#include "calc/record.h"
+#include "calc/numtext.h"
+#include "page_table.h"
 #include "pemdrak_form_classes.h"
 #include "pemdrak_forms.h"
 #include "shell/compute_press.h"
@@ -21,10 +19,6 @@ namespace pemdrak {
 namespace {
 
 using suite::LabelStyle;
-
-const QColor kTitleGround{255, 192, 255};    // table titles of the results pages
-const QColor kHeadingGround{255, 255, 128};  // the case box on the yellow page heading
-const QColor kButtonGround{224, 224, 224};   // case boxes on the buttons
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
@@ -41,26 +35,6 @@ QString ColumnHeading(int t, bool form10) {
     case 7: return Q("摩擦力作  用");
     default: return Q("各种荷载作用总和");
   }
-}
-
-// Where the case number stands in a caption: the digit after "第", or the
-// blanks between "第" and "种" where the caption holds none.
-std::pair<int, int> CasePlace(const QString& caption) {
-  const int at = caption.indexOf(QChar(0x7B2C));  // 第
-  const int end = caption.indexOf(QChar(0x79CD), at);  // 种
-  const QString run = caption.mid(at + 1, end - at - 1);
-  const QString digit = run.trimmed();
-  if (!digit.isEmpty()) return {at + 1 + static_cast<int>(run.indexOf(digit)), static_cast<int>(digit.size())};
-  return {at + 1, static_cast<int>(run.size())};
-}
-
-QLabel* TableTitle(QWidget* parent, const QString& text) {
-  QLabel* l = suite::MakeLabel(parent, text, LabelStyle::TableTitle);
-  QPalette pal = l->palette();
-  pal.setColor(QPalette::Window, kTitleGround);
-  l->setPalette(pal);
-  l->setFont(suite::Face(suite::face::Li, 14));
-  return l;
 }
 
 // Labels side by side, one per text; a text may be a named label.
@@ -118,42 +92,106 @@ QWidget* TitleWithUnit(QWidget* parent, QLabel* title, QWidget* unit) {
   return w;
 }
 
-// Where the page's case boxes lie, in the order of its case boxes.
-std::vector<QString> CaseHostOrder(PageKind kind) {
-  switch (kind) {
-    case PageKind::Moment: return {"heading", "title", "Command2", "Command1"};
-    case PageKind::Axial: return {"title", "Command2", "Command1"};
-    case PageKind::Stress: return {"title", "title2", "Command2", "Command1"};
-    case PageKind::SectionResults: return {};
-  }
-  return {};
+// A case box shows CaseNo, or the next case as a 4-byte sum.
+std::string CaseText(float CaseNo, int offset) {
+  return suite::NumToText(offset == 0 ? CaseNo : CaseNo + static_cast<float>(offset));
 }
 
 // The results file of the last calculation; one that is missing, short or
 // damaged is reported, naming it, and gives none.
-std::optional<LiningTables> ReadShownResults(QWidget* parent) {
-  try {
-    return ReadLiningResults(Globals().resultsFile);
-  } catch (const suite::RecordError& e) {
-    suite::Shell::instance().message(QString::fromStdString(suite::msg::BadFile(e.what())), parent);
-    return std::nullopt;
-  }
+std::optional<LiningTables> ReadShownResults(suite::FormBase* from) {
+  std::optional<LiningTables> file;
+  from->shell().readFile([&] { file = ReadLiningResults(Globals().resultsFile); }, from);
+  return file;
 }
 
 // Whether `page` can open now. A page that shows the results file reads it
 // before the page that leads to it closes: a file it cannot read is
 // reported, and the page that leads to it stays.
-bool CanOpen(PageId page, QWidget* from) {
-  if (page == PageId::Notes || !ReadsResultsFile(FindPage(page)) || !HasResults(Globals())) return true;
+bool CanOpen(PageId page, suite::FormBase* from) {
+  if (page == PageId::Notes || !ReadsResultsFile(FindPage(page).kind) || !HasResults(Globals())) return true;
   return ReadShownResults(from).has_value();
 }
 
 }  // namespace
 
-ResultsPage::ResultsPage(const PageSpec& spec) : suite::FormBase(Q(spec.caption)), spec_(spec) {
-  const std::vector<std::string> boxes = PageBoxes(spec.id);
-  for (size_t i = 0; i < boxes.size(); ++i)
-    results_.push_back({Q(boxes[i].c_str()), [i](const PageCells& cells) { return CellText(cells.at(i).cell); }});
+std::vector<suite::ResultBox<PageValues>> PageRows(const PageSpec& page) {
+  std::vector<suite::ResultBox<PageValues>> rows;
+  for (const CaseBox& b : CaseBoxesOf(page))
+    rows.push_back({Q(b.box), [offset = b.offset](const PageValues& v) { return CaseText(v.CaseNo, offset); }});
+  if (page.kind == PageKind::Moment) {
+    rows.push_back({"Text11", [](const PageValues& v) { return v.X1; }, 2});
+    rows.push_back({"Text12", [](const PageValues& v) { return v.X2; }, 2});
+    if (page.resistanceBox)
+      rows.push_back({Q(page.resistanceBox), [](const PageValues& v) { return v.resistance; }, 2});
+  }
+  for (int j = 0; j < kSections; ++j)
+    for (int t : page.columns)
+      rows.push_back(
+          {suite::ArrayMember(Q(SectionRowBox(j)), t), [j, t](const PageValues& v) { return v.table[j][t]; }, 2});
+  if (page.kind == PageKind::Stress) {
+    using Column = std::array<double, kSections> PageValues::*;
+    const std::pair<const char*, Column> columns[] = {{"Text16", &PageValues::designM},
+                                                      {"Text17", &PageValues::designN},
+                                                      {"Text18", &PageValues::innerStress},
+                                                      {"Text20", &PageValues::outerStress}};
+    for (int j = 0; j < kSections; ++j)
+      for (const auto& [box, column] : columns)
+        rows.push_back({suite::ArrayMember(Q(box), j), [j, c = column](const PageValues& v) { return (v.*c)[j]; }, 2});
+    rows.push_back({"Text19", [](const PageValues& v) { return v.AllowTensStress; }, 2});
+    rows.push_back({"Text21", [](const PageValues& v) { return v.AllowCompStress; }, 2});
+  }
+  return rows;
+}
+
+std::vector<suite::ResultBox<Module1>> SectionRows(const PageSpec& page) {
+  std::vector<suite::ResultBox<Module1>> rows;
+  // Every box shows the capacity table of the case, which refuses a case
+  // outside 1 to 4.
+  for (const CaseBox& b : CaseBoxesOf(page))
+    rows.push_back(
+        {Q(b.box), [offset = b.offset](const Module1& m) { return CaseText(SectionResultsOf(m).CaseNo, offset); }});
+  using Section = SectionCapacity SectionResults::*;
+  // Moment, axial force and tension steel rounded; the ratios and the
+  // compression steel as held. A section not shown leaves its boxes empty.
+  auto section = [&rows](Section which, const char* const (&boxes)[6]) {
+    auto rounded = [which](double SectionCapacity::*v) {
+      return [which, v](const Module1& m) -> std::optional<double> {
+        const SectionCapacity s = SectionResultsOf(m).*which;
+        return s.shown ? std::optional<double>(s.*v) : std::nullopt;
+      };
+    };
+    auto held = [which](float SectionCapacity::*v) {
+      return [which, v](const Module1& m) {
+        const SectionCapacity s = SectionResultsOf(m).*which;
+        return s.shown ? suite::NumToText(s.*v) : std::string();
+      };
+    };
+    rows.push_back({Q(boxes[0]), rounded(&SectionCapacity::M), 2});
+    rows.push_back({Q(boxes[1]), rounded(&SectionCapacity::N), 2});
+    rows.push_back({Q(boxes[2]), rounded(&SectionCapacity::As), 2});
+    rows.push_back({Q(boxes[3]), held(&SectionCapacity::rho)});
+    rows.push_back({Q(boxes[4]), held(&SectionCapacity::AsC)});
+    rows.push_back({Q(boxes[5]), held(&SectionCapacity::rhoC)});
+  };
+  // M, N, As, its ratio, AsC, its ratio.
+  section(&SectionResults::crown, {"Text23", "Text19", "Text24", "Text25", "Text1", "Text8"});
+  section(&SectionResults::outer, {"Text7", "Text20", "Text6", "Text5", "Text27", "Text28"});
+  return rows;
+}
+
+std::vector<QString> PageBoxes(PageId id) {
+  const PageSpec& page = FindPage(id);
+  std::vector<QString> boxes;
+  if (page.kind == PageKind::SectionResults)
+    for (const auto& r : SectionRows(page)) boxes.push_back(r.box);
+  else
+    for (const auto& r : PageRows(page)) boxes.push_back(r.box);
+  return boxes;
+}
+
+ResultsPage::ResultsPage(const PageSpec& spec)
+    : suite::FormBase(Q(spec.caption)), spec_(spec), results_(PageRows(spec)) {
   switch (spec.kind) {
     case PageKind::Moment: buildMoments(); break;
     case PageKind::Axial: buildAxial(); break;
@@ -167,7 +205,7 @@ void ResultsPage::buildMoments() {
   heading->setFont(suite::Face(suite::face::Li, 15));
   heading->setMinimumWidth(240);
   body()->addWidget(heading, 0, Qt::AlignHCenter);
-  hosts_["heading"] = heading;
+  heading_ = heading;
 
   auto* line = new QHBoxLayout;
   QLabel* unknowns = suite::MakeLabel(this, Q("多余未知力："));
@@ -190,10 +228,9 @@ void ResultsPage::buildMoments() {
   line->addStretch();
   body()->addLayout(line);
 
-  QLabel* title = TableTitle(this, Q("第  种情况弯矩标准值计算成果表"));
-  hosts_["title"] = title;
+  title_ = suite::MakeLabel(this, Q("第  种情况弯矩标准值计算成果表"), LabelStyle::ResultsTitle);
   body()->addWidget(TitleWithUnit(
-      this, title, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}, {Q(" "), Q("Label40")}, {Q("m"), {}}})));
+      this, title_, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}, {Q(" "), Q("Label40")}, {Q("m"), {}}})));
   body()->addWidget(SectionLoadTable(this, spec_.columns, false), 0, Qt::AlignHCenter);
   if (spec_.id == PageId::Form5)
     body()->addWidget(suite::MakeLabel(this, Q("说明：  弯矩符号以使衬砌内沿受拉为正，外沿受拉为负。"), LabelStyle::Hint));
@@ -201,9 +238,8 @@ void ResultsPage::buildMoments() {
 }
 
 void ResultsPage::buildAxial() {
-  QLabel* title = TableTitle(this, Q("第  种情况轴向力标准值计算成果表"));
-  hosts_["title"] = title;
-  body()->addWidget(TitleWithUnit(this, title, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}})));
+  title_ = suite::MakeLabel(this, Q("第  种情况轴向力标准值计算成果表"), LabelStyle::ResultsTitle);
+  body()->addWidget(TitleWithUnit(this, title_, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}})));
   body()->addWidget(SectionLoadTable(this, spec_.columns, false), 0, Qt::AlignHCenter);
   body()->addWidget(suite::MakeNotes(
       this, {},
@@ -219,17 +255,17 @@ void ResultsPage::buildStresses() {
   auto* tables = new QHBoxLayout;
 
   auto* upper = new QVBoxLayout;
-  QLabel* title = TableTitle(this, Q(form10 ? "第 4 种情况轴向力标准值计算成果表" : "第  种情况轴向力标准值计算成果表"));
-  hosts_["title"] = title;
-  upper->addWidget(TitleWithUnit(this, title, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}})));
+  title_ = suite::MakeLabel(this, Q(form10 ? "第 4 种情况轴向力标准值计算成果表" : "第  种情况轴向力标准值计算成果表"),
+                            LabelStyle::ResultsTitle);
+  upper->addWidget(TitleWithUnit(this, title_, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}})));
   upper->addWidget(SectionLoadTable(this, spec_.columns, form10));
   upper->addStretch();
   tables->addLayout(upper);
 
   auto* lower = new QVBoxLayout;
-  QLabel* title2 = TableTitle(this, Q(form10 ? "第4种情况衬砌边沿应力计算成果表" : "第  种情况衬砌边沿应力计算成果表"));
-  hosts_["title2"] = title2;
-  lower->addWidget(TitleWithUnit(this, title2, nullptr));
+  title2_ = suite::MakeLabel(this, Q(form10 ? "第4种情况衬砌边沿应力计算成果表" : "第  种情况衬砌边沿应力计算成果表"),
+                             LabelStyle::ResultsTitle);
+  lower->addWidget(TitleWithUnit(this, title2_, nullptr));
   auto* t = new suite::LinedTable(this, 2);
   t->label(0, 0, Q("截 面 编 号"), 2, 1)->setWordWrap(true);
   {
@@ -294,10 +330,11 @@ void ResultsPage::buildStresses() {
 void ResultsPage::buildButtons(QBoxLayout* into) {
   // The print button first, the one that leads on last.
   std::vector<ChainButton> buttons = ButtonsOf(spec_.id);
-  auto make = [this](const ChainButton& b) {
+  std::vector<std::pair<QPushButton*, CaseBox>> made;
+  auto make = [this, &made](const ChainButton& b) {
     QPushButton* button = suite::MakeButton(this, Q(b.button), Q(b.caption));
     button->setFont(suite::Face(suite::face::Li, 13));
-    hosts_[Q(b.button)] = button;
+    made.emplace_back(button, b.caseBox);
     onClick(Q(b.button), [this, b] { follow(b); });
     return button;
   };
@@ -314,19 +351,12 @@ void ResultsPage::buildButtons(QBoxLayout* into) {
     body()->addLayout(row);
   }
 
-  // The case boxes over their places.
-  const std::vector<QString> order = CaseHostOrder(spec_.kind);
-  for (size_t i = 0; i < spec_.caseBoxes.size() && i < order.size(); ++i) {
-    QWidget* host = hosts_.value(order[i]);
-    if (!host) continue;
-    const QString text = qobject_cast<QLabel*>(host) ? qobject_cast<QLabel*>(host)->text()
-                                                      : qobject_cast<QAbstractButton*>(host)->text();
-    const auto [at, covers] = CasePlace(text);
-    const QColor ground = order[i] == "heading" ? kHeadingGround
-                          : order[i].startsWith("title") ? kTitleGround
-                                                         : kButtonGround;
-    suite::LayBoxOver(host, Q(spec_.caseBoxes[i].box), at, covers, ground);
-  }
+  // The case boxes over their captions, in the order the captions were
+  // made; the heading's box on a lighter yellow than the heading.
+  suite::LayBoxOver(heading_, spec_.heading.over(), suite::colour::TableTitle);
+  suite::LayBoxOver(title_, spec_.title.over(), suite::colour::ResultsTitle);
+  suite::LayBoxOver(title2_, spec_.title2.over(), suite::colour::ResultsTitle);
+  for (const auto& [button, box] : made) suite::LayBoxOver(button, box.over(), suite::colour::ButtonFace);
 }
 
 void ResultsPage::load() {
@@ -338,23 +368,20 @@ void ResultsPage::load() {
     suite::EmptyResults(this, results_);
     return;
   }
-  std::optional<LiningTables> file;
-  if (ReadsResultsFile(spec_)) {
-    file = ReadShownResults(this);
-    // The file cannot be read: the message, and the page is not shown.
-    if (!file) {
-      shell().close(objectName());
-      return;
-    }
+  const std::optional<LiningTables> file = ReadShownResults(this);
+  // The file cannot be read: the message, and the page is not shown.
+  if (!file) {
+    shell().close(objectName());
+    return;
   }
   // A load that faults (a value of the file too large to show) keeps
   // nothing, and the pages after it show nothing either.
   bool ran = false, kept = false;
-  suite::ComputeAndShow<Module1, PageCells>(
+  suite::ComputeAndShow<Module1, PageValues>(
       this, g, g, {},
       [&](Module1& m) {
         ran = true;
-        return LoadPage(spec_.id, m, file ? &*file : nullptr);
+        return LoadPage(spec_.kind, spec_.fixedCase, m, *file);
       },
       results_, [&kept] { kept = true; });
   if (ran && !kept) DropResults(g);
@@ -382,44 +409,16 @@ void ResultsPage::follow(const ChainButton& b) {
 
 // ---- Section results pages ------------------------------------------------
 
-namespace {
-
-// The crack table's rows: the crown section, then the outer-edge section.
-const char* const kCrownRow[] = {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"};
-const char* const kNegRow[] = {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"};
-
-// The cells of one load of a section results page (a case outside 1 to 4 is
-// a fault, which the load step reports).
-PageCells SectionCells(PageId id, const Module1& m) {
-  Module1 copy = m;
-  return LoadPage(id, copy, nullptr);
-}
-
-// What a crack check's cells hold for one row of the shared crack form.
-suite::CrackRow RowOf(const PageCells& cells, const char* const (&boxes)[8]) {
-  auto at = [&cells](const char* box) -> std::optional<double> {
-    for (const BoxCell& c : cells)
-      if (BoxLabel(c) == box) return c.cell.value;
-    return std::nullopt;
-  };
-  suite::CrackRow r;
-  r.shown = at(boxes[2]).has_value();
-  r.moment = at(boxes[2]).value_or(0);
-  r.axial = at(boxes[3]).value_or(0);
-  r.sigmaSk = at(boxes[4]).value_or(0);
-  r.sigmaCt = at(boxes[5]).value_or(0);
-  r.limit = at(boxes[6]).value_or(0);
-  r.w = at(boxes[7]).value_or(0);
-  return r;
-}
-
 suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
   using Does = suite::CrackButton::Does;
   suite::CrackFormSpec spec;
   spec.caption = Q(page.caption);
   spec.layout = suite::CrackLayout::RowEach;
+  spec.titleStyle = LabelStyle::ResultsTitle;
   spec.designTitle = Q("第  种情况正截面承载力计算成果表 ");
+  spec.designTitleBox = page.title.over();
   spec.resultTitle = Q("第  种情况抗裂及裂缝宽度计算成果表 ");
+  spec.resultTitleBox = page.title2.over();
   auto half = [](const char* heading, const char* M, const char* N, const char* As, const char* AsC, const char* rho,
                  const char* rhoC) {
     return suite::DesignGroup{Q(heading),
@@ -432,12 +431,10 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
   spec.design = {half("内缘最大弯矩截面（拱顶）", "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
                  half("外缘最大弯矩截面", "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")};
   spec.hint = Q("【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
-  auto row = [](const char* heading, const char* const (&boxes)[8]) {
-    suite::CrackSectionSpec s{Q(heading)};
-    for (const char* b : boxes) s.rowBoxes.push_back(Q(b));
-    return s;
-  };
-  spec.sections = {row("内缘最大弯矩截面", kCrownRow), row("外缘最大弯矩截面", kNegRow)};
+  // Each row: the bars, then Mk, Nk, sigma_sk, sigma, [sigma], w.
+  spec.sections = {{Q("内缘最大弯矩截面")}, {Q("外缘最大弯矩截面")}};
+  spec.sections[0].rowBoxes = {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"};
+  spec.sections[1].rowBoxes = {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"};
   // Converted where the check uses them, the crown's first.
   spec.bars = suite::BarKind::Text;
   spec.momentDigits = 2;
@@ -455,52 +452,22 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
       button.form = QString::fromStdString(PageName(b.target));
       button.canOpen = [next = b.target](suite::FormBase* from) { return CanOpen(next, from); };
     }
+    button.box = b.caseBox.over();
     spec.buttons.push_back(button);
   }
+  // The edge stress of the crown and the limit of the outer edge start with
+  // one blank.
+  spec.startingTexts = {{"Text14", " "}, {"Text11", " "}};
   return spec;
 }
 
-}  // namespace
-
 suite::FormBase* MakeSectionResultsPage(const PageSpec& page) {
-  const PageId id = page.id;
   // The load step fills the case boxes and the capacity table; without
   // results it fills nothing, and the crack check asks for a calculation.
-  std::vector<suite::ResultBox<Module1>> onLoad;
-  const std::vector<std::string> boxes = PageBoxes(id);
-  for (size_t i = 0; i < boxes.size(); ++i)
-    onLoad.push_back(
-        {Q(boxes[i].c_str()), [id, i](const Module1& m) { return CellText(SectionCells(id, m).at(i).cell); }});
-  suite::CrackForm* f = suite::MakeCrackForm<Module1>(
+  return suite::MakeCrackForm<Module1>(
       SectionResultsSpec(page), Globals(), {},
-      [](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        const PageCells cells = LiningCrackCheck(m, {bars[0], bars[1]});
-        return std::vector<suite::CrackRow>{RowOf(cells, kCrownRow), RowOf(cells, kNegRow)};
-      },
-      onLoad, HasResults);
-
-  // The two titles on the results pages' magenta, each with its case box;
-  // the next-case button's box over its blanks.
-  for (QLabel* l : f->findChildren<QLabel*>()) {
-    const QString text = l->text();
-    const char* box = text.startsWith(Q("第  种情况正截面")) ? "Text29" : text.startsWith(Q("第  种情况抗裂")) ? "Text30" : nullptr;
-    if (!box) continue;
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, kTitleGround);
-    l->setPalette(pal);
-    l->setFont(suite::Face(suite::face::Li, 14));
-    const auto [at, covers] = CasePlace(text);
-    suite::LayBoxOver(l, Q(box), at, covers, kTitleGround);
-  }
-  // The two edge-stress boxes of the crack table start with one blank.
-  for (const char* box : {"Text14", "Text11"}) f->box(Q(box))->setText(Q(" "));
-  for (const CaseBox& c : page.caseBoxes)
-    if (c.offset == 1)
-      if (QAbstractButton* next = f->button("Command3")) {
-        const auto [at, covers] = CasePlace(next->text());
-        suite::LayBoxOver(next, Q(c.box), at, covers, kButtonGround);
-      }
-  return f;
+      [](Module1& m, const std::vector<suite::TypedBars>& bars) { return LiningCrackCheck(m, bars[0], bars[1]); },
+      SectionRows(page), HasResults);
 }
 
 }  // namespace pemdrak

@@ -2,7 +2,6 @@
 
 #include "calc/fault.h"
 #include "calc/pemdrak_calc.h"
-#include "calc/record.h"
 #include "worked_cases.h"
 
 using namespace pemdrak;
@@ -18,17 +17,6 @@ void Press(Module1& m) {
 }
 
 }  // namespace
-
-TEST(LiningData, RecordOrderHasEBeforeK) {
-  EXPECT_EQ(suite::FormatRecord(LiningData(worked::W1Inputs())), "5,5.5,2.5,0.5,96,32,0,0\r\n");
-  EXPECT_EQ(suite::FormatRecord(LiningData(worked::W2Inputs())), "4,4.5,2,0.4,80,0,1000000,0.4\r\n");
-  Module1 back;
-  StoreLiningData(back, suite::SplitFields("4,4.5,2,0.4,80,7,1000000,0.4\r\n"));
-  EXPECT_EQ(back.e, 7.0f);
-  EXPECT_EQ(back.k, 1000000.0f);
-  EXPECT_EQ(back.mu, 0.4f);
-  EXPECT_EQ(suite::FormatRecord(LiningData(back)), "4,4.5,2,0.4,80,7,1000000,0.4\r\n");
-}
 
 TEST(StoreLiningCalculation, LeavesThicknessAndDepthInCentimetres) {
   Module1 m = worked::W2Inputs();

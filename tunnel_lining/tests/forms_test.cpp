@@ -19,9 +19,11 @@
 #include "calc/grades.h"
 #include "calc/lining_pages.h"
 #include "calc/messages.h"
+#include "calc/record.h"
 #include "forms/pemdrak_form_classes.h"
 #include "forms/pemdrak_forms.h"
 #include "testing/form_harness.h"
+#include "worked_cases.h"
 
 namespace {
 
@@ -90,10 +92,22 @@ class PemdrakForms : public suite::testing::FormTest {
   // Every box the page's load fills shows nothing.
   void ExpectEmpty(suite::FormBase* f, PageId page) {
     ASSERT_NE(f, nullptr);
-    for (const std::string& box : pemdrak::PageBoxes(page))
-      EXPECT_EQ(Text(f, QString::fromStdString(box)), "") << pemdrak::PageName(page) << " " << box;
+    for (const QString& box : pemdrak::PageBoxes(page))
+      EXPECT_EQ(Text(f, box), "") << pemdrak::PageName(page) << " " << box.toStdString();
   }
 };
+
+TEST(LiningRecord, TheBoxTableWritesAndReadsTheFieldsWithEBeforeK) {
+  const auto& table = pemdrak::LiningInputs();
+  EXPECT_EQ(suite::FormatRecord(suite::Record(table, pemdrak::worked::W1Inputs())), "5,5.5,2.5,0.5,96,32,0,0\r\n");
+  EXPECT_EQ(suite::FormatRecord(suite::Record(table, pemdrak::worked::W2Inputs())), "4,4.5,2,0.4,80,0,1000000,0.4\r\n");
+  Module1 back;
+  suite::ReadRecord(table, back, suite::SplitFields("4,4.5,2,0.4,80,7,1000000,0.4\r\n"));
+  EXPECT_EQ(back.e, 7.0f);
+  EXPECT_EQ(back.k, 1000000.0f);
+  EXPECT_EQ(back.mu, 0.4f);
+  EXPECT_EQ(suite::FormatRecord(suite::Record(table, back)), "4,4.5,2,0.4,80,7,1000000,0.4\r\n");
+}
 
 TEST_F(PemdrakForms, EveryBasicDataBoxRefusesBadTextWritesNothingAndChangesNothing) {
   suite::FormBase* f = ComputeW1();

@@ -1,5 +1,7 @@
-#include "calc/lining_pages.h"
-
+// The results pages through the forms' own tables: the page table and its
+// chain, and what every box of every page shows, from the page values the
+// calculation gives and the rows that format them (as the pages' load steps
+// form their texts), without showing the pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,9 +14,13 @@
 
 #include "calc/fault.h"
 #include "calc/grades.h"
+#include "calc/lining_pages.h"
 #include "calc/lining_results.h"
 #include "calc/numtext.h"
 #include "calc/pemdrak_calc.h"
+#include "forms/page_table.h"
+#include "forms/pemdrak_form_classes.h"
+#include "shell/crack_form.h"
 #include "worked_cases.h"
 
 using namespace pemdrak;
@@ -40,14 +46,24 @@ LiningTables AsWritten(const Module1& m) {
 }
 
 // What the boxes show; a box filled twice is a fault of the page.
-Texts Shown(const PageCells& cells) {
+template <class R>
+Texts Shown(const std::vector<suite::ResultBox<R>>& rows, const R& r) {
   Texts t;
-  for (const BoxCell& b : cells)
-    EXPECT_TRUE(t.emplace(BoxLabel(b), CellText(b.cell)).second) << BoxLabel(b) << " filled twice";
+  for (const suite::ResultBox<R>& row : rows)
+    EXPECT_TRUE(t.emplace(row.box.toStdString(), row.text(r)).second) << row.box.toStdString() << " filled twice";
   return t;
 }
 
-std::string Label(const char* box, int index) { return BoxLabel({box, index, {}}); }
+// One load of a page on `m`, as its load step runs it: the page values (or,
+// on a section results page, the program-wide values) and the texts its
+// rows form from them. Run it on a checked copy (RunCheckedOn).
+Texts LoadTexts(PageId id, Module1& m, const LiningTables& file) {
+  const PageSpec& page = FindPage(id);
+  if (page.kind == PageKind::SectionResults) return Shown(SectionRows(page), static_cast<const Module1&>(m));
+  return Shown(PageRows(page), LoadPage(page.kind, page.fixedCase, m, file));
+}
+
+std::string Label(const char* box, int index) { return suite::ArrayMember(box, index).toStdString(); }
 std::string Num(int c) { return std::to_string(c); }
 
 template <size_t W>
@@ -77,14 +93,13 @@ struct Visit {
 // looked at, and is left by its next-page or branch button, until a page
 // has none or returns to the notes form.
 std::vector<Visit> WalkSeries(Module1& m, const LiningTables& file,
-                              const std::function<void(PageId, int, const PageCells&, Module1&)>& look) {
+                              const std::function<void(PageId, int, const Texts&, Module1&)>& look) {
   std::vector<Visit> visits;
   std::optional<PageId> page = FirstPage(m.UnitWeight, m.k);
   while (page && *page != PageId::Notes && visits.size() < 20) {
     const PageId id = *page;
-    const PageCells cells =
-        suite::RunCheckedOn(m, [&](Module1& x) { return LoadPage(id, x, &file); });
-    const int c = ShownCase(FindPage(id), m.CaseNo);
+    const Texts cells = suite::RunCheckedOn(m, [&](Module1& x) { return LoadTexts(id, x, file); });
+    const int c = ShownCase(FindPage(id).fixedCase, m.CaseNo);
     visits.push_back({id, c});
     look(id, c, cells, m);
     page.reset();
@@ -109,7 +124,7 @@ std::set<std::string> Dots(PageId id) {
   return {d.begin(), d.end()};
 }
 
-// The crack table of a case as the rows give it.
+// The crack table of a case as the worked rows give it.
 Texts CrackTexts(const worked::CrackCheckCase& k) {
   const char* crown[6] = {"Text4", "Text21", "Text13", "Text14", "Text15", "Text22"};
   const char* outer[6] = {"Text18", "Text26", "Text9", "Text10", "Text11", "Text12"};
@@ -126,7 +141,7 @@ struct Typed {
   std::string crownD, crownN, negD, negN;
 };
 // The bars as the form hands them on, each named by its box.
-CrackBars Bars(const Typed& t) {
+std::vector<suite::TypedBars> Bars(const Typed& t) {
   auto bars = [](const std::string& d, const std::string& n, const char* boxD, const char* boxN) {
     suite::TypedBars b;
     b.diameter = {d};
@@ -137,7 +152,15 @@ CrackBars Bars(const Typed& t) {
   };
   return {bars(t.crownD, t.crownN, "Text2", "Text3"), bars(t.negD, t.negN, "Text16", "Text17")};
 }
-CrackBars Bars(const char* const (&b)[4]) { return Bars(Typed{b[0], b[1], b[2], b[3]}); }
+std::vector<suite::TypedBars> Bars(const char* const (&b)[4]) { return Bars(Typed{b[0], b[1], b[2], b[3]}); }
+
+// The crack check of a section results page with the bars typed, on a
+// checked copy of the values: the texts the page's crack table shows.
+Texts CheckTexts(Module1& m, const std::vector<suite::TypedBars>& bars) {
+  const suite::CrackForm form(SectionResultsSpec(FindPage(PageId::Form7)));
+  return Shown(form.resultTable(),
+               suite::RunCheckedOn(m, [&](Module1& x) { return LiningCrackCheck(x, bars[0], bars[1]); }));
+}
 
 }  // namespace
 
@@ -148,7 +171,7 @@ TEST(LiningPages, WorkedReinforcedLiningWithoutRockResistance) {
   const LiningTables file = AsWritten(m);
   const char* capacityBoxes[12] = {"Text23", "Text19", "Text24", "Text25", "Text1", "Text8",
                                    "Text7", "Text20", "Text6", "Text5", "Text27", "Text28"};
-  const auto visits = WalkSeries(m, file, [&](PageId id, int c, const PageCells& cells, Module1& mm) {
+  const auto visits = WalkSeries(m, file, [&](PageId id, int c, const Texts& cells, Module1& mm) {
     const std::string where = PageName(id) + " case " + Num(c);
     Texts expected;
     switch (id) {
@@ -169,9 +192,8 @@ TEST(LiningPages, WorkedReinforcedLiningWithoutRockResistance) {
         for (int i = 0; i < 12; ++i) expected[capacityBoxes[i]] = worked::kW1Capacity[c - 1][i];
         // The crack check with the bars typed on the page.
         const Module1 before = mm;
-        const PageCells crack = suite::RunCheckedOn(
-            mm, [&](Module1& x) { return LiningCrackCheck(x, Bars(worked::kW1Cracks[c - 1].bars)); });
-        ExpectTexts(Shown(crack), CrackTexts(worked::kW1Cracks[c - 1]), where + " crack check");
+        const Texts crack = CheckTexts(mm, Bars(worked::kW1Cracks[c - 1].bars));
+        ExpectTexts(crack, CrackTexts(worked::kW1Cracks[c - 1]), where + " crack check");
         // The design values, and with them the capacity table, stay as they were.
         EXPECT_EQ(mm.CrownM, before.CrownM);
         EXPECT_EQ(mm.NegN, before.NegN);
@@ -181,7 +203,7 @@ TEST(LiningPages, WorkedReinforcedLiningWithoutRockResistance) {
       default:
         ADD_FAILURE() << where << " is not a page of this series";
     }
-    ExpectTexts(Shown(cells), expected, where);
+    ExpectTexts(cells, expected, where);
   });
   EXPECT_EQ(visits, Visits({PageId::Form5, PageId::Form6, PageId::Form7}, PageId::Form8));
   // The load steps leave the calculation's inputs as they were.
@@ -193,7 +215,7 @@ TEST(LiningPages, WorkedReinforcedLiningWithoutRockResistance) {
 TEST(LiningPages, WorkedPlainLiningWithRockResistance) {
   Module1 m = Pressed(worked::W2Inputs());
   const LiningTables file = AsWritten(m);
-  const auto visits = WalkSeries(m, file, [&](PageId id, int c, const PageCells& cells, Module1&) {
+  const auto visits = WalkSeries(m, file, [&](PageId id, int c, const Texts& cells, Module1&) {
     const std::string where = PageName(id) + " case " + Num(c);
     Texts expected;
     switch (id) {
@@ -219,7 +241,7 @@ TEST(LiningPages, WorkedPlainLiningWithRockResistance) {
       default:
         ADD_FAILURE() << where << " is not a page of this series";
     }
-    ExpectTexts(Shown(cells), expected, where);
+    ExpectTexts(cells, expected, where);
   });
   EXPECT_EQ(visits, Visits({PageId::Form11, PageId::Form12}, PageId::Form13));
   EXPECT_EQ(m.k, 1000000.0f);
@@ -245,15 +267,14 @@ TEST(LiningChain, EverySeriesWalksTheFourCasesOnce) {
     in.k = r.k;
     Module1 m = Pressed(in);
     const LiningTables file = AsWritten(m);
-    const auto visits = WalkSeries(m, file, [&](PageId id, int c, const PageCells& cells, Module1& mm) {
+    const auto visits = WalkSeries(m, file, [&](PageId id, int c, const Texts& cells, Module1& mm) {
       const PageSpec& page = FindPage(id);
       EXPECT_EQ(page.series, FindPage(r.pages.front().page).series) << PageName(id);
       // Every case box shows the case, or the next one on a next-case button.
-      for (const CaseBox& b : page.caseBoxes)
-        EXPECT_EQ(Shown(cells).at(b.box), Num(c + b.offset)) << PageName(id) << " " << b.box;
-      for (const BoxCell& b : cells) EXPECT_NE(CellText(b.cell), "") << PageName(id) << " " << BoxLabel(b);
-      if (page.kind == PageKind::SectionResults)
-        suite::RunCheckedOn(mm, [&](Module1& x) { return LiningCrackCheck(x, Bars(Typed{"1.6", "5", "1.6", "5"})); });
+      for (const CaseBox& b : CaseBoxesOf(page))
+        EXPECT_EQ(cells.at(b.box), Num(c + b.offset)) << PageName(id) << " " << b.box;
+      for (const auto& [box, text] : cells) EXPECT_NE(text, "") << PageName(id) << " " << box;
+      if (page.kind == PageKind::SectionResults) CheckTexts(mm, Bars(Typed{"1.6", "5", "1.6", "5"}));
     });
     EXPECT_EQ(visits, r.pages) << r.unitWeight << " " << r.k;
   }
@@ -348,7 +369,7 @@ TEST(LiningChain, CaptionsThatEndInABlank) {
 TEST(LiningCases, MomentPagesCountOnOtherPagesKeepTheCase) {
   for (const PageSpec& page : Pages()) {
     for (float c : {0.0f, 1.0f, 2.0f, 3.0f}) {
-      const float after = CaseAfterLoad(page, c);
+      const float after = CaseAfterLoad(page.kind, c);
       EXPECT_EQ(after, page.kind == PageKind::Moment ? c + 1 : c) << PageName(page.id) << " " << c;
     }
   }
@@ -358,14 +379,14 @@ TEST(LiningCases, NoPageShowsACaseOutsideOneToFour) {
   // A moment page past case 4 (a page of an earlier series left open)
   // starts the series again; any other page refuses a case it cannot show.
   const PageSpec& moments = FindPage(PageId::Form5);
-  for (float c : {4.0f, 5.0f, -1.0f, 2.5f}) EXPECT_EQ(CaseAfterLoad(moments, c), 1.0f) << c;
+  for (float c : {4.0f, 5.0f, -1.0f, 2.5f}) EXPECT_EQ(CaseAfterLoad(moments.kind, c), 1.0f) << c;
   for (PageId id : {PageId::Form6, PageId::Form7, PageId::Form12, PageId::Form4})
     for (float c : {0.0f, 5.0f, -1.0f, 2.5f})
-      EXPECT_THROW(ShownCase(FindPage(id), c), suite::CalcFault) << PageName(id) << " " << c;
+      EXPECT_THROW(ShownCase(FindPage(id).fixedCase, c), suite::CalcFault) << PageName(id) << " " << c;
   // Form10 shows case 4 whatever CaseNo holds, and leaves it.
   for (float c : {0.0f, 3.0f, 7.0f}) {
-    EXPECT_EQ(ShownCase(FindPage(PageId::Form10), c), 4);
-    EXPECT_EQ(CaseAfterLoad(FindPage(PageId::Form10), c), c);
+    EXPECT_EQ(ShownCase(FindPage(PageId::Form10).fixedCase, c), 4);
+    EXPECT_EQ(CaseAfterLoad(FindPage(PageId::Form10).kind, c), c);
   }
 }
 
@@ -375,12 +396,12 @@ TEST(LiningCases, ARefusedPageChangesNothing) {
   m.CaseNo = 0;
   m.MinSteelRatio = 0.5f;
   const Module1 before = m;
-  EXPECT_THROW(suite::RunCheckedOn(m, [&](Module1& x) { return LoadPage(PageId::Form6, x, &file); }),
+  EXPECT_THROW(suite::RunCheckedOn(m, [&](Module1& x) { return LoadTexts(PageId::Form6, x, file); }),
                suite::CalcFault);
   EXPECT_EQ(m.CaseNo, 0.0f);
   EXPECT_EQ(m.MinSteelRatio, before.MinSteelRatio);
   // A moment page counts on and takes the file's first line.
-  suite::RunCheckedOn(m, [&](Module1& x) { return LoadPage(PageId::Form5, x, &file); });
+  suite::RunCheckedOn(m, [&](Module1& x) { return LoadTexts(PageId::Form5, x, file); });
   EXPECT_EQ(m.CaseNo, 1.0f);
   EXPECT_EQ(m.MinSteelRatio, 0.2f);
 }
@@ -403,7 +424,7 @@ Texts Load(PageId id, float CaseNo, const LiningTables& file, float allowTens = 
   Module1 m;
   m.CaseNo = CaseNo;
   m.AllowTensStress = allowTens;
-  return Shown(LoadPage(id, m, &file));
+  return LoadTexts(id, m, file);
 }
 
 }  // namespace
@@ -511,7 +532,7 @@ TEST(LiningPageRules, StressPagesTakeTheAllowablesOfTheLastCalculationAndTheFile
   m.CaseNo = 2;
   m.AllowTensStress = 550;
   m.AllowCompStress = 7384.615f;
-  const Texts s = Shown(LoadPage(PageId::Form12, m, &t));
+  const Texts s = LoadTexts(PageId::Form12, m, t);
   EXPECT_EQ(s.at("Text19"), "550");
   EXPECT_EQ(s.at("Text21"), "11000");
   EXPECT_EQ(m.AllowCompStress, 11000.0f);
@@ -538,7 +559,7 @@ Module1 DesignedCase(int c) {
 
 TEST(SectionResultsPages, CapacityTableCells) {
   Module1 m = DesignedCase(3);
-  const Texts s = Shown(LoadPage(PageId::Form16, m, nullptr));
+  const Texts s = LoadTexts(PageId::Form16, m, {});
   // A hogging crown keeps its sign; the same steel shows rounded as tension
   // steel and as held as compression steel.
   const Texts expected = {{"Text29", "3"}, {"Text30", "3"}, {"Text31", "4"},
@@ -554,7 +575,7 @@ TEST(SectionResultsPages, CaseWithoutNegativeMomentShowsNoOuterEdgeSection) {
   Module1 m = DesignedCase(4);
   m.NegSteel[4] = {};
   m.NegM[4] = m.NegN[4] = 0;
-  const Texts s = Shown(LoadPage(PageId::Form17, m, nullptr));
+  const Texts s = LoadTexts(PageId::Form17, m, {});
   for (const char* box : {"Text7", "Text20", "Text6", "Text5", "Text27", "Text28"})
     EXPECT_EQ(s.at(box), "") << box;
   EXPECT_EQ(s.at("Text23"), "-85.22");
@@ -583,9 +604,7 @@ Module1 CrackExample(const char* grade, float dCm, int c, float crownM, float cr
   return m;
 }
 
-Texts Check(Module1& m, const Typed& bars) {
-  return Shown(suite::RunCheckedOn(m, [&](Module1& x) { return LiningCrackCheck(x, Bars(bars)); }));
-}
+Texts Check(Module1& m, const Typed& bars) { return CheckTexts(m, Bars(bars)); }
 
 }  // namespace
 
@@ -706,15 +725,24 @@ TEST(LiningCrackCheck, BadBarBoxesAndZeroDivisorsAreReportedAndKeepNothing) {
 
 // ---- Cells ------------------------------------------------------------------
 
-TEST(LiningCells, TextOfACell) {
-  EXPECT_EQ(CellText({0.125, 2}), "0.13");
-  EXPECT_EQ(CellText({-0.125, 2}), "-0.12");
-  EXPECT_EQ(CellText({38.155, 1}), "38.2");
-  EXPECT_EQ(CellText({static_cast<double>(9.8765f), kAsHeld}), "9.8765");
-  EXPECT_EQ(CellText({static_cast<double>(3.0f + 1.0f), kAsHeld}), "4");
-  EXPECT_EQ(CellText({std::nullopt, 2}), "");
-  EXPECT_EQ(BoxLabel({"Text3", 5, {}}), "Text3(5)");
-  EXPECT_EQ(BoxLabel({"Text11", -1, {}}), "Text11");
+TEST(LiningCells, TextOfABox) {
+  // Rounded to the box's digits; a value that is missing leaves it empty.
+  auto rounded = [](std::optional<double> v, int digits) {
+    return suite::ResultBox<int>("x", [v](const int&) { return v; }, digits).text(0);
+  };
+  EXPECT_EQ(rounded(0.125, 2), "0.13");
+  EXPECT_EQ(rounded(-0.125, 2), "-0.12");
+  EXPECT_EQ(rounded(38.155, 1), "38.2");
+  EXPECT_EQ(rounded(std::nullopt, 2), "");
+  // A 4-byte value as held: the compression steel, and the next case as a
+  // 4-byte sum.
+  Module1 m = DesignedCase(3);
+  const Texts s = LoadTexts(PageId::Form16, m, {});
+  EXPECT_EQ(s.at("Text1"), "9.8765");
+  EXPECT_EQ(s.at("Text31"), "4");
+  // A box of a row array by its index, a single box by its name.
+  EXPECT_EQ(Label("Text3", 5), "Text3(5)");
+  EXPECT_EQ(Shown(PageRows(FindPage(PageId::Form5)), PageValues{}).count("Text11"), 1u);
   EXPECT_STREQ(SectionRowBox(9), "Text10");
   EXPECT_STREQ(SectionRowBox(10), "Text15");
 }

@@ -1,0 +1,114 @@
+#pragma once
+// The results pages of the tunnel lining, Form3 to Form17, described once,
+// as data: their captions, the load rows their tables show, the case-number
+// boxes laid over their captions and buttons, and which page each button
+// leads to. The pages are built from these descriptions (results_pages.cpp)
+// and filled from what the calculation gives for them (calc/lining_pages.h).
+#include <QString>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "calc/lining_pages.h"
+#include "shell/look.h"
+
+namespace pemdrak {
+
+// A page by its form's number; Notes is the notes form, to which the last
+// page of the plain series returns.
+enum class PageId {
+  Notes = 1,
+  Form3 = 3,
+  Form4 = 4,
+  Form5 = 5,
+  Form6 = 6,
+  Form7 = 7,
+  Form8 = 8,
+  Form10 = 10,
+  Form11 = 11,
+  Form12 = 12,
+  Form13 = 13,
+  Form14 = 14,
+  Form15 = 15,
+  Form16 = 16,
+  Form17 = 17,
+};
+
+// "Form5".
+std::string PageName(PageId page);
+
+// A small box laid over the case number of a caption: it shows CaseNo, or
+// CaseNo + 1 (a 4-byte sum) on a button that leads to the next case. `at`
+// characters of the caption stand before the number (or the blanks where
+// it stands), `covers` characters it hides. No box: none.
+struct CaseBox {
+  const char* box = nullptr;
+  int at = 0;
+  int covers = 0;
+  int offset = 0;  // 0 or 1
+
+  suite::BoxOver over() const { return {box ? QString::fromUtf8(box) : QString(), at, covers}; }
+};
+
+struct PageSpec {
+  PageId id;
+  Series series;
+  PageKind kind;
+  const char* caption;           // window caption, as the form holds it
+  std::span<const int> columns;  // load rows shown as table columns, ascending
+  const char* resistanceBox;     // largest resistance intensity, or nullptr
+  // The case boxes over the page's heading (moment pages), over its first
+  // table title and over the stress pages' second one.
+  CaseBox heading, title, title2;
+  std::span<const char* const> dotLabels;  // labels that show "·" between kN and m
+  int fixedCase;                           // 0: the page shows CaseNo; Form10 always case 4
+};
+
+// Every results page, Form3 to Form17.
+std::span<const PageSpec> Pages();
+// The description of a results page; std::out_of_range for the notes form.
+const PageSpec& FindPage(PageId page);
+
+// The row array of section j (0 to 10) in every section table: Text1 to
+// Text10, then Text15.
+const char* SectionRowBox(int j);
+
+// ---- The chain ----------------------------------------------------------------
+
+enum class Action {
+  Next,        // close this page, then show `target`
+  Branch,      // close this page, then show `target` when CaseNo is 4, else `otherwise`
+  Print,       // print this page as shown
+  CrackCheck,  // the crack check of a section results page
+  End,         // end the program
+};
+
+struct ChainButton {
+  PageId page;
+  const char* button;   // "Command1"
+  const char* caption;  // as the form holds it; a case box covers its digit or blanks
+  Action action;
+  PageId target = PageId::Notes;
+  PageId otherwise = PageId::Notes;
+  CaseBox caseBox = {};
+};
+
+// Every button of the results pages, page by page.
+std::span<const ChainButton> ChainButtons();
+// The buttons of one page, in the order of the table above.
+std::vector<ChainButton> ButtonsOf(PageId page);
+// The case boxes of a page: over its heading and titles, then over its
+// buttons, in the order of the table.
+std::vector<CaseBox> CaseBoxesOf(const PageSpec& page);
+
+// The page that a Next or Branch button shows, CaseNo tested after its own
+// page has closed; std::logic_error for the other actions.
+PageId NextPage(const ChainButton& b, float CaseNo);
+
+// The first page of the series a calculation opens: Form3 (plain, k = 0),
+// Form11 (plain, k > 0), Form5 (reinforced, k = 0), Form14 (reinforced,
+// k > 0); none without a material, or for a k below 0.
+std::optional<PageId> FirstPage(float UnitWeight, float k);
+
+}  // namespace pemdrak
