@@ -109,6 +109,19 @@ LinedTable* MakeInputGrid(FormBase* form, const BoxTable<M>& table, int perBand)
   return t;
 }
 
+// Each box of the table that sits in the grid, with its place in grid order:
+// its cell, or the one after the box before it.
+template <class M, class Place>
+void ForEachInRows(const BoxTable<M>& table, Place place) {
+  int next = 0;
+  for (const BoxSpec<M>& b : table) {
+    if (!b.inGrid) continue;
+    const int at = b.cell >= 0 ? b.cell : next;
+    next = at + 1;
+    place(b, at);
+  }
+}
+
 // The input table in rows: each cell of a row is the quantity, the symbol
 // (in italics), its unit and the box side by side, `perRow` cells a row,
 // the cells in grid order as in MakeInputGrid. The unit is the part of the
@@ -117,11 +130,7 @@ LinedTable* MakeInputGrid(FormBase* form, const BoxTable<M>& table, int perBand)
 template <class M>
 LinedTable* MakeInputRows(FormBase* form, const BoxTable<M>& table, int perRow) {
   auto* t = new LinedTable(form, 0);
-  int next = 0;
-  for (const BoxSpec<M>& b : table) {
-    if (!b.inGrid) continue;
-    const int at = b.cell >= 0 ? b.cell : next;
-    next = at + 1;
+  ForEachInRows(table, [&](const BoxSpec<M>& b, int at) {
     const int row = at / perRow, col = 4 * (at % perRow);
     const qsizetype unitAt = b.symbol.indexOf(QLatin1Char('('));
     t->label(row, col, b.quantity);
@@ -132,7 +141,7 @@ LinedTable* MakeInputRows(FormBase* form, const BoxTable<M>& table, int perRow) 
     if (!b.symbolLabel.isEmpty()) sym->setObjectName(b.symbolLabel);
     t->label(row, col + 2, unitAt < 0 ? QString() : b.symbol.mid(unitAt));
     t->box(row, col + 3, b.box, b.initial);
-  }
+  });
   DescribeBoxes(form, table);
   return t;
 }
@@ -149,11 +158,7 @@ LinedTable* MakeInputRows(FormBase* form, const BoxTable<M>& table, int perRow) 
 template <class M>
 LinedTable* MakeCaptionedRows(FormBase* form, const BoxTable<M>& table, int perRow, int wrapBeyond) {
   auto* t = new LinedTable(form, 0);
-  int next = 0;
-  for (const BoxSpec<M>& b : table) {
-    if (!b.inGrid) continue;
-    const int at = b.cell >= 0 ? b.cell : next;
-    next = at + 1;
+  ForEachInRows(table, [&](const BoxSpec<M>& b, int at) {
     const int row = at / perRow, col = 2 * (at % perRow);
     const bool own = !b.symbolLabel.isEmpty();
     const qsizetype symbolEnd = own ? b.symbol.indexOf(QLatin1Char(' ')) : 0;
@@ -171,7 +176,7 @@ LinedTable* MakeCaptionedRows(FormBase* form, const BoxTable<M>& table, int perR
       mark->adjustSize();
     }
     t->box(row, col + 1, b.box, b.initial);
-  }
+  });
   DescribeBoxes(form, table);
   return t;
 }
