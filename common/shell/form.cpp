@@ -66,8 +66,12 @@ void FormBase::fitPage(QSize room) {
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   // A form too wide or too tall for the room is laid out smaller where its
   // layout allows it without cramping anything: every caption keeps its
-  // whole text on its lines, every box at least its least width.
-  const QSize laid = whole.boundedTo(room).expandedTo(page_->minimumSizeHint());
+  // whole text on its lines, every box at least its least width. A form
+  // laid out narrower takes the height that its captions wrapped at that
+  // width need.
+  QSize laid = whole.boundedTo(room).expandedTo(page_->minimumSizeHint());
+  if (laid.width() < whole.width() && body_->hasHeightForWidth())
+    laid.setHeight(std::max(laid.height(), body_->totalHeightForWidth(laid.width())));
   if (laid.width() <= room.width() && laid.height() <= room.height()) {
     if (scroll_) {
       frame_->addWidget(scroll_->takeWidget());

@@ -83,12 +83,14 @@ QScreen* Screen(const char* name) {
 }
 
 // Nothing on a form laid out smaller than it would like is cramped: every
-// label keeps room for its whole text, every box its least width.
+// label keeps room for its whole text, wrapped at its width where it wraps,
+// every box its least width.
 void ExpectNothingCramped(FormBase* f, const std::string& where) {
   for (QLabel* l : f->page()->findChildren<QLabel*>()) {
     if (!l->isVisibleTo(f->page()) || qobject_cast<QLabel*>(l->parent())) continue;
     EXPECT_GE(l->width(), l->minimumSizeHint().width()) << where << " " << l->text().toStdString();
     EXPECT_GE(l->height(), l->minimumSizeHint().height()) << where << " " << l->text().toStdString();
+    if (l->wordWrap()) EXPECT_GE(l->height(), l->heightForWidth(l->width())) << where << " " << l->text().toStdString();
   }
   for (QLineEdit* b : f->page()->findChildren<QLineEdit*>())
     EXPECT_GE(b->width(), b->minimumWidth()) << where << " " << b->objectName().toStdString();
@@ -181,9 +183,14 @@ TEST(EveryForm, NeverLargerThanTheScreenItIsOn) {
     f->fitWithin(smallRoom);
     EXPECT_LE(f->width(), smallRoom.width()) << Where(p, name);
     EXPECT_LE(f->height(), smallRoom.height()) << Where(p, name);
+    // It scrolls where it cannot be laid out within the room: narrower than
+    // its least width, or lower than its captions need, wrapped at the
+    // width it can have.
     const QSize least = f->page()->minimumSizeHint();
-    EXPECT_EQ(f->scrolls(), least.width() > smallRoom.width() || least.height() > smallRoom.height())
-        << Where(p, name);
+    const int width = std::max(least.width(), std::min(f->page()->sizeHint().width(), smallRoom.width()));
+    const int height = f->body()->hasHeightForWidth() ? std::max(least.height(), f->body()->totalHeightForWidth(width))
+                                                      : least.height();
+    EXPECT_EQ(f->scrolls(), width > smallRoom.width() || height > smallRoom.height()) << Where(p, name);
     if (!f->scrolls()) ExpectNothingCramped(f, Where(p, name));
     // Back on the large screen it is as it was.
     f->fitWithin(FormBase::Room(large));
