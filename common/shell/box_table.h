@@ -151,10 +151,11 @@ LinedTable* MakeInputRows(FormBase* form, const BoxTable<M>& table, int perRow) 
 // one line, wrapping where it is longer than `wrapBeyond` characters) and
 // the box, `perRow` cells a row, the cells in grid order as in
 // MakeInputGrid. A symbol with a label of its own (`symbolLabel`) stands,
-// in the caption's face set bold, over the gap that the caption leaves
-// after its quantity; the rest of the symbol text (the room it leaves, its
-// unit) stays in the caption: "墙背回填土湿重度" with "γ       (千牛/立方米)"
-// is the caption "墙背回填土湿重度        (千牛/立方米)" with γ over the gap.
+// in the caption's face set bold, on the caption's line in the gap that the
+// caption leaves after its quantity; the rest of the symbol text (the room
+// it leaves, its unit) stays in the caption: "墙背回填土湿重度" with
+// "γ       (千牛/立方米)" is the caption "墙背回填土湿重度        (千牛/立方米)"
+// with γ in the gap.
 template <class M>
 LinedTable* MakeCaptionedRows(FormBase* form, const BoxTable<M>& table, int perRow, int wrapBeyond) {
   auto* t = new LinedTable(form, 0);
@@ -168,7 +169,7 @@ LinedTable* MakeCaptionedRows(FormBase* form, const BoxTable<M>& table, int perR
     caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     caption->setWordWrap(caption->text().size() > wrapBeyond);
     if (own) {
-      QLabel* mark = AddMark(caption, static_cast<int>(b.quantity.size()), symbol, MarkPlace::Subscript);
+      QLabel* mark = AddMark(caption, static_cast<int>(b.quantity.size()), symbol, MarkPlace::Line);
       mark->setObjectName(b.symbolLabel);
       QFont bold = caption->font();
       bold.setBold(true);

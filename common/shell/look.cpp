@@ -142,6 +142,25 @@ QString PlainText(const QString& markup) {
   return text.simplified().replace(QStringLiteral(" )"), QStringLiteral(")"));
 }
 
+namespace {
+
+// Notes and hints line their texts up with blanks, written for a face whose
+// blank is half an ideograph wide: "    （7)" starts two ideographs in, its
+// sub-items "      1）" three, under the note's own text. The faces here
+// draw a blank narrower: a line of one label makes up the difference of
+// the blanks it starts with in front of its text, which keeps its blanks.
+void IndentAsWritten(QLabel* l) {
+  const QString& text = l->text();
+  if (text.contains(QLatin1Char('\n'))) return;
+  qsizetype blanks = 0;
+  while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
+  const QFontMetrics fm(l->font());
+  const int narrower = fm.horizontalAdvance(QChar(0x4E00)) / 2 - fm.horizontalAdvance(QLatin1Char(' '));
+  if (blanks > 0 && narrower > 0) l->setIndent(static_cast<int>(blanks) * narrower);
+}
+
+}  // namespace
+
 QLabel* MakeLabel(QWidget* parent, const QString& markup, LabelStyle style, const QString& name) {
   const MarkedText marked = ParseMarks(markup);
   auto* l = new QLabel(marked.text, parent);
@@ -167,10 +186,12 @@ QLabel* MakeLabel(QWidget* parent, const QString& markup, LabelStyle style, cons
     case LabelStyle::Notes:
       bg = colour::Notes;
       l->setFont(Face(face::Song, 10));
+      IndentAsWritten(l);
       break;
     case LabelStyle::Hint:
       bg = colour::Hint;
       l->setFont(Face(face::Kai, 10));
+      IndentAsWritten(l);
       break;
   }
   l->setAutoFillBackground(true);
@@ -192,7 +213,7 @@ class MarkLabel : public QLabel {
   MarkLabel(QLabel* host, int after, const QString& mark, MarkPlace place)
       : QLabel(mark, host), host_(host), after_(after), place_(place) {
     QFont f = host->font();
-    f.setPointSizeF(std::max(6.0, host->font().pointSizeF() * 0.6));
+    if (place != MarkPlace::Line) f.setPointSizeF(std::max(6.0, host->font().pointSizeF() * 0.6));
     setFont(f);
     setContentsMargins(0, 0, 0, 0);
     setAutoFillBackground(false);
@@ -230,6 +251,8 @@ class MarkLabel : public QLabel {
     const QString text = host_->text();
     const int textWidth = fm.horizontalAdvance(text);
     const Qt::Alignment align = QStyle::visualAlignment(host_->layoutDirection(), host_->alignment());
+    // A label's indent moves its text in from the side it is aligned to.
+    if (host_->indent() > 0 && (align & Qt::AlignLeft)) r.setLeft(r.left() + host_->indent());
     int left = r.left();
     if (align & Qt::AlignHCenter)
       left += (r.width() - textWidth) / 2;
@@ -250,9 +273,11 @@ class MarkLabel : public QLabel {
     const int gap = fm.horizontalAdvance(text.left(after_ + blanks)) - start;
     const int x = left + start + (blanks == 0 || width() + 1 <= gap ? 1 : (gap - width()) / 2);
     // A subscript sits on a line half a descent below the text's; an
-    // exponent reaches to the top of the capitals.
-    const int y = place_ == MarkPlace::Subscript ? top + fm.ascent() + fm.descent() / 2 - small.ascent()
-                                                 : top + fm.ascent() - fm.capHeight() - small.ascent() + small.capHeight();
+    // exponent reaches to the top of the capitals; a symbol on the line
+    // shares the text's baseline.
+    int y = top + fm.ascent() - small.ascent();
+    if (place_ == MarkPlace::Subscript) y += fm.descent() / 2;
+    if (place_ == MarkPlace::Exponent) y += small.capHeight() - fm.capHeight();
     move(x, y);
     raise();
   }

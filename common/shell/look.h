@@ -47,8 +47,10 @@ double Contrast(const QColor& a, const QColor& b);
 QFont Face(const QString& family, int pointSize, bool bold = false);
 
 // A small figure set beside the line of a label's text: a subscript ("h" and
-// "0" of h0) or an exponent (the "3" of m3).
-enum class MarkPlace { Subscript, Exponent };
+// "0" of h0) or an exponent (the "3" of m3); or a symbol of the label's own
+// size standing on its line, in a gap the text leaves for it (the γ of a
+// caption whose symbol is a label of its own).
+enum class MarkPlace { Subscript, Exponent, Line };
 
 // The one way to write a symbol: "{_0}" is a subscript 0 and "{^3}" an
 // exponent 3 at that place of the text. "h{_0}  (m)" shows as the label

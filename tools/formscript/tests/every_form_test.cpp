@@ -706,6 +706,39 @@ TEST(Notes, ANamedLabelInsideALine) {
                                          QStringLiteral("3的渡槽"), QStringLiteral("计算。")}));
 }
 
+// The blanks that start a line of notes are half an ideograph wide each, in
+// the notes' face and in the hints': a sub-item written two blanks further
+// in than its note starts one ideograph further in. The lines keep their
+// texts, blanks included.
+TEST(Notes, LeadingBlanksAreHalfAnIdeographEach) {
+  for (suite::LabelStyle style : {suite::LabelStyle::Notes, suite::LabelStyle::Hint}) {
+    QWidget window;
+    auto* lay = new QVBoxLayout(&window);
+    const QString lines[] = {QStringLiteral("一二"), QStringLiteral("    一二"), QStringLiteral("      一二")};
+    QWidget* notes = suite::MakeNotes(&window, {}, {lines[0], lines[1], lines[2]}, style, {"L0", "L1", "L2"});
+    lay->addWidget(notes);
+    window.show();
+    QCoreApplication::processEvents();
+    int ink[3];
+    for (int i = 0; i < 3; ++i) {
+      auto* l = notes->findChild<QLabel*>(QStringLiteral("L%1").arg(i));
+      ASSERT_NE(l, nullptr);
+      EXPECT_EQ(l->text(), lines[i]);
+      const QImage image = l->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      ink[i] = image.width();
+      for (int x = 0; x < image.width() && ink[i] == image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+          if (suite::Contrast(QColor(image.pixel(x, y)), QColor(image.pixel(0, 0))) > 2.0) {
+            ink[i] = x;
+            break;
+          }
+    }
+    const int ideograph = QFontMetrics(notes->findChild<QLabel*>("L0")->font()).horizontalAdvance(QChar(0x4E00));
+    EXPECT_NEAR(ink[1] - ink[0], 2 * ideograph, 2) << static_cast<int>(style);
+    EXPECT_NEAR(ink[2] - ink[1], ideograph, 2) << static_cast<int>(style);
+  }
+}
+
 // A sketch form shows a label and a print button under its picture only
 // where the program gives them; the button prints the form.
 TEST(Sketch, LabelAndPrintButtonWhereGiven) {
