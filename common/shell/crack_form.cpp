@@ -230,7 +230,13 @@ void CrackForm::buildRowEach() {
 
   if (!spec.designNote.isEmpty())
     body()->addWidget(MakeLabel(this, spec.designNote, LabelStyle::Hint, spec.labelNames.designNote));
-  if (!spec.hint.isEmpty()) body()->addWidget(MakeLabel(this, spec.hint, LabelStyle::Hint, spec.labelNames.hint));
+  if (!spec.hint.isEmpty()) {
+    QLabel* hint = MakeLabel(this, spec.hint, LabelStyle::Hint, spec.labelNames.hint);
+    QPalette pal = hint->palette();
+    pal.setColor(QPalette::Window, spec.hintGround);
+    hint->setPalette(pal);
+    body()->addWidget(hint);
+  }
   std::vector<ButtonSpec> between;
   for (const CrackButton& b : spec.between) between.push_back({b.name, b.caption});
   if (!between.empty()) body()->addWidget(MakeButtonRow(this, between));

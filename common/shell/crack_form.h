@@ -118,10 +118,12 @@ struct CrackFormSpec {
   // SideBySide: the limit in one box under the table for all rows
   // ("Text22"), or (empty) a column of each row. RowEach: always a column.
   QString limitBox = QStringLiteral("Text22");
-  // RowEach: the design table (title, groups) and the hint under it.
+  // RowEach: the design table (title, groups) and the hint under it, on
+  // its ground.
   QString designTitle = {};
   std::vector<DesignGroup> design = {};
   QString hint = {};
+  QColor hintGround = colour::Hint;
   // RowEach: a note between the design table and the hint; empty: none.
   QString designNote = {};
   bool rowNames = true;  // RowEach: a column of the rows' names

@@ -21,8 +21,10 @@ const suite::DesignColumn Ratio(const char* box) {
   return {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, box};
 }
 
+// The hint, and the notes under the design table one numbered note a line,
+// each sentence whole.
 const char* const kHint =
-    "【提示】 在下表中填入根据承载能力极限状态计算成果选用的         钢筋直径及根数后点击“显示抗裂计算成果”按钮";
+    "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮";
 
 }  // namespace
 
@@ -34,7 +36,9 @@ suite::FormBase* MakeSlabResultsForm() {
   spec.design = {{QStringLiteral("底 板 上 层"), {Moment("Text1"), Steel("Text2"), Ratio("Text3")}},
                  {QStringLiteral("底 板 下 层"), {Moment("Text4"), Steel("Text5"), Ratio("Text6")}}};
   spec.hint = QString::fromUtf8(kHint);
+  spec.hintGround = suite::colour::Notes;
   spec.resultTitle = QStringLiteral("底板抗裂及裂缝宽度计算成果表 ");
+  spec.rowNamesHeading = QStringLiteral("部  位");
   spec.sections = {
       {QStringLiteral("底板上层"), {}, 0, 0, {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"}},
       {QStringLiteral("底板下层"), {}, 0, 0, {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"}}};
@@ -48,8 +52,8 @@ suite::FormBase* MakeSlabResultsForm() {
                   {"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   {"Command3", QStringLiteral("显示闸墙混凝土结构计算成果"), Does::Show, "Form1"}};
   spec.designNote = QStringLiteral(
-      "说明： 1. 弯矩符号以底板下缘受拉                                             2. "
-      "当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之          值。");
+      "说明： 1. 弯矩符号以底板下缘受拉\n"
+      "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。");
   // The labels a script reads, by name.
   spec.labelNames = {.designTitle = "Label40",
                      .designNote = "Label10",
@@ -82,6 +86,7 @@ suite::FormBase* MakeWallResultsForm() {
   spec.designTitle = QStringLiteral("闸墙底部截面弯矩设计值及承载力计算成果表 ");
   spec.design = {{QString(), {Moment("Text23"), Steel("Text24"), Ratio("Text25")}}};
   spec.hint = QString::fromUtf8(kHint);
+  spec.hintGround = suite::colour::Notes;
   spec.resultTitle = QStringLiteral("侧墙底部截面弯矩标准值、抗裂及裂缝宽度计算成果表 ");
   spec.sections = {{QString(), {}, 0, 0, {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}}};
   spec.rowNames = false;
@@ -94,8 +99,8 @@ suite::FormBase* MakeWallResultsForm() {
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结束计算"), Does::End}};
   spec.designNote = QStringLiteral(
-      "说明： 1. 弯矩符号以使墙背受拉为正；             2. 当计算配筋率小于最小配筋率时，上           "
-      "表中受拉钢筋为按最小配筋率计算之           值。");
+      "说明： 1. 弯矩符号以使墙背受拉为正；\n"
+      "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。");
   // The labels a script reads, by name.
   spec.labelNames = {.designTitle = "Label40",
                      .designNote = "Label10",

@@ -9,11 +9,14 @@ namespace {
 
 using M = ostrelmain;
 
-// A column heading worded for a narrow cell: it wraps at its blanks.
+// A column heading worded for a narrow cell: it wraps at its blanks, or,
+// written over lines, breaks only there. It spans the table's header rows,
+// or, over more than one column, heads the columns' own headings in the row
+// below.
 QLabel* Heading(suite::LinedTable* t, int col, const char* name, const char* text, int colSpan = 1) {
-  QLabel* l = t->label(0, col, QString::fromUtf8(text), 1, colSpan);
+  QLabel* l = t->label(0, col, QString::fromUtf8(text), colSpan > 1 ? 1 : t->headerRows(), colSpan);
   l->setObjectName(name);
-  l->setWordWrap(true);
+  l->setWordWrap(!l->text().contains(QLatin1Char('\n')));
   return l;
 }
 
@@ -56,28 +59,29 @@ std::vector<suite::ResultBox<Strip>> StripBoxes() {
 
 StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成果及底板各种作用荷载计算成果")) {
   using suite::LabelStyle;
-  body()->addWidget(suite::MakeLabel(this, QStringLiteral("闸身稳定计算成果表"), LabelStyle::TableTitle, "Label17"), 0,
-                    Qt::AlignHCenter);
-  auto* upper = new suite::LinedTable(this, 1);
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("闸身稳定计算成果表"), LabelStyle::TableTitle, "Label17"));
+  auto* upper = new suite::LinedTable(this, 2);
   Heading(upper, 0, "Label7", "设计工况");
   Heading(upper, 1, "Label12", "垂直力总 和  G     (千牛) ");
   Heading(upper, 2, "Label13", "水平力总 和  H     (千牛) ");
   Heading(upper, 3, "Label14", " 力矩总和       M     (千牛·米) ");
-  Heading(upper, 4, "Label15", "     基底压力        (千牛/平方米)   下游端     上游端  ", 2);
+  // The base pressure over both its columns, each end over its own.
+  Heading(upper, 4, "Label15", "基底压力\n(千牛/平方米)", 2);
+  upper->label(1, 4, QStringLiteral("下游端"));
+  upper->label(1, 5, QStringLiteral("上游端"));
   Heading(upper, 6, "Label16", "抗滑稳定安全系数    K");
-  upper->label(1, 0, QStringLiteral("无水工况"))->setObjectName("Label8");
-  upper->label(2, 0, QStringLiteral("有水工况"))->setObjectName("Label10");
+  upper->label(2, 0, QStringLiteral("无水工况"))->setObjectName("Label8");
+  upper->label(3, 0, QStringLiteral("有水工况"))->setObjectName("Label10");
   for (int r = 0; r < 2; ++r)
     for (int k = 1; k <= 6; ++k) {
-      QLineEdit* b = upper->box(r + 1, k, Member("Text1", 7 * r + k));
+      QLineEdit* b = upper->box(r + 2, k, Member("Text1", 7 * r + k));
       // The case without water has no horizontal force and no safety factor.
       if (r == 0 && (k == 2 || k == 6)) b->hide();
     }
   body()->addWidget(upper);
 
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("不平衡剪力及底板作用荷载标准值计算成果表"),
-                                     LabelStyle::TableTitle, "Label6"),
-                    0, Qt::AlignHCenter);
+                                     LabelStyle::TableTitle, "Label6"));
   auto* lower = new suite::LinedTable(this, 1);
   Heading(lower, 0, "Label3", "设计工况");
   Heading(lower, 1, "Label1", "不平衡剪力  Q     (千牛) ");

@@ -6,7 +6,9 @@
 // inf or nan.
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -657,6 +659,57 @@ TEST_F(OstrelForms, MomentTablesShowTheSectionsOfTheOpenings) {
     }
     f->close();
     QCoreApplication::processEvents();
+  }
+}
+
+// The unit weight's γ and the friction angle's φ, labels of their own in
+// the gaps of their captions, stand on the captions' line: their baseline
+// is the caption's, in the caption's face set bold.
+TEST_F(OstrelForms, TheBasicDataSymbolsStandOnTheirCaptionsLine) {
+  suite::FormBase* f = Show("ostrelform4");
+  QCoreApplication::processEvents();
+  for (const auto& [name, symbol] : {std::pair{"Label11", "γ"}, {"Label18", "φ"}}) {
+    auto* mark = f->findChild<QLabel*>(QString::fromLatin1(name));
+    ASSERT_NE(mark, nullptr) << name;
+    EXPECT_EQ(mark->text(), QString::fromUtf8(symbol));
+    auto* caption = qobject_cast<QLabel*>(mark->parentWidget());
+    ASSERT_NE(caption, nullptr) << name;
+    EXPECT_TRUE(mark->font().bold()) << name;
+    EXPECT_EQ(mark->font().pointSizeF(), caption->font().pointSizeF()) << name;
+    // Where each draws its one line: the caption centred in its height,
+    // the symbol at the top of its own.
+    const QFontMetrics text(caption->font()), own(mark->font());
+    const QRect r = caption->contentsRect();
+    const int captionBaseline = r.top() + (r.height() - text.height()) / 2 + text.ascent();
+    const int markBaseline = mark->y() + (mark->height() - own.height()) / 2 + own.ascent();
+    EXPECT_EQ(markBaseline, captionBaseline) << name;
+  }
+}
+
+// The slab's and the wall's results pages: the slab's crack rows are named
+// under "部  位"; the notes under the design tables start each numbered note
+// on a line of its own, and neither they nor the hint leave a gap inside a
+// line; the hint is on light magenta, the notes on light red.
+TEST_F(OstrelForms, TheResultsPagesNotesAndHintsAsTheirLayoutsGiveThem) {
+  suite::FormBase* slab = Show("Form2");
+  std::vector<QString> texts;
+  for (QLabel* l : slab->findChildren<QLabel*>()) texts.push_back(l->text());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), QStringLiteral("部  位")), texts.end());
+  EXPECT_EQ(std::find(texts.begin(), texts.end(), QStringLiteral("截  面")), texts.end());
+  suite::FormBase* wall = Show("Form1");
+  for (const auto& [f, note, hint] : {std::tuple{slab, "Label10", "Label18"}, {wall, "Label10", "Label11"}}) {
+    auto* n = f->findChild<QLabel*>(QString::fromLatin1(note));
+    auto* h = f->findChild<QLabel*>(QString::fromLatin1(hint));
+    ASSERT_NE(n, nullptr);
+    ASSERT_NE(h, nullptr);
+    const QStringList lines = n->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << n->text().toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("说明： 1. ")));
+    EXPECT_TRUE(lines[1].trimmed().startsWith(QStringLiteral("2. ")));
+    for (const QString& line : lines + QStringList{h->text()})
+      EXPECT_FALSE(line.trimmed().contains(QStringLiteral("  "))) << line.toStdString();
+    EXPECT_EQ(h->palette().color(QPalette::Window), suite::colour::Notes);
+    EXPECT_EQ(n->palette().color(QPalette::Window), suite::colour::Hint);
   }
 }
 
