@@ -109,7 +109,8 @@ std::optional<LiningTables> ReadShownResults(suite::FormBase* from) {
 // before the page that leads to it closes: a file it cannot read is
 // reported, and the page that leads to it stays.
 bool CanOpen(PageId page, suite::FormBase* from) {
-  if (page == PageId::Notes || !ReadsResultsFile(FindPage(page).kind) || !HasResults(Globals())) return true;
+  if (page == PageId::Notes || !ReadsResultsFile(FindPage(page).kind)) return true;
+  if (!from->shell().resultsCurrent(QString::fromStdString(PageName(page)))) return true;
   return ReadShownResults(from).has_value();
 }
 
@@ -363,8 +364,8 @@ void ResultsPage::load() {
   for (const char* name : spec_.dotLabels)
     if (auto* l = findChild<QLabel*>(Q(name))) l->setText(QStringLiteral("·"));
   Module1& g = Globals();
-  // Without results the page opens empty and changes nothing.
-  if (!HasResults(g)) {
+  // Without current results the page opens empty and changes nothing.
+  if (!shell().resultsCurrent(this)) {
     suite::EmptyResults(this, results_);
     return;
   }
@@ -375,16 +376,9 @@ void ResultsPage::load() {
     return;
   }
   // A load that faults (a value of the file too large to show) keeps
-  // nothing, and the pages after it show nothing either.
-  bool ran = false, kept = false;
+  // nothing, and ends the results of the chain (Shell::carryOn).
   suite::ComputeAndShow<Module1, PageValues>(
-      this, g, g, {},
-      [&](Module1& m) {
-        ran = true;
-        return LoadPage(spec_.kind, spec_.fixedCase, m, *file);
-      },
-      results_, [&kept] { kept = true; });
-  if (ran && !kept) DropResults(g);
+      this, g, g, {}, [&](Module1& m) { return LoadPage(spec_.kind, spec_.fixedCase, m, *file); }, results_);
 }
 
 void ResultsPage::follow(const ChainButton& b) {
@@ -463,11 +457,12 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
 
 suite::FormBase* MakeSectionResultsPage(const PageSpec& page) {
   // The load step fills the case boxes and the capacity table; without
-  // results it fills nothing, and the crack check asks for a calculation.
+  // current results it fills nothing, and the crack check asks for a
+  // calculation.
   return suite::MakeCrackForm<Module1>(
       SectionResultsSpec(page), Globals(), {},
       [](Module1& m, const std::vector<suite::TypedBars>& bars) { return LiningCrackCheck(m, bars[0], bars[1]); },
-      SectionRows(page), HasResults);
+      SectionRows(page));
 }
 
 }  // namespace pemdrak

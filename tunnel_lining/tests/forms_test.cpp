@@ -360,6 +360,25 @@ TEST_F(PemdrakFaultedStep, PageLoadEmptiesThePagesAfterIt) {
   }
 }
 
+// Every page reads the results of the calculation, through the shell: none
+// before the first compute, none after a calculation that faulted, and none
+// after a page load that faulted, on any page of the chain.
+TEST_F(PemdrakFaultedStep, EveryPageThroughTheShell) {
+  ExpectPagesWithoutResults({});
+  suite::FormBase* form2 = ComputeW1();
+  Type(form2, "Text4", "0");
+  Click(form2, "Command2");
+  ASSERT_TRUE(TakeMessage());
+  ExpectPagesWithoutResults("Form2");
+  for (const char* material : {"Option6", "Option5"}) {
+    ComputeW1(material);
+    ReplaceLine(113, "1.7e308");
+    Click(Open(material == std::string("Option6") ? "Form5" : "Form3"), "Command1");
+    ASSERT_TRUE(TakeMessage()) << material;
+    ExpectPagesWithoutResults("Form2");
+  }
+}
+
 TEST_F(PemdrakForms, EveryBarBoxRefusesBadTextAndChangesNothing) {
   suite::FormBase* f = Form7();
   Fill(f, {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}});
@@ -411,7 +430,7 @@ TEST_F(PemdrakForms, CrackCheckExamplesThroughTheSectionResultsPage) {
   for (const CrackExample& x : examples) {
     Module1& m = Globals();
     m = Module1{};
-    m.resultsFile = "pemdrak.dat2";  // as a calculation leaves it
+    shell->keepResults("Form2");  // as a calculation leaves them
     suite::StoreGrade(m, *suite::FindGrade(x.grade));
     m.Es = 200000;
     m.d = x.d;
