@@ -310,8 +310,19 @@ class OverCaption : public QObject {
     int left = r.left();
     if (align & Qt::AlignHCenter) left = r.left() + (r.width() - whole) / 2;
     if (align & Qt::AlignRight) left = r.right() - whole;
-    const int x = left + fm.horizontalAdvance(text.left(at_));
-    const int w = std::max(fm.horizontalAdvance(text.mid(at_, covers_)), fm.horizontalAdvance(QStringLiteral("0")) + 6);
+    // The box may take the blanks on either side of what it covers, never
+    // a character: "第 2 种" keeps its "第" and "种" whole. Within that
+    // gap it is as wide as a figure with its margins, over the middle of
+    // what it covers.
+    qsizetype lo = at_, hi = at_ + covers_;
+    while (lo > 0 && text[lo - 1] == QLatin1Char(' ')) --lo;
+    while (hi < text.size() && text[hi] == QLatin1Char(' ')) ++hi;
+    const int gapLeft = left + fm.horizontalAdvance(text.left(lo));
+    const int gapRight = left + fm.horizontalAdvance(text.left(hi));
+    const int from = left + fm.horizontalAdvance(text.left(at_));
+    const int covered = fm.horizontalAdvance(text.mid(at_, covers_));
+    const int w = std::min(std::max(covered, fm.horizontalAdvance(QStringLiteral("0")) + 6), gapRight - gapLeft);
+    const int x = std::clamp(from + (covered - w) / 2, gapLeft, gapRight - w);
     const int h = std::min(r.height(), fm.height() + 4);
     box_->setGeometry(x, r.top() + (r.height() - h) / 2, w, h);
     box_->raise();
