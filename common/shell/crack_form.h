@@ -16,6 +16,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "calc/cracking.h"
@@ -130,6 +131,13 @@ struct CrackFormSpec {
   std::vector<CrackButton> between;
   std::vector<QString> notes;
   std::vector<CrackButton> buttons;
+  // How the buttons stand under the notes: in one row, or the compute
+  // button alone in a row of its own and the others at the two ends of the
+  // last row (the first at the left, the last at the right).
+  enum class ButtonPlaces { OneRow, ComputeAboveCorners };
+  ButtonPlaces buttonPlaces = ButtonPlaces::OneRow;
+  // The face of the buttons' captions where it is not the buttons' own.
+  std::optional<QFont> buttonFace = std::nullopt;
   CrackLabelNames labelNames = {};
   // Result boxes that start with a text other than empty (a blank), by box.
   std::map<QString, QString> startingTexts = {};

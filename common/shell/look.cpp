@@ -103,8 +103,9 @@ void InstallLook() {
   QApplication::setFont(Face(face::Song, 10));
 }
 
-QFont Face(const QString& family, int pointSize, bool bold) {
-  QFont f(family, pointSize);
+QFont Face(const QString& family, double pointSize, bool bold) {
+  QFont f(family);
+  f.setPointSizeF(pointSize);
   f.setBold(bold);
   // Every character is drawn with the glyph that the font's character map
   // gives it, whatever the desktop's language. Shaped under a language other
@@ -379,6 +380,7 @@ class LinedTable::Lines : public QWidget {
     p.setPen(QPen(Qt::black, 1));
     QRect all;
     int headerBottom = -1;
+    std::vector<int> thick;  // the x of each thick rule
     for (int i = 0; i < grid->count(); ++i) {
       int r, c, rs, cs;
       grid->getItemPosition(i, &r, &c, &rs, &cs);
@@ -391,9 +393,12 @@ class LinedTable::Lines : public QWidget {
       p.drawRect(cell.adjusted(0, 0, -1, -1));
       all = all.united(cell);
       if (r + rs == table_->headerRows()) headerBottom = std::max(headerBottom, cell.bottom());
+      const std::vector<int>& before = table_->thickRulesBefore();
+      if (std::find(before.begin(), before.end(), c) != before.end()) thick.push_back(cell.left());
     }
     p.setPen(QPen(Qt::black, 2));
     if (headerBottom >= 0 && table_->headerRows() > 0) p.drawLine(all.left(), headerBottom, all.right(), headerBottom);
+    for (int x : thick) p.drawLine(x + 1, all.top(), x + 1, all.bottom());
     p.drawRect(all.adjusted(1, 1, -1, -1));
   }
 
@@ -432,7 +437,9 @@ QLabel* MakeHeading(QWidget* parent, const QString& text) {
 QLabel* LinedTable::label(int row, int col, const QString& text, int rowSpan, int colSpan) {
   QLabel* l = MakeHeading(this, text);
   l->setAlignment(Qt::AlignCenter);
-  l->setContentsMargins(6, 4, 6, 4);
+  // A dense table's row captions keep no room above and below.
+  const int room = !dense_ ? 4 : row < headerRows_ ? 2 : 0;
+  l->setContentsMargins(6, room, 6, room);
   static_cast<QGridLayout*>(layout())->addWidget(l, row, col, rowSpan, colSpan);
   lines_->raise();
   return l;
@@ -443,8 +450,19 @@ QLineEdit* LinedTable::box(int row, int col, const QString& name, const QString&
   // The box sits inside its cell with a margin, so the cell lines show.
   auto* cell = new QWidget(this);
   auto* lay = new QHBoxLayout(cell);
-  lay->setContentsMargins(4, 3, 4, 3);
   QLineEdit* b = MakeBox(cell, name, initial);
+  if (dense_) {
+    // Figures need no room below their baseline.
+    lay->setContentsMargins(2, 1, 2, 1);
+    b->setFrame(false);
+    b->setFixedHeight(QFontMetrics(b->font()).ascent() + 2);
+    // As wide as its column, which is no wider than its heading or the
+    // least width of a box needs.
+    b->setMaximumWidth(QWIDGETSIZE_MAX);
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  } else {
+    lay->setContentsMargins(4, 3, 4, 3);
+  }
   lay->addWidget(b);
   static_cast<QGridLayout*>(layout())->addWidget(cell, row, col, rowSpan, colSpan);
   lines_->raise();
@@ -459,7 +477,7 @@ std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QStr
   pal.setColor(QPalette::Window, colour::Form);
   cell->setPalette(pal);
   auto* lay = new QVBoxLayout(cell);
-  lay->setContentsMargins(6, 4, 6, 4);
+  lay->setContentsMargins(6, dense_ ? 2 : 4, 6, dense_ ? 2 : 4);
   lay->setSpacing(0);
   std::vector<QLabel*> made;
   for (const QString& text : texts) {
@@ -509,7 +527,7 @@ QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QStr
 }
 
 QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines, LabelStyle style,
-                   const std::vector<QString>& names) {
+                   const std::vector<QString>& names, const std::optional<QFont>& face) {
   auto* w = new QWidget(parent);
   w->setAutoFillBackground(true);
   QPalette pal = w->palette();
@@ -523,6 +541,14 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
     h->setFont(Face(face::Hei, 11, true));
     lay->addWidget(h);
   }
+  auto made = [&](const QString& text, const QString& name) {
+    QLabel* l = MakeLabel(w, text, style, name);
+    if (face) {
+      l->setFont(*face);
+      l->setContentsMargins(4, 0, 4, 0);
+    }
+    return l;
+  };
   for (size_t i = 0; i < lines.size(); ++i) {
     const QString& line = lines[i];
     // "text{#Label10}more": an empty label named Label10 between the two
@@ -530,14 +556,14 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
     const qsizetype at = line.indexOf(QStringLiteral("{#"));
     const qsizetype close = at < 0 ? -1 : line.indexOf(QLatin1Char('}'), at);
     if (close < 0) {
-      lay->addWidget(MakeLabel(w, line, style, i < names.size() ? names[i] : QString()));
+      lay->addWidget(made(line, i < names.size() ? names[i] : QString()));
       continue;
     }
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
-    row->addWidget(MakeLabel(w, line.left(at), style));
-    row->addWidget(MakeLabel(w, QString(), style, line.mid(at + 2, close - at - 2)));
-    row->addWidget(MakeLabel(w, line.mid(close + 1), style));
+    row->addWidget(made(line.left(at), {}));
+    row->addWidget(made(QString(), line.mid(at + 2, close - at - 2)));
+    row->addWidget(made(line.mid(close + 1), {}));
     row->addStretch();
     lay->addLayout(row);
   }
