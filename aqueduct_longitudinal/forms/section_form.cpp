@@ -1,4 +1,3 @@
-#include "calc/numtext.h"
 #include "calc/zembrol_calc.h"
 #include "shell/crack_form.h"
 #include "zembrol_form_classes.h"
@@ -43,7 +42,7 @@ suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape)
   for (int i : {kFullTrough, kDesignDepth}) {
     design.push_back({boxes[i][0], [i](const Module1& m) { return m.M[i]; }, 1});
     design.push_back({boxes[i][1], [i](const Module1& m) { return m.As[i]; }, 2});
-    design.push_back({boxes[i][2], [i](const Module1& m) { return suite::NumToText(m.ratio[i]); }});
+    design.push_back({boxes[i][2], [i](const Module1& m) { return m.ratio[i]; }, suite::kAsStored});
   }
   // The typed bars are kept apart from the designed steel.
   return suite::MakeCrackForm<Module1>(

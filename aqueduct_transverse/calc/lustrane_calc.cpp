@@ -13,42 +13,6 @@ namespace lustrane {
 
 using suite::Narrow;
 
-// ---- Records ----------------------------------------------------------------
-
-std::vector<suite::Field> TroughNoBarData(const NoBarRoad& r) {
-  return {r.NetHeight,      r.NetWidth,           r.DesignDepth,      r.WallBottomThickness,
-          r.FloorThickness, r.CantileverThickness, r.CantileverLength, r.CrowdLoad,
-          r.KBasic,         r.KAccidental};
-}
-
-namespace {
-
-void StoreNumbers(const std::vector<suite::RawField>& f, std::initializer_list<float*> numbers) {
-  size_t i = 0;
-  for (float* v : numbers) *v = suite::FieldToFloat(f.at(i++));
-}
-
-}  // namespace
-
-void StoreTroughNoBarData(NoBarRoad& r, const std::vector<suite::RawField>& f) {
-  StoreNumbers(f, {&r.NetHeight, &r.NetWidth, &r.DesignDepth, &r.WallBottomThickness, &r.FloorThickness,
-                   &r.CantileverThickness, &r.CantileverLength, &r.CrowdLoad});
-  r.KBasic = suite::FieldToText(f.at(8));
-  r.KAccidental = suite::FieldToText(f.at(9));
-}
-
-std::vector<suite::Field> TroughBarData(const BarRoad& r) {
-  return {r.NetHeight,      r.NetWidth,   r.DesignDepth,  r.WallBottomThickness, r.WallMeanThickness,
-          r.FloorThickness, r.BarSpacing, r.BarThickness, r.KBasic,              r.KAccidental};
-}
-
-void StoreTroughBarData(BarRoad& r, const std::vector<suite::RawField>& f) {
-  StoreNumbers(f, {&r.NetHeight, &r.NetWidth, &r.DesignDepth, &r.WallBottomThickness, &r.WallMeanThickness,
-                   &r.FloorThickness, &r.BarSpacing, &r.BarThickness});
-  r.KBasic = suite::FieldToText(f.at(8));
-  r.KAccidental = suite::FieldToText(f.at(9));
-}
-
 // ---- Compute guard ------------------------------------------------------
 
 bool GuardPasses(const Module1& m, const suite::TextField& kBasic, const suite::TextField& kAccidental) {
@@ -413,7 +377,7 @@ WallDesignRow WallDesign(const Module1& m, WallMember member, int i) {
   return {half ? r.HalfMomentD[i] : r.MomentD[i], (r.*s.As)[i], (r.*s.rho)[i], (r.*s.AsC)[i], (r.*s.rhoC)[i]};
 }
 
-std::array<CrackRow, 2> CheckWallCracking(Module1& m, WallMember member, const std::array<Bars, 2>& bars) {
+std::vector<CrackRow> CheckWallCracking(Module1& m, WallMember member, const std::vector<suite::TypedBars>& bars) {
   const bool barRoad = member != WallMember::NoBarBottom;
   CheckArrays& out = barRoad ? static_cast<CheckArrays&>(m.Bar) : static_cast<CheckArrays&>(m.NoBar);
   const float t1 = barRoad ? m.Bar.WallBottomThickness : m.NoBar.WallBottomThickness;
@@ -428,11 +392,11 @@ std::array<CrackRow, 2> CheckWallCracking(Module1& m, WallMember member, const s
   const suite::CrackMaterial mat{m.Es, m.Ec, m.ftk};
   const double D = suite::SectionDepth(t1);
 
-  std::array<CrackRow, 2> rows;
+  std::vector<CrackRow> rows;
   for (int i : {1, 2}) {
-    const Bars& b = bars[i - 1];
-    out.BarDiameter[i] = b.d;
-    out.BarCount[i] = b.n;
+    const suite::TypedBars& b = bars.at(i - 1);
+    out.BarDiameter[i] = Narrow(b.d);
+    out.BarCount[i] = Narrow(b.n);
     float Mk = 0;
     switch (member) {
       case WallMember::NoBarBottom: Mk = m.NoBar.MomentK[i]; break;
@@ -447,7 +411,7 @@ std::array<CrackRow, 2> CheckWallCracking(Module1& m, WallMember member, const s
     out.EdgeStress[i] = Narrow(c.sigmaCt);
     out.SteelStress[i] = Narrow(c.sigmaSk);
     out.CrackWidth[i] = Narrow(c.w);
-    rows[i - 1] = CrackRow{out.SteelStress[i], out.EdgeStress[i], out.CrackWidth[i], c.limit, Mk};
+    rows.push_back(CrackRow{out.SteelStress[i], out.EdgeStress[i], out.CrackWidth[i], c.limit, Mk});
   }
   return rows;
 }
@@ -510,7 +474,7 @@ FloorDesignRow FloorDesign(const Module1& m, FloorMember member, int row) {
   return d;
 }
 
-std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const std::vector<Bars>& bars) {
+std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const std::vector<suite::TypedBars>& bars) {
   const bool barRoad = member == FloorMember::BarEnd || member == FloorMember::BarMid;
   CheckArrays& out = barRoad ? static_cast<CheckArrays&>(m.Bar) : static_cast<CheckArrays&>(m.NoBar);
   const float t2 = barRoad ? m.Bar.FloorThickness : m.NoBar.FloorThickness;
@@ -528,9 +492,9 @@ std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const s
   std::vector<CrackRow> rows;
   for (int k = 0; k < FloorRows(member); ++k) {
     const int i = FloorCase(member, k);
-    const Bars& b = bars.at(k);
-    out.BarDiameter[i] = b.d;
-    out.BarCount[i] = b.n;
+    const suite::TypedBars& b = bars.at(k);
+    out.BarDiameter[i] = Narrow(b.d);
+    out.BarCount[i] = Narrow(b.n);
     const FloorForces f = FloorForcesOf(m, member, i);
     suite::EccentricCrackRow row;
     row.h = suite::SectionDepth(t2, suite::SectionUnit::Millimetre);

@@ -1,15 +1,14 @@
 #pragma once
-// Computations of the transverse aqueduct program: the two records, the
-// compute guard, the frame forces of the open and of the braced trough, the
-// design of the wall and floor sections and their crack checks. Pure
-// functions over Module1; the forms read the boxes, run these inside
-// suite::RunChecked on a copy of the program-wide values (so that a fault
-// keeps none of the results) and show the numbers.
+// Computations of the transverse aqueduct program: the compute guard, the
+// frame forces of the open and of the braced trough, the design of the wall
+// and floor sections and their crack checks. Pure functions over Module1;
+// the forms read the boxes, run these inside suite::RunChecked on a copy of
+// the program-wide values (so that a fault keeps none of the results) and
+// show the numbers.
 #include <array>
 #include <vector>
 
 #include "calc/cracking.h"
-#include "calc/record.h"
 #include "lustrane_model.h"
 
 namespace lustrane {
@@ -22,22 +21,10 @@ inline constexpr double MinSteelRatio = 0.15;
 // Data files of the two roads (ProjectName followed directly by the stem).
 inline constexpr const char* kNoBarStem = "lustrane.dat";
 inline constexpr const char* kBarStem = "lustraneg.dat";
-inline constexpr size_t kRecordFields = 10;
 
 // Names of the two K boxes in conversion-failure messages.
 inline constexpr const char* kBoxKBasic = "荷载基本组合安全系数 K";
 inline constexpr const char* kBoxKAccidental = "荷载偶然组合安全系数 K";
-
-// ---- Records ----------------------------------------------------------------
-
-// TroughNoBarData: H, B, h, t1, t2, t4, a, q (t4 before a, unlike the form),
-// then the basic and the accidental K as texts.
-std::vector<suite::Field> TroughNoBarData(const NoBarRoad& r);
-void StoreTroughNoBarData(NoBarRoad& r, const std::vector<suite::RawField>& f);
-
-// TroughBarData: H, B, h, t1, t, t2, S, d, then the two K texts.
-std::vector<suite::Field> TroughBarData(const BarRoad& r);
-void StoreTroughBarData(BarRoad& r, const std::vector<suite::RawField>& f);
 
 // ---- Compute guard ------------------------------------------------------
 
@@ -118,20 +105,16 @@ struct WallDesignRow {
 };
 WallDesignRow WallDesign(const Module1& m, WallMember member, int i);
 
-// Bars typed on a crack row: diameter (cm) and number per metre.
-struct Bars {
-  float d = 0, n = 0;
-};
-
 // One row of a crack table: the signed characteristic moment (kN.m), for the
 // floors the tension (kN), and the check's steel stress, edge stress, width
 // (the 4-byte values the road stores) and its limit.
 using suite::CrackRow;
 
-// The crack check of a wall form, rows for cases 1 and 2, on a 100 cm strip
-// of thickness 100*t1: writes BarDiameter, BarCount, SteelAs (cm2),
-// EdgeStress, SteelStress and CrackWidth of the road at 1 and 2.
-std::array<CrackRow, 2> CheckWallCracking(Module1& m, WallMember member, const std::array<Bars, 2>& bars);
+// The crack check of a wall form, rows for cases 1 and 2 with the bars typed
+// on each (diameter in cm and number per metre, read as 4-byte values), on a
+// 100 cm strip of thickness 100*t1: writes BarDiameter, BarCount, SteelAs
+// (cm2), EdgeStress, SteelStress and CrackWidth of the road at 1 and 2.
+std::vector<CrackRow> CheckWallCracking(Module1& m, WallMember member, const std::vector<suite::TypedBars>& bars);
 
 // ---- Floor results forms (Form7, Form8, Form11, Form12) --------------------
 
@@ -161,6 +144,6 @@ FloorDesignRow FloorDesign(const Module1& m, FloorMember member, int row);
 // signed, by its magnitude on Form8. Writes BarDiameter, BarCount, SteelAs
 // (mm2), Ecc0, EccS (mm), EdgeStress, SteelStress and CrackWidth of the road
 // at each row's case.
-std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const std::vector<Bars>& bars);
+std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const std::vector<suite::TypedBars>& bars);
 
 }  // namespace lustrane

@@ -82,58 +82,28 @@ Results<BarRoad> BarResults() {
 bool NoBarGuard(const Module1& m) { return GuardPasses(m, m.NoBar.KBasic, m.NoBar.KAccidental); }
 bool BarGuard(const Module1& m) { return GuardPasses(m, m.Bar.KBasic, m.Bar.KAccidental); }
 
-const suite::ComputePress<Module1, NoBarRoad, NoBarRoad> kNoBarPress{&kNoBarInputs,
-                                                                     kNoBarStem,
-                                                                     NoBarGuard,
-                                                                     [](Module1& m) {
-                                                                       ComputeNoBar(m);
-                                                                       return m.NoBar;
-                                                                     },
-                                                                     NoBarResults(),
-                                                                     [](Module1& m) -> NoBarRoad& { return m.NoBar; }};
+const suite::ComputePress<Module1, NoBarRoad, NoBarRoad> kNoBarPress{
+    .inputs = &kNoBarInputs,
+    .stem = kNoBarStem,
+    .guard = NoBarGuard,
+    .compute =
+        [](Module1& m) {
+          ComputeNoBar(m);
+          return m.NoBar;
+        },
+    .results = NoBarResults(),
+    .part = [](Module1& m) -> NoBarRoad& { return m.NoBar; }};
 
-const suite::ComputePress<Module1, BarRoad, BarRoad> kBarPress{&kBarInputs,
-                                                               kBarStem,
-                                                               BarGuard,
-                                                               [](Module1& m) {
-                                                                 ComputeBar(m);
-                                                                 return m.Bar;
-                                                               },
-                                                               BarResults(),
-                                                               [](Module1& m) -> BarRoad& { return m.Bar; }};
-
-// A force table: column groups (a heading over its water depths; one group
-// without a heading makes a table of one header row), then one row a
-// quantity with its unit and boxes.
-struct ForceGroup {
-  QString heading;
-  std::vector<QString> columns;
-};
-struct ForceRow {
-  QString quantity, unit;
-  std::vector<int> boxes;
-};
-
-suite::LinedTable* ForceTable(suite::FormBase* f, const std::vector<ForceGroup>& groups,
-                              const std::vector<ForceRow>& rows) {
-  const bool headings = !groups.front().heading.isEmpty();
-  const int top = headings ? 1 : 0;
-  auto* t = new suite::LinedTable(f, top + 1);
-  int col = 2;
-  for (const ForceGroup& g : groups) {
-    if (headings) t->label(0, col, g.heading, 1, static_cast<int>(g.columns.size()));
-    for (const QString& c : g.columns) t->label(top, col++, c);
-  }
-  t->label(0, 0, QString(), top + 1, 2);
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const int row = top + 1 + static_cast<int>(r);
-    t->label(row, 0, rows[r].quantity);
-    t->label(row, 1, rows[r].unit);
-    for (size_t c = 0; c < rows[r].boxes.size(); ++c)
-      t->box(row, 2 + static_cast<int>(c), suite::BoxName(rows[r].boxes[c]));
-  }
-  return t;
-}
+const suite::ComputePress<Module1, BarRoad, BarRoad> kBarPress{.inputs = &kBarInputs,
+                                                               .stem = kBarStem,
+                                                               .guard = BarGuard,
+                                                               .compute =
+                                                                   [](Module1& m) {
+                                                                     ComputeBar(m);
+                                                                     return m.Bar;
+                                                                   },
+                                                               .results = BarResults(),
+                                                               .part = [](Module1& m) -> BarRoad& { return m.Bar; }};
 
 const QString kFull = QStringLiteral("满槽水深");
 const QString kDesign = QStringLiteral("设计水深");
@@ -190,31 +160,36 @@ BasicDataForm::BasicDataForm(Road road)
   onClick("Command5", [this] { shell().show(road_ == Road::NoBar ? "Form6" : "Form9"); });
 }
 
+// The force tables: the water depths under the section headings, a row a
+// quantity with its unit.
 void BasicDataForm::buildNoBarTables() {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("侧墙墙底截面弯矩计算成果表"), LabelStyle::TableTitle));
-  body()->addWidget(
-      ForceTable(this, {{QString(), {kFull, kDesign}}},
-                 {{QStringLiteral("弯矩标准值"), kMoment, {6, 7}}, {QStringLiteral("弯矩设计值"), kMoment, {9, 10}}}),
-      0, Qt::AlignLeft);
+  body()->addWidget(suite::MakeBoxTable(this, {{{kFull}, {kDesign}}},
+                                        {{{QStringLiteral("弯矩标准值"), kMoment}, {"Text6", "Text7"}},
+                                         {{QStringLiteral("弯矩设计值"), kMoment}, {"Text9", "Text10"}}}),
+                    0, Qt::AlignLeft);
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("底板内力计算成果表"), LabelStyle::TableTitle));
-  body()->addWidget(ForceTable(this,
-                               {{QStringLiteral("端  部  截  面"), {kFull, kDesign}},
-                                {QStringLiteral("跨  中  截  面"), {kFull, kDesign, QStringLiteral("半槽宽水深")}}},
-                               {{QStringLiteral("弯矩标准值"), kMoment, {14, 13, 17, 16, 15}},
-                                {QStringLiteral("弯矩设计值"), kMoment, {20, 19, 23, 22, 21}},
-                                {QStringLiteral("轴向力标准值"), kForce, {26, 25, 32, 31, 30}},
-                                {QStringLiteral("轴向力设计值"), kForce, {35, 34, 38, 37, 36}}}));
+  body()->addWidget(suite::MakeBoxTable(
+      this,
+      {{{QStringLiteral("端  部  截  面"), 2}, {QStringLiteral("跨  中  截  面"), 3}},
+       {{kFull}, {kDesign}, {kFull}, {kDesign}, {QStringLiteral("半槽宽水深")}}},
+      {{{QStringLiteral("弯矩标准值"), kMoment}, {"Text14", "Text13", "Text17", "Text16", "Text15"}},
+       {{QStringLiteral("弯矩设计值"), kMoment}, {"Text20", "Text19", "Text23", "Text22", "Text21"}},
+       {{QStringLiteral("轴向力标准值"), kForce}, {"Text26", "Text25", "Text32", "Text31", "Text30"}},
+       {{QStringLiteral("轴向力设计值"), kForce}, {"Text35", "Text34", "Text38", "Text37", "Text36"}}}));
 }
 
 void BasicDataForm::buildBarTables() {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("侧墙墙底截面弯矩计算成果表"), LabelStyle::TableTitle));
   auto* wallRow = new QHBoxLayout;
-  wallRow->addWidget(ForceTable(
-      this, {{QStringLiteral("墙  底  截  面"), {kFull, kDesign}}, {QStringLiteral("半墙高截面"), {kFull, kDesign}}},
-      {{QStringLiteral("弯矩标准值"), kMoment, {6, 7, 33, 24}},
-       {QStringLiteral("弯矩设计值"), kMoment, {9, 10, 18, 12}}}));
+  wallRow->addWidget(
+      suite::MakeBoxTable(this,
+                          {{{QStringLiteral("墙  底  截  面"), 2}, {QStringLiteral("半墙高截面"), 2}},
+                           {{kFull}, {kDesign}, {kFull}, {kDesign}}},
+                          {{{QStringLiteral("弯矩标准值"), kMoment}, {"Text6", "Text7", "Text33", "Text24"}},
+                           {{QStringLiteral("弯矩设计值"), kMoment}, {"Text9", "Text10", "Text18", "Text12"}}}));
   // The full-flume force of one cross-bar beside the wall table.
   auto* bar = new suite::LinedTable(this, 1);
   bar->label(0, 0, QStringLiteral("满槽水横杆轴力"), 1, 3);
@@ -229,13 +204,14 @@ void BasicDataForm::buildBarTables() {
   wallRow->addStretch();
   body()->addLayout(wallRow);
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("底板内力计算成果表"), LabelStyle::TableTitle));
-  body()->addWidget(ForceTable(
-      this,
-      {{QStringLiteral("端  部  截  面"), {kFull, kDesign}}, {QStringLiteral("跨  中  截  面"), {kFull, kDesign}}},
-      {{QStringLiteral("弯矩标准值"), kMoment, {14, 13, 17, 16}},
-       {QStringLiteral("弯矩设计值"), kMoment, {20, 19, 23, 22}},
-       {QStringLiteral("轴向力标准值"), kForce, {26, 25, 32, 31}},
-       {QStringLiteral("轴向力设计值"), kForce, {35, 34, 38, 37}}}));
+  body()->addWidget(
+      suite::MakeBoxTable(this,
+                          {{{QStringLiteral("端  部  截  面"), 2}, {QStringLiteral("跨  中  截  面"), 2}},
+                           {{kFull}, {kDesign}, {kFull}, {kDesign}}},
+                          {{{QStringLiteral("弯矩标准值"), kMoment}, {"Text14", "Text13", "Text17", "Text16"}},
+                           {{QStringLiteral("弯矩设计值"), kMoment}, {"Text20", "Text19", "Text23", "Text22"}},
+                           {{QStringLiteral("轴向力标准值"), kForce}, {"Text26", "Text25", "Text32", "Text31"}},
+                           {{QStringLiteral("轴向力设计值"), kForce}, {"Text35", "Text34", "Text38", "Text37"}}}));
 }
 
 void BasicDataForm::load() {

@@ -1,4 +1,3 @@
-#include "calc/numtext.h"
 #include "lustrane_form_classes.h"
 #include "lustrane_forms.h"
 #include "shell/crack_form.h"
@@ -7,7 +6,6 @@ namespace lustrane {
 namespace {
 
 using Does = suite::CrackButton::Does;
-using Rows = std::vector<suite::CrackRow>;
 using DesignBoxes = std::vector<suite::ResultBox<Module1>>;
 
 const QString kFullGroup = QStringLiteral("满  槽  水  深");
@@ -56,8 +54,6 @@ suite::CrackFormSpec FamilySpec(const QString& caption, const QString& designTit
   return spec;
 }
 
-Bars BarsOf(const suite::TypedBars& b) { return {static_cast<float>(b.d), static_cast<float>(b.n)}; }
-
 }  // namespace
 
 suite::FormBase* MakeWallForm(WallMember member) {
@@ -87,18 +83,16 @@ suite::FormBase* MakeWallForm(WallMember member) {
                              {"Text7", "Text6", "Text5", "Text27", "Text28"}};
   for (int i : {1, 2}) {
     const auto* b = boxes[i - 1];
-    design.push_back({b[0], [member, i](const Module1& m) { return WallDesign(m, member, i).M; }, 3});
-    design.push_back({b[1], [member, i](const Module1& m) { return WallDesign(m, member, i).As; }, 2});
-    design.push_back({b[2], [member, i](const Module1& m) { return suite::NumToText(WallDesign(m, member, i).rho); }});
-    design.push_back({b[3], [member, i](const Module1& m) { return suite::NumToText(WallDesign(m, member, i).AsC); }});
-    design.push_back({b[4], [member, i](const Module1& m) { return suite::NumToText(WallDesign(m, member, i).rhoC); }});
+    auto of = [member, i](const Module1& m) { return WallDesign(m, member, i); };
+    design.push_back({b[0], [of](const Module1& m) { return of(m).M; }, 3});
+    design.push_back({b[1], [of](const Module1& m) { return of(m).As; }, 2});
+    design.push_back({b[2], [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
+    design.push_back({b[3], [of](const Module1& m) { return of(m).AsC; }, suite::kAsStored});
+    design.push_back({b[4], [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
   }
   return suite::MakeCrackForm<Module1>(
       spec, Globals(), {},
-      [member](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        const auto rows = CheckWallCracking(m, member, {BarsOf(bars[0]), BarsOf(bars[1])});
-        return Rows(rows.begin(), rows.end());
-      },
+      [member](Module1& m, const std::vector<suite::TypedBars>& bars) { return CheckWallCracking(m, member, bars); },
       design);
 }
 
@@ -166,22 +160,18 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
                              {"Text5", "Text1", "Text8", nullptr, nullptr, nullptr}};
   for (int k = 0; k < FloorRows(member); ++k) {
     const auto* b = boxes[k];
-    design.push_back({b[0], [member, k](const Module1& m) { return FloorDesign(m, member, k).M; }, 3});
-    design.push_back({b[1], [member, k](const Module1& m) { return FloorDesign(m, member, k).N; }, 3});
-    design.push_back({b[2], [member, k](const Module1& m) { return FloorDesign(m, member, k).As; }, 2});
+    auto of = [member, k](const Module1& m) { return FloorDesign(m, member, k); };
+    design.push_back({b[0], [of](const Module1& m) { return of(m).M; }, 3});
+    design.push_back({b[1], [of](const Module1& m) { return of(m).N; }, 3});
+    design.push_back({b[2], [of](const Module1& m) { return of(m).As; }, 2});
     if (noBarMid) continue;  // no compression steel, no ratios
-    design.push_back({b[3], [member, k](const Module1& m) { return suite::NumToText(FloorDesign(m, member, k).AsC); }});
-    design.push_back({b[4], [member, k](const Module1& m) { return suite::NumToText(FloorDesign(m, member, k).rho); }});
-    design.push_back(
-        {b[5], [member, k](const Module1& m) { return suite::NumToText(FloorDesign(m, member, k).rhoC); }});
+    design.push_back({b[3], [of](const Module1& m) { return of(m).AsC; }, suite::kAsStored});
+    design.push_back({b[4], [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
+    design.push_back({b[5], [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
   }
   return suite::MakeCrackForm<Module1>(
       spec, Globals(), {},
-      [member](Module1& m, const std::vector<suite::TypedBars>& typed) {
-        std::vector<Bars> bars;
-        for (const suite::TypedBars& b : typed) bars.push_back(BarsOf(b));
-        return CheckFloorCracking(m, member, bars);
-      },
+      [member](Module1& m, const std::vector<suite::TypedBars>& bars) { return CheckFloorCracking(m, member, bars); },
       design);
 }
 

@@ -9,6 +9,7 @@
 #include "worked_cases.h"
 
 using namespace lustrane;
+using cases::Bars;
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST(FloorCracking, WorkedRows) {
       m.Bar.EndMomentK.fill(Mk);
       m.Bar.MidMomentK.fill(Mk);
       m.Bar.AxialK.fill(50);
-      const std::vector<Bars> bars(FloorRows(c.member), Bars{1.6f, 5});
+      const std::vector<suite::TypedBars> bars(FloorRows(c.member), Bars(1.6f, 5));
       const auto rows = CheckFloorCracking(m, c.member, bars);
       const CheckArrays& out = c.member == FloorMember::NoBarEnd || c.member == FloorMember::NoBarMid
                                    ? static_cast<const CheckArrays&>(m.NoBar)
@@ -210,7 +211,7 @@ TEST(FloorCracking, ZeroMomentGivesTheAxialStressAlone) {
   m.Es = 200000;
   m.Bar.FloorThickness = 0.4f;
   m.Bar.AxialK.fill(50);
-  const auto rows = CheckFloorCracking(m, FloorMember::BarEnd, {Bars{1.6f, 5}, Bars{1.6f, 5}});
+  const auto rows = CheckFloorCracking(m, FloorMember::BarEnd, {Bars(1.6f, 5), Bars(1.6f, 5)});
   EXPECT_EQ(m.Bar.Ecc0[1], 0.0f);
   const double alphaE = static_cast<float>(200000.0 / 28000.0);
   const double A0 = 400000 + alphaE * static_cast<float>(100 * 3.14159 * 1.6f * 1.6f * 5 / 4);
@@ -219,7 +220,7 @@ TEST(FloorCracking, ZeroMomentGivesTheAxialStressAlone) {
 
 TEST(FloorCracking, WorkedCaseForm7AndForm8) {
   Module1 m = ComputedA();
-  auto rows = CheckFloorCracking(m, FloorMember::NoBarEnd, {Bars{1.2f, 8}, Bars{1.2f, 8}});
+  auto rows = CheckFloorCracking(m, FloorMember::NoBarEnd, {Bars(1.2f, 8), Bars(1.2f, 8)});
   ExpectCracks(rows, {{"25.297", "31.25", "121.2", "0.786", "1.513", "0.148"},
                       {"11.801", "20", "59.8", "0.382", "1.513", "0.073"}});
   EXPECT_NEAR(m.NoBar.SteelAs[3], 904.778, 0.001);
@@ -228,7 +229,7 @@ TEST(FloorCracking, WorkedCaseForm7AndForm8) {
   // Form7 loaded again shows the bars' area as its tension steel.
   EXPECT_EQ(Shown(FloorDesign(m, FloorMember::NoBarEnd, 0).As, 2), "9.05");
 
-  rows = CheckFloorCracking(m, FloorMember::NoBarMid, {Bars{1, 5}, Bars{1, 5}, Bars{1, 5}});
+  rows = CheckFloorCracking(m, FloorMember::NoBarMid, {Bars(1, 5), Bars(1, 5), Bars(1, 5)});
   ExpectCracks(rows, {{"-12.672", "31.25", "161.4", "0.446", "1.513", "0.19"},
                       {"-20.543", "20", "219.4", "0.636", "1.513", "0.259"},
                       {"-22.976", "11.25", "230", "0.68", "1.513", "0.271"}});
@@ -238,10 +239,10 @@ TEST(FloorCracking, WorkedCaseForm7AndForm8) {
 
 TEST(FloorCracking, WorkedCaseForm11AndForm12) {
   Module1 m = ComputedB();
-  auto rows = CheckFloorCracking(m, FloorMember::BarEnd, {Bars{1.4f, 5}, Bars{1.2f, 5}});
+  auto rows = CheckFloorCracking(m, FloorMember::BarEnd, {Bars(1.4f, 5), Bars(1.2f, 5)});
   ExpectCracks(rows, {{"21.638", "47.781", "158.5", "0.97", "1.309", "0.201"},
                       {"15.957", "35.599", "159.4", "0.723", "1.309", "0.195"}});
-  rows = CheckFloorCracking(m, FloorMember::BarMid, {Bars{1.4f, 6}, Bars{1.4f, 6}});
+  rows = CheckFloorCracking(m, FloorMember::BarMid, {Bars(1.4f, 6), Bars(1.4f, 6)});
   ExpectCracks(rows, {{"-25.05", "47.781", "148.3", "1.09", "1.309", "0.188"},
                       {"-23.981", "35.599", "135.8", "1.011", "1.309", "0.172"}});
   // The design tables of the road are untouched by its checks.
@@ -256,8 +257,8 @@ TEST(FloorCracking, RoadsKeepTheirOwnValues) {
   m.Bar = cases::BarInputsB();
   const NoBarRoad before = m.NoBar;
   ComputeBar(m);
-  CheckFloorCracking(m, FloorMember::BarEnd, {Bars{1.4f, 5}, Bars{1.2f, 5}});
-  CheckFloorCracking(m, FloorMember::BarMid, {Bars{1.4f, 6}, Bars{1.4f, 6}});
+  CheckFloorCracking(m, FloorMember::BarEnd, {Bars(1.4f, 5), Bars(1.2f, 5)});
+  CheckFloorCracking(m, FloorMember::BarMid, {Bars(1.4f, 6), Bars(1.4f, 6)});
   EXPECT_EQ(m.NoBar.SteelAs, before.SteelAs);
   EXPECT_EQ(m.NoBar.MomentK, before.MomentK);
   EXPECT_EQ(m.NoBar.MomentD, before.MomentD);
@@ -266,26 +267,26 @@ TEST(FloorCracking, RoadsKeepTheirOwnValues) {
   EXPECT_EQ(Shown(WallDesign(m, WallMember::NoBarBottom, 1).As, 2), "4.8");
   // ... and the no-bar road computed after the other gives its own results.
   ComputeNoBar(m);
-  const auto rows = CheckFloorCracking(m, FloorMember::NoBarEnd, {Bars{1.2f, 8}, Bars{1.2f, 8}});
+  const auto rows = CheckFloorCracking(m, FloorMember::NoBarEnd, {Bars(1.2f, 8), Bars(1.2f, 8)});
   EXPECT_EQ(Shown(rows[0].sigmaSk, 1), "121.2");
   ExpectDesign(m, FloorMember::BarMid, 1, {"-26.024", "39.113", "5.99", "0", "0.24", "0"});
 }
 
 // No bars, a floor of no thickness, no tension or no compute: faults.
 TEST(FloorCracking, ZeroDivisorsAreFaults) {
-  auto faults = [](Module1 m, Bars bars) {
+  auto faults = [](Module1 m, const suite::TypedBars& bars) {
     EXPECT_THROW(suite::RunChecked([&] { CheckFloorCracking(m, FloorMember::NoBarEnd, {bars, bars}); }),
                  suite::CalcFault);
   };
-  faults(ComputedA(), Bars{0, 8});
-  faults(ComputedA(), Bars{1.2f, 0});
+  faults(ComputedA(), Bars(0, 8));
+  faults(ComputedA(), Bars(1.2f, 0));
   Module1 thin = ComputedA();
   thin.NoBar.FloorThickness = 0;
-  faults(thin, Bars{1.2f, 8});
+  faults(thin, Bars(1.2f, 8));
   Module1 dry = ComputedA();
   dry.NoBar.AxialK.fill(0);
-  faults(dry, Bars{1.2f, 8});
-  faults(cases::CaseA(), Bars{1.2f, 8});  // before any compute: Es = 0, no tension
+  faults(dry, Bars(1.2f, 8));
+  faults(cases::CaseA(), Bars(1.2f, 8));  // before any compute: Es = 0, no tension
 }
 
 // The routes the worked cases' designs take.

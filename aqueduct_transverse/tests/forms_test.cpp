@@ -13,9 +13,11 @@
 
 #include "calc/lustrane_calc.h"
 #include "calc/messages.h"
+#include "calc/record.h"
 #include "forms/lustrane_form_classes.h"
 #include "forms/lustrane_forms.h"
 #include "testing/form_harness.h"
+#include "worked_cases.h"
 
 namespace {
 
@@ -162,6 +164,42 @@ class LustraneForms : public suite::testing::FormTest {
   }
 };
 
+// The records are the box tables': the open trough's holds t4 before a,
+// while the form shows a before t4.
+TEST(LustraneRecords, NoBarWorkedCaseLine) {
+  EXPECT_EQ(suite::FormatRecord(suite::Record(lustrane::NoBarInputs(), cases::NoBarInputsA())),
+            "2.5,3,2,0.3,0.35,0.12,0.8,2.5,\"1.2\",\"1.15\"\r\n");
+}
+
+TEST(LustraneRecords, BarWorkedCaseLine) {
+  EXPECT_EQ(suite::FormatRecord(suite::Record(lustrane::BarInputs(), cases::BarInputsB())),
+            "3.4,3,2.8,0.3,0.25,0.3,2.4,0.2,\"1.2\",\"1.05\"\r\n");
+}
+
+TEST(LustraneRecords, NoBarReadBackIntoTheRightValues) {
+  lustrane::NoBarRoad r;
+  suite::ReadRecord(lustrane::NoBarInputs(), r,
+                    suite::SplitFields("2.5,3,2,0.3,0.35,0.12,0.8,2.5,\" 1.20 \",\"1.15\"\r\n"));
+  EXPECT_EQ(r.CantileverThickness, 0.12f);
+  EXPECT_EQ(r.CantileverLength, 0.8f);
+  EXPECT_EQ(r.CrowdLoad, 2.5f);
+  EXPECT_EQ(r.KBasic.text, " 1.20 ");  // exactly as typed
+  EXPECT_EQ(r.KAccidental.text, "1.15");
+  // Written again unchanged.
+  EXPECT_EQ(suite::FormatRecord(suite::Record(lustrane::NoBarInputs(), r)),
+            "2.5,3,2,0.3,0.35,0.12,0.8,2.5,\" 1.20 \",\"1.15\"\r\n");
+}
+
+TEST(LustraneRecords, BarReadBackIntoTheRightValues) {
+  lustrane::BarRoad r;
+  suite::ReadRecord(lustrane::BarInputs(), r, suite::SplitFields("3.4,3,2.8,0.3,0.25,0.3,2.4,0.2,\"1.2\",\" \"\r\n"));
+  EXPECT_EQ(r.WallMeanThickness, 0.25f);
+  EXPECT_EQ(r.FloorThickness, 0.3f);
+  EXPECT_EQ(r.BarSpacing, 2.4f);
+  EXPECT_EQ(r.BarThickness, 0.2f);
+  EXPECT_EQ(r.KAccidental.text, " ");
+}
+
 TEST_F(LustraneForms, EveryBoxOfBothBasicDataFormsRefusesBadTextWritesNothingAndChangesNothing) {
   // The number boxes refuse what is not a number, the K boxes what a data
   // file cannot hold (a quote, a line break).
@@ -185,11 +223,11 @@ TEST_F(LustraneForms, BoxTablesWriteTheRecordsOfTheRoads) {
   ComputeWorked(kNoBar);
   EXPECT_EQ(ReadFile("lustrane.dat"), QByteArray("2.5,3,2,0.3,0.35,0.12,0.8,2.5,\"1.2\",\"1.15\"\r\n"));
   EXPECT_EQ(suite::FormatRecord(suite::Record(lustrane::NoBarInputs(), Globals().NoBar)),
-            suite::FormatRecord(lustrane::TroughNoBarData(Globals().NoBar)));
+            ReadFile("lustrane.dat").toStdString());
   ComputeWorked(kBar);
   EXPECT_EQ(ReadFile("lustraneg.dat"), QByteArray("3.4,3,2.8,0.3,0.25,0.3,2.4,0.2,\"1.2\",\"1.05\"\r\n"));
   EXPECT_EQ(suite::FormatRecord(suite::Record(lustrane::BarInputs(), Globals().Bar)),
-            suite::FormatRecord(lustrane::TroughBarData(Globals().Bar)));
+            ReadFile("lustraneg.dat").toStdString());
 }
 
 TEST_F(LustraneForms, GuardsReturnSilentlyAfterWritingTheFile) {

@@ -8,6 +8,7 @@
 #include "worked_cases.h"
 
 using namespace lustrane;
+using cases::Bars;
 
 namespace {
 
@@ -128,13 +129,13 @@ TEST(WallCracking, WorkedRows) {
   m.NoBar.WallBottomThickness = 0.3f;
   m.NoBar.MomentK[1] = 20;
   m.NoBar.MomentK[2] = 20;
-  auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars{1.6f, 5}, Bars{1.6f, 5}});
+  auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars(1.6f, 5), Bars(1.6f, 5)});
   ExpectCrack(rows[0], {"20", "91.5", "0.747", "1.513", "0.105"}, 1);
   EXPECT_NEAR(m.NoBar.SteelAs[1], 10.0531, 1e-4);
 
   m.NoBar.WallBottomThickness = 0.8f;
   m.NoBar.MomentK[1] = 100;
-  rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars{2.2f, 8}, Bars{1.6f, 5}});
+  rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars(2.2f, 8), Bars(1.6f, 5)});
   ExpectCrack(rows[0], {"100", "50.4", "0.518", "1.513", "0.063"}, 1);
 }
 
@@ -142,7 +143,7 @@ TEST(WallCracking, WorkedRows) {
 // steel of the road, so that Form6 loaded again shows it.
 TEST(WallCracking, WorkedCaseForm6) {
   Module1 m = ComputedA();
-  const auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars{1.2f, 5}, Bars{1.0f, 5}});
+  const auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars(1.2f, 5), Bars(1.0f, 5)});
   ExpectCrack(rows[0], {"27.802", "226", "1.059", "1.513", "0.242"}, 1);
   ExpectCrack(rows[1], {"15.093", "176.7", "0.579", "1.513", "0.182"}, 2);
   EXPECT_EQ(m.NoBar.BarDiameter[1], 1.2f);
@@ -152,11 +153,11 @@ TEST(WallCracking, WorkedCaseForm6) {
 
 TEST(WallCracking, WorkedCaseForm9AndForm10) {
   Module1 m = ComputedB();
-  auto rows = CheckWallCracking(m, WallMember::BarBottom, {Bars{1.4f, 6}, Bars{1.2f, 6}});
+  auto rows = CheckWallCracking(m, WallMember::BarBottom, {Bars(1.4f, 6), Bars(1.2f, 6)});
   ExpectCrack(rows[0], {"31.442", "156.5", "1.173", "1.309", "0.174"}, 1);
   ExpectCrack(rows[1], {"24.344", "164.9", "0.919", "1.309", "0.177"}, 2);
   // The half-height moment is negative: shown with its sign, checked by its size.
-  rows = CheckWallCracking(m, WallMember::BarHalf, {Bars{1.0f, 5}, Bars{1.0f, 5}});
+  rows = CheckWallCracking(m, WallMember::BarHalf, {Bars(1.0f, 5), Bars(1.0f, 5)});
   ExpectCrack(rows[0], {"-8.844", "103.5", "0.339", "1.309", "0.107"}, 1);
   ExpectCrack(rows[1], {"-3.903", "45.7", "0.15", "1.309", "0.047"}, 2);
   // The with-bar design tables are untouched by the checks.
@@ -170,11 +171,11 @@ TEST(WallCracking, RoadsKeepTheirOwnValues) {
   const Module1 b = ComputedB();
   m.Bar = b.Bar;
   const NoBarRoad before = m.NoBar;
-  CheckWallCracking(m, WallMember::BarBottom, {Bars{1.4f, 6}, Bars{1.2f, 6}});
+  CheckWallCracking(m, WallMember::BarBottom, {Bars(1.4f, 6), Bars(1.2f, 6)});
   DesignBarWalls(m);
   EXPECT_EQ(m.NoBar.SteelAs, before.SteelAs);
   EXPECT_EQ(m.NoBar.MomentK, before.MomentK);
-  const auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars{1.2f, 5}, Bars{1.0f, 5}});
+  const auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars(1.2f, 5), Bars(1.0f, 5)});
   EXPECT_EQ(Shown(rows[0].sigmaSk, 1), "226");
 }
 
@@ -186,7 +187,9 @@ TEST(WallCracking, ZeroDivisorsAreFaults) {
     Module1 m = ComputedA();
     m.Es = c.Es;
     m.Ec = c.Ec;
-    EXPECT_THROW(suite::RunChecked([&] { CheckWallCracking(m, WallMember::NoBarBottom, {Bars{c.d, c.n}, Bars{1, 5}}); }),
+    EXPECT_THROW(suite::RunChecked([&] {
+                   CheckWallCracking(m, WallMember::NoBarBottom, {Bars(c.d, c.n), Bars(1, 5)});
+                 }),
                  suite::CalcFault)
         << c.d << " " << c.n << " " << c.Es << " " << c.Ec;
   }

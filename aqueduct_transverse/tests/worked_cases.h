@@ -3,9 +3,10 @@
 // K "1.15") and on Form3 (C20, basic K "1.2", accidental K "1.05").
 #include <string>
 
+#include "calc/cracking.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
 #include "calc/lustrane_model.h"
+#include "calc/numtext.h"
 
 namespace cases {
 
@@ -42,6 +43,15 @@ inline lustrane::BarRoad BarInputsB() {
   r.KBasic = suite::TextField{"1.2"};
   r.KAccidental = suite::TextField{"1.05"};
   return r;
+}
+
+// The bars typed on a crack row (diameter in cm, number per metre), read as
+// 4-byte values.
+inline suite::TypedBars Bars(float d, float n) {
+  suite::TypedBars b;
+  b.d = d;
+  b.n = n;
+  return b;
 }
 
 inline lustrane::Module1 WithGrade(const char* grade) {

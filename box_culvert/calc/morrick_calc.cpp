@@ -5,22 +5,12 @@
 #include "calc/earth.h"
 #include "calc/fault.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
+#include "calc/messages.h"
 #include "calc/vehicle.h"
 
 namespace morrick {
 
 using suite::Narrow;
-
-std::vector<suite::Field> BoxCulvertData(const Module1& m) {
-  return {m.B, m.H, m.d1, m.d2, m.d3, m.Hd, m.gamma, m.Ks, m.K, m.phi, m.c, m.H0};
-}
-
-void StoreBoxCulvertData(Module1& m, const std::vector<suite::RawField>& f) {
-  float* fields[] = {&m.B,     &m.H,  &m.d1,  &m.d2, &m.d3, &m.Hd,
-                     &m.gamma, &m.Ks, &m.K, &m.phi, &m.c,  &m.H0};
-  for (size_t i = 0; i < kRecordFields; ++i) *fields[i] = suite::FieldToFloat(f.at(i));
-}
 
 bool GuardPasses(const Module1& m) { return !(m.ft == 0 || m.VehicleFlag == 0 || m.K == 0); }
 
@@ -128,7 +118,7 @@ ZeroShear ZeroShearHeight(double h, double e1, double e2, double NBD, bool inter
   const double de = e2 - e1;
   if (de == 0) throw suite::CalcFault(suite::FaultKind::DivisionByZero);
   const double disc = e2 * e2 - 2.0 * NBD * de / h;
-  if (!(disc >= 0)) throw suite::CalcFault(kNoZeroShear);
+  if (!(disc >= 0)) throw suite::CalcFault(suite::msg::NoZero("墙内", "剪力"));
   const double root = std::sqrt(disc);
   const double minus = h * (e2 - root) / de, plus = h * (e2 + root) / de;
   auto inWall = [h](double y) { return y >= 0 && y <= h; };
@@ -248,23 +238,7 @@ void Compute(Module1& m) {
   DesignSections(m);
 }
 
-namespace {
-
-double R2(double v) { return suite::RoundN(v, 2); }
-
-// An axial force as shown: its magnitude, negative with an internal head.
-double ShownAxial(const Module1& m, double rounded) { return m.H0 > 0 ? -rounded : rounded; }
-
-ForceTableRow ShownRow(const Module1& m, const SectionForces& f) {
-  auto axial = [&](float n) { return ShownAxial(m, R2(std::fabs(n))); };
-  return {R2(std::fabs(f.MB)), R2(f.M1),  R2(f.Mo1), axial(f.NBD),  R2(std::fabs(f.MA)),
-          R2(f.M2),            -R2(f.Mo2), axial(f.NAC), R2(f.M3), R2(f.M4),
-          R2(f.Mo3),           axial(f.NBA), axial(f.NAB)};
-}
-
-}  // namespace
-
-ForceTable ShownForces(const Module1& m) { return {ShownRow(m, m.forcesK), ShownRow(m, m.forcesD)}; }
+double TableAxial(const Module1& m, double N) { return m.H0 > 0 ? -std::fabs(N) : std::fabs(N); }
 
 // ---- Results forms --------------------------------------------------------
 
@@ -309,19 +283,16 @@ RowForces ForcesOf(const SectionForces& f, int section) {
   }
 }
 
-// The span moment of the top slab is shown with its sign turned.
-double ShownMoment(int section, double M) { return section == 1 ? -R2(M) : R2(M); }
-
 }  // namespace
 
-DesignTable ShownDesign(const Module1& m, ResultsForm form) {
+DesignTable DesignOf(const Module1& m, ResultsForm form) {
   const FormRows rows = RowsOf(m, form);
   auto column = [&](int i) {
     const RowForces f = ForcesOf(m.forcesD, i);
-    DesignColumn c;
-    c.M = ShownMoment(i, f.M);
-    c.N = ShownAxial(m, R2(std::fabs(f.N)));
-    c.As = R2(m.SteelAs[i] / 100.0);
+    SectionDesign c;
+    c.M = f.M;
+    c.N = TableAxial(m, f.N);
+    c.As = m.SteelAs[i] / 100.0;
     c.AsComp = Narrow(m.SteelAsc[i] / 100.0);
     c.rho = m.SteelRatio[i];
     c.rhoComp = m.SteelRatioC[i];
@@ -330,7 +301,7 @@ DesignTable ShownDesign(const Module1& m, ResultsForm form) {
   return {column(rows.span), column(rows.haunch)};
 }
 
-CrackCheck CheckCracks(Module1& m, ResultsForm form, const Bars& bars1, const Bars& bars2) {
+CrackCheck CheckCracks(Module1& m, ResultsForm form, const suite::TypedBars& bars1, const suite::TypedBars& bars2) {
   const FormRows rows = RowsOf(m, form);
   const suite::CrackMaterial mat{m.Es, m.Ec, m.ftk};
   const bool compression = CompressionRoad(m.loadsK);
@@ -338,7 +309,7 @@ CrackCheck CheckCracks(Module1& m, ResultsForm form, const Bars& bars1, const Ba
   const int store[2] = {rows.span, form == ResultsForm::SideWall ? 6 : rows.haunch};
 
   CrackCheck r;
-  auto check = [&](int row, const Bars& bars) {
+  auto check = [&](int row, const suite::TypedBars& bars) {
     const int i = row == 0 ? rows.span : rows.haunch;
     const RowForces f = ForcesOf(m.forcesK, i);
     const int k = store[row];
@@ -359,17 +330,8 @@ CrackCheck CheckCracks(Module1& m, ResultsForm form, const Bars& bars1, const Ba
     m.EdgeStress[k] = Narrow(c.sigmaCt);
     m.SteelStress[k] = Narrow(c.sigmaSk);
     m.CrackWidth[k] = Narrow(c.w);
-
-    CrackRowShown s;
-    s.Mk = row == 0 ? ShownMoment(i, f.M) : R2(f.M);
-    const int axialDigits = form == ResultsForm::SideWall ? (row == 0 ? 2 : 3) : (row == 0 ? 1 : 3);
-    s.Nk = ShownAxial(m, suite::RoundN(std::fabs(f.N), axialDigits));
-    s.sigmaSk = suite::RoundN(m.SteelStress[k], 1);
-    s.sigmaCt = suite::RoundN(m.EdgeStress[k], 3);
-    s.limit = c.limit;
-    s.w = suite::RoundN(m.CrackWidth[k], 3);
     (row == 0 ? r.row1 : r.row2) = c;
-    (row == 0 ? r.shown1 : r.shown2) = s;
+    r.rows.push_back({m.SteelStress[k], m.EdgeStress[k], m.CrackWidth[k], c.limit, f.M, TableAxial(m, f.N)});
   };
   check(0, bars1);
   check(1, bars2);

@@ -1,5 +1,5 @@
 #pragma once
-// Computations of the box culvert: the record, the compute guard, the loads,
+// Computations of the box culvert: the compute guard, the loads,
 // the moment distribution of the closed frame, the section forces, the design
 // of the seven sections and the crack checks of the three results forms.
 // Pure functions over Module1; the forms read the boxes, call these inside
@@ -7,24 +7,14 @@
 #include <array>
 #include <vector>
 
+#include "calc/cracking.h"
 #include "calc/eccentric.h"
-#include "calc/record.h"
 #include "morrick_model.h"
 
 namespace morrick {
 
 // Data file: ProjectName followed directly by the stem.
 inline constexpr const char* kStem = "morrick.dat";
-inline constexpr size_t kRecordFields = 12;
-
-// The fault when the wall's shear has no zero at all (a negative value under
-// the root of the zero-shear height).
-inline constexpr const char* kNoZeroShear = "墙内无剪力零点";
-
-// BoxCulvertData: B, H, d1, d2, d3, Hd, gamma, Ks, K, phi, c, H0.
-std::vector<suite::Field> BoxCulvertData(const Module1& m);
-// Stores a record read by suite::ReadRecordFile (kRecordFields fields).
-void StoreBoxCulvertData(Module1& m, const std::vector<suite::RawField>& f);
 
 // The compute guard after the file was written: false (return silently)
 // when no grade or no vehicle option was chosen, or K is 0.
@@ -94,8 +84,8 @@ struct ZeroShear {
 // outside the wall [0, h] the other root is taken if it lies in the wall;
 // where neither does (a wide, low culvert), the shear keeps one sign over
 // the wall, the moment is largest at an end, and the own root is brought to
-// the nearer end. Throws CalcFault(kNoZeroShear) when the shear has no real
-// zero; e1 = e2 divides by zero.
+// the nearer end. Throws CalcFault (msg::NoZero, the wall's shear) when the
+// shear has no real zero; e1 = e2 divides by zero.
 ZeroShear ZeroShearHeight(double h, double e1, double e2, double NBD, bool internalHead);
 
 struct FrameForces {
@@ -132,16 +122,9 @@ std::array<suite::EccentricSteel, kSections + 1> DesignSections(Module1& m);
 // The whole compute after the guard: steps 4 and 5.
 void Compute(Module1& m);
 
-// Form2's table of section forces as shown: node moments by magnitude, the
-// top slab's span moment with its sign turned, axial forces by magnitude
-// (negative with an internal head), each to 0.01.
-struct ForceTableRow {
-  double MB, M1, Mo1, NBD, MA, M2, Mo2, NAC, M3, M4, Mo3, NBA, NAB;
-};
-struct ForceTable {
-  ForceTableRow k, d;
-};
-ForceTable ShownForces(const Module1& m);
+// An axial force as the tables show it, compression positive: its
+// magnitude, negative (tension) with an internal head.
+double TableAxial(const Module1& m, double N);
 
 // ---- Results forms --------------------------------------------------------
 
@@ -152,42 +135,31 @@ enum class ResultsForm { TopSlab, BottomSlab, SideWall };  // Form3, Form4, Form
 // upper (section 6).
 int GoverningHaunchSection(const Module1& m);
 
-// One column of a results form's upper table, as shown.
-struct DesignColumn {
-  double M = 0;        // design moment, kN.m, to 0.01
-  double N = 0;        // design axial force, kN, to 0.01 (negative with an internal head)
-  double As = 0;       // tension steel, cm2, to 0.01
-  float AsComp = 0;    // compression steel, cm2, as a 4-byte value
+// The design of one section as a results form's upper table shows it.
+struct SectionDesign {
+  double M = 0;                // design moment, kN.m, signed as computed
+  double N = 0;                // design axial force, kN (TableAxial)
+  double As = 0;               // tension steel, cm2
+  float AsComp = 0;            // compression steel, cm2, as a 4-byte value
   float rho = 0, rhoComp = 0;  // %, as stored
 };
 struct DesignTable {
-  DesignColumn span, haunch;
+  SectionDesign span, haunch;
 };
 // The load step of Form3, Form4 or Form5.
-DesignTable ShownDesign(const Module1& m, ResultsForm form);
-
-// Bars typed for one row: diameter (cm) and number per metre.
-struct Bars {
-  float d = 0, n = 0;
-};
-
-struct CrackRowShown {
-  double Mk = 0;       // characteristic moment, kN.m, to 0.01
-  double Nk = 0;       // characteristic axial force, kN, as the row rounds it
-  double sigmaSk = 0;  // MPa, to 0.1
-  double sigmaCt = 0;  // MPa, to 0.001
-  double limit = 0;    // [sigma], MPa
-  double w = 0;        // mm, to 0.001
-};
+DesignTable DesignOf(const Module1& m, ResultsForm form);
 
 struct CrackCheck {
   suite::EccentricCracking row1, row2;  // the checks as computed
-  CrackRowShown shown1, shown2;         // the lower table
+  // The lower table's rows: the characteristic moment signed as computed,
+  // the axial force as the tables show it (TableAxial).
+  std::vector<suite::CrackRow> rows;
 };
 
-// Command2 of Form3, Form4 or Form5: both rows checked (compression or
-// tension as the design road), results into the crack arrays, e0 and e (m)
-// into Ecc0 and EccS of the rows' sections.
-CrackCheck CheckCracks(Module1& m, ResultsForm form, const Bars& row1, const Bars& row2);
+// Command2 of Form3, Form4 or Form5 with the bars typed on its two rows (read
+// as 4-byte values): both rows checked (compression or tension as the
+// design road), results into the crack arrays, e0 and e (m) into Ecc0 and
+// EccS of the rows' sections.
+CrackCheck CheckCracks(Module1& m, ResultsForm form, const suite::TypedBars& row1, const suite::TypedBars& row2);
 
 }  // namespace morrick

@@ -1,6 +1,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "calc/grades.h"
 #include "calc/vehicle.h"
@@ -30,50 +31,84 @@ const suite::BoxTable<Module1> kInputs = {
     {"Text37", &Module1::c, "加腋尺寸", "c (m)", 10, 5},
 };
 
-// The thirteen forces of one load set: heading, symbol, and the boxes of the
-// characteristic and the design value.
+// How a force of the table is shown (to 0.01): a node moment by its
+// magnitude, the top slab's span moment with its sign turned, an axial force
+// as the tables show it (TableAxial), the others as computed.
+enum class ShowAs { AsComputed, Magnitude, Turned, Axial };
+
+// The thirteen forces of one load set: heading, symbol, the boxes of the
+// characteristic and the design value, the force and how it is shown.
 struct ForceColumn {
   const char* heading;
   const char* symbol;
   int boxK, boxD;
-  double ForceTableRow::*value;
+  float SectionForces::*force;
+  ShowAs shown = ShowAs::AsComputed;
 };
 const ForceColumn kSlabColumns[] = {
-    {"底板结点弯矩", "M{_B}   (kN.m)", 11, 10, &ForceTableRow::MB},
-    {"底板加腋起点弯矩", "M{_1}  (kN.m)", 12, 21, &ForceTableRow::M1},
-    {"底板跨中弯矩", "M{_o1}    (kN.m)", 13, 22, &ForceTableRow::Mo1},
-    {"底板轴向力", "N{_BD}    (kN)", 14, 23, &ForceTableRow::NBD},
-    {"顶板结点弯矩", "M{_A}   (kN.m)", 15, 24, &ForceTableRow::MA},
-    {"顶板加腋起点弯矩", "M{_2}  (kN.m)", 16, 29, &ForceTableRow::M2},
-    {"顶板跨中弯矩", "M{_o2}    (kN.m)", 17, 30, &ForceTableRow::Mo2},
-    {"顶板轴向力", "N{_AC}    (kN)", 18, 31, &ForceTableRow::NAC},
+    {"底板结点弯矩", "M{_B}   (kN.m)", 11, 10, &SectionForces::MB, ShowAs::Magnitude},
+    {"底板加腋起点弯矩", "M{_1}  (kN.m)", 12, 21, &SectionForces::M1},
+    {"底板跨中弯矩", "M{_o1}    (kN.m)", 13, 22, &SectionForces::Mo1},
+    {"底板轴向力", "N{_BD}    (kN)", 14, 23, &SectionForces::NBD, ShowAs::Axial},
+    {"顶板结点弯矩", "M{_A}   (kN.m)", 15, 24, &SectionForces::MA, ShowAs::Magnitude},
+    {"顶板加腋起点弯矩", "M{_2}  (kN.m)", 16, 29, &SectionForces::M2},
+    {"顶板跨中弯矩", "M{_o2}    (kN.m)", 17, 30, &SectionForces::Mo2, ShowAs::Turned},
+    {"顶板轴向力", "N{_AC}    (kN)", 18, 31, &SectionForces::NAC, ShowAs::Axial},
 };
 const ForceColumn kWallColumns[] = {
-    {"侧墙上加腋起点弯矩", "M{_3}  (kN.m)", 19, 32, &ForceTableRow::M3},
-    {"侧墙下加腋起点弯矩", "M{_4}  (kN.m)", 25, 33, &ForceTableRow::M4},
-    {"侧墙跨间最大弯矩", "M{_o3}    (kN.m)", 26, 34, &ForceTableRow::Mo3},
-    {"侧墙下轴向力", "N{_BA}    (kN)", 27, 35, &ForceTableRow::NBA},
-    {"侧墙上轴向力", "N{_AB}    (kN)", 28, 36, &ForceTableRow::NAB},
+    {"侧墙上加腋起点弯矩", "M{_3}  (kN.m)", 19, 32, &SectionForces::M3},
+    {"侧墙下加腋起点弯矩", "M{_4}  (kN.m)", 25, 33, &SectionForces::M4},
+    {"侧墙跨间最大弯矩", "M{_o3}    (kN.m)", 26, 34, &SectionForces::Mo3},
+    {"侧墙下轴向力", "N{_BA}    (kN)", 27, 35, &SectionForces::NBA, ShowAs::Axial},
+    {"侧墙上轴向力", "N{_AB}    (kN)", 28, 36, &SectionForces::NAB, ShowAs::Axial},
 };
 
-std::vector<suite::ResultBox<ForceTable>> ForceResults() {
-  std::vector<suite::ResultBox<ForceTable>> boxes;
+std::vector<suite::ResultBox<Module1>> ForceResults() {
+  using suite::Rounding;
+  std::vector<suite::ResultBox<Module1>> boxes;
   auto add = [&boxes](const ForceColumn& c) {
-    const auto v = c.value;
-    boxes.push_back({suite::BoxName(c.boxK), [v](const ForceTable& t) { return t.k.*v; }, 2});
-    boxes.push_back({suite::BoxName(c.boxD), [v](const ForceTable& t) { return t.d.*v; }, 2});
+    for (auto [box, set] : {std::pair{c.boxK, &Module1::forcesK}, std::pair{c.boxD, &Module1::forcesD}}) {
+      const auto force = c.force;
+      const ShowAs shown = c.shown;
+      const Rounding how = shown == ShowAs::Turned  ? Rounding::Turned
+                           : shown == ShowAs::Axial ? Rounding::Magnitude
+                                                    : Rounding::HalvesUp;
+      boxes.push_back({suite::BoxName(box),
+                       [set, force, shown](const Module1& m) {
+                         const double v = (m.*set).*force;
+                         if (shown == ShowAs::Magnitude) return std::fabs(v);
+                         return shown == ShowAs::Axial ? TableAxial(m, v) : v;
+                       },
+                       2, how});
+    }
   };
   for (const ForceColumn& c : kSlabColumns) add(c);
   for (const ForceColumn& c : kWallColumns) add(c);
   return boxes;
 }
 
-const suite::ComputePress<Module1, ForceTable> kPress{&kInputs, kStem, GuardPasses,
-                                                      [](Module1& m) {
-                                                        Compute(m);
-                                                        return ShownForces(m);
-                                                      },
-                                                      ForceResults()};
+const suite::ComputePress<Module1, Module1> kPress{.inputs = &kInputs,
+                                                   .stem = kStem,
+                                                   .guard = GuardPasses,
+                                                   .compute =
+                                                       [](Module1& m) {
+                                                         Compute(m);
+                                                         return m;
+                                                       },
+                                                   .results = ForceResults()};
+
+// A table of columns with the rows 标准值 and 设计值 under them.
+suite::LinedTable* ForceTable(QWidget* parent, const ForceColumn* first, const ForceColumn* last) {
+  std::vector<suite::TableHeading> headings, symbols;
+  suite::BoxRow k{{QStringLiteral("标准值")}, {}}, d{{QStringLiteral("设计值")}, {}};
+  for (const ForceColumn* c = first; c != last; ++c) {
+    headings.push_back({QString::fromUtf8(c->heading)});
+    symbols.push_back({QString::fromUtf8(c->symbol)});
+    k.boxes.push_back(suite::BoxName(c->boxK));
+    d.boxes.push_back(suite::BoxName(c->boxD));
+  }
+  return suite::MakeBoxTable(parent, {headings, symbols}, {k, d}, QString());
+}
 
 }  // namespace
 
@@ -129,24 +164,9 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("内力计算成
 void BasicDataForm::buildForceTables() {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("计 算 成 果 表"), LabelStyle::TableTitle));
-  // A table of columns with the rows 标准值 and 设计值 under them.
-  auto table = [this](const ForceColumn* first, const ForceColumn* last) {
-    auto* t = new suite::LinedTable(this, 2);
-    t->label(0, 0, QString(), 2, 1);
-    t->label(2, 0, QStringLiteral("标准值"));
-    t->label(3, 0, QStringLiteral("设计值"));
-    int col = 1;
-    for (const ForceColumn* c = first; c != last; ++c, ++col) {
-      t->label(0, col, QString::fromUtf8(c->heading));
-      t->label(1, col, QString::fromUtf8(c->symbol));
-      t->box(2, col, suite::BoxName(c->boxK), QString());
-      t->box(3, col, suite::BoxName(c->boxD), QString());
-    }
-    return t;
-  };
-  body()->addWidget(table(std::begin(kSlabColumns), std::end(kSlabColumns)), 0, Qt::AlignLeft);
+  body()->addWidget(ForceTable(this, std::begin(kSlabColumns), std::end(kSlabColumns)), 0, Qt::AlignLeft);
   auto* wallRow = new QHBoxLayout;
-  wallRow->addWidget(table(std::begin(kWallColumns), std::end(kWallColumns)));
+  wallRow->addWidget(ForceTable(this, std::begin(kWallColumns), std::end(kWallColumns)));
   // The note beside the wall table, a line for each of its parts (the runs
   // of blanks that part them in one text would wrap anywhere).
   wallRow->addWidget(suite::MakeNotes(

@@ -16,7 +16,7 @@ class BasicDataForm : public suite::FormBase {
   void buildForceTables();
 };
 
-// The boxes of Form2 in conversion order, with their places in BoxCulvertData.
+// The boxes of Form2 in conversion order, with their places in the data file.
 const suite::BoxTable<Module1>& BoxCulvertInputs();
 // Form2's result boxes: the characteristic and design section forces.
 std::vector<QString> ForceBoxes();

@@ -1,4 +1,3 @@
-#include "calc/numtext.h"
 #include "morrick_form_classes.h"
 #include "morrick_forms.h"
 #include "shell/crack_form.h"
@@ -62,24 +61,29 @@ std::vector<QString> Notes(ResultsForm form) {
       QStringLiteral("      2.") + crack, width, QStringLiteral("      3.") + stress};
 }
 
-// The design of one section as the upper table shows it.
+// The design of one section as the upper table shows it: forces and the
+// tension steel to 0.01, the top slab's span moment with its sign turned,
+// the axial forces by their magnitude; the rest as stored.
 std::vector<suite::ResultBox<Module1>> DesignBoxes(ResultsForm form) {
   using R = suite::ResultBox<Module1>;
+  using suite::Rounding;
   struct Column {
     const char *M, *N, *As, *AsComp, *rho, *rhoComp;
-    DesignColumn DesignTable::*section;
+    SectionDesign DesignTable::*section;
   };
   std::vector<R> boxes;
   for (const Column& c : {Column{"Text23", "Text19", "Text24", "Text1", "Text25", "Text8", &DesignTable::span},
                           Column{"Text7", "Text20", "Text6", "Text27", "Text5", "Text28", &DesignTable::haunch}}) {
     const auto s = c.section;
-    auto of = [form, s](const Module1& m) { return ShownDesign(m, form).*s; };
-    boxes.push_back(R{c.M, [of](const Module1& m) { return of(m).M; }, 2});
-    boxes.push_back(R{c.N, [of](const Module1& m) { return of(m).N; }, 2});
+    auto of = [form, s](const Module1& m) { return DesignOf(m, form).*s; };
+    const Rounding moment =
+        form == ResultsForm::TopSlab && s == &DesignTable::span ? Rounding::Turned : Rounding::HalvesUp;
+    boxes.push_back(R{c.M, [of](const Module1& m) { return of(m).M; }, 2, moment});
+    boxes.push_back(R{c.N, [of](const Module1& m) { return of(m).N; }, 2, Rounding::Magnitude});
     boxes.push_back(R{c.As, [of](const Module1& m) { return of(m).As; }, 2});
-    boxes.push_back(R{c.AsComp, [of](const Module1& m) { return suite::NumToText(of(m).AsComp); }});
-    boxes.push_back(R{c.rho, [of](const Module1& m) { return suite::NumToText(of(m).rho); }});
-    boxes.push_back(R{c.rhoComp, [of](const Module1& m) { return suite::NumToText(of(m).rhoComp); }});
+    boxes.push_back(R{c.AsComp, [of](const Module1& m) { return of(m).AsComp; }, suite::kAsStored});
+    boxes.push_back(R{c.rho, [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
+    boxes.push_back(R{c.rhoComp, [of](const Module1& m) { return of(m).rhoComp; }, suite::kAsStored});
   }
   return boxes;
 }
@@ -93,8 +97,6 @@ suite::DesignGroup Group(const QString& heading, const char* M, const char* N, c
            {{QStringLiteral("配筋率"), QStringLiteral("(%)")}, rho, rhoComp}},
           {QStringLiteral("受拉"), QStringLiteral("受压")}};
 }
-
-suite::CrackRow Shown(const CrackRowShown& s) { return {s.sigmaSk, s.sigmaCt, s.w, s.limit, s.Mk, s.Nk}; }
 
 }  // namespace
 
@@ -110,19 +112,18 @@ suite::FormBase* MakeResultsForm(ResultsForm form) {
       "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
   spec.resultTitle = text.resultTitle;
   spec.axialColumn = true;
+  // The axial forces by their magnitude; the top slab's span moment with its
+  // sign turned.
   spec.sections = {
-      {text.spanRow,
-       {},
-       0,
-       0,
-       {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"},
-       text.spanAxialDigits},
-      {QStringLiteral("加腋起点截面"),
-       {},
-       0,
-       0,
-       {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"},
-       3},
+      {.heading = text.spanRow,
+       .rowBoxes = {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"},
+       .axialDigits = text.spanAxialDigits,
+       .momentRounding = form == ResultsForm::TopSlab ? suite::Rounding::Turned : suite::Rounding::HalvesUp,
+       .axialRounding = suite::Rounding::Magnitude},
+      {.heading = QStringLiteral("加腋起点截面"),
+       .rowBoxes = {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"},
+       .axialDigits = 3,
+       .axialRounding = suite::Rounding::Magnitude},
   };
   spec.bars = suite::BarKind::Float;
   spec.momentDigits = 2;
@@ -133,10 +134,7 @@ suite::FormBase* MakeResultsForm(ResultsForm form) {
   return suite::MakeCrackForm<Module1>(
       spec, Globals(), {},
       [form](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        // The boxes were read as 4-byte values; the widened values narrow back exactly.
-        auto typed = [](const suite::TypedBars& b) { return Bars{static_cast<float>(b.d), static_cast<float>(b.n)}; };
-        const CrackCheck c = CheckCracks(m, form, typed(bars[0]), typed(bars[1]));
-        return std::vector<suite::CrackRow>{Shown(c.shown1), Shown(c.shown2)};
+        return CheckCracks(m, form, bars.at(0), bars.at(1)).rows;
       },
       DesignBoxes(form));
 }

@@ -1,9 +1,10 @@
-// The box culvert forms driven in-process: every input box of Form2 and every
-// bar box of the results forms refuses bad text with a message naming it,
-// writes no file and changes nothing; the guard returns silently after the
-// file; zero divisors and a wall without a zero-shear point are reported and
-// keep no results; checks before any compute ask for one; no box shows inf
-// or nan.
+// The box culvert forms driven in-process: the record of Form2's box table;
+// the three worked culverts in every result box; every input box of Form2
+// and every bar box of the results forms refuses bad text with a message
+// naming it, writes no file and changes nothing; the guard returns silently
+// after the file; zero divisors and a wall without a zero-shear point are
+// reported and keep no results; checks before any compute ask for one; no
+// box shows inf or nan.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -14,9 +15,13 @@
 #include <vector>
 
 #include "calc/messages.h"
+#include "calc/numtext.h"
+#include "calc/record.h"
+#include "calc/vehicle.h"
 #include "forms/morrick_form_classes.h"
 #include "forms/morrick_forms.h"
 #include "testing/form_harness.h"
+#include "worked_cases.h"
 
 namespace {
 
@@ -90,6 +95,73 @@ class MorrickForms : public suite::testing::FormTest {
     return forms;
   }
 };
+
+// The record is the box table's: B, H, d1, d2, d3, Hd, gamma, Ks, K, phi,
+// c, H0, each read back into its own value.
+TEST(MorrickRecord, TwelveNumbersInRecordOrder) {
+  Module1 m;
+  m.B = 2, m.H = 2, m.d1 = 0.3f, m.d2 = 0.3f, m.d3 = 0.3f, m.Hd = 2.2f, m.gamma = 18;
+  m.Ks = 1.2f, m.K = 1.2f, m.phi = 30, m.c = 0.15f, m.H0 = 0;
+  EXPECT_EQ(suite::FormatRecord(suite::Record(morrick::BoxCulvertInputs(), m)),
+            "2,2,0.3,0.3,0.3,2.2,18,1.2,1.2,30,0.15,0\r\n");
+  Module1 read;
+  suite::ReadRecord(morrick::BoxCulvertInputs(), read,
+                    suite::SplitFields("2.5,2.2,0.4,0.35,0.35,1.5,18.5,1.15,1.25,28,0.2,5\r\n"));
+  const float expected[] = {2.5f, 2.2f, 0.4f, 0.35f, 0.35f, 1.5f, 18.5f, 1.15f, 1.25f, 28, 0.2f, 5};
+  const float got[] = {read.B,     read.H,  read.d1, read.d2,  read.d3, read.Hd,
+                       read.gamma, read.Ks, read.K,  read.phi, read.c,  read.H0};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(got[i], expected[i]) << i;
+  // Neither option is restored by a file.
+  EXPECT_EQ(read.VehicleFlag, 0);
+  EXPECT_EQ(read.ft, 0);
+}
+
+// The three worked culverts typed and computed on Form2 and checked with
+// their bars on Form3, Form4 and Form5: every result box shows the hand
+// check's text.
+TEST_F(MorrickForms, WorkedCulvertsShowTheHandCheckInEveryResultBox) {
+  using morrick_cases::kCases;
+  const std::vector<QString> upper = Boxes({23, 7, 19, 20, 24, 6, 1, 27, 25, 5, 8, 28});
+  const std::vector<QString> lower = Boxes({4, 18, 21, 26, 13, 9, 14, 10, 15, 11, 22, 12});
+  const std::pair<const char*, const char*> grades[] = {
+      {"C15", "Option1"}, {"C20", "Option2"}, {"C25", "Option3"}, {"C30", "Option4"}};
+  for (const morrick_cases::WorkedCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    suite::FormBase* f = Show("Form2");
+    std::vector<Entry> typed;
+    for (const auto& b : morrick::BoxCulvertInputs()) typed.push_back({b.box, c.inputs.at(b.field)});
+    Fill(f, typed);
+    for (const auto& [grade, option] : grades)
+      if (QLatin1String(grade) == QLatin1String(c.grade)) Click(f, option);
+    Click(f, c.vehicleFlag == suite::kNoVehicle ? "Option5" : "Option6");
+    Click(f, "Command2");
+    ASSERT_FALSE(TakeMessage()) << LastMessage().toStdString();
+    // The forces in table order, characteristic beside design.
+    const std::vector<QString> forces = morrick::ForceBoxes();
+    for (size_t i = 0; i < c.form2.size(); ++i)
+      for (int col : {0, 1}) EXPECT_EQ(Text(f, forces[2 * i + col]), c.form2[i][col]) << i << " " << col;
+    suite::FormBase* from = f;
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE(kResultsForms[k]);
+      const morrick_cases::FormCase& e = c.forms[k];
+      Click(from, "Command3");
+      suite::FormBase* r = Open(kResultsForms[k]);
+      ASSERT_NE(r, nullptr);
+      for (size_t i = 0; i < upper.size(); ++i) EXPECT_EQ(Text(r, upper[i]), e.upper[i]) << "upper " << i;
+      auto text = [](float v) { return QString::fromStdString(suite::NumToText(v)); };
+      Fill(r, {{"Text2", text(e.bars1.d)},
+               {"Text3", text(e.bars1.n)},
+               {"Text16", text(e.bars2.d)},
+               {"Text17", text(e.bars2.n)}});
+      Click(r, "Command2");
+      ASSERT_FALSE(TakeMessage()) << LastMessage().toStdString();
+      for (size_t i = 0; i < lower.size(); ++i) EXPECT_EQ(Text(r, lower[i]), e.lower[i]) << "lower " << i;
+      from = r;
+    }
+  }
+}
 
 TEST_F(MorrickForms, EveryForm2BoxRefusesBadTextWritesNothingAndChangesNothing) {
   suite::FormBase* f = ComputeWorked();
@@ -172,7 +244,7 @@ TEST_F(MorrickForms, ZeroDivisorsAndAWallWithoutZeroShearAreReportedAndKeepNoRes
   Fill(f, cases[6].boxes);
   Click(f, "Command2");
   EXPECT_TRUE(TakeMessage());
-  EXPECT_TRUE(LastMessage().contains(QString::fromUtf8(morrick::kNoZeroShear))) << LastMessage().toStdString();
+  EXPECT_TRUE(LastMessage().contains(QStringLiteral("墙内无剪力零点"))) << LastMessage().toStdString();
 }
 
 TEST_F(MorrickForms, SectionsNoThickerThanTheirCoverAreDivisionsByZero) {

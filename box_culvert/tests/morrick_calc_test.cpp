@@ -7,7 +7,6 @@
 #include "calc/fault.h"
 #include "calc/grades.h"
 #include "calc/numtext.h"
-#include "calc/record.h"
 #include "calc/vehicle.h"
 
 using namespace morrick;
@@ -25,25 +24,19 @@ Module1 Culvert() {
   return m;
 }
 
+// The bars typed on a crack row, read as 4-byte values.
+suite::TypedBars Bars(float d, float n) {
+  suite::TypedBars b;
+  b.d = d;
+  b.n = n;
+  return b;
+}
+
 void RunCompute(Module1& m) {
   suite::RunChecked([&] { Compute(m); });
 }
 
 }  // namespace
-
-TEST(BoxCulvertData, TwelveNumbersInRecordOrder) {
-  Module1 m = Culvert();
-  EXPECT_EQ(suite::FormatRecord(BoxCulvertData(m)), "2,2,0.3,0.3,0.3,2.2,18,1.2,1.2,30,0.15,0\r\n");
-  Module1 read;
-  StoreBoxCulvertData(read, suite::SplitFields("2.5,2.2,0.4,0.35,0.35,1.5,18.5,1.15,1.25,28,0.2,5\r\n"));
-  const float expected[] = {2.5f, 2.2f, 0.4f, 0.35f, 0.35f, 1.5f, 18.5f, 1.15f, 1.25f, 28, 0.2f, 5};
-  const float got[] = {read.B,  read.H,  read.d1, read.d2, read.d3, read.Hd,
-                       read.gamma, read.Ks, read.K, read.phi, read.c, read.H0};
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(got[i], expected[i]) << i;
-  // Neither option is restored by a file.
-  EXPECT_EQ(read.VehicleFlag, 0);
-  EXPECT_EQ(read.ft, 0);
-}
 
 TEST(GuardPasses, NeedsGradeVehicleChoiceAndSafetyFactor) {
   EXPECT_TRUE(GuardPasses(Culvert()));
@@ -135,7 +128,7 @@ TEST(ZeroShearHeight, OwnRootElseOtherRootElseTheNearerWallEnd) {
       ZeroShearHeight(h, 10, 30, 100, head);
       ADD_FAILURE() << head;
     } catch (const suite::CalcFault& f) {
-      EXPECT_STREQ(f.what(), kNoZeroShear);
+      EXPECT_STREQ(f.what(), "墙内无剪力零点");
     }
     try {
       ZeroShearHeight(h, 20, 20, 40, head);
@@ -170,10 +163,9 @@ TEST(BoxSectionForces, SmallHeadOnTheCompressionRoadKeepsTheSpanMomentInTheWall)
   }
   DesignSections(m);
   // The axial forces are shown negative whenever there is a head.
-  const ForceTable t = ShownForces(m);
-  EXPECT_LT(t.k.NBD, 0);
-  EXPECT_LT(t.d.NAB, 0);
-  EXPECT_LT(ShownDesign(m, ResultsForm::TopSlab).span.N, 0);
+  EXPECT_LT(TableAxial(m, m.forcesK.NBD), 0);
+  EXPECT_LT(TableAxial(m, m.forcesD.NAB), 0);
+  EXPECT_LT(DesignOf(m, ResultsForm::TopSlab).span.N, 0);
 }
 
 TEST(BoxSectionForces, WideLowCulvertsTakeTheSpanMomentAtTheNearerWallEnd) {
@@ -245,12 +237,12 @@ TEST(GoverningHaunchSection, LowerHaunchOnlyWhenLarger) {
 
 TEST(CheckCracks, BeforeAnyComputeOrWithoutBarsIsAFault) {
   Module1 m = Culvert();
-  EXPECT_THROW(suite::RunChecked([&] { CheckCracks(m, ResultsForm::TopSlab, {1.2f, 5}, {1.2f, 5}); }),
+  EXPECT_THROW(suite::RunChecked([&] { CheckCracks(m, ResultsForm::TopSlab, Bars(1.2f, 5), Bars(1.2f, 5)); }),
                suite::CalcFault);
   RunCompute(m);
-  EXPECT_THROW(suite::RunChecked([&] { CheckCracks(m, ResultsForm::SideWall, {1.2f, 5}, {0, 5}); }),
+  EXPECT_THROW(suite::RunChecked([&] { CheckCracks(m, ResultsForm::SideWall, Bars(1.2f, 5), Bars(0, 5)); }),
                suite::CalcFault);
-  EXPECT_NO_THROW(suite::RunChecked([&] { CheckCracks(m, ResultsForm::SideWall, {1.2f, 5}, {1.2f, 5}); }));
+  EXPECT_NO_THROW(suite::RunChecked([&] { CheckCracks(m, ResultsForm::SideWall, Bars(1.2f, 5), Bars(1.2f, 5)); }));
 }
 
 TEST(CheckCracks, SideWallHaunchRowIsKeptAtIndexSix) {
@@ -258,18 +250,18 @@ TEST(CheckCracks, SideWallHaunchRowIsKeptAtIndexSix) {
   RunCompute(m);
   ASSERT_EQ(GoverningHaunchSection(m), 7);  // |M4| 12.80 > |M3| 10.67
   m.BarArea[7] = -1;
-  const CrackCheck c = CheckCracks(m, ResultsForm::SideWall, {1.2f, 5}, {1.4f, 5});
+  const CrackCheck c = CheckCracks(m, ResultsForm::SideWall, Bars(1.2f, 5), Bars(1.4f, 5));
   EXPECT_EQ(m.BarArea[7], -1);
   EXPECT_EQ(m.BarArea[6], static_cast<float>(c.row2.As));
   EXPECT_EQ(m.CrackWidth[6], static_cast<float>(c.row2.w));
   EXPECT_EQ(m.Ecc0[6], static_cast<float>(c.row2.e0));  // now in m
 }
 
-TEST(ShownDesign, ZerosBeforeAnyCompute) {
+TEST(DesignOf, ZerosBeforeAnyCompute) {
   const Module1 m;
   for (ResultsForm form : {ResultsForm::TopSlab, ResultsForm::BottomSlab, ResultsForm::SideWall}) {
-    const DesignTable t = ShownDesign(m, form);
-    for (const DesignColumn* c : {&t.span, &t.haunch}) {
+    const DesignTable t = DesignOf(m, form);
+    for (const SectionDesign* c : {&t.span, &t.haunch}) {
       EXPECT_EQ(suite::NumToText(c->M), "0");
       EXPECT_EQ(suite::NumToText(c->N), "0");
       EXPECT_EQ(suite::NumToText(c->As), "0");

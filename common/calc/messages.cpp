@@ -36,6 +36,8 @@ std::string NotNegative(const std::string& quantity, const std::string& instead)
   return quantity + " 不能为负数（" + instead + "）";
 }
 
+std::string NoZero(const std::string& where, const std::string& quantity) { return where + "无" + quantity + "零点"; }
+
 std::string ComputeFirst() { return "没有当前的计算成果（前面的计算未进行或出错），请先完成前面的计算。"; }
 
 std::string BadBox(const std::string& box, const std::string& text) {

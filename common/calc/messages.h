@@ -40,6 +40,11 @@ std::string BeyondTable(const std::string& what);
 std::string NoResultsOf(const std::string& asked, const std::string& held);
 std::string NotNegative(const std::string& quantity, const std::string& instead);
 
+// A quantity whose zero the computation seeks and that has none where it
+// is sought: `where` and `quantity` name them ("墙内", "剪力": the wall's
+// shear, whose zero gives the wall's largest span moment).
+std::string NoZero(const std::string& where, const std::string& quantity);
+
 // A page whose results are not those of the current calculation (the
 // computation they come from faulted, or has not run yet): a button that
 // would compute from them.

@@ -16,6 +16,7 @@
 // good press. A text field that is not a number where the computation uses
 // it is a bad box: message, the values as before, the result boxes kept.
 #include <QLineEdit>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -29,22 +30,53 @@
 
 namespace suite {
 
+// How a result is rounded to its digits.
+enum class Rounding {
+  // RoundN: halves up, negatives too (-1.125 to two digits is -1.12).
+  HalvesUp,
+  // The magnitude rounded halves up, the sign kept (-1.125: -1.13): a value
+  // that a table shows by its magnitude with a sign of its own.
+  Magnitude,
+  // Rounded halves up, then shown with its sign turned (1.125: -1.13): a
+  // value that a table shows by the opposite sign convention.
+  Turned,
+};
+
+// The digits of a 4-byte value shown as stored: NumToText of the float, not
+// rounded.
+inline constexpr int kAsStored = -1;
+
+// The text of a result: NumToText of the value rounded to `digits` as `how`
+// says, or (kAsStored) of the 4-byte value itself.
+inline std::string ResultText(double value, int digits, Rounding how = Rounding::HalvesUp) {
+  if (digits == kAsStored) return NumToText(static_cast<float>(value));
+  switch (how) {
+    case Rounding::HalvesUp: break;
+    case Rounding::Magnitude: {
+      const double r = RoundN(std::fabs(value), digits);
+      return NumToText(std::signbit(value) ? -r : r);
+    }
+    case Rounding::Turned: return NumToText(-RoundN(value, digits));
+  }
+  return NumToText(RoundN(value, digits));
+}
+
 // A result box: its box and the text of the computed value, normally
-// NumToText(RoundN(value, digits)).
+// ResultText(value, digits).
 template <class R>
 struct ResultBox {
   QString box;
   std::function<std::string(const R&)> text;
 
-  // A value that may be missing (a section that was not designed) leaves
-  // its box empty.
-  ResultBox(QString b, std::function<std::optional<double>(const R&)> value, int digits)
-      : box(std::move(b)), text([value = std::move(value), digits](const R& r) {
+  // The value by its digits and rule; a value that may be missing (a
+  // section that was not designed) leaves its box empty.
+  ResultBox(QString b, std::function<std::optional<double>(const R&)> value, int digits,
+            Rounding how = Rounding::HalvesUp)
+      : box(std::move(b)), text([value = std::move(value), digits, how](const R& r) {
           const std::optional<double> v = value(r);
-          return v ? NumToText(RoundN(*v, digits)) : std::string();
+          return v ? ResultText(*v, digits, how) : std::string();
         }) {}
-  // A value shown as stored (NumToText of its 4- or 8-byte value) or by a
-  // rule of its own.
+  // A text by a rule of its own (a row that may be left empty).
   ResultBox(QString b, std::function<std::string(const R&)> t) : box(std::move(b)), text(std::move(t)) {}
 };
 
@@ -120,10 +152,10 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
 template <class M, class R, class P = M>
 struct ComputePress {
   const BoxTable<P>* inputs = nullptr;
-  std::string stem;                     // the data file; empty: none
-  std::function<bool(const M&)> guard;  // empty: none
+  std::string stem = {};                     // the data file; empty: none
+  std::function<bool(const M&)> guard = {};  // empty: none
   std::function<R(M&)> compute;
-  std::vector<ResultBox<R>> results;
+  std::vector<ResultBox<R>> results = {};  // empty: the form that shows them is another (`then`)
   std::function<P&(M&)> part = {};  // empty: the boxes fill M itself
   std::function<void()> then = {};  // after a good computation; empty: nothing
   // Values set from the saved inputs whatever the guard decides; empty: none.

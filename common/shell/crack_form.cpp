@@ -42,15 +42,13 @@ QString CrackForm::boxOf(const CrackSectionSpec& s, int k) const {
 }
 
 // Steel stress to 0.1 MPa, edge stress, limit and crack width to 0.001; the
-// moment of a RowEach row as the form says. A row the check leaves empty
-// shows nothing.
+// moment and axial force of a RowEach row as the form says. A row the check
+// leaves empty shows nothing.
 std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
   using Rows = std::vector<CrackRow>;
   std::vector<ResultBox<Rows>> results;
-  auto value = [](size_t i, double CrackRow::*v, int digits) {
-    return [i, v, digits](const Rows& r) {
-      return r[i].shown ? NumToText(RoundN(r[i].*v, digits)) : std::string();
-    };
+  auto value = [](size_t i, double CrackRow::*v, int digits, Rounding how = Rounding::HalvesUp) {
+    return [i, v, digits, how](const Rows& r) { return r[i].shown ? ResultText(r[i].*v, digits, how) : std::string(); };
   };
   const bool rowEach = spec_.layout == CrackLayout::RowEach;
   const bool ownLimit = rowEach || spec_.limitBox.isEmpty();
@@ -60,13 +58,9 @@ std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
     if (rowEach && spec_.momentsOnLoad) {
       ++k;
     } else if (rowEach) {
-      if (spec_.momentDigits < 0)
-        results.push_back({boxOf(s, k++), [i](const Rows& r) {
-                             return r[i].shown ? NumToText(static_cast<float>(r[i].moment)) : std::string();
-                           }});
-      else
-        results.push_back({boxOf(s, k++), value(i, &CrackRow::moment, spec_.momentDigits)});
-      if (spec_.axialColumn) results.push_back({boxOf(s, k++), value(i, &CrackRow::axial, s.axialDigits)});
+      results.push_back({boxOf(s, k++), value(i, &CrackRow::moment, spec_.momentDigits, s.momentRounding)});
+      if (spec_.axialColumn)
+        results.push_back({boxOf(s, k++), value(i, &CrackRow::axial, s.axialDigits, s.axialRounding)});
     }
     results.push_back({boxOf(s, k++), value(i, &CrackRow::sigmaSk, 1)});
     results.push_back({boxOf(s, k++), value(i, &CrackRow::sigmaCt, 3)});

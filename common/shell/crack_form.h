@@ -43,6 +43,10 @@ struct CrackSectionSpec {
   int firstResult = 0;
   std::vector<QString> rowBoxes = {};
   int axialDigits = 2;  // RowEach with an axial column: the row's rounding digit
+  // RowEach: how the row's moment and axial force are rounded (a moment
+  // shown with its sign turned, an axial force by its magnitude).
+  Rounding momentRounding = Rounding::HalvesUp;
+  Rounding axialRounding = Rounding::HalvesUp;
 };
 
 // How the bars are read: as 4-byte or 8-byte numbers by the compute button,
@@ -107,7 +111,7 @@ struct CrackFormSpec {
   BarKind bars = BarKind::Double;
   QString barsInitial = QString();  // the bar boxes start empty
   // SideBySide: the moments shown on load. RowEach: the moment shown by the
-  // compute; -1 shows it as stored (a 4-byte value).
+  // compute; kAsStored shows it as stored (a 4-byte value).
   int momentDigits = 1;
   // RowEach: the moments are shown by the load step (through `onLoad`) for
   // reference, and the compute leaves them.
@@ -213,7 +217,7 @@ CrackForm* MakeCrackForm(const CrackFormSpec& spec, M& values,
                       s.thicknessSymbol + QStringLiteral(" (cm)")});
     inputs.push_back({f->boxOf(s, 1), rows[i].second, name + QStringLiteral(" 弯矩标准值")});
     const auto thickness = rows[i].first, moment = rows[i].second;
-    onLoad.push_back({f->boxOf(s, 0), [thickness](const M& m) { return NumToText(m.*thickness); }});
+    onLoad.push_back({f->boxOf(s, 0), [thickness](const M& m) { return m.*thickness; }, kAsStored});
     onLoad.push_back({f->boxOf(s, 1), [moment](const M& m) { return m.*moment; }, spec.momentDigits});
   }
   DescribeBoxes(f, inputs);

@@ -471,25 +471,51 @@ QLineEdit* LinedTable::box(int row, int col, const QString& name, const QString&
 
 std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QString>& texts, int rowSpan,
                                         int colSpan) {
-  auto* cell = new QWidget(this);
-  cell->setAutoFillBackground(true);
-  QPalette pal = cell->palette();
-  pal.setColor(QPalette::Window, colour::Form);
-  cell->setPalette(pal);
-  auto* lay = new QVBoxLayout(cell);
+  auto* w = new QWidget(this);
+  auto* lay = new QVBoxLayout(w);
   lay->setContentsMargins(6, dense_ ? 2 : 4, 6, dense_ ? 2 : 4);
   lay->setSpacing(0);
   std::vector<QLabel*> made;
   for (const QString& text : texts) {
-    QLabel* l = MakeHeading(cell, text);
+    QLabel* l = MakeHeading(w, text);
     l->setAlignment(Qt::AlignCenter);
     l->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(l);
     made.push_back(l);
   }
-  static_cast<QGridLayout*>(layout())->addWidget(cell, row, col, rowSpan, colSpan);
-  lines_->raise();
+  cell(row, col, w, rowSpan, colSpan);
   return made;
+}
+
+QWidget* LinedTable::cell(int row, int col, QWidget* w, int rowSpan, int colSpan) {
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, colour::Form);
+  w->setPalette(pal);
+  static_cast<QGridLayout*>(layout())->addWidget(w, row, col, rowSpan, colSpan);
+  lines_->raise();
+  return w;
+}
+
+QWidget* LinedTable::headingOver(int row, int col, const QString& heading, QWidget* unit, int rowSpan, int colSpan) {
+  auto* w = new QWidget(this);
+  auto* lay = new QVBoxLayout(w);
+  lay->setContentsMargins(6, dense_ ? 2 : 4, 6, dense_ ? 2 : 4);
+  lay->setSpacing(0);
+  lay->addStretch();
+  QLabel* h = MakeLabel(w, heading);
+  h->setAlignment(Qt::AlignCenter);
+  lay->addWidget(h);
+  lay->addWidget(unit);
+  lay->addStretch();
+  return cell(row, col, w, rowSpan, colSpan);
+}
+
+QWidget* LinedTable::headingOver(int row, int col, const QString& heading, const QString& unit, int rowSpan,
+                                 int colSpan) {
+  QLabel* u = MakeLabel(this, unit);
+  u->setAlignment(Qt::AlignCenter);
+  return headingOver(row, col, heading, u, rowSpan, colSpan);
 }
 
 void LinedTable::resizeEvent(QResizeEvent* e) {
@@ -501,6 +527,45 @@ void LinedTable::resizeEvent(QResizeEvent* e) {
 void LinedTable::childEvent(QChildEvent* e) {
   QWidget::childEvent(e);
   if (e->added() && lines_) lines_->raise();
+}
+
+QWidget* MakeMomentUnit(QWidget* parent, const QString& dot, const QString& before, const QString& after) {
+  auto* w = new QWidget(parent);
+  auto* lay = new QHBoxLayout(w);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->setSpacing(0);
+  lay->addStretch();
+  QLabel* kN = MakeLabel(w, before);
+  lay->addWidget(kN);
+  QLabel* middle = MakeLabel(w, QString(), LabelStyle::Plain, dot);
+  middle->setAlignment(Qt::AlignCenter);
+  middle->setFixedWidth(QFontMetrics(kN->font()).horizontalAdvance(QStringLiteral("  ")));
+  lay->addWidget(middle);
+  lay->addWidget(MakeLabel(w, after));
+  lay->addStretch();
+  return w;
+}
+
+LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHeading>>& headings,
+                         const std::vector<BoxRow>& rows, const QString& initial) {
+  const int top = static_cast<int>(headings.size());
+  const int stub = rows.empty() ? 0 : static_cast<int>(rows.front().captions.size());
+  auto* t = new LinedTable(parent, top);
+  for (int r = 0; r < top; ++r) {
+    int col = stub;
+    for (const TableHeading& h : headings[r]) {
+      t->label(r, col, h.text, 1, h.span);
+      col += h.span;
+    }
+  }
+  if (top > 0 && stub > 0) t->label(0, 0, QString(), top, stub);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const int row = top + static_cast<int>(r);
+    for (int c = 0; c < stub; ++c) t->label(row, c, rows[r].captions.at(c));
+    for (size_t c = 0; c < rows[r].boxes.size(); ++c)
+      t->box(row, stub + static_cast<int>(c), rows[r].boxes[c], initial);
+  }
+  return t;
 }
 
 QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<OptionSpec>& options) {

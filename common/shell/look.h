@@ -124,6 +124,14 @@ class LinedTable : public QWidget {
   // Labels stacked in one cell, one text each (a heading over its unit).
   std::vector<QLabel*> labels(int row, int col, const std::vector<QString>& texts, int rowSpan = 1,
                               int colSpan = 1);
+  // A widget of the form's own making in a cell (a row of options), on the
+  // form's ground; the table's lines are drawn over it. Returns `w`.
+  QWidget* cell(int row, int col, QWidget* w, int rowSpan = 1, int colSpan = 1);
+  // A heading over its unit in one cell, the two kept together in the
+  // middle of the cell however many rows it spans. The unit is a widget
+  // (a moment unit, MakeMomentUnit) or a text.
+  QWidget* headingOver(int row, int col, const QString& heading, QWidget* unit, int rowSpan = 1, int colSpan = 1);
+  QWidget* headingOver(int row, int col, const QString& heading, const QString& unit, int rowSpan = 1, int colSpan = 1);
   void setHeaderRows(int rows) { headerRows_ = rows; }
   int headerRows() const { return headerRows_; }
   // A dense table: its boxes fill their cells, the table's lines framing
@@ -152,6 +160,29 @@ class LinedTable : public QWidget {
 // A heading given over lines as one line of text, for a message naming
 // its box: "弯  矩\n设计值" is "弯  矩设计值".
 QString OneLine(const QString& heading);
+
+// The unit of a moment, "(kN·m)", whose middle dot is a label of its own
+// named `dot`, empty in a gap of two blanks until the form sets it (a form
+// that shows the dot as it loads). `before` and `after` are the texts on
+// either side of the dot.
+QWidget* MakeMomentUnit(QWidget* parent, const QString& dot, const QString& before = QStringLiteral("(kN"),
+                        const QString& after = QStringLiteral("m)"));
+
+// A heading over `span` columns of a table.
+struct TableHeading {
+  QString text;
+  int span = 1;
+};
+// A row of boxes and the captions at its left (a quantity, its unit).
+struct BoxRow {
+  std::vector<QString> captions;
+  std::vector<QString> boxes;
+};
+// A table of boxes: its header rows over the box columns (the corner over
+// the rows' captions left empty), then one line a row, each box starting
+// with `initial`. Every row has as many captions as the first.
+LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHeading>>& headings,
+                         const std::vector<BoxRow>& rows, const QString& initial = QStringLiteral(" "));
 
 struct OptionSpec {
   QString name;

@@ -1,9 +1,8 @@
 #include <QHBoxLayout>
 
 #include "calc/flume_plain.h"
-#include "calc/numtext.h"
-#include "calc/plain_concrete.h"
 #include "calc/grades.h"
+#include "calc/plain_concrete.h"
 #include "pravik_form_classes.h"
 #include "pravik_forms.h"
 #include "shell/compute_press.h"
@@ -37,7 +36,7 @@ const suite::ComputePress<Module1, Module1> kPress{
      {"Text9", [](const Module1& m) { return m.E2; }, 2},
      {"Text10", [](const Module1& m) { return m.E3; }, 2},
      {"Text11", [](const Module1& m) { return m.Mwb; }, 2},
-     {"Text12", [](const Module1& m) { return suite::NumToText(-suite::RoundN(m.Mwi, 2)); }},
+     {"Text12", [](const Module1& m) { return m.Mwi; }, 2, suite::Rounding::Turned},
      {"Text13", [](const Module1& m) { return m.Mw; }, 2},
      {"Text14", [](const Module1& m) { return m.Me; }, 2},
      {"Text15", [](const Module1& m) { return m.Mm; }, 2},

@@ -1,4 +1,3 @@
-#include "calc/numtext.h"
 #include "quendal_form_classes.h"
 #include "quendal_forms.h"
 #include "shell/crack_form.h"
@@ -23,7 +22,7 @@ suite::FormBase* MakeForm7() {
       {QStringLiteral("盖板截面"), {}, 0, 0, {"Text3", "Text4", "Text2", "Text13", "Text14", "Text22", "Text15"}}};
   spec.rowNames = false;
   spec.bars = suite::BarKind::Text;
-  spec.momentDigits = -1;
+  spec.momentDigits = suite::kAsStored;
   spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞所处的"),
                 QStringLiteral("         环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
@@ -32,10 +31,10 @@ suite::FormBase* MakeForm7() {
                   {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
   // The cover slab as Form6's compute left it: d2 in cm, its design.
   const std::vector<suite::ResultBox<Module1>> design = {
-      {"Text1", [](const Module1& m) { return suite::NumToText(m.d2); }},
+      {"Text1", [](const Module1& m) { return m.d2; }, suite::kAsStored},
       {"Text23", [](const Module1& m) { return m.SlabMomentD; }, 2},
-      {"Text24", [](const Module1& m) { return suite::NumToText(m.SlabSteelArea); }},
-      {"Text25", [](const Module1& m) { return suite::NumToText(m.SlabSteelRatio); }}};
+      {"Text24", [](const Module1& m) { return m.SlabSteelArea; }, suite::kAsStored},
+      {"Text25", [](const Module1& m) { return m.SlabSteelRatio; }, suite::kAsStored}};
   return suite::MakeCrackForm<Module1>(
       spec, Globals(), {},
       [](Module1& m, const std::vector<suite::TypedBars>& bars) {

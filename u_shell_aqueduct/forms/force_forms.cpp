@@ -1,7 +1,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "calc/tavolen_tables.h"
 #include "shell/compute_press.h"
 #include "shell/look.h"
 #include "shell/shell.h"
@@ -24,44 +23,6 @@ struct Page {
   bool crossBar;  // Form3 shows the cross-bar results
 };
 
-// The unit "(kN  m)": the middle dot is a label of its own in the gap of
-// two blanks, blank until the page loads.
-QWidget* MomentUnit(QWidget* parent, const QString& dot) {
-  auto* w = new QWidget(parent);
-  auto* lay = new QHBoxLayout(w);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->setSpacing(0);
-  lay->addStretch();
-  QLabel* kN = suite::MakeLabel(w, QStringLiteral("(kN"));
-  lay->addWidget(kN);
-  QLabel* middle = suite::MakeLabel(w, QString(), suite::LabelStyle::Plain, dot);
-  middle->setAlignment(Qt::AlignCenter);
-  middle->setFixedWidth(QFontMetrics(kN->font()).horizontalAdvance(QStringLiteral("  ")));
-  lay->addWidget(middle);
-  lay->addWidget(suite::MakeLabel(w, QStringLiteral("m)")));
-  lay->addStretch();
-  return w;
-}
-
-// A heading over its unit in one cell of a table.
-QWidget* HeadingOverUnit(QWidget* parent, const QString& heading, QWidget* unit) {
-  auto* w = new QWidget(parent);
-  auto* lay = new QVBoxLayout(w);
-  lay->setContentsMargins(6, 4, 6, 4);
-  lay->setSpacing(0);
-  lay->addStretch();
-  QLabel* h = suite::MakeLabel(w, heading);
-  h->setAlignment(Qt::AlignCenter);
-  lay->addWidget(h);
-  lay->addWidget(unit);
-  lay->addStretch();
-  return w;
-}
-
-void Place(suite::LinedTable* t, QWidget* w, int row, int col, int rowSpan = 1, int colSpan = 1) {
-  static_cast<QGridLayout*>(t->layout())->addWidget(w, row, col, rowSpan, colSpan);
-}
-
 const char* kColumns[] = {"Y=0", " 0 度", "15 度", "30 度", "45 度", "60 度", "75 度", "90 度"};
 const char* kRowCaptions[] = {nullptr,      "集中力作用", "槽顶弯矩作用", "自重作用",   "水压力作用",
                               "剪力作用",   "多余力作用", "弯 矩 总 和",  "集中力作用", "自重作用",
@@ -74,10 +35,8 @@ suite::LinedTable* ForceTableOn(suite::FormBase* form, const QString& dot) {
   t->label(0, 0, QStringLiteral("内力种类"));
   t->label(0, 1, QStringLiteral("截    面"));
   for (int col = 0; col < 8; ++col) t->label(0, 2 + col, QString::fromUtf8(kColumns[col]));
-  Place(t, HeadingOverUnit(t, QStringLiteral("弯    矩"), MomentUnit(t, dot)), 1, 0, 7);
-  QLabel* kN = suite::MakeLabel(t, QStringLiteral("(kN)"));
-  kN->setAlignment(Qt::AlignCenter);
-  Place(t, HeadingOverUnit(t, QStringLiteral("轴    力"), kN), 8, 0, 6);
+  t->headingOver(1, 0, QStringLiteral("弯    矩"), suite::MakeMomentUnit(t, dot), 7);
+  t->headingOver(8, 0, QStringLiteral("轴    力"), QStringLiteral("(kN)"), 6);
   for (int i = 1; i <= 13; ++i) {
     t->label(i, 1, QString::fromUtf8(kRowCaptions[i]));
     for (int col = HasTopColumn(i) ? 0 : 1; col < 8; ++col) t->box(i, 2 + col, suite::BoxName(i, col), "");
@@ -104,7 +63,7 @@ suite::LinedTable* CrossBarTableOn(suite::FormBase* form, const std::vector<QStr
     const CrossBarColumn& col = kCrossBar[c];
     const QString heading = QString::fromUtf8(col.caption);
     if (col.dot >= 0)
-      Place(t, HeadingOverUnit(t, heading, MomentUnit(t, dots[col.dot])), 0, c);
+      t->headingOver(0, c, heading, suite::MakeMomentUnit(t, dots[col.dot]));
     else if (*col.symbol)
       t->labels(0, c, {heading, QString::fromUtf8(col.symbol) + QLatin1Char(' ') + QString::fromUtf8(col.unit)});
     else
@@ -116,20 +75,50 @@ suite::LinedTable* CrossBarTableOn(suite::FormBase* form, const std::vector<QStr
 
 using suite::ResultBox;
 
-std::vector<ResultBox<ForceTable>> ForceBoxes() {
-  std::vector<ResultBox<ForceTable>> boxes;
-  for (int i = 1; i <= 13; ++i)
-    for (int col = HasTopColumn(i) ? 0 : 1; col < 8; ++col)
-      boxes.push_back({suite::BoxName(i, col), [i, col](const ForceTable& t) { return ShownText(*t.cell[i][col]); }});
+// The boxes of a force page, water depth k: the grids' sections as stored;
+// in the wall-top column the top moment as stored and the wall-top force
+// to 0.001.
+std::vector<ResultBox<Module1>> ForceBoxes(int k, Level level) {
+  const bool K = level == Level::Characteristic;
+  std::vector<ResultBox<Module1>> boxes;
+  for (int i = 1; i <= 13; ++i) {
+    const QString box = suite::BoxName(i, 0);
+    if (i == 2 || i == 7)
+      boxes.push_back(
+          {box, [k, K](const Module1& m) { return K ? m.TopMomentK[k] : m.TopMomentD[k]; }, suite::kAsStored});
+    if (i == 8 || i == 13)
+      boxes.push_back({box, [k, K](const Module1& m) { return K ? m.WallTopForceK[k] : m.WallTopForceD[k]; }, 3});
+    for (int j = 0; j < kSections; ++j) {
+      const bool moment = i <= kMomentSum;
+      const int row = moment ? i : i - kMomentSum;
+      boxes.push_back({suite::BoxName(i, j + 1),
+                       [k, K, moment, row, j](const Module1& m) {
+                         const ForceGrid& g =
+                             moment ? (K ? m.MomentGridK : m.MomentGridD) : (K ? m.AxialGridK : m.AxialGridD);
+                         return g.at(k, row, j);
+                       },
+                       suite::kAsStored});
+    }
+  }
   return boxes;
 }
 
-std::vector<ResultBox<CrossBarTable>> CrossBarBoxes() {
-  using C = CrossBarTable;
-  std::vector<ResultBox<C>> boxes;
+// The cross-bar table, Text14 .. Text21: forces and stress to 0.01, the
+// steel to 0.1 mm2, the limit as stored, the width to 0.01 mm.
+std::vector<ResultBox<Module1>> CrossBarBoxes() {
+  using M = Module1;
+  const std::pair<float M::*, int> values[] = {{&M::BarEndMomentK, 2},
+                                               {&M::BarEndMomentD, 2},
+                                               {&M::BarAxialForceK, 2},
+                                               {&M::BarAxialForceD, 2},
+                                               {&M::BarSteelArea, 1},
+                                               {&M::BarEdgeStress, 2},
+                                               {&M::TensileLimit, suite::kAsStored},
+                                               {&M::BarCrackWidth, 2}};
+  std::vector<ResultBox<M>> boxes;
   int n = 14;
-  for (Shown C::*v : {&C::endMomentK, &C::endMomentD, &C::axialK, &C::axialD, &C::As, &C::sigma, &C::limit, &C::w})
-    boxes.push_back({suite::BoxName(n++), [v](const C& t) { return ShownText(t.*v); }});
+  for (const auto& [v, digits] : values)
+    boxes.push_back({suite::BoxName(n++), [v](const M& m) { return m.*v; }, digits});
   return boxes;
 }
 
@@ -174,8 +163,8 @@ class ForceForm : public suite::FormBase {
       if (auto* l = findChild<QLabel*>(dot)) l->setText(QStringLiteral("·"));
     if (!shell().resultsCurrent(this)) return;
     const Module1& g = Globals();
-    suite::ShowResults(this, ForceBoxes(), ForceTableOf(g, page_.k, page_.level));
-    if (page_.crossBar) suite::ShowResults(this, CrossBarBoxes(), CrossBarTableOf(g));
+    suite::ShowResults(this, ForceBoxes(page_.k, page_.level), g);
+    if (page_.crossBar) suite::ShowResults(this, CrossBarBoxes(), g);
   }
 
  private:

@@ -42,16 +42,15 @@ const suite::BoxTable<Module1> kInputs = {
 // The longitudinal beam runs only when a grade was chosen; Form5's load step
 // shows its results.
 const suite::ComputePress<Module1, LongitudinalTrace> kPress{
-    &kInputs,
-    kDataFileStem,
-    ComputeGuardPasses,
-    [](Module1& m) {
-      PrepareCompute(m);
-      return UShellLongitudinalBeam(m);
-    },
-    {},
-    {},
-    [] { suite::Shell::instance().show(QStringLiteral("Form5")); }};
+    .inputs = &kInputs,
+    .stem = kDataFileStem,
+    .guard = ComputeGuardPasses,
+    .compute =
+        [](Module1& m) {
+          PrepareCompute(m);
+          return UShellLongitudinalBeam(m);
+        },
+    .then = [] { suite::Shell::instance().show(QStringLiteral("Form5")); }};
 
 class Form2 : public suite::FormBase {
  public:

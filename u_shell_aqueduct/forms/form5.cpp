@@ -1,5 +1,4 @@
 #include "calc/tavolen_design.h"
-#include "calc/tavolen_tables.h"
 #include "shell/compute_press.h"
 #include "shell/look.h"
 #include "shell/shell.h"
@@ -9,36 +8,41 @@
 namespace tavolen {
 namespace {
 
-using Table = LongitudinalTable;
-
-// A row of a results table: caption, symbol, unit, the value and the boxes
+// A row of a results table: caption, symbol, unit, the value of water
+// depth k and its digits (S to 0.001, the others as stored), and the boxes
 // of the upper (design water depth) and lower (check water depth) table.
 struct Row {
   const char* caption;
   const char* symbol;
   const char* unit;
-  Shown Table::*value;
+  float (*value)(const Module1& m, int k);
+  int digits;
   int upper, lower;
 };
+constexpr int kStored = suite::kAsStored;
 // In the order of the tables, left pair then right pair; [sigma] alone.
 const Row kRows[] = {
-    {"槽壳截面对截面重心轴的惯性矩 ", "I", "(m⁴)", &Table::I, 1, 22},
-    {"计算截面重心轴以下面积对截面重心轴的面积矩 ", "S", "(m³)", &Table::S, 9, 18},
-    {"跨中最大弯矩标准值 ", "M{_k} ", "(kN·m)", &Table::Mk, 2, 23},
-    {"跨中最大弯矩设计值 ", "M", "(kN·m)", &Table::Md, 4, 25},
-    {"跨中槽底最大拉应力", "σ", "(MPa)", &Table::sigma, 3, 24},
-    {"槽壳重心轴以下截面总拉力", "T", "(N)", &Table::T, 5, 26},
-    {"支座截面最大主拉应力", "P{_Z} ", "(MPa)", &Table::tau, 7, 28},
-    {"计算所需受拉钢筋面积", "A{_s} ", "(mm²)", &Table::As, 6, 27},
-    {"混凝土拉应力限制值 ", "[σ]", "(MPa)", &Table::limit, 8, 29},
+    {"槽壳截面对截面重心轴的惯性矩 ", "I", "(m⁴)", [](const Module1& m, int) { return m.SectionInertia; }, kStored, 1,
+     22},
+    {"计算截面重心轴以下面积对截面重心轴的面积矩 ", "S", "(m³)",
+     [](const Module1& m, int) { return m.SectionFirstMoment; }, 3, 9, 18},
+    {"跨中最大弯矩标准值 ", "M{_k} ", "(kN·m)", [](const Module1& m, int k) { return m.MomentK[k]; }, kStored, 2, 23},
+    {"跨中最大弯矩设计值 ", "M", "(kN·m)", [](const Module1& m, int k) { return m.MomentD[k]; }, kStored, 4, 25},
+    {"跨中槽底最大拉应力", "σ", "(MPa)", [](const Module1& m, int k) { return m.BottomStress[k]; }, kStored, 3, 24},
+    {"槽壳重心轴以下截面总拉力", "T", "(N)", [](const Module1& m, int k) { return m.TensionForce[k]; }, kStored, 5, 26},
+    {"支座截面最大主拉应力", "P{_Z} ", "(MPa)", [](const Module1& m, int k) { return m.PrincipalTension[k]; }, kStored,
+     7, 28},
+    {"计算所需受拉钢筋面积", "A{_s} ", "(mm²)", [](const Module1& m, int k) { return m.TensionSteel[k]; }, kStored, 6,
+     27},
+    {"混凝土拉应力限制值 ", "[σ]", "(MPa)", [](const Module1& m, int) { return m.TensileLimit; }, kStored, 8, 29},
 };
 
-// The boxes of one table in the order they are filled.
-std::vector<suite::ResultBox<Table>> Boxes(int Row::*box) {
-  std::vector<suite::ResultBox<Table>> boxes;
+// The boxes of one table, water depth k, in the order they are filled.
+std::vector<suite::ResultBox<Module1>> Boxes(int Row::*box, int k) {
+  std::vector<suite::ResultBox<Module1>> boxes;
   for (int n : {0, 1, 2, 3, 4, 5, 7, 6, 8}) {
     const Row& r = kRows[n];
-    boxes.push_back({suite::BoxName(r.*box), [v = r.value](const Table& t) { return ShownText(t.*v); }});
+    boxes.push_back({suite::BoxName(r.*box), [v = r.value, k](const Module1& m) { return v(m, k); }, r.digits});
   }
   return boxes;
 }
@@ -75,8 +79,8 @@ class Form5 : public suite::FormBase {
   // where the beam's results are not current.
   void load() override {
     if (!shell().resultsCurrent(this)) return;
-    suite::ShowResults(this, Boxes(&Row::lower), LongitudinalTableOf(Globals(), kCheckDepth));
-    suite::ShowResults(this, Boxes(&Row::upper), LongitudinalTableOf(Globals(), kDesignDepth));
+    suite::ShowResults(this, Boxes(&Row::lower, kCheckDepth), Globals());
+    suite::ShowResults(this, Boxes(&Row::upper, kDesignDepth), Globals());
   }
 
  private:

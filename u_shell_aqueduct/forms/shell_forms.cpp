@@ -1,7 +1,7 @@
 #include <array>
+#include <functional>
 
 #include "calc/tavolen_design.h"
-#include "calc/tavolen_tables.h"
 #include "shell/compute_press.h"
 #include "shell/look.h"
 #include "shell/shell.h"
@@ -10,8 +10,6 @@
 
 namespace tavolen {
 namespace {
-
-using Rows = std::array<ShellRow, 5>;
 
 // The boxes of a section row: Md, Nd, As, rho, Mk, Nk, sigma, [sigma].
 struct SectionBoxes {
@@ -24,14 +22,24 @@ const SectionBoxes kSections[] = {{"15{^o} ", {1, 4, 7, 10, 13, 16, 19, 22}},
                                   {"75{^o} ", {2, 5, 8, 11, 14, 17, 20, 23}},
                                   {"90{^o} ", {3, 6, 9, 12, 15, 18, 21, 24}}};
 
-std::vector<suite::ResultBox<Rows>> Results() {
-  std::vector<suite::ResultBox<Rows>> boxes;
+// The rows of water depth k: the forces and the edge stress to 0.001, the
+// steel to 0.1 mm2, the ratio and the limit as stored.
+std::vector<suite::ResultBox<Module1>> Results(int k) {
+  using Value = std::function<double(const Module1&)>;
+  std::vector<suite::ResultBox<Module1>> boxes;
   for (int slot = 1; slot <= 4; ++slot) {
-    const auto& s = kSections[slot - 1];
-    int n = 0;
-    for (Shown ShellRow::*v : {&ShellRow::Md, &ShellRow::Nd, &ShellRow::As, &ShellRow::rho, &ShellRow::Mk,
-                               &ShellRow::Nk, &ShellRow::sigma, &ShellRow::limit})
-      boxes.push_back({suite::BoxName(s.box[n++]), [slot, v](const Rows& r) { return ShownText(r[slot].*v); }});
+    const int j = kControlSection[slot];
+    const std::pair<Value, int> values[] = {
+        {[k, j](const Module1& m) { return m.MomentGridD.at(k, kMomentSum, j); }, 3},
+        {[k, j](const Module1& m) { return m.AxialGridD.at(k, kAxialSum, j); }, 3},
+        {[slot](const Module1& m) { return m.SectionSteelArea[slot]; }, 1},
+        {[slot](const Module1& m) { return m.SectionSteelRatio[slot]; }, suite::kAsStored},
+        {[k, j](const Module1& m) { return m.MomentGridK.at(k, kMomentSum, j); }, 3},
+        {[k, j](const Module1& m) { return m.AxialGridK.at(k, kAxialSum, j); }, 3},
+        {[slot](const Module1& m) { return m.SectionEdgeStress[slot]; }, 3},
+        {[](const Module1& m) { return m.TensileLimit; }, suite::kAsStored}};
+    for (size_t n = 0; n < 8; ++n)
+      boxes.push_back({suite::BoxName(kSections[slot - 1].box[n]), values[n].first, values[n].second});
   }
   return boxes;
 }
@@ -96,13 +104,13 @@ class ShellForm : public suite::FormBase {
   void load() override {
     Module1& g = Globals();
     const int k = k_;
-    suite::ComputeAndShow<Module1, Rows>(
+    suite::ComputeAndShow<Module1, Module1>(
         this, g, g, {},
         [k](Module1& m) {
           ShellSectionDesign(m, k);
-          return ShellTableOf(m, k);
+          return m;
         },
-        Results());
+        Results(k));
   }
 
  private:

@@ -129,9 +129,12 @@ TEST(CrossBar, EveryBoxOfTheCrossBarTable) {
       {&kCaseB, {"11.83", "12.68", "15.9", "17.44", "519.3", "12.81", "2.032", "0.16"}},
   };
   for (const auto& r : rows) {
-    const CrossBarTable t = CrossBarTableOf(Transversed(*r.worked));
-    const Shown shown[8] = {t.endMomentK, t.endMomentD, t.axialK, t.axialD, t.As, t.sigma, t.limit, t.w};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(Text(shown[i]), r.texts[i]) << r.worked->name << " Text" << 14 + i;
+    const Module1 m = Transversed(*r.worked);
+    const std::string shown[8] = {Rounded(m.BarEndMomentK, 2),  Rounded(m.BarEndMomentD, 2),
+                                  Rounded(m.BarAxialForceK, 2), Rounded(m.BarAxialForceD, 2),
+                                  Rounded(m.BarSteelArea, 1),   Rounded(m.BarEdgeStress, 2),
+                                  Stored(m.TensileLimit),       Rounded(m.BarCrackWidth, 2)};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(shown[i], r.texts[i]) << r.worked->name << " Text" << 14 + i;
   }
 }
 
@@ -411,17 +414,26 @@ TEST(ShellSections, EveryBoxOfForm9AndForm10) {
   };
   for (const WorkedCase* c : {&kCaseA, &kCaseB}) {
     Module1 m = Transversed(*c);
+    // Md, Nd, As, rho, Mk, Nk, sigma, [sigma] of a row: the forces and the
+    // edge stress to 0.001, the steel to 0.1 mm2, the ratio and the limit as
+    // stored.
+    auto row = [](const Module1& s, int k, int slot) -> std::array<std::string, 8> {
+      const int j = kControlSection[slot];
+      return {Rounded(s.MomentGridD.at(k, kMomentSum, j), 3), Rounded(s.AxialGridD.at(k, kAxialSum, j), 3),
+              Rounded(s.SectionSteelArea[slot], 1),           Stored(s.SectionSteelRatio[slot]),
+              Rounded(s.MomentGridK.at(k, kMomentSum, j), 3), Rounded(s.AxialGridK.at(k, kAxialSum, j), 3),
+              Rounded(s.SectionEdgeStress[slot], 3),          Stored(s.TensileLimit)};
+    };
     ShellSectionDesign(m, kCheckDepth);
-    const auto form9 = ShellTableOf(m, kCheckDepth);
+    const Module1 form9 = m;
     ShellSectionDesign(m, kDesignDepth);
-    const auto form10 = ShellTableOf(m, kDesignDepth);
+    const Module1 form10 = m;
     for (const auto& r : rows) {
       if (r.worked != c) continue;
-      const ShellRow& row = (r.k == kCheckDepth ? form9 : form10)[r.slot];
-      const Shown shown[8] = {row.Md, row.Nd, row.As, row.rho, row.Mk, row.Nk, row.sigma, row.limit};
+      const auto shown = row(r.k == kCheckDepth ? form9 : form10, r.k, r.slot);
       for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(Text(shown[i]), r.texts[i])
-            << c->name << (r.k == 1 ? " Form9" : " Form10") << " slot " << r.slot << " column " << i;
+        EXPECT_EQ(shown[i], r.texts[i]) << c->name << (r.k == 1 ? " Form9" : " Form10") << " slot " << r.slot
+                                        << " column " << i;
     }
   }
 }

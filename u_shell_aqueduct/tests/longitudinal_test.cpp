@@ -40,14 +40,13 @@ TEST(LongitudinalBeam, HandCalculationOfACTwentyFiveTrough) {
   ExpectClose(m.TotalLoadK[kDesignDepth], 78.0405, 1e-4, "qk design depth");
   ExpectClose(m.TotalLoadD[kDesignDepth], 84.4657, 1e-4, "qd design depth");
 
-  const LongitudinalTable lower = LongitudinalTableOf(m, kCheckDepth);
-  const LongitudinalTable upper = LongitudinalTableOf(m, kDesignDepth);
-  EXPECT_EQ(Text(lower.S), "0.343");
-  EXPECT_EQ(Text(lower.sigma), "1.775");
-  EXPECT_EQ(Text(lower.tau), "1.087");
-  EXPECT_EQ(Text(upper.sigma), "1.649");
-  EXPECT_EQ(Text(upper.tau), "1.009");
-  EXPECT_EQ(Text(upper.limit), "1.513");
+  // The lower table is the check water depth, the upper the design one.
+  EXPECT_EQ(Rounded(m.SectionFirstMoment, 3), "0.343");
+  EXPECT_EQ(Stored(m.BottomStress[kCheckDepth]), "1.775");
+  EXPECT_EQ(Stored(m.PrincipalTension[kCheckDepth]), "1.087");
+  EXPECT_EQ(Stored(m.BottomStress[kDesignDepth]), "1.649");
+  EXPECT_EQ(Stored(m.PrincipalTension[kDesignDepth]), "1.009");
+  EXPECT_EQ(Stored(m.TensileLimit), "1.513");
   EXPECT_EQ(m.WaterDepthCase, 3.0f);
 }
 
@@ -141,11 +140,13 @@ TEST(LongitudinalBeam, EveryBoxOfForm5InBothWorkedCases) {
   for (const auto& r : rows) {
     Module1 m = Typed(*r.worked);
     UShellLongitudinalBeam(m);
-    const LongitudinalTable t = LongitudinalTableOf(m, r.k);
-    const Shown shown[9] = {t.I, t.S, t.Mk, t.Md, t.sigma, t.T, t.tau, t.As, t.limit};
+    const int k = r.k;
+    const std::string shown[9] = {
+        Stored(m.SectionInertia),      Rounded(m.SectionFirstMoment, 3), Stored(m.MomentK[k]),
+        Stored(m.MomentD[k]),          Stored(m.BottomStress[k]),        Stored(m.TensionForce[k]),
+        Stored(m.PrincipalTension[k]), Stored(m.TensionSteel[k]),        Stored(m.TensileLimit)};
     const char* names[9] = {"I", "S", "Mk", "Md", "sigma", "T", "tau", "As", "[sigma]"};
-    for (int i = 0; i < 9; ++i)
-      EXPECT_EQ(Text(shown[i]), r.texts[i]) << r.worked->name << " case " << r.k << " " << names[i];
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(shown[i], r.texts[i]) << r.worked->name << " case " << r.k << " " << names[i];
   }
 }
 

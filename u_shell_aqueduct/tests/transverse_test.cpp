@@ -149,7 +149,20 @@ const ForcePage kForcePages[] = {
 TEST(ForceTables, EveryBoxOfTheFourPagesOfBothWorkedCases) {
   for (const ForcePage& page : kForcePages) {
     const Module1 m = Analysed(*page.worked);
-    const ForceTable table = ForceTableOf(m, page.k, page.level);
+    const bool K = page.level == Level::Characteristic;
+    const ForceGrid& moments = K ? m.MomentGridK : m.MomentGridD;
+    const ForceGrid& axial = K ? m.AxialGridK : m.AxialGridD;
+    // Box Text<i>(col): the wall-top column (0) of Text2, Text7, Text8 and
+    // Text13 holds the top moment as kept and the wall-top force to 0.001;
+    // the sections 0 to 90 degrees (1 to 7) the grids as stored.
+    auto shownAt = [&](int i, int col) -> std::string {
+      if (col == 0) {
+        if (i == 2 || i == 7) return Stored(K ? m.TopMomentK[page.k] : m.TopMomentD[page.k]);
+        if (i == 8 || i == 13) return Rounded(K ? m.WallTopForceK[page.k] : m.WallTopForceD[page.k], 3);
+        return ".";
+      }
+      return Stored(i <= kMomentSum ? moments.at(page.k, i, col - 1) : axial.at(page.k, i - kMomentSum, col - 1));
+    };
     std::istringstream lines(page.boxes);
     std::string line;
     for (int i = 1; i <= 13; ++i) {
@@ -158,9 +171,7 @@ TEST(ForceTables, EveryBoxOfTheFourPagesOfBothWorkedCases) {
       for (int col = 0; col < 8; ++col) {
         std::string expected;
         cells >> expected;
-        const auto& cell = table.cell[i][col];
-        const std::string shown = cell ? Text(*cell) : ".";
-        EXPECT_EQ(shown, expected) << page.caseName << " " << page.form << ".Text" << i << "(" << col << ")";
+        EXPECT_EQ(shownAt(i, col), expected) << page.caseName << " " << page.form << ".Text" << i << "(" << col << ")";
       }
     }
   }

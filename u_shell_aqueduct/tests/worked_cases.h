@@ -7,9 +7,9 @@
 #include <string>
 
 #include "calc/grades.h"
+#include "calc/numtext.h"
 #include "calc/record.h"
 #include "calc/tavolen_calc.h"
-#include "calc/tavolen_tables.h"
 
 namespace tavolen_test {
 
@@ -73,6 +73,9 @@ inline tavolen::Module1 Analysed(const WorkedCase& c) {
   return m;
 }
 
-inline std::string Text(const tavolen::Shown& v) { return tavolen::ShownText(v); }
+// A value at the precision of its box: a 4-byte value as stored, or a value
+// rounded to n decimals.
+inline std::string Stored(float v) { return suite::NumToText(v); }
+inline std::string Rounded(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
 
 }  // namespace tavolen_test

@@ -21,8 +21,8 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,6 +35,7 @@
 
 #include "programs.h"
 #include "shell/box_table.h"
+#include "shell/compute_press.h"
 #include "shell/crack_form.h"
 #include "shell/form.h"
 #include "shell/look.h"
@@ -443,6 +444,96 @@ TEST(LinedTable, RulesFollowTheCellsBesideWrappedHeadings) {
   for (int x = cell.right() - 3; x <= cell.right() + 3 && x < image.width(); ++x)
     if (qGray(image.pixel(x, y)) < 80) ++dark;
   EXPECT_GT(dark, 0);
+}
+
+// A table of boxes under its headings; a widget of the form's own in a
+// cell; a heading over its unit kept together in the middle of a cell that
+// spans rows, the moment unit's dot a label of its own in a gap of two
+// blanks.
+TEST(LinedTable, BoxTablesWidgetsInCellsAndHeadingsOverUnits) {
+  QWidget window;
+  auto* lay = new QVBoxLayout(&window);
+  suite::LinedTable* boxes = suite::MakeBoxTable(
+      &window, {{{QStringLiteral("端部"), 2}}, {{QStringLiteral("满槽")}, {QStringLiteral("设计")}}},
+      {{{QStringLiteral("弯矩"), QStringLiteral("(kN·m)")}, {"Text1", "Text2"}}}, QString());
+  lay->addWidget(boxes);
+  auto* t = new suite::LinedTable(&window, 0);
+  QWidget* heading = t->headingOver(0, 0, QStringLiteral("弯    矩"), suite::MakeMomentUnit(t, "Label1"), 4);
+  for (int r = 0; r < 4; ++r) t->box(r, 1, QStringLiteral("Text%1").arg(10 + r));
+  auto* options = new QWidget;
+  t->cell(4, 0, options, 1, 2);
+  lay->addWidget(t);
+  window.show();
+  QCoreApplication::processEvents();
+
+  auto at = [](suite::LinedTable* table, QWidget* w) {
+    auto* grid = static_cast<QGridLayout*>(table->layout());
+    int r = -1, c = -1, rs = 0, cs = 0;
+    grid->getItemPosition(grid->indexOf(w), &r, &c, &rs, &cs);
+    return std::array<int, 4>{r, c, rs, cs};
+  };
+  // The boxes under both header rows, beside the two captions; the corner
+  // spans the header rows over the captions.
+  auto* first = window.findChild<QLineEdit*>(QStringLiteral("Text1"));
+  auto* second = window.findChild<QLineEdit*>(QStringLiteral("Text2"));
+  EXPECT_EQ(at(boxes, first->parentWidget()), (std::array<int, 4>{2, 2, 1, 1}));
+  EXPECT_EQ(at(boxes, second->parentWidget()), (std::array<int, 4>{2, 3, 1, 1}));
+  EXPECT_EQ(first->text(), QString());
+  EXPECT_EQ(boxes->headerRows(), 2);
+  auto* grid = static_cast<QGridLayout*>(boxes->layout());
+  EXPECT_EQ(qobject_cast<QLabel*>(grid->itemAtPosition(0, 2)->widget())->text(), QStringLiteral("端部"));
+  EXPECT_EQ(at(boxes, grid->itemAtPosition(0, 2)->widget()), (std::array<int, 4>{0, 2, 1, 2}));
+  EXPECT_EQ(at(boxes, grid->itemAtPosition(0, 0)->widget()), (std::array<int, 4>{0, 0, 2, 2}));
+  EXPECT_EQ(qobject_cast<QLabel*>(grid->itemAtPosition(2, 1)->widget())->text(), QStringLiteral("(kN·m)"));
+
+  EXPECT_EQ(at(t, options), (std::array<int, 4>{4, 0, 1, 2}));
+  EXPECT_EQ(at(t, heading), (std::array<int, 4>{0, 0, 4, 1}));
+  // Heading and unit one under the other, the pair as far from the cell's
+  // top as from its bottom.
+  auto* dot = heading->findChild<QLabel*>(QStringLiteral("Label1"));
+  ASSERT_NE(dot, nullptr);
+  EXPECT_EQ(dot->text(), QString());
+  QWidget* unit = dot->parentWidget();
+  QLabel* caption = nullptr;
+  for (QLabel* l : heading->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    if (l->text() == QStringLiteral("弯    矩")) caption = l;
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->geometry().bottom() + 1, unit->geometry().top());
+  EXPECT_GT(heading->height(), 2 * (caption->height() + unit->height()));
+  EXPECT_NEAR(caption->geometry().top(), heading->height() - unit->geometry().bottom() - 1, 2);
+  EXPECT_EQ(dot->width(), QFontMetrics(caption->font()).horizontalAdvance(QStringLiteral("  ")));
+}
+
+// A result's text: rounded halves up, by its magnitude, with its sign turned
+// after rounding, or a 4-byte value as stored. The rules part at a half and
+// never show a negative zero.
+TEST(ResultBox, EachRuleRoundsAHalfItsOwnWay) {
+  using suite::Rounding;
+  const struct {
+    double value;
+    int digits;
+    Rounding how;
+    const char* text;
+  } cases[] = {
+      {1.125, 2, Rounding::HalvesUp, "1.13"},
+      {-1.125, 2, Rounding::HalvesUp, "-1.12"},
+      {1.125, 2, Rounding::Magnitude, "1.13"},
+      {-1.125, 2, Rounding::Magnitude, "-1.13"},
+      {1.125, 2, Rounding::Turned, "-1.13"},
+      {-1.125, 2, Rounding::Turned, "1.12"},
+      {-0.001, 2, Rounding::Magnitude, "0"},
+      {0.001, 2, Rounding::Turned, "0"},
+      {20.0726147, 1, Rounding::Magnitude, "20.1"},
+      {0.1f, suite::kAsStored, Rounding::HalvesUp, "0.1"},
+      {1.0f / 3, suite::kAsStored, Rounding::Turned, "0.3333333"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(suite::ResultText(c.value, c.digits, c.how), c.text) << c.value;
+  // A box shows its value by its rule.
+  struct Values {
+    float M = -1.125f;
+  };
+  const suite::ResultBox<Values> box{"Text1", [](const Values& v) { return v.M; }, 2, Rounding::Turned};
+  EXPECT_EQ(box.text(Values{}), "1.12");
 }
 
 // A box may fill an element of an array of the program-wide values.
