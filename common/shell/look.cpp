@@ -547,10 +547,11 @@ QWidget* MakeMomentUnit(QWidget* parent, const QString& dot, const QString& befo
 }
 
 LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHeading>>& headings,
-                         const std::vector<BoxRow>& rows, const QString& initial) {
+                         const std::vector<BoxRow>& rows, const QString& initial, const QString& corner, bool dense) {
   const int top = static_cast<int>(headings.size());
   const int stub = rows.empty() ? 0 : static_cast<int>(rows.front().captions.size());
   auto* t = new LinedTable(parent, top);
+  t->setDense(dense);
   for (int r = 0; r < top; ++r) {
     int col = stub;
     for (const TableHeading& h : headings[r]) {
@@ -558,7 +559,7 @@ LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHea
       col += h.span;
     }
   }
-  if (top > 0 && stub > 0) t->label(0, 0, QString(), top, stub);
+  if (top > 0 && stub > 0) t->label(0, 0, corner, top, stub);
   for (size_t r = 0; r < rows.size(); ++r) {
     const int row = top + static_cast<int>(r);
     for (int c = 0; c < stub; ++c) t->label(row, c, rows[r].captions.at(c));
@@ -566,6 +567,18 @@ LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHea
       t->box(row, stub + static_cast<int>(c), rows[r].boxes[c], initial);
   }
   return t;
+}
+
+QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, QWidget* unit) {
+  auto* w = new QWidget(parent);
+  auto* lay = new QHBoxLayout(w);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addStretch();
+  lay->addWidget(title);
+  lay->addStretch();
+  unit->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  lay->addWidget(unit, 0, Qt::AlignBottom);
+  return w;
 }
 
 QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<OptionSpec>& options) {

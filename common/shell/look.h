@@ -179,10 +179,16 @@ struct BoxRow {
   std::vector<QString> boxes;
 };
 // A table of boxes: its header rows over the box columns (the corner over
-// the rows' captions left empty), then one line a row, each box starting
-// with `initial`. Every row has as many captions as the first.
+// the rows' captions headed `corner`, or left empty), then one line a row,
+// each box starting with `initial`. Every row has as many captions as the
+// first. `dense`: a dense table (LinedTable::setDense).
 LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHeading>>& headings,
-                         const std::vector<BoxRow>& rows, const QString& initial = QStringLiteral(" "));
+                         const std::vector<BoxRow>& rows, const QString& initial = QStringLiteral(" "),
+                         const QString& corner = {}, bool dense = false);
+
+// A table's title centred over the table, with the table's unit (a label
+// or a moment unit) at its right end, level with the title's foot.
+QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, QWidget* unit);
 
 struct OptionSpec {
   QString name;

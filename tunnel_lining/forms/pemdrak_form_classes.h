@@ -12,6 +12,7 @@
 #include "shell/compute_press.h"
 #include "shell/crack_form.h"
 #include "shell/form.h"
+#include "shell/look.h"
 
 namespace pemdrak {
 
@@ -54,6 +55,8 @@ class ResultsPage : public suite::FormBase {
   void buildMoments();
   void buildAxial();
   void buildStresses();
+  // The table of the page's load rows (columns) by section (rows).
+  suite::LinedTable* loadTable(bool dense);
   // The page's buttons, the print button above the others.
   QWidget* buildButtons();
   // The case boxes over the page's captions and buttons.

@@ -1,4 +1,3 @@
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -40,61 +39,23 @@ QString ColumnHeading(int t, bool form10) {
 // The heading of the sections' column.
 const char* const kSectionHeading = "截 面\n编 号";
 
-// Labels side by side, one per text; a text may be a named label.
-QWidget* LabelRow(QWidget* parent, const std::vector<std::pair<QString, QString>>& parts) {
-  auto* w = new QWidget(parent);
-  auto* lay = new QHBoxLayout(w);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->setSpacing(0);
-  for (const auto& [text, name] : parts) {
-    QLabel* l = suite::MakeLabel(w, text, LabelStyle::Plain, name);
-    l->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(l);
-  }
-  return w;
-}
-
-// A cell of a lined table holding any widget.
-void PutCell(suite::LinedTable* t, QWidget* w, int row, int col, int rowSpan = 1, int colSpan = 1) {
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, suite::colour::Form);
-  w->setPalette(pal);
-  static_cast<QGridLayout*>(t->layout())->addWidget(w, row, col, rowSpan, colSpan);
-}
-
-// The table of a load row per column and a section per row: the row array of
-// section j holds one box per column, indexed by its load row. A thick rule
-// sets off the loads after the water (the rock's resistance and friction, or
-// the total).
-suite::LinedTable* SectionLoadTable(QWidget* parent, std::span<const int> columns, bool form10, bool dense) {
-  auto* t = new suite::LinedTable(parent, 1);
-  t->setDense(dense);
-  t->label(0, 0, Q(kSectionHeading));
-  for (size_t c = 0; c < columns.size(); ++c) {
-    t->label(0, static_cast<int>(c) + 1, ColumnHeading(columns[c], form10));
-    if (columns[c] > 5 && (c == 0 || columns[c - 1] <= 5)) t->setThickRuleBefore(static_cast<int>(c) + 1);
-  }
+// The rows of a table of a load row per column and a section per row: the
+// row array of section j holds one box per column, indexed by its load row.
+std::vector<suite::BoxRow> LoadRows(std::span<const int> columns) {
+  std::vector<suite::BoxRow> rows;
   for (int j = 0; j < kSections; ++j) {
-    t->label(j + 1, 0, QString::number(j));
-    for (size_t c = 0; c < columns.size(); ++c) {
-      QLineEdit* b = t->box(j + 1, static_cast<int>(c) + 1, suite::ArrayMember(Q(SectionRowBox(j)), columns[c]));
-      if (form10) b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    suite::BoxRow row{{QString::number(j)}, {}};
+    for (int t : columns) row.boxes.push_back(suite::ArrayMember(Q(SectionRowBox(j)), t));
+    rows.push_back(row);
   }
-  return t;
+  return rows;
 }
 
-// The title of a table with its unit at the right.
-QWidget* TitleWithUnit(QWidget* parent, QLabel* title, QWidget* unit) {
-  auto* w = new QWidget(parent);
-  auto* lay = new QHBoxLayout(w);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addStretch();
-  lay->addWidget(title);
-  lay->addStretch();
-  if (unit) lay->addWidget(unit, 0, Qt::AlignBottom);
-  return w;
+// The unit at the right of a table's title.
+QLabel* Unit(QWidget* parent, const char* text) {
+  QLabel* l = suite::MakeLabel(parent, Q(text));
+  l->setContentsMargins(0, 0, 0, 0);
+  return l;
 }
 
 // A case box shows CaseNo, or the next case as a 4-byte sum.
@@ -225,7 +186,9 @@ void ResultsPage::buildMoments() {
   line->addWidget(unknowns);
   line->addWidget(suite::MakeLabel(this, Q("X1=")));
   line->addWidget(leftBox("Text11"));
-  line->addWidget(LabelRow(this, {{Q("kN"), {}}, {Q(" "), Q("Label41")}, {Q("m ；"), {}}}));
+  QWidget* kNm = suite::MakeMomentUnit(this, "Label41", Q("kN"), Q("m ；"));
+  kNm->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  line->addWidget(kNm);
   line->addWidget(suite::MakeLabel(this, Q("X2=")));
   line->addWidget(leftBox("Text12"));
   line->addWidget(suite::MakeLabel(this, Q("kN ；")));
@@ -241,9 +204,8 @@ void ResultsPage::buildMoments() {
   body()->addLayout(line);
 
   title_ = suite::MakeLabel(this, Q("第  种情况弯矩标准值计算成果表"), LabelStyle::ResultsTitle);
-  body()->addWidget(TitleWithUnit(
-      this, title_, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}, {Q(" "), Q("Label40")}, {Q("m"), {}}})));
-  body()->addWidget(SectionLoadTable(this, spec_.columns, false, false), 0, Qt::AlignHCenter);
+  body()->addWidget(suite::MakeTitleWithUnit(this, title_, suite::MakeMomentUnit(this, "Label40", Q("单位：kN"), Q("m"))));
+  body()->addWidget(loadTable(false), 0, Qt::AlignHCenter);
   if (spec_.id == PageId::Form5)
     body()->addWidget(suite::MakeLabel(this, Q("说明：  弯矩符号以使衬砌内沿受拉为正，外沿受拉为负。"), LabelStyle::Hint));
   body()->addWidget(buildButtons(), 0, Qt::AlignHCenter);
@@ -252,8 +214,8 @@ void ResultsPage::buildMoments() {
 
 void ResultsPage::buildAxial() {
   title_ = suite::MakeLabel(this, Q("第  种情况轴向力标准值计算成果表"), LabelStyle::ResultsTitle);
-  body()->addWidget(TitleWithUnit(this, title_, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}})));
-  body()->addWidget(SectionLoadTable(this, spec_.columns, false, false), 0, Qt::AlignHCenter);
+  body()->addWidget(suite::MakeTitleWithUnit(this, title_, Unit(this, "单位：kN")));
+  body()->addWidget(loadTable(false), 0, Qt::AlignHCenter);
   body()->addWidget(suite::MakeNotes(
       this, {},
       {Q("截面划分说明: 半衬砌截面划分为 10 个截面。"),
@@ -274,8 +236,8 @@ void ResultsPage::buildStresses() {
                             LabelStyle::ResultsTitle);
   auto* upper = new QVBoxLayout;
   upper->setSpacing(0);
-  upper->addWidget(TitleWithUnit(this, title_, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}})));
-  upper->addWidget(SectionLoadTable(this, spec_.columns, form10, true));
+  upper->addWidget(suite::MakeTitleWithUnit(this, title_, Unit(this, "单位：kN")));
+  upper->addWidget(loadTable(true));
   body()->addLayout(upper);
 
   auto* design = new QVBoxLayout;
@@ -286,18 +248,8 @@ void ResultsPage::buildStresses() {
   auto* t = new suite::LinedTable(this, 2);
   t->setDense(true);
   t->label(0, 0, Q(kSectionHeading), 2, 1);
-  {
-    auto* cell = new QWidget(this);
-    auto* v = new QVBoxLayout(cell);
-    v->setContentsMargins(6, 2, 6, 2);
-    v->setSpacing(0);
-    QLabel* head = suite::MakeLabel(cell, Q("弯矩设计值 "));
-    head->setAlignment(Qt::AlignCenter);
-    v->addWidget(head);
-    v->addWidget(LabelRow(cell, {{Q("(kN"), {}}, {Q(" "), Q("Label56")}, {Q("m）"), {}}}), 0, Qt::AlignHCenter);
-    PutCell(t, cell, 0, 1, 2, 1);
-  }
-  t->labels(0, 2, {Q("轴向力设计值"), Q("(kN)")}, 2, 1);
+  t->headingOver(0, 1, Q("弯矩设计值 "), suite::MakeMomentUnit(this, "Label56", Q("(kN"), Q("m）")), 2, 1);
+  t->headingOver(0, 2, Q("轴向力设计值"), Q("(kN)"), 2, 1);
   t->label(0, 3, Q("截面应力(kN/m{^2} )"), 1, 2);
   t->label(1, 3, Q("内   缘"));
   t->label(1, 4, Q("外  缘"));
@@ -345,6 +297,23 @@ void ResultsPage::buildStresses() {
   lower->addStretch();
   body()->addLayout(lower);
   layCaseBoxes();
+}
+
+// A thick rule sets off the loads after the water (the rock's resistance and
+// friction, or the total).
+suite::LinedTable* ResultsPage::loadTable(bool dense) {
+  const bool form10 = spec_.id == PageId::Form10;
+  std::vector<suite::TableHeading> headings;
+  for (int t : spec_.columns) headings.push_back({ColumnHeading(t, form10)});
+  suite::LinedTable* table = suite::MakeBoxTable(this, {headings}, LoadRows(spec_.columns), QStringLiteral(" "),
+                                                 Q(kSectionHeading), dense);
+  for (size_t c = 0; c < spec_.columns.size(); ++c)
+    if (spec_.columns[c] > 5 && (c == 0 || spec_.columns[c - 1] <= 5)) table->setThickRuleBefore(static_cast<int>(c) + 1);
+  // The case-4 page shows its values from the left.
+  if (form10)
+    for (const suite::BoxRow& row : LoadRows(spec_.columns))
+      for (const QString& b : row.boxes) box(b)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return table;
 }
 
 QWidget* ResultsPage::buildButtons() {
