@@ -125,13 +125,14 @@ TEST_F(PemdrakForms, EveryPageFitsALaptopAsItsLayoutGivesIt) {
         suite::FormBase* f = Open(QString::fromStdString(name));
         ASSERT_NE(f, nullptr) << name;
         std::optional<PageId> next;
+        QString onward;  // the button that leads on
         std::vector<QWidget*> others;
         QWidget* print = nullptr;
         for (const pemdrak::ChainButton& b : pemdrak::ButtonsOf(*id)) {
           QWidget* button = f->button(b.button);
           (b.action == pemdrak::Action::Print ? print : others.emplace_back()) = button;
           if ((b.action == pemdrak::Action::Next || b.action == pemdrak::Action::Branch) && b.target != PageId::Notes)
-            next = pemdrak::NextPage(b, Globals().CaseNo);
+            next = pemdrak::NextPage(b, Globals().CaseNo), onward = QString::fromUtf8(b.button);
         }
         if (seen.insert(name).second) {
           const QSize natural = f->page()->sizeHint();
@@ -145,8 +146,9 @@ TEST_F(PemdrakForms, EveryPageFitsALaptopAsItsLayoutGivesIt) {
           };
           ASSERT_NE(print, nullptr) << name;
           const pemdrak::PageKind kind = pemdrak::FindPage(*id).kind;
-          if (kind != PageKind::SectionResults)
+          if (kind != PageKind::SectionResults) {
             for (QWidget* b : others) EXPECT_GE(at(b).top(), at(print).bottom()) << name << " print above";
+          }
           if (kind == PageKind::Stress) {
             auto table = [&](const char* box) { return at(f->box(QString::fromUtf8(box))->parentWidget()->parentWidget()); };
             const QRect axial = table("Text1(0)"), design = table("Text16(0)");
@@ -177,12 +179,7 @@ TEST_F(PemdrakForms, EveryPageFitsALaptopAsItsLayoutGivesIt) {
           }
         }
         if (!next) break;
-        Click(f, f->button(QString::fromUtf8([&] {
-                       for (const pemdrak::ChainButton& b : pemdrak::ButtonsOf(*id))
-                         if (b.action == pemdrak::Action::Next || b.action == pemdrak::Action::Branch) return b.button;
-                       return "";
-                     }()))
-                     ->objectName());
+        Click(f, onward);
         ASSERT_FALSE(TakeMessage()) << name;
         id = next;
       }
