@@ -28,6 +28,11 @@ std::string BeyondTable(const std::string& what) {
   return "输入数据超出程序的计算范围（" + what + "），请检查输入数据。本次计算成果未保留。";
 }
 
+std::string CountBeyondTable(const std::string& quantity, const std::string& value, const std::string& table, int most,
+                             const std::string& unit) {
+  return quantity + " " + value + " 超出" + table + "（最多 " + std::to_string(most) + " " + unit + "）";
+}
+
 std::string NoResultsOf(const std::string& asked, const std::string& held) {
   return "没有" + asked + "的计算成果（只有" + held + "）";
 }

@@ -33,6 +33,12 @@ std::string ArithmeticFault(const std::string& fault);
 // of openings): none of the results is kept.
 std::string BeyondTable(const std::string& what);
 
+// The detail of such a fault where a count is more than a table holds: the
+// program names the quantity, its value as shown, the table and what it
+// counts ("闸孔数 6 超出底板弯矩表（最多 5 孔）").
+std::string CountBeyondTable(const std::string& quantity, const std::string& value, const std::string& table, int most,
+                             const std::string& unit);
+
 // Details of a BeyondTable fault, which name the program's quantity:
 // results asked for that the calculation holds none of ("第 5 种情况", of
 // "第 1 至 4 种情况"), and a value that may not be negative, with what to

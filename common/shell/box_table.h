@@ -6,6 +6,7 @@
 // the record read back and the boxes filled on load.
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,10 +21,11 @@
 namespace suite {
 
 // A 4-byte value inside an array of the program-wide values, as the
-// sluice's number of piers ElementCount(1): `at` names the element.
+// sluice's number of piers ElementCount(1) or the force of its wall's block
+// 2, BlockForce(2, 2): `at` names the element.
 template <class M>
 struct FloatAt {
-  float& (*at)(M&);
+  std::function<float&(M&)> at;
 };
 
 // The value a box fills: a 4-byte or 8-byte number, a 4-byte element of an
@@ -41,11 +43,11 @@ const T& ValueOf(const M& m, T M::*member) {
   return m.*member;
 }
 template <class M>
-float& ValueOf(M& m, FloatAt<M> element) {
+float& ValueOf(M& m, const FloatAt<M>& element) {
   return element.at(m);
 }
 template <class M>
-const float& ValueOf(const M& m, FloatAt<M> element) {
+const float& ValueOf(const M& m, const FloatAt<M>& element) {
   return element.at(const_cast<M&>(m));
 }
 
@@ -107,6 +109,19 @@ LinedTable* MakeInputGrid(FormBase* form, const BoxTable<M>& table, int perBand)
   return t;
 }
 
+// Each box of the table that sits in the grid, with its place in grid order:
+// its cell, or the one after the box before it.
+template <class M, class Place>
+void ForEachInRows(const BoxTable<M>& table, Place place) {
+  int next = 0;
+  for (const BoxSpec<M>& b : table) {
+    if (!b.inGrid) continue;
+    const int at = b.cell >= 0 ? b.cell : next;
+    next = at + 1;
+    place(b, at);
+  }
+}
+
 // The input table in rows: each cell of a row is the quantity, the symbol
 // (in italics), its unit and the box side by side, `perRow` cells a row,
 // the cells in grid order as in MakeInputGrid. The unit is the part of the
@@ -115,11 +130,7 @@ LinedTable* MakeInputGrid(FormBase* form, const BoxTable<M>& table, int perBand)
 template <class M>
 LinedTable* MakeInputRows(FormBase* form, const BoxTable<M>& table, int perRow) {
   auto* t = new LinedTable(form, 0);
-  int next = 0;
-  for (const BoxSpec<M>& b : table) {
-    if (!b.inGrid) continue;
-    const int at = b.cell >= 0 ? b.cell : next;
-    next = at + 1;
+  ForEachInRows(table, [&](const BoxSpec<M>& b, int at) {
     const int row = at / perRow, col = 4 * (at % perRow);
     const qsizetype unitAt = b.symbol.indexOf(QLatin1Char('('));
     t->label(row, col, b.quantity);
@@ -130,7 +141,42 @@ LinedTable* MakeInputRows(FormBase* form, const BoxTable<M>& table, int perRow) 
     if (!b.symbolLabel.isEmpty()) sym->setObjectName(b.symbolLabel);
     t->label(row, col + 2, unitAt < 0 ? QString() : b.symbol.mid(unitAt));
     t->box(row, col + 3, b.box, b.initial);
-  }
+  });
+  DescribeBoxes(form, table);
+  return t;
+}
+
+// The input table in captioned rows, as the sluice's basic data: each cell
+// of a row is the box's caption (its quantity, a blank and its symbol, on
+// one line, wrapping where it is longer than `wrapBeyond` characters) and
+// the box, `perRow` cells a row, the cells in grid order as in
+// MakeInputGrid. A symbol with a label of its own (`symbolLabel`) stands,
+// in the caption's face set bold, over the gap that the caption leaves
+// after its quantity; the rest of the symbol text (the room it leaves, its
+// unit) stays in the caption: "墙背回填土湿重度" with "γ       (千牛/立方米)"
+// is the caption "墙背回填土湿重度        (千牛/立方米)" with γ over the gap.
+template <class M>
+LinedTable* MakeCaptionedRows(FormBase* form, const BoxTable<M>& table, int perRow, int wrapBeyond) {
+  auto* t = new LinedTable(form, 0);
+  ForEachInRows(table, [&](const BoxSpec<M>& b, int at) {
+    const int row = at / perRow, col = 2 * (at % perRow);
+    const bool own = !b.symbolLabel.isEmpty();
+    const qsizetype symbolEnd = own ? b.symbol.indexOf(QLatin1Char(' ')) : 0;
+    const QString symbol = b.symbol.left(symbolEnd < 0 ? b.symbol.size() : symbolEnd);
+    const QString rest = own ? b.symbol.mid(symbol.size()) : b.symbol;
+    QLabel* caption = t->label(row, col, b.symbol.isEmpty() ? b.quantity : b.quantity + QLatin1Char(' ') + rest);
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    caption->setWordWrap(caption->text().size() > wrapBeyond);
+    if (own) {
+      QLabel* mark = AddMark(caption, static_cast<int>(b.quantity.size()), symbol, MarkPlace::Subscript);
+      mark->setObjectName(b.symbolLabel);
+      QFont bold = caption->font();
+      bold.setBold(true);
+      mark->setFont(bold);
+      mark->adjustSize();
+    }
+    t->box(row, col + 1, b.box, b.initial);
+  });
   DescribeBoxes(form, table);
   return t;
 }
@@ -159,7 +205,7 @@ const BoxSpec<M>& BoxOf(const BoxTable<M>& table, const QString& box) {
 // about the table's other kinds of value (a text field in a struct that has
 // none) as if they could be written there.
 template <class M, class Target, class T>
-[[gnu::noinline]] void StoreValue(M& m, Target target, T v) {
+[[gnu::noinline]] void StoreValue(M& m, const Target& target, T v) {
   ValueOf(m, target) = std::move(v);
 }
 
@@ -173,7 +219,7 @@ bool ConvertBoxes(FormBase* form, const BoxTable<M>& table, M& m) {
     QLineEdit* e = form->box(b.box);
     const std::string text = e ? e->text().toStdString() : std::string();
     const bool ok = std::visit(
-        [&](auto member) {
+        [&](const auto& member) {
           using T = std::decay_t<decltype(ValueOf(next, member))>;
           if constexpr (std::is_same_v<T, TextField>) {
             if (!CanWriteTextField(text)) return form->reportUnwritableText(b.box);
@@ -208,7 +254,7 @@ template <class M>
 std::vector<Field> Record(const BoxTable<M>& table, const M& m) {
   std::vector<Field> fields(RecordFieldCount(table));
   for (const BoxSpec<M>& b : table)
-    if (b.field >= 0) std::visit([&](auto member) { fields[b.field] = ValueOf(m, member); }, b.target);
+    if (b.field >= 0) std::visit([&](const auto& member) { fields[b.field] = ValueOf(m, member); }, b.target);
   return fields;
 }
 
@@ -220,7 +266,7 @@ void ReadRecord(const BoxTable<M>& table, M& m, const std::vector<RawField>& fie
     if (b.field < 0) continue;
     const RawField& f = fields.at(b.field);
     std::visit(
-        [&](auto member) {
+        [&](const auto& member) {
           using T = std::decay_t<decltype(ValueOf(m, member))>;
           if constexpr (std::is_same_v<T, TextField>)
             StoreValue(m, member, FieldToText(f));
@@ -242,7 +288,7 @@ void FillBoxes(FormBase* form, const BoxTable<M>& table, const M& m) {
     QLineEdit* e = form->box(b.box);
     if (!e) continue;
     std::visit(
-        [&](auto member) {
+        [&](const auto& member) {
           const auto& value = ValueOf(m, member);
           using T = std::decay_t<decltype(value)>;
           if constexpr (std::is_same_v<T, TextField>)

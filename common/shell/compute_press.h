@@ -3,7 +3,8 @@
 // result becomes the text of its box:
 //
 //   1. convert every input box (the first bad one: a message, nothing stored)
-//   2. write the data file (a basic-data form)
+//   2. write the data file (a basic-data form's record, or the text of a
+//      file of several records, as the sluice's block loads)
 //   3. commit the inputs: the boxes as saved are in force
 //   4. the guard: a required choice missing returns silently
 //   5. the computation, checked, on a copy of the program-wide values
@@ -154,7 +155,7 @@ struct ComputePress {
   const BoxTable<P>* inputs = nullptr;
   std::string stem = {};                     // the data file; empty: none
   std::function<bool(const M&)> guard = {};  // empty: none
-  std::function<R(M&)> compute;
+  std::function<R(M&)> compute = {};
   std::vector<ResultBox<R>> results = {};  // empty: the form that shows them is another (`then`)
   std::function<P&(M&)> part = {};  // empty: the boxes fill M itself
   std::function<void()> then = {};  // after a good computation; empty: nothing
@@ -163,6 +164,9 @@ struct ComputePress {
   // A file of the results, written from the computed values before they are
   // kept (ComputeAndShow); empty: none.
   std::function<void(const M&)> writeResults = {};
+  // The data file's text where it is not the table's one record (the
+  // sluice's block loads, a line per block); empty: the record.
+  std::function<std::string(const P&)> fileText = {};
 };
 
 // The part of the values a press's boxes fill.
@@ -176,10 +180,14 @@ P& PressPart(const ComputePress<M, R, P>& p, M& m) {
 
 template <class M, class R, class P>
 void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
+  // A page that computes from another's results converts and writes
+  // nothing while those are not current.
+  if (!form->shell().requireResults(form)) return;
   M m = values;
   P& inputs = PressPart(p, m);
   if (!ConvertBoxes(form, *p.inputs, inputs)) return;
-  if (!p.stem.empty() && !form->shell().writeRecord(p.stem, Record(*p.inputs, inputs), form)) return;
+  const auto fileText = [&] { return p.fileText ? p.fileText(inputs) : FormatRecord(Record(*p.inputs, inputs)); };
+  if (!p.stem.empty() && !form->shell().writeDataFile(p.stem, fileText, form)) return;
   if (p.stored) p.stored(m);
   ComputeAndShow(form, values, m, p.guard, p.compute, p.results, p.then, p.writeResults);
 }

@@ -253,8 +253,14 @@ bool Shell::readFile(const std::function<void()>& read, QWidget* parent) {
 }
 
 bool Shell::writeRecord(const std::string& stem, const std::vector<Field>& fields, QWidget* parent) {
+  const auto text = [&] { return FormatRecord(fields); };
+  return writeDataFile(stem, text, parent);
+}
+
+bool Shell::writeDataFile(const std::string& stem, const std::function<std::string()>& content, QWidget* parent) {
   try {
-    WriteRecordFile(DataFileName(projectName, stem), fields);
+    const std::string path = DataFileName(projectName, stem);
+    WriteFileAtomically(path, content());
     return true;
   } catch (const RecordError& e) {
     message(QString::fromStdString(msg::UnwritableFile(e.what())), parent);

@@ -94,6 +94,9 @@ class Shell : public QObject {
   // message naming the file and returns nothing / false.
   std::optional<std::vector<RawField>> readRecord(const std::string& stem, size_t count, QWidget* parent);
   bool writeRecord(const std::string& stem, const std::vector<Field>& fields, QWidget* parent);
+  // A data file of a text of its own (several records, each a line), formed
+  // by `content`, replaced atomically as a record is.
+  bool writeDataFile(const std::string& stem, const std::function<std::string()>& content, QWidget* parent);
   // Runs `read`, a read of a file of a program's own layout (a results
   // file): a file it cannot read (RecordError) is reported as readRecord
   // reports one; false then.

@@ -54,6 +54,7 @@ TEST(Faults, CarryTheirKindAndItsWording) {
   EXPECT_EQ(suite::msg::ArithmeticFault("除数为零"), "计算中出现运算错误（除数为零），请检查输入数据。本次计算成果未保留。");
   EXPECT_EQ(suite::msg::BeyondTable("闸孔数 6"),
             "输入数据超出程序的计算范围（闸孔数 6），请检查输入数据。本次计算成果未保留。");
+  EXPECT_EQ(suite::msg::CountBeyondTable("闸孔数", "6", "底板弯矩表", 5, "孔"), "闸孔数 6 超出底板弯矩表（最多 5 孔）");
 }
 
 TEST(Faults, ASearchThatStallsOrRunsAwayAfterAnArithmeticFaultNamesThatFault) {

@@ -1,6 +1,6 @@
 #pragma once
-// Computations of the sluice program: its two data files, the opening-count
-// rule, the side-wall moment and design, the stability loads, the block loads
+// Computations of the sluice program: the text of its block-load file, the
+// opening-count rule, the side-wall moment and design, the stability loads, the block loads
 // and the base pressures, the floor-strip loads and moments, the floor-slab
 // design and the crack checks. Pure functions over ostrelmain; the forms read
 // the boxes, call these inside suite::RunChecked on a copy of the program-wide
@@ -25,19 +25,13 @@ inline constexpr double MinSteelRatio = 0.15;
 
 // ---- Data files -------------------------------------------------------------
 
+// The record of ostrelform4's boxes (its box table), and the block loads.
 inline constexpr const char* kDataStem = "ostrel.dat";
 inline constexpr const char* kBlockStem = "ostrel2.dat";
-inline constexpr size_t kSluiceDataFields = 22;
 
 // Names of the two text-field boxes in conversion-failure messages.
 inline constexpr const char* kBoxHo = "闸墙后地下水深 ho";
 inline constexpr const char* kBoxPhi = "土的内摩擦角";
-
-// SluiceData: n, Bo, B, D, N1, B1, gamma, B2, H, the ho text, f, L1, L2, h1,
-// h2, W1, W2, the wall, pier and slab block counts, K, the phi text.
-std::vector<suite::Field> SluiceData(const ostrelmain& m);
-// Stores a record read by suite::ReadRecordFile (kSluiceDataFields fields).
-void StoreSluiceData(ostrelmain& m, const std::vector<suite::RawField>& f);
 
 // ho and phi at one use, converted from their texts (ConversionFault naming
 // the box when they are not numbers).
@@ -94,40 +88,30 @@ WallAndLoads SluiceWallAndLoads(ostrelmain& m);
 
 // ---- Block loads (ostrelform5) -----------------------------------------------
 
+// The kinds that have blocks, in the order of the block-load file and of
+// the sums: pier, side wall, slab.
+inline constexpr ElementKind kBlockKinds[] = {kPier, kWall, kSlab};
+
+// What the engineer calls an element of a kind: "闸墩", "闸墙", "底板".
+const char* KindName(ElementKind kind);
+
 // Blocks of a kind's table: the whole part of its count, 0 when the count is
 // not above 0. A count of 8 or more is more than the table holds: CalcFault.
 int BlockRows(const ostrelmain& m, ElementKind kind);
-
-// Texts of the P and S boxes of one kind's table, block 1 first.
-struct BlockTexts {
-  std::vector<std::string> P, S;
-};
-struct BlockBoxes {
-  BlockTexts pier, wall, slab;
-};
-
-// First step of the compute of ostrelform5: kind by kind (pier, side wall,
-// slab), the counted blocks' boxes converted strictly (ConversionFault naming
-// the box) into BlockForce and BlockArm, their sums into KindForce and
-// KindMoment and the element's base pressures without water. A kind without
-// blocks gets zeros.
-void StoreBlockLoads(ostrelmain& m, const BlockBoxes& boxes);
 
 // The text of a block value in the block-load file: the number without the
 // zero before the point (".5", "-.25"), the sign of a negative kept.
 std::string FormatNumberText(float x);
 
 // The block-load file of the stored blocks: "P,S" CR LF per block, piers,
-// then side wall, then slab.
+// then side wall, then slab. It is read back, by the counts then current,
+// as the fields of ostrelform5's boxes in this order.
 std::string BlockLoadFileText(const ostrelmain& m);
-void WriteBlockLoadFile(const std::string& path, const ostrelmain& m);
 
-// Load step of ostrelform5: the file's numbers, by the counts now current,
-// into BlockForce and BlockArm (RecordError naming the file when it is
-// missing or short; CalcFault for a count the tables cannot hold).
-void ReadBlockLoadFile(const std::string& path, ostrelmain& m);
-
-// The rest of the compute of ostrelform5: base pressures with water, the
+// The compute of ostrelform5, the counted blocks stored in BlockForce and
+// BlockArm: kind by kind (pier, side wall, slab) their sums into KindForce
+// and KindMoment and the element's base pressures without water (a kind
+// without blocks gets zeros); then the base pressures with water, the
 // totals and base pressures of the whole sluice, the sliding factor.
 void SluiceStability(ostrelmain& m);
 
@@ -162,20 +146,17 @@ SlabDesign FloorSlabDesign(ostrelmain& m);
 
 // ---- Crack checks (Form2, Form1) --------------------------------------------------
 
-// Bars typed for a section: diameter (cm) and number per metre.
-struct Bars {
-  double d = 0, n = 0;
-};
-
 // Both slab layers at h = 100*D: the top with |SlabMkMin|, the bottom with
-// SlabMkMax. Both are computed before either is shown.
+// SlabMkMax, each with the bars typed on its row (diameter in cm and number
+// per metre, read as 8-byte numbers). Both are computed before either is
+// shown.
 struct SlabCracks {
   suite::FlexureCracking top, bottom;
 };
-SlabCracks CheckFloorSlabCracks(const ostrelmain& m, const Bars& top, const Bars& bottom);
+SlabCracks CheckFloorSlabCracks(const ostrelmain& m, const suite::TypedBars& top, const suite::TypedBars& bottom);
 
 // The wall-bottom section at WallThickness with WallMomentK.
-suite::FlexureCracking CheckWallCracks(const ostrelmain& m, const Bars& bars);
+suite::FlexureCracking CheckWallCracks(const ostrelmain& m, const suite::TypedBars& bars);
 
 // ---- Moment tables (ostrelform8) ----------------------------------------------------
 

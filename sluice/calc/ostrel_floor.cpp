@@ -3,6 +3,7 @@
 #include "calc/beam_sections.h"
 #include "calc/fault.h"
 #include "calc/grades.h"
+#include "calc/messages.h"
 #include "calc/numtext.h"
 #include "ostrel_calc.h"
 #include "ostrel_detail.h"
@@ -15,7 +16,7 @@ StripAnalysis FloorStripMoments(ostrelmain& m) {
   if (m.n >= kSections)
     throw suite::CalcFault(
         suite::FaultKind::BeyondTable,
-        "闸孔数 " + suite::NumToText(m.n) + " 超出底板弯矩表的范围（最多 " + std::to_string(kSections - 1) + " 孔）");
+        suite::msg::CountBeyondTable("闸孔数", suite::NumToText(m.n), "底板弯矩表", kSections - 1, "孔"));
   StripAnalysis a;
   const double B = m.B, B1 = m.B1, B2 = m.WallWidth, Bo = m.Bo, D = m.D, H = m.H, h1 = m.h1;
   const double N1 = m.ElementCount[kPier], Ws = m.SillUplift;
@@ -123,7 +124,7 @@ SlabDesign FloorSlabDesign(ostrelmain& m) {
 
 namespace {
 
-suite::FlexureCracking CheckSection(const ostrelmain& m, float h, float Mk, const Bars& bars) {
+suite::FlexureCracking CheckSection(const ostrelmain& m, float h, float Mk, const suite::TypedBars& bars) {
   suite::CrackParams p;
   p.a = CoverA;
   p.floatAlphaE = true;  // Es/Ec is a 4-byte quotient; the rest in 8 bytes
@@ -132,12 +133,12 @@ suite::FlexureCracking CheckSection(const ostrelmain& m, float h, float Mk, cons
 
 }  // namespace
 
-SlabCracks CheckFloorSlabCracks(const ostrelmain& m, const Bars& top, const Bars& bottom) {
+SlabCracks CheckFloorSlabCracks(const ostrelmain& m, const suite::TypedBars& top, const suite::TypedBars& bottom) {
   const float h = suite::SectionDepth(m.D);
   return {CheckSection(m, h, std::fabs(m.SlabMkMin), top), CheckSection(m, h, m.SlabMkMax, bottom)};
 }
 
-suite::FlexureCracking CheckWallCracks(const ostrelmain& m, const Bars& bars) {
+suite::FlexureCracking CheckWallCracks(const ostrelmain& m, const suite::TypedBars& bars) {
   return CheckSection(m, m.WallThickness, m.WallMomentK, bars);
 }
 

@@ -130,7 +130,29 @@ double HorizontalForceW(const ostrelmain& m) {
   return static_cast<double>(m.SeepageThrustUp) + m.WaterThrust - m.SeepageThrustDown;
 }
 
+namespace {
+
+// Each kind's counted blocks summed, in 4-byte partial sums, and the base
+// pressures of one element without water.
+void SumBlockLoads(ostrelmain& m) {
+  for (ElementKind kind : kBlockKinds) {
+    const int rows = BlockRows(m, kind);
+    float G = 0, M = 0;
+    for (int i = 1; i <= rows; ++i) {
+      const float P = m.BlockForce[kind][i], S = m.BlockArm[kind][i];
+      G = Narrow(static_cast<double>(G) + P);
+      M = Narrow(M + static_cast<double>(P) * S);
+    }
+    m.KindForce[kind] = G;
+    m.KindMoment[kind] = M;
+    m.BasePressure[kind] = rows > 0 ? detail::EndPressures(m, G, M) : PressureRow{};
+  }
+}
+
+}  // namespace
+
 void SluiceStability(ostrelmain& m) {
+  SumBlockLoads(m);
   const double L = m.SlabLength, L2 = L * L;
   // One pier and one side wall lean on the closed gate; the slab carries no
   // gate thrust.

@@ -18,51 +18,48 @@ float& PierBlocks(M& m) { return m.BlockCount[kPier]; }
 float& SlabBlocks(M& m) { return m.BlockCount[kSlab]; }
 
 // In the order of conversion (ho and phi, kept as their texts, last); each
-// caption is the label beside the box, the field its place in SluiceData.
+// caption (quantity and symbol) is the label beside the box, the field its
+// place in the record, the cell its place in the table, two a row. The unit
+// weight's symbol stands in the gap of its caption, the friction angle's
+// beside it, each a label of its own.
 const suite::BoxTable<M> kInputs = {
-    {"Text4", &M::n, "闸孔数", "", 0},
-    {"Text1", &M::Bo, "每孔闸净宽(米) Bo", "", 1},
-    {"Text2", &M::B, "闸底板垂直水流向总宽(米) B", "", 2},
-    {"Text3", &M::D, "闸底板厚(米) D", "", 3},
-    {"Text5", suite::FloatAt<M>{PierCount}, "闸墩数(无中墩时填入 0) N1", "", 4},
-    {"Text6", &M::B1, "闸墩厚(米) B1", "", 5},
-    {"Text8", &M::gamma, "墙背回填土湿重度", "γ (千牛/立方米)", 6},
-    {"Text9", &M::B2, "闸墙底厚(米) B2", "", 7},
-    {"Text15", &M::H, "门槛处闸墙及墙墩净高(米) H", "", 8},
-    {"Text20", &M::f, "闸底面与地基的摩擦系数 f", "", 10},
-    {"Text13", &M::L1, "门槛上游底板长(从门槽上游边算起，米) L1", "", 11},
-    {"Text14", &M::L2, "门槛下游底板长(米) L2", "", 12},
-    {"Text16", &M::h1, "闸上游水深(从底板顶面算起，米) h1", "", 13},
-    {"Text17", &M::h2, "从底板上游水平止水面算起的上游水深(如无止水，其值与 h1 相等，米) h2", "", 14},
-    {"Text18", &M::W1, "三角形渗压的上游端单位压力标准值(千牛/平方米)   W1", "", 15},
-    {"Text19", &M::W2, "矩形渗压的单位压力标准值(千牛/平方米) W2", "", 16},
-    {"Text35", suite::FloatAt<M>{WallBlocks}, "闸墙的分块及上部结构荷载数之和 N", "", 17},
-    {"Text34", suite::FloatAt<M>{PierBlocks}, "闸墩的分块及上部结构菏载数之和 N", "", 18},
-    {"Text37", suite::FloatAt<M>{SlabBlocks}, "底板的分块数 N", "", 19},
-    {"Text10", &M::K, "砼构件承载力安全系数  K", "", 20},
-    {"Text11", &M::ho, "闸墙后地下水深(米) ho", "", 9},
-    {"Text7", &M::phi, "土的内摩擦角", "φ", 21},
+    {"Text4", &M::n, "闸孔数", "", 0, 0},
+    {"Text1", &M::Bo, "每孔闸净宽(米)", "Bo", 1, 1},
+    {"Text2", &M::B, "闸底板垂直水流向总宽(米)", "B", 2, 2},
+    {"Text3", &M::D, "闸底板厚(米)", "D", 3, 3},
+    {"Text5", suite::FloatAt<M>{PierCount}, "闸墩数(无中墩时填入 0)", "N1", 4, 4},
+    {"Text6", &M::B1, "闸墩厚(米)", "B1", 5, 5},
+    {"Text8", &M::gamma, "墙背回填土湿重度", "γ       (千牛/立方米)", 6, 9, true, " ", "Label11"},
+    {"Text9", &M::B2, "闸墙底厚(米)", "B2", 7, 6},
+    {"Text15", &M::H, "门槛处闸墙及墙墩净高(米)", "H", 8, 8},
+    {"Text20", &M::f, "闸底面与地基的摩擦系数", "f", 10, 21},
+    {"Text13", &M::L1, "门槛上游底板长(从门槽上游边算起，米)", "L1", 11, 10},
+    {"Text14", &M::L2, "门槛下游底板长(米)", "L2", 12, 11},
+    {"Text16", &M::h1, "闸上游水深(从底板顶面算起，米)", "h1", 13, 12},
+    {"Text17", &M::h2, "从底板上游水平止水面算起的上游水深(如无止水，其值与 h1 相等，米)", "h2", 14, 13},
+    {"Text18", &M::W1, "三角形渗压的上游端单位压力标准值(千牛/平方米)", "  W1", 15, 14},
+    {"Text19", &M::W2, "矩形渗压的单位压力标准值(千牛/平方米)", "W2", 16, 15},
+    {"Text35", suite::FloatAt<M>{WallBlocks}, "闸墙的分块及上部结构荷载数之和", "N", 17, 16},
+    {"Text34", suite::FloatAt<M>{PierBlocks}, "闸墩的分块及上部结构菏载数之和", "N", 18, 17},
+    {"Text37", suite::FloatAt<M>{SlabBlocks}, "底板的分块数", "N", 19, 18},
+    {"Text10", &M::K, "砼构件承载力安全系数", " K", 20, 19},
+    {"Text11", &M::ho, "闸墙后地下水深(米)", "ho", 9, 7},
+    {"Text7", &M::phi, "土的内摩擦角", "φ  ", 21, 20, true, " ", "Label18"},
 };
-
-// The rows of the table on the form: left box, right box.
-const char* const kRows[][2] = {{"Text4", "Text1"},   {"Text2", "Text3"},   {"Text5", "Text6"},   {"Text9", "Text11"},
-                                {"Text15", "Text8"},  {"Text13", "Text14"}, {"Text16", "Text17"}, {"Text18", "Text19"},
-                                {"Text35", "Text34"}, {"Text37", "Text10"}, {"Text7", "Text20"}};
 
 // The computation shows nothing here: ostrelform5 follows.
 struct Done {};
 
-const suite::ComputePress<M, Done> kPress{&kInputs,
-                                          kDataStem,
-                                          GradeChosen,
-                                          [](M& m) {
-                                            SluiceWallAndLoads(m);
-                                            return Done{};
-                                          },
-                                          {},
-                                          {},
-                                          [] { suite::Shell::instance().show("ostrelform5"); },
-                                          AfterBasicDataStored};
+const suite::ComputePress<M, Done> kPress{.inputs = &kInputs,
+                                          .stem = kDataStem,
+                                          .guard = GradeChosen,
+                                          .compute =
+                                              [](M& m) {
+                                                SluiceWallAndLoads(m);
+                                                return Done{};
+                                              },
+                                          .then = [] { suite::Shell::instance().show("ostrelform5"); },
+                                          .stored = AfterBasicDataStored};
 
 }  // namespace
 
@@ -71,36 +68,9 @@ const suite::BoxTable<ostrelmain>& SluiceInputs() { return kInputs; }
 BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料输入")) {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle, "Label21"));
-  auto* t = new suite::LinedTable(this, 0);
-  int row = 0;
-  for (const auto& r : kRows) {
-    for (int side = 0; side < 2; ++side) {
-      const suite::BoxSpec<M>& b = suite::BoxOf(kInputs, r[side]);
-      const bool gap = b.box == QLatin1String("Text8");
-      QLabel* caption =
-          t->label(row, 2 * side, gap ? QStringLiteral("墙背回填土湿重度        (千牛/立方米)") : b.quantity);
-      caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-      caption->setWordWrap(b.quantity.size() > 30);
-      if (gap) {
-        // The unit weight's symbol stands in the gap of its caption.
-        QLabel* gamma = suite::AddMark(caption, 8, QString(), suite::MarkPlace::Subscript);
-        gamma->setObjectName("Label11");
-        gamma->setFont(caption->font());
-      }
-      if (b.box == QLatin1String("Text7")) {
-        // The bold label beside the friction angle: its symbol.
-        QLabel* phi = suite::AddMark(caption, 6, QStringLiteral("φ"), suite::MarkPlace::Subscript);
-        phi->setObjectName("Label18");
-        QFont bold = caption->font();
-        bold.setBold(true);
-        phi->setFont(bold);
-        phi->adjustSize();
-        caption->setText(caption->text() + QStringLiteral("   "));
-      }
-      t->box(row, 2 * side + 1, b.box, b.initial);
-    }
-    ++row;
-  }
+  // Two boxes a row; a caption longer than 30 characters wraps in its cell.
+  auto* t = suite::MakeCaptionedRows(this, kInputs, 2, 30);
+  const int row = static_cast<int>(kInputs.size()) / 2;  // under the table's rows
   t->label(row, 0, QStringLiteral("混凝土强度等级"))->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   auto* grades = new QWidget(t);
   auto* lay = new QHBoxLayout(grades);
@@ -110,7 +80,6 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料输
   lay->addStretch();
   t->cell(row, 1, grades, 1, 3);
   body()->addWidget(t, 0, Qt::AlignHCenter);
-  suite::DescribeBoxes(this, kInputs);
 
   body()->addWidget(suite::MakeButtonRow(
       this,
@@ -130,11 +99,7 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料输
   onClick("Command3", [this] { compute(); });
 }
 
-void BasicDataForm::load() {
-  findChild<QLabel*>("Label11")->setText(QStringLiteral("γ"));
-  findChild<QLabel*>("Label11")->adjustSize();
-  suite::LoadRecord(this, Globals(), kInputs, kDataStem);
-}
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataStem); }
 
 void BasicDataForm::compute() { suite::Press(this, Globals(), kPress); }
 

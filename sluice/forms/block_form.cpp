@@ -1,5 +1,6 @@
-#include "calc/messages.h"
-#include "calc/record.h"
+#include <array>
+#include <stdexcept>
+
 #include "ostrel_form_classes.h"
 #include "ostrel_forms.h"
 #include "shell/compute_press.h"
@@ -32,7 +33,32 @@ const BlockGrid kTables[] = {
 };
 const char* const kPierTitle = "闸墩(单个)分块自重力及上部荷载标准值基本资料表";
 
-const char* KindName(ElementKind kind) { return kind == kPier ? "闸墩" : kind == kWall ? "闸墙" : "底板"; }
+using M = ostrelmain;
+using BlockCounts = std::array<int, kKinds>;
+
+const BlockGrid& GridOf(ElementKind kind) {
+  for (const BlockGrid& t : kTables)
+    if (t.kind == kind) return t;
+  throw std::logic_error("no block table");
+}
+
+// The boxes of the counted blocks (`rows` by ElementKind), in the order of
+// the block-load file: pier, side wall, slab, each block's P then S.
+suite::BoxTable<M> CountedBlocks(const BlockCounts& rows) {
+  suite::BoxTable<M> table;
+  int field = 0;
+  for (ElementKind kind : kBlockKinds) {
+    const BlockGrid& t = GridOf(kind);
+    for (int i = 1; i <= rows[kind]; ++i) {
+      const QString block = QStringLiteral("%1分块 %2").arg(QString::fromUtf8(KindName(kind))).arg(i);
+      table.push_back({Member(t.P, i), suite::FloatAt<M>{[kind, i](M& m) -> float& { return m.BlockForce[kind][i]; }},
+                       block + QStringLiteral(" 的作用力"), QStringLiteral("P"), field++});
+      table.push_back({Member(t.S, i), suite::FloatAt<M>{[kind, i](M& m) -> float& { return m.BlockArm[kind][i]; }},
+                       block + QStringLiteral(" 的力臂"), QStringLiteral("S"), field++});
+    }
+  }
+  return table;
+}
 
 }  // namespace
 
@@ -51,12 +77,12 @@ BlockLoadForm::BlockLoadForm() : suite::FormBase(QStringLiteral("自重力及上
       grid->label(0, i, QStringLiteral(" "))->setObjectName(Member(t.numbers, i));
       grid->box(1, i, Member(t.P, i));
       grid->box(2, i, Member(t.S, i));
-      const QString block = QStringLiteral("%1分块 %2").arg(QString::fromUtf8(KindName(t.kind))).arg(i);
-      describeBox(Member(t.P, i), block + QStringLiteral(" 的作用力 P"));
-      describeBox(Member(t.S, i), block + QStringLiteral(" 的力臂 S"));
     }
     body()->addWidget(grid, 0, Qt::AlignHCenter);
   }
+  BlockCounts all{};
+  for (ElementKind kind : kBlockKinds) all[kind] = kMaxBlocks;
+  suite::DescribeBoxes(this, CountedBlocks(all));
   body()->addWidget(suite::MakeLabel(
       this, QStringLiteral("说明： 作用力的力臂 S 为作用力距底板中心的垂直距离，作用力在原点以右为正。"),
       LabelStyle::Hint, "Label5"));
@@ -66,88 +92,44 @@ BlockLoadForm::BlockLoadForm() : suite::FormBase(QStringLiteral("自重力及上
   onClick("Command3", [this] { compute(); });
 }
 
-bool BlockLoadForm::countRows(int rows[]) {
+bool BlockLoadForm::countRows(BlockCounts& rows) {
   const ostrelmain& g = Globals();
   return shell().run(
              [&] {
-               for (const BlockGrid& t : kTables) rows[t.kind] = BlockRows(g, t.kind);
+               for (ElementKind kind : kBlockKinds) rows[kind] = BlockRows(g, kind);
              },
              this) == suite::Shell::Outcome::Done;
 }
 
 void BlockLoadForm::load() {
-  ostrelmain& g = Globals();
   // A count the tables cannot hold leaves the form blank.
-  int rows[kKinds] = {};
+  BlockCounts rows{};
   if (!countRows(rows)) return;
   for (const BlockGrid& t : kTables)
     for (int i = 1; i <= rows[t.kind]; ++i) findChild<QLabel*>(Member(t.numbers, i))->setText(QString::number(i));
   if (rows[kPier] > 0) findChild<QLabel*>("Label15")->setText(QString::fromUtf8(kPierTitle));
-
-  if (shell().projectFlag == 1.0f) return;
-  ostrelmain read = g;
-  try {
-    ReadBlockLoadFile(suite::DataFileName(shell().projectName, kBlockStem), read);
-  } catch (const suite::RecordError& e) {
-    shell().message(QString::fromStdString(suite::msg::BadFile(e.what())), this);
-    return;
-  }
-  g.BlockForce = read.BlockForce;
-  g.BlockArm = read.BlockArm;
-  for (const BlockGrid& t : kTables)
-    for (int i = 1; i <= rows[t.kind]; ++i) {
-      box(Member(t.P, i))->setText(QString::fromStdString(suite::NumToText(g.BlockForce[t.kind][i])));
-      box(Member(t.S, i))->setText(QString::fromStdString(suite::NumToText(g.BlockArm[t.kind][i])));
-    }
+  suite::LoadRecord(this, Globals(), CountedBlocks(rows), kBlockStem);
 }
 
-BlockBoxes BlockLoadForm::typed() const {
-  BlockBoxes boxes;
-  for (const BlockGrid& t : kTables) {
-    BlockTexts& texts = t.kind == kPier ? boxes.pier : t.kind == kWall ? boxes.wall : boxes.slab;
-    for (int i = 1; i <= kColumns; ++i) {
-      texts.P.push_back(box(Member(t.P, i))->text().toStdString());
-      texts.S.push_back(box(Member(t.S, i))->text().toStdString());
-    }
-  }
-  return boxes;
-}
-
-// The blocks converted and summed, the block-load file written, then the
+// The counted blocks converted, the block-load file written, then the
 // stability: a bad box or a fault keeps nothing; the file, once written,
 // keeps the typed blocks. Nothing of it before the basic data's compute
 // has given current loads.
 void BlockLoadForm::compute() {
-  if (!shell().requireResults(this)) return;
-  ostrelmain& g = Globals();
-  ostrelmain work = g;
-  // The counted blocks' boxes, each refused with a message naming it.
-  int rows[kKinds] = {};
+  BlockCounts rows{};
   if (!countRows(rows)) return;
-  for (const BlockGrid& t : kTables)
-    for (int i = 1; i <= rows[t.kind]; ++i)
-      for (const char* array : {t.P, t.S})
-        if (!suite::StrictToFloat(box(Member(array, i))->text().toStdString())) {
-          reportBadBox(Member(array, i));
-          return;
-        }
-  const BlockBoxes boxes = typed();
-  if (shell().run([&] { StoreBlockLoads(work, boxes); }, this) != suite::Shell::Outcome::Done) return;
-  try {
-    WriteBlockLoadFile(suite::DataFileName(shell().projectName, kBlockStem), work);
-  } catch (const suite::RecordError& e) {
-    shell().message(QString::fromStdString(suite::msg::UnwritableFile(e.what())), this);
-    return;
-  }
+  const suite::BoxTable<M> blocks = CountedBlocks(rows);
   struct Done {};
-  suite::ComputeAndShow<ostrelmain, Done>(
-      this, g, work, {},
-      [](ostrelmain& m) {
-        SluiceStability(m);
-        return Done{};
-      },
-      {},
-      [this] { shell().showInstead(this, "ostrelform6"); });
+  suite::Press(this, Globals(),
+               suite::ComputePress<M, Done>{.inputs = &blocks,
+                                            .stem = kBlockStem,
+                                            .compute =
+                                                [](M& m) {
+                                                  SluiceStability(m);
+                                                  return Done{};
+                                                },
+                                            .then = [this] { shell().showInstead(this, "ostrelform6"); },
+                                            .fileText = BlockLoadFileText});
 }
 
 }  // namespace ostrel

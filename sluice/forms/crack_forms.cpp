@@ -10,7 +10,6 @@ using Does = suite::CrackButton::Does;
 using M = ostrelmain;
 
 suite::CrackRow Shown(const suite::FlexureCracking& c) { return {c.sigmaSk, c.sigmaCt, c.w, c.limit, 0}; }
-Bars Typed(const suite::TypedBars& b) { return {b.d, b.n}; }
 
 const suite::DesignColumn Moment(const char* box) {
   return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box};
@@ -63,7 +62,7 @@ suite::FormBase* MakeSlabResultsForm() {
   for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) spec.startingTexts[suite::BoxName(box)] = QStringLiteral(" ");
   return suite::MakeCrackForm<M>(spec, Globals(), {},
                                  [](M& m, const std::vector<suite::TypedBars>& bars) {
-                                   const SlabCracks r = CheckFloorSlabCracks(m, Typed(bars[0]), Typed(bars[1]));
+                                   const SlabCracks r = CheckFloorSlabCracks(m, bars[0], bars[1]);
                                    return std::vector<suite::CrackRow>{Shown(r.top), Shown(r.bottom)};
                                  },
                                  {{"Text1", [](const M& m) { return m.SlabMdMin; }, 2},
@@ -107,7 +106,7 @@ suite::FormBase* MakeWallResultsForm() {
   spec.startingTexts = {{"Text14", QStringLiteral(" ")}};
   return suite::MakeCrackForm<M>(spec, Globals(), {},
                                  [](M& m, const std::vector<suite::TypedBars>& bars) {
-                                   return std::vector<suite::CrackRow>{Shown(CheckWallCracks(m, Typed(bars[0])))};
+                                   return std::vector<suite::CrackRow>{Shown(CheckWallCracks(m, bars[0]))};
                                  },
                                  {{"Text23", [](const M& m) { return m.WallMomentD; }, 3},
                                   {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},

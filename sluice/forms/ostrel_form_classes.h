@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <array>
 
 #include "calc/ostrel_calc.h"
 #include "shell/box_table.h"
@@ -30,10 +31,9 @@ class BlockLoadForm : public suite::FormBase {
 
  private:
   void compute();
-  BlockBoxes typed() const;
   // The blocks of each kind (by ElementKind) as the counts give them; a
   // count beyond the tables is reported: false.
-  bool countRows(int rows[]);
+  bool countRows(std::array<int, kKinds>& rows);
 };
 
 // ostrelform6: the stability results, then the floor-strip loads and
@@ -58,7 +58,7 @@ class MomentTablesForm : public suite::FormBase {
 suite::FormBase* MakeSlabResultsForm();
 suite::FormBase* MakeWallResultsForm();
 
-// The boxes of ostrelform4 and their record SluiceData.
+// The boxes of ostrelform4, whose record is the data file ostrel.dat.
 const suite::BoxTable<ostrelmain>& SluiceInputs();
 
 // "Text1(3)": member 3 of the control array Text1.

@@ -1,16 +1,15 @@
-// The sluice's two data files, the block-load text and the opening-count rule.
+// The block-load text, the text fields ho and phi and the opening-count rule.
+// (The record of ostrel.dat is its box table's, and the block-load file is
+// read back by the block boxes' table: forms_test.)
 #include <gtest/gtest.h>
 
 #include "calc/fault.h"
 #include "calc/numtext.h"
-#include "calc/ostrel_calc.h"
-#include "testing/calc_testing.h"
+#include "sluice_inputs.h"
 
 using namespace ostrel;
 
 namespace {
-
-class SluiceFiles : public suite::test_support::ScratchFolder {};
 
 void Counts(ostrelmain& m, float pier, float wall, float slab) {
   m.BlockCount[kPier] = pier;
@@ -18,7 +17,7 @@ void Counts(ostrelmain& m, float pier, float wall, float slab) {
   m.BlockCount[kSlab] = slab;
 }
 
-BlockBoxes Boxes(BlockTexts pier, BlockTexts wall, BlockTexts slab) { return {pier, wall, slab}; }
+using ostrel::testing::StoreBlocks;
 
 }  // namespace
 
@@ -31,32 +30,10 @@ TEST(FormatNumberText, NoZeroBeforeThePointAndTheSignKept) {
     EXPECT_EQ(FormatNumberText(c.x), c.text) << c.x;
 }
 
-TEST(SluiceData, RecordOrderWithTheTwoTextFields) {
-  ostrelmain m;
-  m.n = 2, m.Bo = 4, m.B = 10.8f, m.D = 0.9f, m.ElementCount[kPier] = 1, m.B1 = 1, m.gamma = 20;
-  m.B2 = 0.9f, m.H = 5, m.f = 0.35f, m.L1 = 6, m.L2 = 8, m.h1 = 4.5f, m.h2 = 4.1f, m.W1 = 20, m.W2 = 18;
-  Counts(m, 3, 3, 2);
-  m.K = 1.2f;
-  m.ho = {"1.50"};  // kept as typed, trailing zero and all
-  m.phi = {" 26"};
-  const std::string line = suite::FormatRecord(SluiceData(m));
-  EXPECT_EQ(line, "2,4,10.8,0.9,1,1,20,0.9,5,\"1.50\",0.35,6,8,4.5,4.1,20,18,3,3,2,1.2,\" 26\"\r\n");
-
-  ostrelmain back;
-  StoreSluiceData(back, suite::SplitFields(line));
-  EXPECT_EQ(suite::FormatRecord(SluiceData(back)), line);
-  EXPECT_EQ(back.ho.text, "1.50");
-  EXPECT_EQ(back.BlockCount[kWall], 3);
-  EXPECT_EQ(back.BlockCount[kSlab], 2);
-  EXPECT_EQ(back.ElementCount[kWall], 0);  // set by the compute press, not the file
-  EXPECT_DOUBLE_EQ(GroundwaterDepth(back), 1.5);
-}
-
-TEST(SluiceData, TextFieldsThatAreNotNumbersFailOnlyWhereUsed) {
+TEST(TextFields, ThatAreNotNumbersFailOnlyWhereUsed) {
   ostrelmain m;
   m.ho = {"abc"};
   m.phi = {" "};
-  EXPECT_NO_THROW(suite::FormatRecord(SluiceData(m)));
   try {
     GroundwaterDepth(m);
     FAIL();
@@ -64,6 +41,8 @@ TEST(SluiceData, TextFieldsThatAreNotNumbersFailOnlyWhereUsed) {
     EXPECT_EQ(e.box(), kBoxHo);
   }
   EXPECT_THROW(FrictionAngle(m), suite::ConversionFault);
+  m.ho = {"1.50"};
+  EXPECT_DOUBLE_EQ(GroundwaterDepth(m), 1.5);
 }
 
 TEST(OpeningCountRule, PierBoxesFollowTheNumberOfOpenings) {
@@ -103,79 +82,24 @@ TEST(BlockLoads, FileOfTheExampleBlocks) {
   // Pier blocks 2, wall blocks 1, slab blocks 1.
   ostrelmain m;
   Counts(m, 2, 1, 1);
-  m.SlabLength = 10, m.L1 = 4;
-  StoreBlockLoads(m, Boxes({{"120.5", "80"}, {"-1.5", "0.25"}}, {{"300"}, {"0"}}, {{"950.75"}, {"0.5"}}));
+  StoreBlocks(m, {{{"120.5", "80"}, {"-1.5", "0.25"}}, {{"300"}, {"0"}}, {{"950.75"}, {"0.5"}}});
   EXPECT_EQ(BlockLoadFileText(m), "120.5,-1.5\r\n80,.25\r\n300,0\r\n950.75,.5\r\n");
 
   // No piers: the file begins with the wall lines.
   Counts(m, 0, 1, 1);
-  StoreBlockLoads(m, Boxes({}, {{"300"}, {"0"}}, {{"950.75"}, {"0.5"}}));
   EXPECT_EQ(BlockLoadFileText(m), "300,0\r\n950.75,.5\r\n");
-}
 
-TEST(BlockLoads, BoxThatIsNotANumberNamesItself) {
-  ostrelmain m;
-  Counts(m, 1, 2, 1);
-  m.SlabLength = 10;
-  try {
-    StoreBlockLoads(m, Boxes({{"1"}, {"0"}}, {{"300", " "}, {"0", "1"}}, {{"950.75"}, {"0.5"}}));
-    FAIL();
-  } catch (const suite::ConversionFault& e) {
-    EXPECT_EQ(e.box(), "闸墙分块 2 的作用力 P");
-    EXPECT_EQ(e.text(), " ");
-  }
-  // A block above the count is not read at all.
-  EXPECT_NO_THROW(StoreBlockLoads(m, Boxes({{"1", "x"}, {"0", "x"}}, {{"300", "2"}, {"0", "1"}},
-                                           {{"950.75"}, {"0.5"}})));
+  // A block above the count is not written.
+  Counts(m, 1, 1, 1);
+  EXPECT_EQ(BlockLoadFileText(m), "120.5,-1.5\r\n300,0\r\n950.75,.5\r\n");
 }
 
 TEST(BlockLoads, CountsBeyondTheTableAreAFaultNotAnOverrun) {
   ostrelmain m;
   Counts(m, 0, 8, 1);
   m.SlabLength = 10;
-  BlockTexts eight{std::vector<std::string>(8, "1"), std::vector<std::string>(8, "0")};
-  EXPECT_THROW(StoreBlockLoads(m, Boxes({}, eight, {{"1"}, {"0"}})), suite::CalcFault);
+  EXPECT_THROW(SluiceStability(m), suite::CalcFault);
   EXPECT_THROW(BlockLoadFileText(m), suite::CalcFault);
-}
-
-TEST_F(SluiceFiles, BlockFileWrittenAndReadBackByTheCountsThenCurrent) {
-  ostrelmain m;
-  Counts(m, 2, 1, 1);
-  m.SlabLength = 10, m.L1 = 4;
-  StoreBlockLoads(m, Boxes({{"120.5", "80"}, {"-1.5", "0.25"}}, {{"300"}, {"0"}}, {{"950.75"}, {"1e-5"}}));
-  WriteBlockLoadFile(Path("pjostrel2.dat"), m);
-  EXPECT_EQ(Get("pjostrel2.dat"), "120.5,-1.5\r\n80,.25\r\n300,0\r\n950.75,1E-05\r\n");
-
-  ostrelmain back;
-  Counts(back, 2, 1, 1);
-  ReadBlockLoadFile(Path("pjostrel2.dat"), back);
-  for (int kind : {kPier, kWall, kSlab}) {
-    EXPECT_EQ(back.BlockForce[kind], m.BlockForce[kind]) << kind;
-    EXPECT_EQ(back.BlockArm[kind], m.BlockArm[kind]) << kind;
-  }
-  EXPECT_EQ(suite::NumToText(back.BlockArm[kPier][2]), "0.25");  // shown back with its zero
-
-  // Changed counts shift the lines between the kinds.
-  ostrelmain shifted;
-  Counts(shifted, 1, 2, 1);
-  ReadBlockLoadFile(Path("pjostrel2.dat"), shifted);
-  EXPECT_EQ(shifted.BlockForce[kWall][1], 80.0f);
-  EXPECT_EQ(shifted.BlockForce[kWall][2], 300.0f);
-}
-
-TEST_F(SluiceFiles, MissingOrShortBlockFileIsReported) {
-  ostrelmain m;
-  Counts(m, 2, 1, 1);
-  EXPECT_THROW(ReadBlockLoadFile(Path("noneostrel2.dat"), m), suite::RecordError);
-  Put("shortostrel2.dat", "120.5,-1.5\r\n80,.25\r\n300,0\r\n950.75\r\n");
-  EXPECT_THROW(ReadBlockLoadFile(Path("shortostrel2.dat"), m), suite::RecordError);
-  Put("emptyostrel2.dat", "");
-  EXPECT_THROW(ReadBlockLoadFile(Path("emptyostrel2.dat"), m), suite::RecordError);
-  // Nothing counted: nothing to read, an empty file will do.
-  Counts(m, 0, 0, 0);
-  EXPECT_NO_THROW(ReadBlockLoadFile(Path("emptyostrel2.dat"), m));
-  Counts(m, 0, 9, 0);
-  EXPECT_THROW(ReadBlockLoadFile(Path("emptyostrel2.dat"), m), suite::CalcFault);
 }
 
 TEST(MomentTables, SectionsShownForTheNumberOfOpenings) {

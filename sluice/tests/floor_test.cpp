@@ -8,6 +8,7 @@
 #include "sluice_inputs.h"
 
 using namespace ostrel;
+using ostrel::testing::Bars;
 using ostrel::testing::Faults;
 using ostrel::testing::W1Basic;
 using ostrel::testing::W1Blocks;
@@ -17,9 +18,9 @@ namespace {
 std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
 
 // Through the stability computation, ready for the floor strip.
-ostrelmain Stable(ostrelmain m, const BlockBoxes& blocks = W1Blocks()) {
+ostrelmain Stable(ostrelmain m, const ostrel::testing::Blocks& blocks = W1Blocks()) {
   SluiceWallAndLoads(m);
-  StoreBlockLoads(m, blocks);
+  ostrel::testing::StoreBlocks(m, blocks);
   SluiceStability(m);
   return m;
 }
@@ -250,7 +251,7 @@ TEST(SlabCracks, MetreSlabInC25) {
   m.D = 1.0f;
   m.SlabMkMax = 100;
   m.SlabMkMin = 0;  // no hogging anywhere: the top row shows 0 beside the limit
-  const SlabCracks c = CheckFloorSlabCracks(m, {2.0, 5}, {2.0, 5});
+  const SlabCracks c = CheckFloorSlabCracks(m, Bars(2.0, 5), Bars(2.0, 5));
   ExpectTexts(c.bottom, {"15.708", "1.55", "77", "0.373", "1.513", "0.094"});
   ExpectTexts(c.top, {"15.708", "1.55", "0", "0", "1.513", "0"});
 }
@@ -261,7 +262,7 @@ TEST(SlabCracks, TopLayerTakesTheMagnitudeAndThinSlabsTheCap) {
   m.D = 0.6f;
   m.SlabMkMax = 100;
   m.SlabMkMin = -100;
-  const SlabCracks c = CheckFloorSlabCracks(m, {2.0, 5}, {2.0, 5});
+  const SlabCracks c = CheckFloorSlabCracks(m, Bars(2.0, 5), Bars(2.0, 5));
   EXPECT_EQ(c.top.gammaM, 1.705);  // 1.55 x (0.7 + 30/60) = 1.86 is capped
   EXPECT_EQ(c.top.sigmaSk, c.bottom.sigmaSk);
   EXPECT_EQ(c.top.w, c.bottom.w);
@@ -273,16 +274,16 @@ TEST(WallCracks, WallOf80CentimetresInC25) {
   m.Es = 200000;
   m.WallThickness = 80;
   m.WallMomentK = 150;
-  ExpectTexts(CheckWallCracks(m, {2.2, 6}), {"22.808", "1.66625", "100.8", "0.793", "1.513", "0.127"});
+  ExpectTexts(CheckWallCracks(m, Bars(2.2, 6)), {"22.808", "1.66625", "100.8", "0.793", "1.513", "0.127"});
   m.WallThickness = 70;
-  EXPECT_EQ(CheckWallCracks(m, {2.2, 6}).gammaM, 1.705);
+  EXPECT_EQ(CheckWallCracks(m, Bars(2.2, 6)).gammaM, 1.705);
 }
 
 TEST(Cracks, NoBarsIsAFault) {
   ostrelmain m = W1Basic();
   m.Es = 200000, m.D = 1, m.SlabMkMax = 100, m.WallThickness = 80, m.WallMomentK = 150;
-  EXPECT_TRUE(Faults([&] { CheckFloorSlabCracks(m, {2.0, 5}, {2.0, 0}); }));
-  EXPECT_TRUE(Faults([&] { CheckFloorSlabCracks(m, {0, 5}, {2.0, 5}); }));
-  EXPECT_TRUE(Faults([&] { CheckWallCracks(m, {2.2, 0}); }));
-  EXPECT_FALSE(Faults([&] { CheckWallCracks(m, {2.2, 6}); }));
+  EXPECT_TRUE(Faults([&] { CheckFloorSlabCracks(m, Bars(2.0, 5), Bars(2.0, 0)); }));
+  EXPECT_TRUE(Faults([&] { CheckFloorSlabCracks(m, Bars(0, 5), Bars(2.0, 5)); }));
+  EXPECT_TRUE(Faults([&] { CheckWallCracks(m, Bars(2.2, 0)); }));
+  EXPECT_FALSE(Faults([&] { CheckWallCracks(m, Bars(2.2, 6)); }));
 }

@@ -11,10 +11,12 @@
 #include <tuple>
 #include <vector>
 
+#include "calc/messages.h"
 #include "calc/numtext.h"
 #include "forms/ostrel_form_classes.h"
 #include "forms/ostrel_forms.h"
 #include "shell/crack_form.h"
+#include "sluice_inputs.h"
 #include "testing/form_harness.h"
 
 namespace {
@@ -26,21 +28,41 @@ using suite::testing::Entry;
 using suite::testing::FaultCase;
 using suite::testing::kBadTexts;
 
-// The basic data of the worked run W1 (Text4 first), grade C25.
-const std::vector<Entry> kW1 = {
-    {"Text4", "2"},    {"Text1", "4"},    {"Text2", "10.8"}, {"Text3", "0.9"},   {"Text5", "1"},  {"Text6", "1"},
-    {"Text8", "20"},   {"Text9", "0.9"},  {"Text15", "5"},   {"Text20", "0.35"}, {"Text13", "6"}, {"Text14", "8"},
-    {"Text16", "4.5"}, {"Text17", "4.1"}, {"Text18", "20"},  {"Text19", "18"},   {"Text35", "3"}, {"Text11", "3"},
-    {"Text34", "3"},   {"Text37", "2"},   {"Text10", "1.2"}, {"Text7", "26"}};
-const char* const kW1Record = "2,4,10.8,0.9,1,1,20,0.9,5,\"3\",0.35,6,8,4.5,4.1,20,18,3,3,2,1.2,\"26\"\r\n";
-// Its block loads: pier, side wall, slab.
-const std::vector<Entry> kW1Blocks = {
-    {"Text3(1)", "1527"},   {"Text4(1)", "0.24"},  {"Text3(2)", "133.5"},  {"Text4(2)", "-0.93"},
-    {"Text3(3)", "283.8"},  {"Text4(3)", "-0.82"}, {"Text1(1)", "934.1"},  {"Text2(1)", "-0.14"},
-    {"Text1(2)", "125.3"},  {"Text2(2)", "-0.92"}, {"Text1(3)", "111.7"},  {"Text2(3)", "-0.5"},
-    {"Text5(1)", "1756.8"}, {"Text6(1)", "-3.39"}, {"Text5(2)", "1645.2"}, {"Text6(2)", "3.61"}};
-const char* const kW1BlockFile =
-    "1527,.24\r\n133.5,-.93\r\n283.8,-.82\r\n934.1,-.14\r\n125.3,-.92\r\n111.7,-.5\r\n1756.8,-3.39\r\n1645.2,3.61\r\n";
+using ostrel::testing::W1;
+
+// A run's typed boxes as the harness types them.
+std::vector<Entry> Entries(const std::vector<std::pair<std::string, std::string>>& boxes) {
+  std::vector<Entry> entries;
+  for (const auto& [box, text] : boxes) entries.push_back({QString::fromStdString(box), QString::fromStdString(text)});
+  return entries;
+}
+// A run's blocks in the boxes of their tables: pier Text3/Text4, side wall
+// Text1/Text2, slab Text5/Text6.
+std::vector<Entry> BlockEntries(const ostrel::testing::Blocks& blocks) {
+  std::vector<Entry> entries;
+  for (auto [typed, P, S] : {std::tuple{&blocks.pier, "Text3", "Text4"}, std::tuple{&blocks.wall, "Text1", "Text2"},
+                             std::tuple{&blocks.slab, "Text5", "Text6"}})
+    for (size_t i = 0; i < typed->P.size(); ++i) {
+      const int block = static_cast<int>(i) + 1;
+      entries.push_back({Member(P, block), QString::fromStdString(typed->P[i])});
+      entries.push_back({Member(S, block), QString::fromStdString(typed->S.at(i))});
+    }
+  return entries;
+}
+// The grade option of a run's grade.
+QString GradeOption(const std::string& grade) {
+  const char* const grades[] = {"C15", "C20", "C25", "C30"};
+  for (int i = 0; i < 4; ++i)
+    if (grade == grades[i]) return QStringLiteral("Option%1").arg(i + 1);
+  return {};
+}
+
+// The basic data of the worked run W1 (Text4 first), grade C25, its record,
+// its block loads and their file.
+const std::vector<Entry> kW1 = Entries(W1().boxes);
+const char* const kW1Record = W1().ostrelDat;
+const std::vector<Entry> kW1Blocks = BlockEntries(W1().blocks);
+const char* const kW1BlockFile = W1().ostrel2Dat;
 
 // What the compute of ostrelform4 keeps.
 auto WallAndLoads(const ostrelmain& m) {
@@ -132,6 +154,57 @@ TEST_F(OstrelForms, EveryBasicDataBoxRefusesBadTextWritesNothingAndOpensNothing)
   EXPECT_FALSE(TakeMessage());
   EXPECT_EQ(ReadFile("ostrel.dat"), kW1Record);
   EXPECT_NE(Open("ostrelform5"), nullptr);
+}
+
+// The record of ostrel.dat is the basic data's box table's: the fields in
+// their order with ho and phi between quotes as typed, read back whole.
+TEST(SluiceRecords, FieldOrderWithTheTwoTextFieldsAndRoundTrip) {
+  using namespace ostrel;
+  const suite::BoxTable<ostrelmain>& table = SluiceInputs();
+  ostrelmain m;
+  m.n = 2, m.Bo = 4, m.B = 10.8f, m.D = 0.9f, m.ElementCount[kPier] = 1, m.B1 = 1, m.gamma = 20;
+  m.B2 = 0.9f, m.H = 5, m.f = 0.35f, m.L1 = 6, m.L2 = 8, m.h1 = 4.5f, m.h2 = 4.1f, m.W1 = 20, m.W2 = 18;
+  m.BlockCount[kPier] = 3, m.BlockCount[kWall] = 3, m.BlockCount[kSlab] = 2;
+  m.K = 1.2f;
+  m.ho = {"1.50"};  // kept as typed, trailing zero and all
+  m.phi = {" 26"};
+  const std::string line = suite::FormatRecord(suite::Record(table, m));
+  EXPECT_EQ(line, "2,4,10.8,0.9,1,1,20,0.9,5,\"1.50\",0.35,6,8,4.5,4.1,20,18,3,3,2,1.2,\" 26\"\r\n");
+
+  ostrelmain back;
+  suite::ReadRecord(table, back, suite::SplitFields(line));
+  EXPECT_EQ(suite::FormatRecord(suite::Record(table, back)), line);
+  EXPECT_EQ(back.ho.text, "1.50");
+  EXPECT_EQ(back.BlockCount[kWall], 3);
+  EXPECT_EQ(back.BlockCount[kSlab], 2);
+  EXPECT_EQ(back.ElementCount[kWall], 0);  // set by the compute press, not the file
+  EXPECT_DOUBLE_EQ(GroundwaterDepth(back), 1.5);
+
+  // Texts that are not numbers are written as typed: they fail where used.
+  m.ho = {"abc"};
+  m.phi = {" "};
+  EXPECT_NO_THROW(suite::FormatRecord(suite::Record(table, m)));
+}
+
+// Both worked runs through the forms: the record of the basic data and the
+// block loads, each file byte for byte.
+TEST_F(OstrelForms, TheWorkedRunsWriteBothDataFilesByteForByte) {
+  for (const ostrel::testing::WorkedRun* run : {&W1(), &ostrel::testing::W2()}) {
+    suite::FormBase* f4 = Show("ostrelform4");
+    Fill(f4, Entries(run->boxes));
+    Click(f4, GradeOption(run->grade));
+    Click(f4, "Command3");
+    EXPECT_FALSE(TakeMessage()) << run->name << ": " << LastMessage().toStdString();
+    EXPECT_EQ(ReadFile("ostrel.dat"), run->ostrelDat) << run->name;
+    suite::FormBase* f5 = Open("ostrelform5");
+    ASSERT_NE(f5, nullptr) << run->name;
+    Fill(f5, BlockEntries(run->blocks));
+    Click(f5, "Command3");
+    EXPECT_FALSE(TakeMessage()) << run->name << ": " << LastMessage().toStdString();
+    EXPECT_EQ(ReadFile("ostrel2.dat"), run->ostrel2Dat) << run->name;
+    EXPECT_EQ(Open("ostrelform5"), nullptr) << run->name;
+    Close("ostrelform6");
+  }
 }
 
 TEST_F(OstrelForms, HoAndPhiAreWrittenAsTypedAndRefusedWhereTheWallUsesThem) {
@@ -242,6 +315,71 @@ TEST_F(OstrelForms, MissingOrShortFilesAreReportedAndTheBoxesKeepTheirBlanks) {
   f5 = Open("ostrelform5");
   ASSERT_NE(f5, nullptr);
   EXPECT_EQ(Text(f5, "Text3(1)"), " ");
+  // An empty file is short of any counted block; with nothing counted there
+  // is nothing to read, and an empty file will do.
+  Close("ostrelform5");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  for (const auto& [counts, reported] :
+       {std::pair{std::vector<Entry>{}, true}, {{{"Text34", "0"}, {"Text35", "0"}, {"Text37", "0"}}, false}}) {
+    Fill(f4, counts);
+    Click(f4, "Command3");
+    EXPECT_EQ(TakeMessage(), reported) << LastMessage().toStdString();
+    if (reported) {
+      EXPECT_TRUE(LastMessage().contains("ostrel2.dat")) << LastMessage().toStdString();
+    }
+    EXPECT_NE(Open("ostrelform5"), nullptr);
+    Close("ostrelform5");
+  }
+}
+
+// The block-load file holds the typed blocks by the counts of its press
+// (1e-5 written as 1E-05); the load step reads it back by the counts then
+// current: with the same counts the same values, with others the lines
+// shift between the kinds.
+TEST_F(OstrelForms, BlockFileReadBackByTheCountsThenCurrent) {
+  suite::FormBase* f5 = BlocksOfW1({{"Text34", "2"}, {"Text35", "1"}, {"Text37", "1"}});
+  ASSERT_NE(f5, nullptr);
+  Fill(f5, {{"Text3(1)", "120.5"},
+            {"Text4(1)", "-1.5"},
+            {"Text3(2)", "80"},
+            {"Text4(2)", "0.25"},
+            {"Text1(1)", "300"},
+            {"Text2(1)", "0"},
+            {"Text5(1)", "950.75"},
+            {"Text6(1)", "1e-5"}});
+  Click(f5, "Command3");
+  EXPECT_FALSE(TakeMessage()) << LastMessage().toStdString();
+  EXPECT_EQ(ReadFile("ostrel2.dat"), "120.5,-1.5\r\n80,.25\r\n300,0\r\n950.75,1E-05\r\n");
+  const ostrelmain written = Globals();
+  Close("ostrelform6");
+
+  shell->projectFlag = 2.0f;
+  suite::FormBase* f4 = Open("ostrelform4");
+  ASSERT_NE(f4, nullptr);
+  Globals().BlockForce = {};
+  Globals().BlockArm = {};
+  Click(f4, "Command3");
+  EXPECT_FALSE(TakeMessage()) << LastMessage().toStdString();
+  f5 = Open("ostrelform5");
+  ASSERT_NE(f5, nullptr);
+  for (int kind : {ostrel::kPier, ostrel::kWall, ostrel::kSlab}) {
+    EXPECT_EQ(Globals().BlockForce[kind], written.BlockForce[kind]) << kind;
+    EXPECT_EQ(Globals().BlockArm[kind], written.BlockArm[kind]) << kind;
+  }
+  EXPECT_EQ(Text(f5, "Text4(2)"), "0.25");  // shown back with its zero
+  EXPECT_EQ(Text(f5, "Text6(1)"), "1E-05");
+  Close("ostrelform5");
+
+  Fill(f4, {{"Text34", "1"}, {"Text35", "2"}});
+  Click(f4, "Command3");
+  EXPECT_FALSE(TakeMessage()) << LastMessage().toStdString();
+  f5 = Open("ostrelform5");
+  ASSERT_NE(f5, nullptr);
+  EXPECT_EQ(Texts(f5, {"Text3(1)", "Text4(1)", "Text1(1)", "Text2(1)", "Text1(2)", "Text2(2)", "Text5(1)"}),
+            (std::vector<QString>{"120.5", "-1.5", "80", "0.25", "300", "0", "950.75"}));
+  EXPECT_EQ(Globals().BlockForce[ostrel::kWall][1], 80.0f);
+  EXPECT_EQ(Globals().BlockForce[ostrel::kWall][2], 300.0f);
 }
 
 TEST_F(OstrelForms, EveryCountedBlockBoxRefusesBadTextAndWritesNoBlockFile) {
@@ -260,6 +398,14 @@ TEST_F(OstrelForms, EveryCountedBlockBoxRefusesBadTextAndWritesNoBlockFile) {
     EXPECT_EQ(Open("ostrelform6"), nullptr) << where;
     EXPECT_NE(Open("ostrelform5"), nullptr) << where;
   });
+  // The message names the block by its kind, number and quantity, and shows
+  // what the box holds.
+  Type(f, "Text1(2)", " ");
+  Click(f, "Command3");
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_EQ(f->boxLabel("Text1(2)"), "闸墙分块 2 的作用力 P（Text1(2)）");
+  EXPECT_EQ(LastMessage().toStdString(), suite::msg::BadBox("闸墙分块 2 的作用力 P（Text1(2)）", " "));
+  Type(f, "Text1(2)", "125.3");
   // Boxes beyond the counts are not read.
   Type(f, "Text3(4)", "abc");
   Type(f, "Text5(9)", "");
@@ -271,10 +417,10 @@ TEST_F(OstrelForms, EveryCountedBlockBoxRefusesBadTextAndWritesNoBlockFile) {
 TEST_F(OstrelForms, CountsBeyondTheTablesAreAMessageNotACrash) {
   // Eight blocks of a kind: ostrelform5 opens blank with a message, and its
   // compute refuses again; the program goes on.
-  for (const char* box : {"Text34", "Text35", "Text37"}) {
-    Click(TypeW1({{box, "8"}}), "Command3");
+  for (auto [box, count] : {std::pair{"Text34", "8"}, {"Text35", "8"}, {"Text37", "8"}, {"Text35", "9"}}) {
+    Click(TypeW1({{box, count}}), "Command3");
     EXPECT_TRUE(TakeMessage()) << box;
-    EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains("8"))
+    EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains(count))
         << LastMessage().toStdString();
     suite::FormBase* f5 = Open("ostrelform5");
     ASSERT_NE(f5, nullptr) << box;

@@ -8,6 +8,7 @@
 
 using namespace ostrel;
 using ostrel::testing::Faults;
+using ostrel::testing::StoreBlocks;
 using ostrel::testing::W1Basic;
 
 TEST(ComputeGuard, NoGradeNoComputation) {
@@ -129,7 +130,7 @@ ostrelmain OnePier() {
   m.WaterThrust = 100;
   m.GateThrustMoment[kPier] = 50;
   m.GateThrustMoment[kWall] = 25;
-  StoreBlockLoads(m, {{{"500"}, {"0.5"}}, {{"300"}, {"0"}}, {{"2000"}, {"0"}}});
+  StoreBlocks(m, {{{"500"}, {"0.5"}}, {{"300"}, {"0"}}, {{"2000"}, {"0"}}});
   SluiceStability(m);
   return m;
 }
@@ -175,7 +176,6 @@ TEST(SluiceStability, PiersCountOnlyByTheirNumber) {
 TEST(SluiceStability, KindWithoutBlocksContributesNothingAfterAnEarlierRun) {
   ostrelmain m = OnePier();
   m.BlockCount[kPier] = 0;
-  StoreBlockLoads(m, {{}, {{"300"}, {"0"}}, {{"2000"}, {"0"}}});
   SluiceStability(m);
   EXPECT_EQ(m.KindForce[kPier], 0);
   EXPECT_EQ(m.KindMoment[kPier], 0);
@@ -187,7 +187,8 @@ TEST(SluiceStability, KindWithoutBlocksContributesNothingAfterAnEarlierRun) {
 TEST(SluiceStability, PartialSumsAreFourByteValues) {
   ostrelmain m = OnePier();
   m.BlockCount[kSlab] = 3;
-  StoreBlockLoads(m, {{{"500"}, {"0.5"}}, {{"300"}, {"0"}}, {{"0.1", "1e8", "-1e8"}, {"0.3", "1", "1"}}});
+  StoreBlocks(m, {{{"500"}, {"0.5"}}, {{"300"}, {"0"}}, {{"0.1", "1e8", "-1e8"}, {"0.3", "1", "1"}}});
+  SluiceStability(m);
   // 0.1 is lost in the 4-byte sum 1e8 + 0.1 and does not come back.
   EXPECT_EQ(m.KindForce[kSlab], 0);
   EXPECT_EQ(m.KindMoment[kSlab], 0);
@@ -201,7 +202,7 @@ TEST(SluiceStability, ZeroDivisorsAreFaults) {
   ostrelmain m = W1Basic();
   m.h2 = 0, m.W1 = 0;
   SluiceWallAndLoads(m);
-  StoreBlockLoads(m, ostrel::testing::W1Blocks());
+  StoreBlocks(m, ostrel::testing::W1Blocks());
   EXPECT_EQ(HorizontalForceW(m), 0);
   EXPECT_TRUE(Faults([&] { SluiceStability(m); }));
   EXPECT_FALSE(Faults([&] {

@@ -1,6 +1,7 @@
 // The two complete runs of the sluice program: every value the forms show,
-// both data files byte for byte and the intermediate values, from the typed
-// boxes through every computation in the order of the forms.
+// the block-load file byte for byte and the intermediate values, from the
+// typed boxes through every computation in the order of the forms. (The
+// record of ostrel.dat is its box table's: forms_test writes it.)
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +12,7 @@
 #include "calc/grades.h"
 #include "calc/numtext.h"
 #include "calc/ostrel_calc.h"
+#include "sluice_inputs.h"
 
 using namespace ostrel;
 
@@ -19,18 +21,7 @@ namespace {
 std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
 std::string F7(float v) { return suite::NumToText(v); }
 
-struct Blocks {
-  std::vector<std::string> P, S;
-};
-
-struct Case {
-  const char* name;
-  // ostrelform4 boxes in the order typed, Text4 first; the grade option.
-  std::vector<std::pair<std::string, std::string>> boxes;
-  const char* grade;
-  Blocks pier, wall, slab;
-  Bars top, bottom, wall_bars;
-};
+using Case = ostrel::testing::WorkedRun;
 
 // The boxes of ostrelform4 into the program-wide values, as its compute
 // converts them.
@@ -65,7 +56,7 @@ void StoreBoxes(ostrelmain& m, const Case& c) {
 struct Walked {
   ostrelmain m;
   std::map<std::string, std::string> shown, stored;
-  std::string ostrelDat, ostrel2Dat;
+  std::string ostrel2Dat;
   WallAndLoads wall;
   StripAnalysis strip;
   SlabDesign slab;
@@ -81,13 +72,12 @@ Walked Walk(const Case& c) {
 
   // ostrelform4.Command3
   StoreBoxes(m, c);
-  r.ostrelDat = suite::FormatRecord(SluiceData(m));
   AfterBasicDataStored(m);
   EXPECT_TRUE(GradeChosen(m));
   suite::RunChecked([&] { r.wall = SluiceWallAndLoads(m); });
 
   // ostrelform5.Command3
-  suite::RunChecked([&] { StoreBlockLoads(m, {{c.pier.P, c.pier.S}, {c.wall.P, c.wall.S}, {c.slab.P, c.slab.S}}); });
+  ostrel::testing::StoreBlocks(m, c.blocks);
   r.ostrel2Dat = BlockLoadFileText(m);
   suite::RunChecked([&] { SluiceStability(m); });
 
@@ -152,7 +142,7 @@ Walked Walk(const Case& c) {
   s["Form1.Text25"] = F7(m.WallSteelRatio);
   s["Form1.Text4"] = Shown(m.WallMomentK, 3);
   suite::FlexureCracking wc;
-  suite::RunChecked([&] { wc = CheckWallCracks(m, c.wall_bars); });
+  suite::RunChecked([&] { wc = CheckWallCracks(m, c.wall); });
   s["Form1.Text13"] = Shown(wc.sigmaSk, 1);
   s["Form1.Text14"] = Shown(wc.sigmaCt, 3);
   s["Form1.Text15"] = suite::NumToText(wc.limit);
@@ -240,7 +230,6 @@ std::map<std::string, std::string> Intermediates(const Walked& r) {
 
 struct Expected {
   std::map<std::string, std::string> shown;
-  std::string ostrelDat, ostrel2Dat;
   std::map<std::string, std::string> intermediate;
 };
 
@@ -252,18 +241,6 @@ void Pressures(std::map<std::string, std::string>& v, const char* prefix,
     for (int p = 1; p <= 3; ++p)
       v[std::string(prefix) + " " + std::to_string(kinds[i]) + "," + std::to_string(p)] = rows[i][p - 1];
 }
-
-const Case W1{
-    "w1",
-    {{"Text4", "2"}, {"Text1", "4"}, {"Text2", "10.8"}, {"Text3", "0.9"}, {"Text5", "1"}, {"Text6", "1"},
-     {"Text8", "20"}, {"Text9", "0.9"}, {"Text15", "5"}, {"Text20", "0.35"}, {"Text13", "6"}, {"Text14", "8"},
-     {"Text16", "4.5"}, {"Text17", "4.1"}, {"Text18", "20"}, {"Text19", "18"}, {"Text35", "3"},
-     {"Text11", "3"}, {"Text34", "3"}, {"Text37", "2"}, {"Text10", "1.2"}, {"Text7", "26"}},
-    "C25",
-    {{"1527", "133.5", "283.8"}, {"0.24", "-0.93", "-0.82"}},
-    {{"934.1", "125.3", "111.7"}, {"-0.14", "-0.92", "-0.5"}},
-    {{"1756.8", "1645.2"}, {"-3.39", "3.61"}},
-    {2, 5}, {1.4, 12}, {1.4, 12}};
 
 Expected W1Expected() {
   Expected e;
@@ -297,8 +274,6 @@ Expected W1Expected() {
      {"Form1.Text25", "0.13"}, {"Form1.Text4", "190.121"}, {"Form1.Text13", "139.2"},
      {"Form1.Text14", "0.839"}, {"Form1.Text15", "1.513"}, {"Form1.Text22", "0.154"}};
   e.shown["ostrelform4.Text5 after Text4"] = "1";
-  e.ostrelDat = "2,4,10.8,0.9,1,1,20,0.9,5,\"3\",0.35,6,8,4.5,4.1,20,18,3,3,2,1.2,\"26\"\r\n";
-  e.ostrel2Dat = "1527,.24\r\n133.5,-.93\r\n283.8,-.82\r\n934.1,-.14\r\n125.3,-.92\r\n111.7,-.5\r\n1756.8,-3.39\r\n1645.2,3.61\r\n";
   e.intermediate = {
       {"Ka", "0.390460887"}, {"Mk1", "57.2676"}, {"Mk2", "70.28296"}, {"Mk3", "17.57074"}, {"Mk4", "45"},
       {"WallMomentK", "190.1213"}, {"WallMomentD", "228.1456"},
@@ -327,18 +302,6 @@ Expected W1Expected() {
              {"85.79879", "81.50121", "83.34303"}, {"242.4986", "243.5014", "243.0716"}});
   return e;
 }
-
-const Case W2{
-    "w2",
-    {{"Text4", "4"}, {"Text1", "6"}, {"Text2", "28.2"}, {"Text3", "1.5"}, {"Text5", "3"}, {"Text6", "0.8"},
-     {"Text8", "18.5"}, {"Text9", "0.9"}, {"Text15", "6.5"}, {"Text20", "0.5"}, {"Text13", "9"}, {"Text14", "9"},
-     {"Text16", "5"}, {"Text17", "5"}, {"Text18", "25"}, {"Text19", "8"}, {"Text35", "3"},
-     {"Text11", "2.5"}, {"Text34", "4"}, {"Text37", "3"}, {"Text10", "1.25"}, {"Text7", "32"}},
-    "C20",
-    {{"1967", "206.7", "272.7", "385.5"}, {"-0.05", "0.07", "0.4", "-6.08"}},
-    {{"1763.5", "166.4", "156.1"}, {"0.22", "-0.16", "-0.09"}},
-    {{"6324.1", "6684.7", "6026.2"}, {"-6.01", "0.14", "6.15"}},
-    {2, 9}, {2.2, 6}, {2.5, 5}};
 
 Expected W2Expected() {
   Expected e;
@@ -378,8 +341,6 @@ Expected W2Expected() {
      {"Form1.Text4", "279.414"}, {"Form1.Text13", "153.9"}, {"Form1.Text14", "1.208"},
      {"Form1.Text15", "1.309"}, {"Form1.Text22", "0.203"}};
   e.shown["ostrelform4.Text5 after Text4"] = "3";
-  e.ostrelDat = "4,6,28.2,1.5,3,0.8,18.5,0.9,6.5,\"2.5\",0.5,9,9,5,5,25,8,3,4,3,1.25,\"32\"\r\n";
-  e.ostrel2Dat = "1967,-.05\r\n206.7,.07\r\n272.7,.4\r\n385.5,-6.08\r\n1763.5,.22\r\n166.4,-.16\r\n156.1,-.09\r\n6324.1,-6.01\r\n6684.7,.14\r\n6026.2,6.15\r\n";
   e.intermediate = {
       {"Ka", "0.307257905"}, {"Mk1", "174.3177"}, {"Mk2", "71.05339"}, {"Mk3", "8.001508"},
       {"Mk4", "26.04167"}, {"WallMomentK", "279.4142"}, {"WallMomentD", "335.2971"},
@@ -415,7 +376,7 @@ struct Worked {
   Expected (*expected)();
 };
 
-class WorkedCase : public testing::TestWithParam<Worked> {};
+class WorkedCase : public ::testing::TestWithParam<Worked> {};
 
 }  // namespace
 
@@ -427,11 +388,9 @@ TEST_P(WorkedCase, EveryShownTextAsTheFormsShowIt) {
   }
 }
 
-TEST_P(WorkedCase, BothDataFilesByteForByte) {
+TEST_P(WorkedCase, BlockFileByteForByte) {
   const Walked r = Walk(*GetParam().c);
-  const Expected e = GetParam().expected();
-  EXPECT_EQ(r.ostrelDat, e.ostrelDat);
-  EXPECT_EQ(r.ostrel2Dat, e.ostrel2Dat);
+  EXPECT_EQ(r.ostrel2Dat, GetParam().c->ostrel2Dat);
 }
 
 TEST_P(WorkedCase, IntermediateValues) {
@@ -443,5 +402,7 @@ TEST_P(WorkedCase, IntermediateValues) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sluice, WorkedCase, testing::Values(Worked{&W1, W1Expected}, Worked{&W2, W2Expected}),
+INSTANTIATE_TEST_SUITE_P(Sluice, WorkedCase,
+                         ::testing::Values(Worked{&ostrel::testing::W1(), W1Expected},
+                                           Worked{&ostrel::testing::W2(), W2Expected}),
                          [](const auto& info) { return std::string(info.param.c->name); });

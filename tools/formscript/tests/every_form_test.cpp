@@ -621,6 +621,53 @@ TEST(InputRows, EachBoxInItsCellBesideItsCaption) {
   EXPECT_TRUE(shell.lastMessage().contains(QStringLiteral("槽壁厚 t (m)"))) << shell.lastMessage().toStdString();
 }
 
+// An input table in captioned rows: each caption (quantity, then symbol)
+// beside its box, two a row in the cells the table gives; a symbol with a
+// label of its own stands over the caption's gap after the quantity, in
+// bold, its unit staying in the caption; a long caption wraps.
+TEST(CaptionedRows, CaptionBesideItsBoxAndASymbolOfItsOwnOverTheGap) {
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  FormBase form(QStringLiteral("f"));
+  struct Values {
+    float a = 0, b = 0, c = 0;
+  } v;
+  const suite::BoxTable<Values> table{
+      {"Text1", &Values::a, QStringLiteral("每孔闸净宽(米)"), QStringLiteral("Bo"), 0, 1},
+      {"Text2", &Values::b, QStringLiteral("墙背回填土湿重度"), QStringLiteral("γ       (千牛/立方米)"), 1, 0, true,
+       QStringLiteral(" "), QStringLiteral("Label11")},
+      {"Text3", &Values::c, QStringLiteral("从底板上游水平止水面算起的上游水深(如无止水，其值与 h1 相等，米)"),
+       QStringLiteral("h2"), 2, 2}};
+  suite::LinedTable* t = suite::MakeCaptionedRows(&form, table, 2, 30);
+  auto* grid = static_cast<QGridLayout*>(t->layout());
+  auto at = [&](int row, int col) { return grid->itemAtPosition(row, col)->widget(); };
+  auto caption = [&](int row, int col) { return qobject_cast<QLabel*>(at(row, col)); };
+  EXPECT_EQ(at(0, 1), form.box(QStringLiteral("Text2"))->parentWidget());
+  EXPECT_EQ(at(0, 3), form.box(QStringLiteral("Text1"))->parentWidget());
+  EXPECT_EQ(at(1, 1), form.box(QStringLiteral("Text3"))->parentWidget());
+  EXPECT_EQ(caption(0, 2)->text(), QStringLiteral("每孔闸净宽(米) Bo"));
+  EXPECT_EQ(caption(0, 0)->text(), QStringLiteral("墙背回填土湿重度        (千牛/立方米)"));
+  EXPECT_FALSE(caption(0, 0)->wordWrap());
+  EXPECT_TRUE(caption(1, 0)->wordWrap());
+  auto* gamma = form.findChild<QLabel*>(QStringLiteral("Label11"));
+  ASSERT_NE(gamma, nullptr);
+  EXPECT_EQ(gamma->text(), QStringLiteral("γ"));
+  EXPECT_EQ(gamma->parentWidget(), caption(0, 0));
+  EXPECT_TRUE(gamma->font().bold());
+  form.show();
+  QApplication::processEvents();
+  // Over the gap: after the quantity, before the unit.
+  const QFontMetrics fm(caption(0, 0)->font());
+  const int quantityEnd = fm.horizontalAdvance(QStringLiteral("墙背回填土湿重度"));
+  const int unitStart = fm.horizontalAdvance(QStringLiteral("墙背回填土湿重度        "));
+  EXPECT_GE(gamma->x(), caption(0, 0)->contentsRect().left() + quantityEnd);
+  EXPECT_LE(gamma->geometry().right(), caption(0, 0)->contentsRect().left() + unitStart + 4 + 1);
+  form.box(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+  form.box(QStringLiteral("Text2"))->setText(QStringLiteral("x"));
+  EXPECT_FALSE(suite::ConvertBoxes(&form, table, v));
+  EXPECT_TRUE(shell.lastMessage().contains(QStringLiteral("墙背回填土湿重度 γ (千牛/立方米)")))
+      << shell.lastMessage().toStdString();
+}
+
 // A control array's boxes are named by their index.
 TEST(InputRows, ControlArrayNames) {
   EXPECT_EQ(suite::BoxName(7), QStringLiteral("Text7"));
