@@ -30,8 +30,11 @@ const char* kRowCaptions[] = {nullptr,      "集中力作用", "槽顶弯矩作�
 // The box arrays that have a wall-top column.
 bool HasTopColumn(int i) { return i == 2 || i == 7 || i == 8 || i == 13; }
 
+// A dense table: thirteen rows of figures under the page's title and band,
+// with the cross-bar table below on Form3, within a laptop's screen.
 suite::LinedTable* ForceTableOn(suite::FormBase* form, const QString& dot) {
   auto* t = new suite::LinedTable(form, 1);
+  t->setDense(true);
   t->label(0, 0, QStringLiteral("内力种类"));
   t->label(0, 1, QStringLiteral("截    面"));
   for (int col = 0; col < 8; ++col) t->label(0, 2 + col, QString::fromUtf8(kColumns[col]));
@@ -129,7 +132,7 @@ class ForceForm : public suite::FormBase {
     body()->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.title), LabelStyle::Title, "Label1"), 0,
                       Qt::AlignHCenter);
     body()->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.heading), LabelStyle::TableTitle, "Label23"));
-    body()->addWidget(ForceTableOn(this, page.dots[0]));
+    body()->addWidget(ForceTableOn(this, page.dots[0]), 0, Qt::AlignHCenter);
     const QString forceNote = QStringLiteral("注：弯矩符号以使外侧受拉为正；轴力符号以压力为正。");
     QString lastNote = forceNote;
     if (page.crossBar) {
