@@ -157,7 +157,7 @@ void IndentAsWritten(QLabel* l) {
   while (blanks < text.size() && text[blanks] == QLatin1Char(' ')) ++blanks;
   const QFontMetrics fm(l->font());
   const int narrower = fm.horizontalAdvance(QChar(0x4E00)) / 2 - fm.horizontalAdvance(QLatin1Char(' '));
-  if (blanks > 0 && narrower > 0) l->setIndent(static_cast<int>(blanks) * narrower);
+  l->setIndent(blanks > 0 && narrower > 0 ? static_cast<int>(blanks) * narrower : -1);
 }
 
 }  // namespace
@@ -634,7 +634,8 @@ QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QStr
 }
 
 QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines, LabelStyle style,
-                   const std::vector<QString>& names, const std::optional<QFont>& face) {
+                   const std::vector<QString>& names, const std::optional<QFont>& face,
+                   const std::optional<QFont>& headingFace) {
   auto* w = new QWidget(parent);
   w->setAutoFillBackground(true);
   QPalette pal = w->palette();
@@ -645,7 +646,7 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
   lay->setSpacing(0);
   if (!heading.isEmpty()) {
     QLabel* h = MakeLabel(w, heading, style);
-    h->setFont(Face(face::Hei, 11, true));
+    h->setFont(headingFace.value_or(Face(face::Hei, 11, true)));
     lay->addWidget(h);
   }
   auto made = [&](const QString& text, const QString& name) {
@@ -653,6 +654,7 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
     if (face) {
       l->setFont(*face);
       l->setContentsMargins(4, 0, 4, 0);
+      IndentAsWritten(l);
     }
     return l;
   };

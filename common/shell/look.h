@@ -206,10 +206,11 @@ QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QStr
 // empty label of that name in its place, for a text the form sets later.
 // `names` (where given) name the lines' labels in order, for a script.
 // `face` (where given) sets every line in that face, and the lines close,
-// with no room between them.
+// with no room between them; `headingFace` the heading's (else bold 黑体 11).
 QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines,
                    LabelStyle style = LabelStyle::Notes, const std::vector<QString>& names = {},
-                   const std::optional<QFont>& face = std::nullopt);
+                   const std::optional<QFont>& face = std::nullopt,
+                   const std::optional<QFont>& headingFace = std::nullopt);
 
 struct ButtonSpec {
   QString name;

@@ -16,7 +16,7 @@ NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption), filled
     sub->setAlignment(Qt::AlignCenter);
     body()->addWidget(sub);
   }
-  body()->addWidget(MakeNotes(this, spec.heading, spec.notes));
+  body()->addWidget(MakeNotes(this, spec.heading, spec.notes, LabelStyle::Notes, {}, std::nullopt, spec.headingFace));
 
   if (!spec.checks.empty()) {
     auto* checks = new QWidget(this);
@@ -58,8 +58,13 @@ NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption), filled
   }
 
   auto* roads = new QHBoxLayout;
-  for (const auto& road : spec.roads) roads->addWidget(MakeButton(this, road.button, road.caption));
-  roads->addWidget(MakeButton(this, spec.printName, spec.printCaption));
+  std::vector<QPushButton*> buttons;
+  for (const auto& road : spec.roads) buttons.push_back(MakeButton(this, road.button, road.caption));
+  buttons.push_back(MakeButton(this, spec.printName, spec.printCaption));
+  for (QPushButton* b : buttons) {
+    if (spec.buttonFace) b->setFont(*spec.buttonFace);
+    roads->addWidget(b);
+  }
   body()->addLayout(roads);
 
   for (const auto& c : spec.checks) onClick(c.name, c.clicked);

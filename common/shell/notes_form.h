@@ -2,7 +2,9 @@
 // The start-up form every program opens with: title, numbered method notes,
 // the new/existing project choice, the project name, a print button and the
 // buttons that open the calculation.
+#include <QFont>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,9 @@ struct NotesFormSpec {
   QString titleName = QStringLiteral("Label1");  // the title label's name
   QString subtitle = {};            // a line under the title (Label2), where the program has one
   QString heading = QStringLiteral("程序编制说明：");
+  // The faces of the heading and of the buttons, where the program gives
+  // its own.
+  std::optional<QFont> headingFace = {}, buttonFace = {};
   std::vector<QString> notes;       // one label a line; "{#Label10}" names a label in it
   // Labels of the notes that the load step fills: name, text.
   std::vector<std::pair<QString, QString>> filledOnLoad = {};

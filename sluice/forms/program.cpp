@@ -29,6 +29,7 @@ suite::NotesFormSpec Notes() {
       QStringLiteral("载在不同的情况又有不同的荷载分项系数，使弯矩设计值的计算过程较为繁杂， 为简化计算，，"),
       QStringLiteral("程序中弯矩设计值采用为弯矩标准值的 1.2 倍。"),
   };
+  spec.headingFace = spec.buttonFace = suite::Face(suite::face::Li, 14.25);
   spec.projectChoice = false;  // chosen on the next page
   spec.printName = QStringLiteral("Command2");
   spec.roads = {{QStringLiteral("Command3"), QStringLiteral("继续显示程序编制说明"), QStringLiteral("Form3")}};

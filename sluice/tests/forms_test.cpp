@@ -713,4 +713,22 @@ TEST_F(OstrelForms, TheResultsPagesNotesAndHintsAsTheirLayoutsGiveThem) {
   }
 }
 
+// The first notes page: its heading and its two buttons in 隶书 14.25.
+TEST_F(OstrelForms, TheFirstNotesPageHeadingAndButtonsInTheClericalFace) {
+  suite::FormBase* f = Open("ostrelform1");
+  ASSERT_NE(f, nullptr);
+  std::vector<QWidget*> set;
+  for (QLabel* l : f->findChildren<QLabel*>())
+    if (l->text() == QStringLiteral("程序编制说明：")) set.push_back(l);
+  ASSERT_EQ(set.size(), 1u);
+  for (const char* b : {"Command2", "Command3"}) {
+    ASSERT_NE(f->button(b), nullptr) << b;
+    set.push_back(f->button(b));
+  }
+  for (QWidget* w : set) {
+    EXPECT_EQ(w->font().family(), suite::face::Li);
+    EXPECT_EQ(w->font().pointSizeF(), 14.25);
+  }
+}
+
 }  // namespace
