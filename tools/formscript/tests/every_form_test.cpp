@@ -294,6 +294,35 @@ TEST(EveryForm, EveryChoiceShowsItsIndicatorMadeOrNot) {
   EXPECT_GT(buttons, 20);
 }
 
+// Every table title is a band at least as wide as the table under it, not
+// a tag the width of its text.
+TEST(EveryForm, TableTitlesAreBandsOverTheirTables) {
+  int titles = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    auto where = [&](QWidget* w) { return QRect(w->mapTo(f->page(), QPoint(0, 0)), w->size()); };
+    std::vector<QLabel*> bands;
+    for (QLabel* l : f->page()->findChildren<QLabel*>())
+      if (l->palette().color(QPalette::Window) == suite::colour::TableTitle && l->text() != QStringLiteral("项目名"))
+        bands.push_back(l);
+    for (suite::LinedTable* t : f->page()->findChildren<suite::LinedTable*>()) {
+      // The title just above the table, over it.
+      const QRect table = where(t);
+      QLabel* title = nullptr;
+      for (QLabel* l : bands) {
+        const QRect band = where(l);
+        if (band.bottom() < table.top() && table.top() - band.bottom() < 20 && band.right() >= table.left() &&
+            band.left() <= table.right())
+          title = l;
+      }
+      if (!title) continue;
+      ++titles;
+      EXPECT_LE(where(title).left(), table.left()) << Where(p, name) << " " << title->text().toStdString();
+      EXPECT_GE(where(title).right(), table.right()) << Where(p, name) << " " << title->text().toStdString();
+    }
+  });
+  EXPECT_GT(titles, 40);
+}
+
 // A box laid over a caption (a case number in "第 1 种情况") lies over blanks
 // and figures only: every other character of the caption stays whole in
 // view, on a button as on a label.
