@@ -492,4 +492,34 @@ TEST_F(LustraneForms, CaptionsTitlesAndNotes) {
   }
 }
 
+// The basic data in rows of boxes beside their captions, row by row as the
+// roads give them: H, B; h, t1, t2 (t on the road with bars); a, t4, q
+// (t2, d, S).
+TEST_F(LustraneForms, BasicDataRowsAsTheRoadsGiveThem) {
+  const std::pair<const char*, std::vector<std::vector<const char*>>> roads[] = {
+      {"Form2", {{"Text1", "Text2"}, {"Text3", "Text4", "Text5"}, {"Text27", "Text28", "Text29"}}},
+      {"Form3", {{"Text1", "Text2"}, {"Text3", "Text4", "Text5"}, {"Text27", "Text28", "Text29"}}}};
+  for (const auto& [form, rows] : roads) {
+    suite::FormBase* f = Show(form);
+    ASSERT_NE(f, nullptr) << form;
+    for (size_t r = 0; r < rows.size(); ++r) {
+      int left = -1;
+      for (const char* name : rows[r]) {
+        QLineEdit* b = f->box(QString::fromLatin1(name));
+        ASSERT_NE(b, nullptr) << form << " " << name;
+        // On the row's line, left to right in the order given.
+        const QRect at(b->mapTo(f, QPoint(0, 0)), b->size());
+        const QRect first(f->box(QString::fromLatin1(rows[r][0]))->mapTo(f, QPoint(0, 0)), b->size());
+        EXPECT_EQ(at.top(), first.top()) << form << " " << name;
+        EXPECT_GT(at.left(), left) << form << " " << name;
+        left = at.left();
+        if (r > 0) {
+          const QRect above(f->box(QString::fromLatin1(rows[r - 1][0]))->mapTo(f, QPoint(0, 0)), b->size());
+          EXPECT_GT(at.top(), above.bottom()) << form << " " << name;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
