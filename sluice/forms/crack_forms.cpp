@@ -67,10 +67,10 @@ suite::FormBase* MakeSlabResultsForm() {
                                  },
                                  {{"Text1", [](const M& m) { return m.SlabMdMin; }, 2},
                                   {"Text2", [](const M& m) { return m.SlabTopAs; }, 2},
-                                  {"Text3", [](const M& m) { return suite::NumToText(m.SlabTopRatio); }},
+                                  {"Text3", [](const M& m) { return m.SlabTopRatio; }, suite::kAsStored},
                                   {"Text4", [](const M& m) { return m.SlabMdMax; }, 2},
                                   {"Text5", [](const M& m) { return m.SlabBottomAs; }, 2},
-                                  {"Text6", [](const M& m) { return suite::NumToText(m.SlabBottomRatio); }},
+                                  {"Text6", [](const M& m) { return m.SlabBottomRatio; }, suite::kAsStored},
                                   {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
                                   {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}});
 }
@@ -110,7 +110,7 @@ suite::FormBase* MakeWallResultsForm() {
                                  },
                                  {{"Text23", [](const M& m) { return m.WallMomentD; }, 3},
                                   {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
-                                  {"Text25", [](const M& m) { return suite::NumToText(m.WallSteelRatio); }},
+                                  {"Text25", [](const M& m) { return m.WallSteelRatio; }, suite::kAsStored},
                                   {"Text4", [](const M& m) { return m.WallMomentK; }, 3}});
 }
 
