@@ -19,14 +19,8 @@ using suite::RoundN;
 
 namespace {
 
-void ChooseGrade(Module1& m, const char* caption) {
-  const suite::Grade& g = *suite::FindGrade(caption);
-  m.ConcreteGrade = g.grade;
-  m.fc = g.fc;
-  m.ftk = g.ftk;
-  m.ft = g.ft;
-  m.Ec = g.Ec;
-}
+// The grade option clicked.
+void ChooseGrade(Module1& m, const char* caption) { suite::StoreGrade(m, *suite::FindGrade(caption)); }
 
 // The wall worked by hand: 4.5 m stem 0.3 to 0.5 m thick, 2.5 m heel, 1 m
 // toe, 4 m base, 5 m of fill with 2 m of groundwater, C25, K = 1.2.
