@@ -1,5 +1,8 @@
 #include "crack_form.h"
 
+#include <QHBoxLayout>
+#include <QPushButton>
+
 #include "calc/numtext.h"
 #include "look.h"
 #include "shell.h"
@@ -97,9 +100,26 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
 
   if (!spec.notes.empty()) body()->addWidget(MakeNotes(this, {}, spec.notes, LabelStyle::Hint, spec.labelNames.notes));
 
-  std::vector<ButtonSpec> last;
-  for (const CrackButton& b : spec.buttons) last.push_back({b.name, b.caption});
-  body()->addWidget(MakeButtonRow(this, last));
+  if (spec.buttonPlaces == CrackFormSpec::ButtonPlaces::OneRow) {
+    std::vector<ButtonSpec> last;
+    for (const CrackButton& b : spec.buttons) last.push_back({b.name, b.caption});
+    body()->addWidget(MakeButtonRow(this, last));
+  } else {
+    auto* corners = new QHBoxLayout;
+    for (const CrackButton& b : spec.buttons) {
+      QPushButton* button = MakeButton(this, b.name, b.caption);
+      if (b.does == CrackButton::Does::Compute) {
+        body()->addWidget(button, 0, Qt::AlignHCenter);
+        continue;
+      }
+      if (corners->count() > 0) corners->addStretch();
+      corners->addWidget(button);
+    }
+    body()->addLayout(corners);
+  }
+  if (spec.buttonFace)
+    for (const auto* buttons : {&spec.between, &spec.buttons})
+      for (const CrackButton& b : *buttons) button(b.name)->setFont(*spec.buttonFace);
 
   // The boxes over captions, the titles' first.
   if (designTitle_) LayBoxOver(designTitle_, spec.designTitleBox, designTitle_->palette().color(QPalette::Window));

@@ -16,6 +16,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "calc/cracking.h"
@@ -134,6 +135,13 @@ struct CrackFormSpec {
   std::vector<CrackButton> between;
   std::vector<QString> notes;
   std::vector<CrackButton> buttons;
+  // How the buttons stand under the notes: in one row, or the compute
+  // button alone in a row of its own and the others at the two ends of the
+  // last row (the first at the left, the last at the right).
+  enum class ButtonPlaces { OneRow, ComputeAboveCorners };
+  ButtonPlaces buttonPlaces = ButtonPlaces::OneRow;
+  // The face of the buttons' captions where it is not the buttons' own.
+  std::optional<QFont> buttonFace = std::nullopt;
   CrackLabelNames labelNames = {};
   // Result boxes that start with a text other than empty (a blank), by box.
   std::map<QString, QString> startingTexts = {};
@@ -190,15 +198,15 @@ class CrackForm : public FormBase {
 // `check` computes every row from the values and the typed bars. `onLoad`:
 // further boxes the load step fills (RowEach: the design table). The load
 // step forms its texts in a checked run, as a compute press does: a fault
-// is reported and leaves those boxes empty. `ready` (empty: always) tells
-// whether the values hold results to check: without them the load step
-// empties its boxes, and the compute button gives the compute-first message
-// and empties the result boxes.
+// is reported and leaves those boxes empty. Where the results of its source
+// are not current (Shell::resultsCurrent), the load step empties its boxes,
+// and the compute button gives the compute-first message and empties the
+// result boxes.
 template <class M>
 CrackForm* MakeCrackForm(const CrackFormSpec& spec, M& values,
                          const std::vector<std::pair<float M::*, float M::*>>& rows,
                          std::function<std::vector<CrackRow>(M&, const std::vector<TypedBars>&)> check,
-                         std::vector<ResultBox<M>> onLoad = {}, std::function<bool(const M&)> ready = {}) {
+                         std::vector<ResultBox<M>> onLoad = {}) {
   auto* f = new CrackForm(spec);
   const std::vector<ResultBox<M>> shownOnly = onLoad;  // no box a user types in
   BoxTable<M> inputs;
@@ -215,9 +223,9 @@ CrackForm* MakeCrackForm(const CrackFormSpec& spec, M& values,
   DescribeBoxes(f, inputs);
 
   // Results that are not current (the computation they come from faulted,
-  // or has not run, or `ready` finds none in the values) are neither shown
-  // (the boxes typed in keep their starting texts) nor checked.
-  auto current = [f, &values, ready] { return f->shell().resultsCurrent(f) && (!ready || ready(values)); };
+  // or has not run) are neither shown (the boxes typed in keep their
+  // starting texts) nor checked.
+  auto current = [f] { return f->shell().resultsCurrent(f); };
   f->setSteps(
       [f, &values, onLoad, shownOnly, current] {
         if (current())

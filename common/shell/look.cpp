@@ -103,8 +103,9 @@ void InstallLook() {
   QApplication::setFont(Face(face::Song, 10));
 }
 
-QFont Face(const QString& family, int pointSize, bool bold) {
-  QFont f(family, pointSize);
+QFont Face(const QString& family, double pointSize, bool bold) {
+  QFont f(family);
+  f.setPointSizeF(pointSize);
   f.setBold(bold);
   // Every character is drawn with the glyph that the font's character map
   // gives it, whatever the desktop's language. Shaped under a language other
@@ -310,8 +311,19 @@ class OverCaption : public QObject {
     int left = r.left();
     if (align & Qt::AlignHCenter) left = r.left() + (r.width() - whole) / 2;
     if (align & Qt::AlignRight) left = r.right() - whole;
-    const int x = left + fm.horizontalAdvance(text.left(at_));
-    const int w = std::max(fm.horizontalAdvance(text.mid(at_, covers_)), fm.horizontalAdvance(QStringLiteral("0")) + 6);
+    // The box may take the blanks on either side of what it covers, never
+    // a character: "第 2 种" keeps its "第" and "种" whole. Within that
+    // gap it is as wide as a figure with its margins, over the middle of
+    // what it covers.
+    qsizetype lo = at_, hi = at_ + covers_;
+    while (lo > 0 && text[lo - 1] == QLatin1Char(' ')) --lo;
+    while (hi < text.size() && text[hi] == QLatin1Char(' ')) ++hi;
+    const int gapLeft = left + fm.horizontalAdvance(text.left(lo));
+    const int gapRight = left + fm.horizontalAdvance(text.left(hi));
+    const int from = left + fm.horizontalAdvance(text.left(at_));
+    const int covered = fm.horizontalAdvance(text.mid(at_, covers_));
+    const int w = std::min(std::max(covered, fm.horizontalAdvance(QStringLiteral("0")) + 6), gapRight - gapLeft);
+    const int x = std::clamp(from + (covered - w) / 2, gapLeft, gapRight - w);
     const int h = std::min(r.height(), fm.height() + 4);
     box_->setGeometry(x, r.top() + (r.height() - h) / 2, w, h);
     box_->raise();
@@ -368,6 +380,7 @@ class LinedTable::Lines : public QWidget {
     p.setPen(QPen(Qt::black, 1));
     QRect all;
     int headerBottom = -1;
+    std::vector<int> thick;  // the x of each thick rule
     for (int i = 0; i < grid->count(); ++i) {
       int r, c, rs, cs;
       grid->getItemPosition(i, &r, &c, &rs, &cs);
@@ -380,9 +393,12 @@ class LinedTable::Lines : public QWidget {
       p.drawRect(cell.adjusted(0, 0, -1, -1));
       all = all.united(cell);
       if (r + rs == table_->headerRows()) headerBottom = std::max(headerBottom, cell.bottom());
+      const std::vector<int>& before = table_->thickRulesBefore();
+      if (std::find(before.begin(), before.end(), c) != before.end()) thick.push_back(cell.left());
     }
     p.setPen(QPen(Qt::black, 2));
     if (headerBottom >= 0 && table_->headerRows() > 0) p.drawLine(all.left(), headerBottom, all.right(), headerBottom);
+    for (int x : thick) p.drawLine(x + 1, all.top(), x + 1, all.bottom());
     p.drawRect(all.adjusted(1, 1, -1, -1));
   }
 
@@ -421,7 +437,9 @@ QLabel* MakeHeading(QWidget* parent, const QString& text) {
 QLabel* LinedTable::label(int row, int col, const QString& text, int rowSpan, int colSpan) {
   QLabel* l = MakeHeading(this, text);
   l->setAlignment(Qt::AlignCenter);
-  l->setContentsMargins(6, 4, 6, 4);
+  // A dense table's row captions keep no room above and below.
+  const int room = !dense_ ? 4 : row < headerRows_ ? 2 : 0;
+  l->setContentsMargins(6, room, 6, room);
   static_cast<QGridLayout*>(layout())->addWidget(l, row, col, rowSpan, colSpan);
   lines_->raise();
   return l;
@@ -432,8 +450,19 @@ QLineEdit* LinedTable::box(int row, int col, const QString& name, const QString&
   // The box sits inside its cell with a margin, so the cell lines show.
   auto* cell = new QWidget(this);
   auto* lay = new QHBoxLayout(cell);
-  lay->setContentsMargins(4, 3, 4, 3);
   QLineEdit* b = MakeBox(cell, name, initial);
+  if (dense_) {
+    // Figures need no room below their baseline.
+    lay->setContentsMargins(2, 1, 2, 1);
+    b->setFrame(false);
+    b->setFixedHeight(QFontMetrics(b->font()).ascent() + 2);
+    // As wide as its column, which is no wider than its heading or the
+    // least width of a box needs.
+    b->setMaximumWidth(QWIDGETSIZE_MAX);
+    b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  } else {
+    lay->setContentsMargins(4, 3, 4, 3);
+  }
   lay->addWidget(b);
   static_cast<QGridLayout*>(layout())->addWidget(cell, row, col, rowSpan, colSpan);
   lines_->raise();
@@ -444,7 +473,7 @@ std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QStr
                                         int colSpan) {
   auto* w = new QWidget(this);
   auto* lay = new QVBoxLayout(w);
-  lay->setContentsMargins(6, 4, 6, 4);
+  lay->setContentsMargins(6, dense_ ? 2 : 4, 6, dense_ ? 2 : 4);
   lay->setSpacing(0);
   std::vector<QLabel*> made;
   for (const QString& text : texts) {
@@ -471,7 +500,7 @@ QWidget* LinedTable::cell(int row, int col, QWidget* w, int rowSpan, int colSpan
 QWidget* LinedTable::headingOver(int row, int col, const QString& heading, QWidget* unit, int rowSpan, int colSpan) {
   auto* w = new QWidget(this);
   auto* lay = new QVBoxLayout(w);
-  lay->setContentsMargins(6, 4, 6, 4);
+  lay->setContentsMargins(6, dense_ ? 2 : 4, 6, dense_ ? 2 : 4);
   lay->setSpacing(0);
   lay->addStretch();
   QLabel* h = MakeLabel(w, heading);
@@ -518,10 +547,11 @@ QWidget* MakeMomentUnit(QWidget* parent, const QString& dot, const QString& befo
 }
 
 LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHeading>>& headings,
-                         const std::vector<BoxRow>& rows, const QString& initial) {
+                         const std::vector<BoxRow>& rows, const QString& initial, const QString& corner, bool dense) {
   const int top = static_cast<int>(headings.size());
   const int stub = rows.empty() ? 0 : static_cast<int>(rows.front().captions.size());
   auto* t = new LinedTable(parent, top);
+  t->setDense(dense);
   for (int r = 0; r < top; ++r) {
     int col = stub;
     for (const TableHeading& h : headings[r]) {
@@ -529,7 +559,7 @@ LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHea
       col += h.span;
     }
   }
-  if (top > 0 && stub > 0) t->label(0, 0, QString(), top, stub);
+  if (top > 0 && stub > 0) t->label(0, 0, corner, top, stub);
   for (size_t r = 0; r < rows.size(); ++r) {
     const int row = top + static_cast<int>(r);
     for (int c = 0; c < stub; ++c) t->label(row, c, rows[r].captions.at(c));
@@ -537,6 +567,18 @@ LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHea
       t->box(row, stub + static_cast<int>(c), rows[r].boxes[c], initial);
   }
   return t;
+}
+
+QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, QWidget* unit) {
+  auto* w = new QWidget(parent);
+  auto* lay = new QHBoxLayout(w);
+  lay->setContentsMargins(0, 0, 0, 0);
+  lay->addStretch();
+  lay->addWidget(title);
+  lay->addStretch();
+  unit->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  lay->addWidget(unit, 0, Qt::AlignBottom);
+  return w;
 }
 
 QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<OptionSpec>& options) {
@@ -563,7 +605,7 @@ QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QStr
 }
 
 QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines, LabelStyle style,
-                   const std::vector<QString>& names) {
+                   const std::vector<QString>& names, const std::optional<QFont>& face) {
   auto* w = new QWidget(parent);
   w->setAutoFillBackground(true);
   QPalette pal = w->palette();
@@ -577,6 +619,14 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
     h->setFont(Face(face::Hei, 11, true));
     lay->addWidget(h);
   }
+  auto made = [&](const QString& text, const QString& name) {
+    QLabel* l = MakeLabel(w, text, style, name);
+    if (face) {
+      l->setFont(*face);
+      l->setContentsMargins(4, 0, 4, 0);
+    }
+    return l;
+  };
   for (size_t i = 0; i < lines.size(); ++i) {
     const QString& line = lines[i];
     // "text{#Label10}more": an empty label named Label10 between the two
@@ -584,14 +634,14 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
     const qsizetype at = line.indexOf(QStringLiteral("{#"));
     const qsizetype close = at < 0 ? -1 : line.indexOf(QLatin1Char('}'), at);
     if (close < 0) {
-      lay->addWidget(MakeLabel(w, line, style, i < names.size() ? names[i] : QString()));
+      lay->addWidget(made(line, i < names.size() ? names[i] : QString()));
       continue;
     }
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
-    row->addWidget(MakeLabel(w, line.left(at), style));
-    row->addWidget(MakeLabel(w, QString(), style, line.mid(at + 2, close - at - 2)));
-    row->addWidget(MakeLabel(w, line.mid(close + 1), style));
+    row->addWidget(made(line.left(at), {}));
+    row->addWidget(made(QString(), line.mid(at + 2, close - at - 2)));
+    row->addWidget(made(line.mid(close + 1), {}));
     row->addStretch();
     lay->addLayout(row);
   }

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 namespace suite {
@@ -24,6 +25,7 @@ inline const QColor Title{255, 255, 0};        // program title
 inline const QColor Choice{0, 0, 255};         // new/existing project options
 inline const QColor ResultsTitle{255, 192, 255};  // table titles of a chain of results pages
 inline const QColor ButtonFace{224, 224, 224};    // a box laid over a button's caption
+inline const QColor ButtonFaceDark{192, 192, 192};  // the same on pages whose buttons are greyed darker
 }  // namespace colour
 
 // Font families as the forms name them; the setup maps them to the CJK fonts
@@ -44,7 +46,7 @@ void InstallLook();
 double Luminance(const QColor& c);
 double Contrast(const QColor& a, const QColor& b);
 
-QFont Face(const QString& family, int pointSize, bool bold = false);
+QFont Face(const QString& family, double pointSize, bool bold = false);
 
 // A small figure set beside the line of a label's text: a subscript ("h" and
 // "0" of h0) or an exponent (the "3" of m3).
@@ -106,9 +108,13 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& ca
 
 // A table drawn with straight lines: each cell holds a label or a centred
 // box; lines of width 1 between cells, width 2 for the outer frame and under
-// the header rows. A heading given over two lines, "弯  矩\n设计值", shows
-// on those two lines, each centred (the blanks of "弯  矩" widen the short
-// line; on one line they would read as a typing slip).
+// the header rows. The one rule for headings in every program: a heading
+// shows on the lines it is written in, each centred, and breaks nowhere
+// else. Where a heading's caption breaks at a run of blanks, the break is
+// written "\n" in its place ("衬砌自 重作用" is "衬砌自\n重作用"); blanks that
+// widen a short word stay on its line ("弯  矩设计值" is "弯  矩\n设计值",
+// "截 面编 号" is "截 面\n编 号"): on one line they would read as a typing
+// slip. A message names such a box on one line (OneLine).
 class LinedTable : public QWidget {
  public:
   explicit LinedTable(QWidget* parent, int headerRows = 1);
@@ -128,6 +134,16 @@ class LinedTable : public QWidget {
   QWidget* headingOver(int row, int col, const QString& heading, const QString& unit, int rowSpan = 1, int colSpan = 1);
   void setHeaderRows(int rows) { headerRows_ = rows; }
   int headerRows() const { return headerRows_; }
+  // A dense table: its boxes fill their cells, the table's lines framing
+  // them, and its headings keep less room above and below, so that a table
+  // of many rows fits a laptop's screen beside others. Set before the cells
+  // are made.
+  void setDense(bool dense) { dense_ = dense; }
+  // The rule at the left of column `col`, from the top of the table to its
+  // bottom, as thick as the frame: a column or a group of columns set off
+  // (a total column).
+  void setThickRuleBefore(int col) { thickBefore_.push_back(col); }
+  const std::vector<int>& thickRulesBefore() const { return thickBefore_; }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -137,6 +153,8 @@ class LinedTable : public QWidget {
   class Lines;
   Lines* lines_ = nullptr;
   int headerRows_;
+  std::vector<int> thickBefore_;
+  bool dense_ = false;
 };
 
 // A heading given over lines as one line of text, for a message naming
@@ -161,10 +179,16 @@ struct BoxRow {
   std::vector<QString> boxes;
 };
 // A table of boxes: its header rows over the box columns (the corner over
-// the rows' captions left empty), then one line a row, each box starting
-// with `initial`. Every row has as many captions as the first.
+// the rows' captions headed `corner`, or left empty), then one line a row,
+// each box starting with `initial`. Every row has as many captions as the
+// first. `dense`: a dense table (LinedTable::setDense).
 LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHeading>>& headings,
-                         const std::vector<BoxRow>& rows, const QString& initial = QStringLiteral(" "));
+                         const std::vector<BoxRow>& rows, const QString& initial = QStringLiteral(" "),
+                         const QString& corner = {}, bool dense = false);
+
+// A table's title centred over the table, with the table's unit (a label
+// or a moment unit) at its right end, level with the title's foot.
+QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, QWidget* unit);
 
 struct OptionSpec {
   QString name;
@@ -179,8 +203,11 @@ QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QStr
 // Numbered method notes, one label a line. A line holding "{#Name}" has an
 // empty label of that name in its place, for a text the form sets later.
 // `names` (where given) name the lines' labels in order, for a script.
+// `face` (where given) sets every line in that face, and the lines close,
+// with no room between them.
 QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines,
-                   LabelStyle style = LabelStyle::Notes, const std::vector<QString>& names = {});
+                   LabelStyle style = LabelStyle::Notes, const std::vector<QString>& names = {},
+                   const std::optional<QFont>& face = std::nullopt);
 
 struct ButtonSpec {
   QString name;

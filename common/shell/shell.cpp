@@ -78,8 +78,10 @@ bool Shell::readsResultsOf(const QString& form, const QString& step) const {
   return false;
 }
 
-bool Shell::resultsCurrent(const QWidget* form) const {
-  for (QString s = sourceOf(form->objectName()); !s.isEmpty(); s = sourceOf(s))
+bool Shell::resultsCurrent(const QWidget* form) const { return resultsCurrent(form->objectName()); }
+
+bool Shell::resultsCurrent(const QString& form) const {
+  for (QString s = sourceOf(form); !s.isEmpty(); s = sourceOf(s))
     if (current_.count(s) == 0) return false;
   return true;
 }
@@ -89,6 +91,8 @@ bool Shell::requireResults(QWidget* form) {
   message(QString::fromStdString(msg::ComputeFirst()), form);
   return false;
 }
+
+QString Shell::stepOf(const QString& form) const { return carriers_.count(form) ? sourceOf(form) : form; }
 
 void Shell::endResults(const QString& step) {
   for (auto it = current_.begin(); it != current_.end();)
@@ -269,7 +273,7 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     RunChecked(work);
     return Outcome::Done;
   } catch (const CalcFault& e) {
-    if (parent) endResults(parent->objectName());
+    if (parent) endResults(stepOf(parent->objectName()));
     message(QString::fromStdString(e.kind() == FaultKind::BeyondTable ? msg::BeyondTable(e.what())
                                                                       : msg::ArithmeticFault(e.what())),
             parent);
@@ -280,7 +284,7 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     message(QString::fromStdString(msg::BadBox(e.box(), e.text())), parent);
     return Outcome::BadBox;
   } catch (const RecordError& e) {
-    if (parent) endResults(parent->objectName());
+    if (parent) endResults(stepOf(parent->objectName()));
     // The press wrote its data file before the computation began.
     message(QString::fromStdString(msg::ResultsFileUnwritable(e.what())), parent);
     return Outcome::Fault;

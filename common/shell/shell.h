@@ -108,7 +108,8 @@ class Shell : public QObject {
   // caller (the compute press) keeps none of its results. A file that the
   // computation writes and cannot (RecordError, a results file written after
   // the press saved its data file) is reported as a fault. A fault also ends
-  // the results of the form `parent` (see below).
+  // the results of the form `parent`, or of its source where it carries
+  // that on (see below).
   enum class Outcome { Done, BadBox, Fault };
   Outcome run(const std::function<void()>& work, QWidget* parent);
 
@@ -123,9 +124,16 @@ class Shell : public QObject {
   // Steps that compute into the same program-wide values (two roads of one
   // program): a good compute of one replaces the results of the others.
   void shareValues(const std::vector<QString>& steps) { sharing_.push_back(steps); }
+  // Pages whose load steps carry on the computation of their source, each
+  // taking the values on from where the page before left them (a chain of
+  // pages that counts its cases on): the load of one that faults ends the
+  // results of the source, and so those of every page of the chain, the
+  // pages before it and after it alike.
+  void carryOn(const std::vector<QString>& pages) { carriers_.insert(pages.begin(), pages.end()); }
   // Whether the results a form reads, those of its source and of the
   // sources before it, are current; a form without a source: always.
   bool resultsCurrent(const QWidget* form) const;
+  bool resultsCurrent(const QString& form) const;
   // The same; where they are not, the compute-first message.
   bool requireResults(QWidget* form);
 
@@ -134,12 +142,16 @@ class Shell : public QObject {
   // A computation of `step` faulted: its results and those of every step
   // computed from them are current no longer.
   void endResults(const QString& step);
+  // The step that a computation of `form` belongs to: its own, or its
+  // source's where it carries that on.
+  QString stepOf(const QString& form) const;
 
   Mode mode_;
   std::map<QString, FormFactory> factories_;
   std::map<QString, QString> sources_;
   std::set<QString> current_;  // the steps whose results are current
   std::vector<std::vector<QString>> sharing_;
+  std::set<QString> carriers_;  // pages that carry on their source's step
   // Held as QObject: a form's destroyed() comes from ~QWidget, when it is no
   // longer a FormBase, and a pointer to it may then only be compared as one.
   std::map<QString, QPointer<QObject>> open_;

@@ -60,8 +60,8 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
                     Qt::AlignHCenter);
   auto* upper = new suite::LinedTable(this, 1);
   Heading(upper, 0, "Label7", "设计工况");
-  Heading(upper, 1, "Label12", "垂直力总 和  G     (千牛) ");
-  Heading(upper, 2, "Label13", "水平力总 和  H     (千牛) ");
+  Heading(upper, 1, "Label12", "垂直力总\n和  G\n(千牛) ");
+  Heading(upper, 2, "Label13", "水平力总\n和  H\n(千牛) ");
   Heading(upper, 3, "Label14", " 力矩总和       M     (千牛·米) ");
   Heading(upper, 4, "Label15", "     基底压力        (千牛/平方米)   下游端     上游端  ", 2);
   Heading(upper, 6, "Label16", "抗滑稳定安全系数    K");
@@ -84,7 +84,7 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
   Heading(lower, 2, "Label18", " 均布荷载     q    (千牛/米) ");
   Heading(lower, 3, "Label19", "闸墩集中力  Pa    (千牛) ");
   Heading(lower, 4, "Label20", "闸墙集中力  Pa    (千牛) ");
-  Heading(lower, 5, "Label5", " 闸墙传递   力矩  M   (千牛·米) ");
+  Heading(lower, 5, "Label5", " 闸墙传递\n力矩  M\n(千牛·米) ");
   const std::pair<const char*, const char*> cases[] = {
       {"Label4", "无水工况"}, {"Label2", "有水门槛上游截面"}, {"Label11", "有水门槛下游截面"}};
   for (int c = 0; c < kSlabCases; ++c) {

@@ -6,6 +6,7 @@
 //   type FORM.CONTROL "TEXT"    replace a box's text, firing its change event
 //   close FORM                  close an open form as the user would
 //   expect FORM.CONTROL "TEXT"  the box's or label's text is exactly TEXT
+//                               (\" a quote, \\ a backslash, \n a line break)
 //   expect-open FORM / expect-closed FORM
 //   expect-message / expect-no-message   (since the last of these two)
 //   expect-message "TEXT"       a message holding TEXT was shown since then
@@ -70,6 +71,9 @@ Line Parse(const std::string& raw) {
       char c = raw[i++];
       if (c == '\\' && i < n && (raw[i] == '"' || raw[i] == '\\')) {
         t += raw[i++];
+      } else if (c == '\\' && i < n && raw[i] == 'n') {
+        t += '\n';  // a heading's line break
+        ++i;
       } else if (c == '"') {
         closed = true;
         break;

@@ -51,10 +51,6 @@ std::optional<Series> SeriesOf(float UnitWeight, float k) {
 
 bool ReadsResultsFile(PageKind kind) { return kind != PageKind::SectionResults; }
 
-bool HasResults(const Module1& m) { return !m.resultsFile.empty(); }
-
-void DropResults(Module1& m) { m.resultsFile.clear(); }
-
 // ---- Cases ---------------------------------------------------------------
 
 float CaseAfterLoad(PageKind kind, float CaseNo) {

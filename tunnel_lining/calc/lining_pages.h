@@ -38,14 +38,6 @@ enum class PageKind { Moment, Axial, Stress, SectionResults };
 // values.
 bool ReadsResultsFile(PageKind kind);
 
-// Whether the pages have results to show: a calculation succeeded and no
-// step after it faulted. Without them every page opens empty (and changes
-// nothing) and a crack check asks for a calculation first.
-bool HasResults(const Module1& m);
-// After a step that faulted: the pages show nothing until a calculation
-// succeeds.
-void DropResults(Module1& m);
-
 // ---- Cases ---------------------------------------------------------------
 
 // CaseNo after a page's load step: a moment page counts on to the next

@@ -83,9 +83,8 @@ struct Module1 {
 
   // The results file the last calculation wrote, which every results page
   // reads until the next calculation (so renaming the project meanwhile
-  // changes nothing on the pages). Empty while the pages have no results to
-  // show: before the first calculation, and after a calculation or a page
-  // that faulted, until a calculation succeeds (a form concern, like CaseNo).
+  // changes nothing on the pages; a form concern, like CaseNo). Empty before
+  // the first calculation.
   std::string resultsFile;
 
   // Set by every calculation that passes the guard.

@@ -101,31 +101,18 @@ void BasicDataForm::openFirstPage() {
 }
 
 void BasicDataForm::compute() {
-  // A calculation that faults keeps none of its results, and the pages then
-  // show none of the calculation before either (it no longer belongs to the
-  // boxes): its computation ran, and nothing of it was kept.
-  bool ran = false, kept = false;
   suite::Press(this, Globals(),
                suite::ComputePress<Module1, Computed>{
                    .inputs = &kInputs,
                    .stem = kDataFileStem,
                    .guard = GuardPasses,
-                   .compute =
-                       [this, &ran](Module1& m) {
-                         ran = true;
-                         return Calculate(m, shell().projectName);
-                       },
+                   .compute = [this](Module1& m) { return Calculate(m, shell().projectName); },
                    .results = {},
-                   .then =
-                       [this, &kept] {
-                         kept = true;
-                         openFirstPage();
-                       },
+                   .then = [this] { openFirstPage(); },
                    // Written once the calculation has run without fault: one
                    // that faults leaves the earlier file as it was.
                    .writeResults = [](const Module1& m) { WriteLiningResults(m.resultsFile, m.tables); },
                });
-  if (ran && !kept) DropResults(Globals());
 }
 
 }  // namespace pemdrak

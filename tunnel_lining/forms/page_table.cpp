@@ -80,20 +80,25 @@ constexpr CaseBox Blanks3(const char* box, int offset = 0) { return {box, 3, 3, 
 using P = PageId;
 using A = Action;
 
+// The faces of the stress pages' buttons: the print buttons small, the
+// others large.
+constexpr double kSmall = 10.5;
+constexpr double kLarge = 14.25;
+
 const ChainButton kButtons[] = {
     {P::Form3, "Command1", kMomentContinue, A::Branch, P::Form10, P::Form4, Digit6("Text18")},
     {P::Form3, "Command2", kPrintMoments, A::Print, P::Notes, P::Notes, Digit4("Text17")},
-    {P::Form4, "Command1", kNextCase, A::Next, P::Form3, P::Notes, Digit4("Text14", 1)},
-    {P::Form4, "Command2", kPrintStresses, A::Print, P::Notes, P::Notes, Digit4("Text13")},
-    {P::Form10, "Command1", "返回程序编制说明", A::Next, P::Notes},
-    {P::Form10, "Command2", kEnd, A::End},
-    {P::Form10, "Command3", kPrintLastStresses, A::Print},
+    {P::Form4, "Command1", kNextCase, A::Next, P::Form3, P::Notes, Digit4("Text14", 1), kLarge},
+    {P::Form4, "Command2", kPrintStresses, A::Print, P::Notes, P::Notes, Digit4("Text13"), kSmall},
+    {P::Form10, "Command1", "返回程序编制说明", A::Next, P::Notes, P::Notes, {}, kLarge},
+    {P::Form10, "Command2", kEnd, A::End, P::Notes, P::Notes, {}, 15},
+    {P::Form10, "Command3", kPrintLastStresses, A::Print, P::Notes, P::Notes, {}, kSmall},
     {P::Form11, "Command1", kMomentContinue, A::Branch, P::Form13, P::Form12, Digit6("Text19")},
     {P::Form11, "Command2", kPrintMoments, A::Print, P::Notes, P::Notes, Digit4("Text21")},
-    {P::Form12, "Command1", kNextCase, A::Next, P::Form11, P::Notes, Digit4("Text11", 1)},
-    {P::Form12, "Command2", kPrintStresses, A::Print, P::Notes, P::Notes, Digit4("Text23")},
-    {P::Form13, "Command1", kEnd, A::End},
-    {P::Form13, "Command2", kPrintLastStresses, A::Print, P::Notes, P::Notes, Digit4("Text23")},
+    {P::Form12, "Command1", kNextCase, A::Next, P::Form11, P::Notes, Digit4("Text11", 1), kLarge},
+    {P::Form12, "Command2", kPrintStresses, A::Print, P::Notes, P::Notes, Digit4("Text23"), kSmall},
+    {P::Form13, "Command1", kEnd, A::End, P::Notes, P::Notes, {}, kLarge},
+    {P::Form13, "Command2", kPrintLastStresses, A::Print, P::Notes, P::Notes, Digit4("Text23"), kSmall},
     {P::Form5, "Command1", "继续显示第 1 种情况轴向力计算成果", A::Next, P::Form6, P::Notes, Digit6("Text14")},
     {P::Form5, "Command2", kPrintMoments, A::Print, P::Notes, P::Notes, Digit4("Text13")},
     {P::Form6, "Command1", kToResults, A::Branch, P::Form8, P::Form7, Digit4("Text16")},

@@ -92,6 +92,7 @@ struct ChainButton {
   PageId target = PageId::Notes;
   PageId otherwise = PageId::Notes;
   CaseBox caseBox = {};
+  double points = 0;  // the size of its caption's face; 0: that of its kind of page
 };
 
 // Every button of the results pages, page by page.

@@ -1,6 +1,6 @@
 #pragma once
-#include <QBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "shell/compute_press.h"
 #include "shell/crack_form.h"
 #include "shell/form.h"
+#include "shell/look.h"
 
 namespace pemdrak {
 
@@ -54,9 +55,12 @@ class ResultsPage : public suite::FormBase {
   void buildMoments();
   void buildAxial();
   void buildStresses();
-  // The page's buttons, in a row under the page or into `into`, and the
-  // case boxes over the page's captions.
-  void buildButtons(QBoxLayout* into = nullptr);
+  // The table of the page's load rows (columns) by section (rows).
+  suite::LinedTable* loadTable(bool dense);
+  // The page's buttons, the print button above the others.
+  QWidget* buildButtons();
+  // The case boxes over the page's captions and buttons.
+  void layCaseBoxes();
   void follow(const ChainButton& b);
 
   const PageSpec& spec_;
@@ -66,6 +70,7 @@ class ResultsPage : public suite::FormBase {
   QLabel* heading_ = nullptr;
   QLabel* title_ = nullptr;
   QLabel* title2_ = nullptr;
+  std::vector<std::pair<QPushButton*, CaseBox>> buttons_;
 };
 
 // A section results page: the capacity table of the case's two design

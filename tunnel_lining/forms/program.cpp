@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "page_table.h"
 #include "pemdrak_form_classes.h"
 #include "pemdrak_forms.h"
@@ -37,11 +39,20 @@ void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form2", [] { return new BasicDataForm; });
   shell.registerForm("Form9", suite::Sketch(QStringLiteral("结构尺寸符号图"), QStringLiteral(":/pictures/pemdrak.svg"),
                                             QSize(952, 533)));
-  for (const PageSpec& page : Pages())
-    shell.registerForm(QString::fromStdString(PageName(page.id)), [&page]() -> suite::FormBase* {
+  // Every page shows the results of the calculation of Form2. The force and
+  // stress pages carry that calculation on, counting its cases and taking
+  // values from its results file: a load of one that faults ends the results
+  // of the whole chain, until a calculation succeeds.
+  std::vector<QString> carriers;
+  for (const PageSpec& page : Pages()) {
+    const QString name = QString::fromStdString(PageName(page.id));
+    shell.registerForm(name, "Form2", [&page]() -> suite::FormBase* {
       if (page.kind == PageKind::SectionResults) return MakeSectionResultsPage(page);
       return new ResultsPage(page);
     });
+    if (ReadsResultsFile(page.kind)) carriers.push_back(name);
+  }
+  shell.carryOn(carriers);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -22,74 +21,41 @@ using suite::LabelStyle;
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
-// The column heading of a load row; the case-4 page of the plain lining
-// holds three of them spaced differently.
+// The column heading of a load row, in its lines; the case-4 page of the
+// plain lining holds three of them broken otherwise.
 QString ColumnHeading(int t, bool form10) {
   switch (t) {
-    case 0: return Q(form10 ? "X1 及 X2 作    用" : "X1 及 X2 作  用");
+    case 0: return Q(form10 ? "X1 及 X2\n作    用" : "X1 及 X2\n作  用");
     case 1: return Q("垂直均布围岩压力作用");
-    case 2: return Q(form10 ? "衬砌自 重作用" : "衬砌自重作用");
+    case 2: return Q(form10 ? "衬砌自\n重作用" : "衬砌自重作用");
     case 3: return Q("水平均布围岩压力作用");
-    case 5: return Q(form10 ? "洞内满 水作用" : "洞内满水作用");
+    case 5: return Q(form10 ? "洞内满\n水作用" : "洞内满水作用");
     case 6: return Q("弹性抗力作用");
-    case 7: return Q("摩擦力作  用");
+    case 7: return Q("摩擦力\n作  用");
     default: return Q("各种荷载作用总和");
   }
 }
 
-// Labels side by side, one per text; a text may be a named label.
-QWidget* LabelRow(QWidget* parent, const std::vector<std::pair<QString, QString>>& parts) {
-  auto* w = new QWidget(parent);
-  auto* lay = new QHBoxLayout(w);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->setSpacing(0);
-  for (const auto& [text, name] : parts) {
-    QLabel* l = suite::MakeLabel(w, text, LabelStyle::Plain, name);
-    l->setContentsMargins(0, 0, 0, 0);
-    lay->addWidget(l);
-  }
-  return w;
-}
+// The heading of the sections' column.
+const char* const kSectionHeading = "截 面\n编 号";
 
-// A cell of a lined table holding any widget.
-void PutCell(suite::LinedTable* t, QWidget* w, int row, int col, int rowSpan = 1, int colSpan = 1) {
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, suite::colour::Form);
-  w->setPalette(pal);
-  static_cast<QGridLayout*>(t->layout())->addWidget(w, row, col, rowSpan, colSpan);
-}
-
-// The table of a load row per column and a section per row: the row array of
-// section j holds one box per column, indexed by its load row.
-suite::LinedTable* SectionLoadTable(QWidget* parent, std::span<const int> columns, bool form10) {
-  auto* t = new suite::LinedTable(parent, 1);
-  t->label(0, 0, Q("截 面编 号"))->setWordWrap(true);
-  for (size_t c = 0; c < columns.size(); ++c) {
-    QLabel* h = t->label(0, static_cast<int>(c) + 1, ColumnHeading(columns[c], form10));
-    h->setWordWrap(true);
-    h->setMinimumWidth(96);
-  }
+// The rows of a table of a load row per column and a section per row: the
+// row array of section j holds one box per column, indexed by its load row.
+std::vector<suite::BoxRow> LoadRows(std::span<const int> columns) {
+  std::vector<suite::BoxRow> rows;
   for (int j = 0; j < kSections; ++j) {
-    t->label(j + 1, 0, QString::number(j));
-    for (size_t c = 0; c < columns.size(); ++c) {
-      QLineEdit* b = t->box(j + 1, static_cast<int>(c) + 1, suite::ArrayMember(Q(SectionRowBox(j)), columns[c]));
-      if (form10) b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    suite::BoxRow row{{QString::number(j)}, {}};
+    for (int t : columns) row.boxes.push_back(suite::ArrayMember(Q(SectionRowBox(j)), t));
+    rows.push_back(row);
   }
-  return t;
+  return rows;
 }
 
-// The title of a table with its unit at the right.
-QWidget* TitleWithUnit(QWidget* parent, QLabel* title, QWidget* unit) {
-  auto* w = new QWidget(parent);
-  auto* lay = new QHBoxLayout(w);
-  lay->setContentsMargins(0, 0, 0, 0);
-  lay->addStretch();
-  lay->addWidget(title);
-  lay->addStretch();
-  if (unit) lay->addWidget(unit, 0, Qt::AlignBottom);
-  return w;
+// The unit at the right of a table's title.
+QLabel* Unit(QWidget* parent, const char* text) {
+  QLabel* l = suite::MakeLabel(parent, Q(text));
+  l->setContentsMargins(0, 0, 0, 0);
+  return l;
 }
 
 // A case box shows CaseNo, or the next case as a 4-byte sum.
@@ -109,7 +75,8 @@ std::optional<LiningTables> ReadShownResults(suite::FormBase* from) {
 // before the page that leads to it closes: a file it cannot read is
 // reported, and the page that leads to it stays.
 bool CanOpen(PageId page, suite::FormBase* from) {
-  if (page == PageId::Notes || !ReadsResultsFile(FindPage(page).kind) || !HasResults(Globals())) return true;
+  if (page == PageId::Notes || !ReadsResultsFile(FindPage(page).kind)) return true;
+  if (!from->shell().resultsCurrent(QString::fromStdString(PageName(page)))) return true;
   return ReadShownResults(from).has_value();
 }
 
@@ -207,80 +174,83 @@ void ResultsPage::buildMoments() {
   body()->addWidget(heading, 0, Qt::AlignHCenter);
   heading_ = heading;
 
+  // The redundants and the resistance show their values from the left.
+  auto leftBox = [this](const QString& name) {
+    QLineEdit* b = suite::MakeBox(this, name);
+    b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return b;
+  };
   auto* line = new QHBoxLayout;
   QLabel* unknowns = suite::MakeLabel(this, Q("多余未知力："));
   unknowns->setFont(suite::Face(suite::face::Li, 12));
   line->addWidget(unknowns);
   line->addWidget(suite::MakeLabel(this, Q("X1=")));
-  line->addWidget(suite::MakeBox(this, "Text11"));
-  line->addWidget(LabelRow(this, {{Q("kN"), {}}, {Q(" "), Q("Label41")}, {Q("m ；"), {}}}));
+  line->addWidget(leftBox("Text11"));
+  QWidget* kNm = suite::MakeMomentUnit(this, "Label41", Q("kN"), Q("m ；"));
+  kNm->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  line->addWidget(kNm);
   line->addWidget(suite::MakeLabel(this, Q("X2=")));
-  line->addWidget(suite::MakeBox(this, "Text12"));
+  line->addWidget(leftBox("Text12"));
   line->addWidget(suite::MakeLabel(this, Q("kN ；")));
   if (spec_.resistanceBox) {
     QLabel* most = suite::MakeLabel(this, Q("最大弹性力："));
     most->setFont(suite::Face(suite::face::Li, 12));
     line->addSpacing(16);
     line->addWidget(most);
-    line->addWidget(suite::MakeBox(this, Q(spec_.resistanceBox)));
+    line->addWidget(leftBox(Q(spec_.resistanceBox)));
     line->addWidget(suite::MakeLabel(this, Q("kN/m{^2} ")));
   }
   line->addStretch();
   body()->addLayout(line);
 
   title_ = suite::MakeLabel(this, Q("第  种情况弯矩标准值计算成果表"), LabelStyle::ResultsTitle);
-  body()->addWidget(TitleWithUnit(
-      this, title_, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}, {Q(" "), Q("Label40")}, {Q("m"), {}}})));
-  body()->addWidget(SectionLoadTable(this, spec_.columns, false), 0, Qt::AlignHCenter);
+  body()->addWidget(suite::MakeTitleWithUnit(this, title_, suite::MakeMomentUnit(this, "Label40", Q("单位：kN"), Q("m"))));
+  body()->addWidget(loadTable(false), 0, Qt::AlignHCenter);
   if (spec_.id == PageId::Form5)
     body()->addWidget(suite::MakeLabel(this, Q("说明：  弯矩符号以使衬砌内沿受拉为正，外沿受拉为负。"), LabelStyle::Hint));
-  buildButtons();
+  body()->addWidget(buildButtons(), 0, Qt::AlignHCenter);
+  layCaseBoxes();
 }
 
 void ResultsPage::buildAxial() {
   title_ = suite::MakeLabel(this, Q("第  种情况轴向力标准值计算成果表"), LabelStyle::ResultsTitle);
-  body()->addWidget(TitleWithUnit(this, title_, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}})));
-  body()->addWidget(SectionLoadTable(this, spec_.columns, false), 0, Qt::AlignHCenter);
+  body()->addWidget(suite::MakeTitleWithUnit(this, title_, Unit(this, "单位：kN")));
+  body()->addWidget(loadTable(false), 0, Qt::AlignHCenter);
   body()->addWidget(suite::MakeNotes(
       this, {},
       {Q("截面划分说明: 半衬砌截面划分为 10 个截面。"),
        Q("              圆拱段截面按 15 度倾角划分，截面 0 为拱顶截面，截面 6 为拱脚截面；"),
        Q("              直墙段截面按 4 等分划分，截面 10 为墙底截面。"), Q("轴向符号说明: 轴向力以压力为正，拉力为负。")},
       LabelStyle::Hint));
-  buildButtons();
+  body()->addWidget(buildButtons(), 0, Qt::AlignHCenter);
+  layCaseBoxes();
 }
 
+// The axial-force table across the top; under it the design table at the
+// left with the allowables below it, and at its right the notes with the
+// buttons under them. The tables are dense, so that the page fits a
+// laptop's screen.
 void ResultsPage::buildStresses() {
   const bool form10 = spec_.id == PageId::Form10;
-  auto* tables = new QHBoxLayout;
-
-  auto* upper = new QVBoxLayout;
   title_ = suite::MakeLabel(this, Q(form10 ? "第 4 种情况轴向力标准值计算成果表" : "第  种情况轴向力标准值计算成果表"),
                             LabelStyle::ResultsTitle);
-  upper->addWidget(TitleWithUnit(this, title_, LabelRow(this, {{Q("单位："), {}}, {Q("kN"), {}}})));
-  upper->addWidget(SectionLoadTable(this, spec_.columns, form10));
-  upper->addStretch();
-  tables->addLayout(upper);
+  auto* upper = new QVBoxLayout;
+  upper->setSpacing(0);
+  upper->addWidget(suite::MakeTitleWithUnit(this, title_, Unit(this, "单位：kN")));
+  upper->addWidget(loadTable(true));
+  body()->addLayout(upper);
 
-  auto* lower = new QVBoxLayout;
+  auto* design = new QVBoxLayout;
+  design->setSpacing(0);
   title2_ = suite::MakeLabel(this, Q(form10 ? "第4种情况衬砌边沿应力计算成果表" : "第  种情况衬砌边沿应力计算成果表"),
                              LabelStyle::ResultsTitle);
-  lower->addWidget(TitleWithUnit(this, title2_, nullptr));
+  design->addWidget(title2_);
   auto* t = new suite::LinedTable(this, 2);
-  t->label(0, 0, Q("截 面 编 号"), 2, 1)->setWordWrap(true);
-  {
-    auto* cell = new QWidget(this);
-    auto* v = new QVBoxLayout(cell);
-    v->setContentsMargins(6, 4, 6, 4);
-    v->setSpacing(0);
-    QLabel* head = suite::MakeLabel(cell, Q("弯矩设计值 "));
-    head->setAlignment(Qt::AlignCenter);
-    v->addWidget(head);
-    v->addWidget(LabelRow(cell, {{Q("(kN"), {}}, {Q(" "), Q("Label56")}, {Q("m）"), {}}}), 0, Qt::AlignHCenter);
-    PutCell(t, cell, 0, 1, 2, 1);
-  }
-  t->labels(0, 2, {Q("轴向力设计值"), Q("(kN)")}, 2, 1);
-  t->labels(0, 3, {Q("截面应力"), Q("(kN/m{^2} )")}, 1, 2);
+  t->setDense(true);
+  t->label(0, 0, Q(kSectionHeading), 2, 1);
+  t->headingOver(0, 1, Q("弯矩设计值 "), suite::MakeMomentUnit(this, "Label56", Q("(kN"), Q("m）")), 2, 1);
+  t->headingOver(0, 2, Q("轴向力设计值"), Q("(kN)"), 2, 1);
+  t->label(0, 3, Q("截面应力(kN/m{^2} )"), 1, 2);
   t->label(1, 3, Q("内   缘"));
   t->label(1, 4, Q("外  缘"));
   const char* arrays[] = {"Text16", "Text17", "Text18", "Text20"};
@@ -291,80 +261,100 @@ void ResultsPage::buildStresses() {
       if (form10) b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
   }
-  lower->addWidget(t);
-  lower->addStretch();
-  tables->addLayout(lower);
-  body()->addLayout(tables);
+  design->addWidget(t);
+  design->addSpacing(6);
+  auto allowable = [this, design](const char* caption, const char* box, const char* unit) {
+    auto* line = new QHBoxLayout;
+    line->addWidget(suite::MakeLabel(this, Q(caption)));
+    line->addWidget(suite::MakeBox(this, Q(box)));
+    line->addWidget(suite::MakeLabel(this, Q(unit)));
+    line->addStretch();
+    design->addLayout(line);
+  };
+  allowable("衬砌截面拉应力允许值:", "Text19", "kN/m{^2} ；");
+  allowable("衬砌截面压应力允许值：", "Text21", "kN/m{^2} ");
+  design->addStretch();
 
-  auto* allowables = new QHBoxLayout;
-  allowables->addWidget(suite::MakeLabel(this, Q("衬砌截面拉应力允许值:")));
-  allowables->addWidget(suite::MakeBox(this, "Text19"));
-  allowables->addWidget(suite::MakeLabel(this, Q("kN/m{^2} ；")));
-  allowables->addSpacing(16);
-  allowables->addWidget(suite::MakeLabel(this, Q("衬砌截面压应力允许值：")));
-  allowables->addWidget(suite::MakeBox(this, "Text21"));
-  allowables->addWidget(suite::MakeLabel(this, Q("kN/m{^2} ")));
-  allowables->addStretch();
-  body()->addLayout(allowables);
-
-  auto* notes = new QHBoxLayout;
-  notes->addWidget(suite::MakeNotes(
+  auto* right = new QVBoxLayout;
+  right->setSpacing(0);
+  const QFont li12 = suite::Face(suite::face::Li, 12);
+  right->addWidget(suite::MakeNotes(
       this, {},
       {Q("[截面划分说明]  "), Q("半衬砌截面划分为10个截面。"), Q("圆拱段各截面按15度倾角均分；          "),
        Q("截面0为拱顶截面；"), Q("截面6为拱脚截面；"), Q("直墙段各截面按4等分划分；"), Q("墙顶截面即拱脚截面6; "),
        Q("截面10为墙底截面。")},
-      LabelStyle::Hint));
-  notes->addWidget(suite::MakeNotes(
-      this, {},
-      {Q("[内力及应力符号说明]"), Q("弯矩以使衬砌内缘受拉为正，外缘受拉为负；"), Q("轴向力及边缘应力以压力位正，拉力为负。")}),
-      0, Qt::AlignTop);
-  notes->addStretch();
-  // The buttons at the bottom right, beside the notes.
-  auto* buttons = new QVBoxLayout;
-  buttons->addStretch();
-  notes->addLayout(buttons);
-  body()->addLayout(notes);
-  buildButtons(buttons);
+      LabelStyle::Hint, {}, li12));
+  right->addWidget(suite::MakeNotes(
+      this, {}, {Q("[内力及应力符号说明]"), Q("弯矩以使衬砌内缘受拉为正，外缘受拉为负；"), Q("轴向力及边缘应力以压力位正，拉力为负。")},
+      LabelStyle::Notes, {}, li12));
+  right->addStretch();
+  right->addWidget(buildButtons(), 0, Qt::AlignRight);
+
+  auto* lower = new QHBoxLayout;
+  lower->addLayout(design);
+  lower->addSpacing(12);
+  lower->addLayout(right);
+  lower->addStretch();
+  body()->addLayout(lower);
+  layCaseBoxes();
 }
 
-void ResultsPage::buildButtons(QBoxLayout* into) {
-  // The print button first, the one that leads on last.
-  std::vector<ChainButton> buttons = ButtonsOf(spec_.id);
-  std::vector<std::pair<QPushButton*, CaseBox>> made;
-  auto make = [this, &made](const ChainButton& b) {
-    QPushButton* button = suite::MakeButton(this, Q(b.button), Q(b.caption));
-    button->setFont(suite::Face(suite::face::Li, 13));
-    made.emplace_back(button, b.caseBox);
-    onClick(Q(b.button), [this, b] { follow(b); });
-    return button;
-  };
-  auto* row = new QHBoxLayout;
-  if (!into) row->addStretch();
-  for (const ChainButton& b : buttons)
-    if (b.action == Action::Print) row->addWidget(make(b));
-  for (const ChainButton& b : buttons)
-    if (b.action != Action::Print) row->addWidget(make(b));
-  if (into) {
-    into->addLayout(row);
-  } else {
-    row->addStretch();
-    body()->addLayout(row);
-  }
+// A thick rule sets off the loads after the water (the rock's resistance and
+// friction, or the total).
+suite::LinedTable* ResultsPage::loadTable(bool dense) {
+  const bool form10 = spec_.id == PageId::Form10;
+  std::vector<suite::TableHeading> headings;
+  for (int t : spec_.columns) headings.push_back({ColumnHeading(t, form10)});
+  suite::LinedTable* table = suite::MakeBoxTable(this, {headings}, LoadRows(spec_.columns), QStringLiteral(" "),
+                                                 Q(kSectionHeading), dense);
+  for (size_t c = 0; c < spec_.columns.size(); ++c)
+    if (spec_.columns[c] > 5 && (c == 0 || spec_.columns[c - 1] <= 5)) table->setThickRuleBefore(static_cast<int>(c) + 1);
+  // The case-4 page shows its values from the left.
+  if (form10)
+    for (const suite::BoxRow& row : LoadRows(spec_.columns))
+      for (const QString& b : row.boxes) box(b)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return table;
+}
 
+QWidget* ResultsPage::buildButtons() {
+  // The print button above, the others in a row under it.
+  auto* w = new QWidget(this);
+  auto* grid = new QVBoxLayout(w);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(6);
+  auto* others = new QHBoxLayout;
+  const double points = spec_.kind == PageKind::Moment ? 14.25 : 13;
+  for (const ChainButton& b : ButtonsOf(spec_.id)) {
+    QPushButton* button = suite::MakeButton(w, Q(b.button), Q(b.caption));
+    button->setFont(suite::Face(suite::face::Li, b.points > 0 ? b.points : points));
+    buttons_.emplace_back(button, b.caseBox);
+    onClick(Q(b.button), [this, b] { follow(b); });
+    if (b.action == Action::Print)
+      grid->addWidget(button, 0, Qt::AlignHCenter);
+    else
+      others->addWidget(button);
+  }
+  grid->addLayout(others);
+  return w;
+}
+
+void ResultsPage::layCaseBoxes() {
   // The case boxes over their captions, in the order the captions were
-  // made; the heading's box on a lighter yellow than the heading.
+  // made; the heading's box on a lighter yellow than the heading. The
+  // stress pages grey their buttons' boxes darker.
   suite::LayBoxOver(heading_, spec_.heading.over(), suite::colour::TableTitle);
   suite::LayBoxOver(title_, spec_.title.over(), suite::colour::ResultsTitle);
   suite::LayBoxOver(title2_, spec_.title2.over(), suite::colour::ResultsTitle);
-  for (const auto& [button, box] : made) suite::LayBoxOver(button, box.over(), suite::colour::ButtonFace);
+  const QColor ground = spec_.kind == PageKind::Stress ? suite::colour::ButtonFaceDark : suite::colour::ButtonFace;
+  for (const auto& [button, box] : buttons_) suite::LayBoxOver(button, box.over(), ground);
 }
 
 void ResultsPage::load() {
   for (const char* name : spec_.dotLabels)
     if (auto* l = findChild<QLabel*>(Q(name))) l->setText(QStringLiteral("·"));
   Module1& g = Globals();
-  // Without results the page opens empty and changes nothing.
-  if (!HasResults(g)) {
+  // Without current results the page opens empty and changes nothing.
+  if (!shell().resultsCurrent(this)) {
     suite::EmptyResults(this, results_);
     return;
   }
@@ -375,16 +365,9 @@ void ResultsPage::load() {
     return;
   }
   // A load that faults (a value of the file too large to show) keeps
-  // nothing, and the pages after it show nothing either.
-  bool ran = false, kept = false;
+  // nothing, and ends the results of the chain (Shell::carryOn).
   suite::ComputeAndShow<Module1, PageValues>(
-      this, g, g, {},
-      [&](Module1& m) {
-        ran = true;
-        return LoadPage(spec_.kind, spec_.fixedCase, m, *file);
-      },
-      results_, [&kept] { kept = true; });
-  if (ran && !kept) DropResults(g);
+      this, g, g, {}, [&](Module1& m) { return LoadPage(spec_.kind, spec_.fixedCase, m, *file); }, results_);
 }
 
 void ResultsPage::follow(const ChainButton& b) {
@@ -422,10 +405,10 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
   auto half = [](const char* heading, const char* M, const char* N, const char* As, const char* AsC, const char* rho,
                  const char* rhoC) {
     return suite::DesignGroup{Q(heading),
-                              {{{Q("弯  矩设计值"), Q("(kN.m)")}, Q(M)},
+                              {{{Q("弯  矩\n设计值"), Q("(kN.m)")}, Q(M)},
                                {{Q("轴向力设计值"), Q("(kN)")}, Q(N)},
                                {{Q("钢 筋"), Q("(cm{^2} )")}, Q(As), Q(AsC)},
-                               {{Q("计  算配筋率"), Q("(%)")}, Q(rho), Q(rhoC)}},
+                               {{Q("计  算\n配筋率"), Q("(%)")}, Q(rho), Q(rhoC)}},
                               {Q("受拉"), Q("受压")}};
   };
   spec.design = {half("内缘最大弯矩截面（拱顶）", "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
@@ -455,6 +438,10 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
     button.box = b.caseBox.over();
     spec.buttons.push_back(button);
   }
+  // The crack check under the notes, the print button at the bottom left and
+  // the one that leads on at the bottom right.
+  spec.buttonPlaces = suite::CrackFormSpec::ButtonPlaces::ComputeAboveCorners;
+  spec.buttonFace = suite::Face(suite::face::Li, 12);
   // The edge stress of the crown and the limit of the outer edge start with
   // one blank.
   spec.startingTexts = {{"Text14", " "}, {"Text11", " "}};
@@ -463,11 +450,12 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
 
 suite::FormBase* MakeSectionResultsPage(const PageSpec& page) {
   // The load step fills the case boxes and the capacity table; without
-  // results it fills nothing, and the crack check asks for a calculation.
+  // current results it fills nothing, and the crack check asks for a
+  // calculation.
   return suite::MakeCrackForm<Module1>(
       SectionResultsSpec(page), Globals(), {},
       [](Module1& m, const std::vector<suite::TypedBars>& bars) { return LiningCrackCheck(m, bars[0], bars[1]); },
-      SectionRows(page), HasResults);
+      SectionRows(page));
 }
 
 }  // namespace pemdrak

@@ -12,6 +12,8 @@
 #include <QEvent>
 #include <QFile>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "calc/record.h"
 #include "forms/pemdrak_form_classes.h"
 #include "forms/pemdrak_forms.h"
+#include "shell/look.h"
 #include "testing/form_harness.h"
 #include "worked_cases.h"
 
@@ -96,6 +99,93 @@ class PemdrakForms : public suite::testing::FormTest {
       EXPECT_EQ(Text(f, box), "") << pemdrak::PageName(page) << " " << box.toStdString();
   }
 };
+
+// Every page, filled by a worked case, fits a laptop's screen less its
+// taskbar and title bar (1366 x 700 with the window's frame) at its natural
+// size, and stands as its layout gives it: the print button above the
+// others; on the stress pages the axial forces on top, the design table
+// under them with the notes at its right and the buttons under the notes;
+// on the section results pages the crack check under the notes, print at
+// the bottom left and the last button at the bottom right.
+TEST_F(PemdrakForms, EveryPageFitsALaptopAsItsLayoutGivesIt) {
+  const std::vector<Entry> kW2 = {{"Text1", "4"},  {"Text2", "4.5"}, {"Text3", "2"},       {"Text4", "0.4"},
+                                  {"Text5", "80"}, {"Text7", "0"},   {"Text6", "1000000"}, {"Text8", "0.4"}};
+  std::set<std::string> seen;
+  for (const std::vector<Entry>* inputs : {&kW1, &kW2})
+    for (const char* material : {"Option5", "Option6"}) {
+      suite::FormBase* form2 = Open("Form2") ? Open("Form2") : Show("Form2");
+      Fill(form2, *inputs);
+      Click(form2, "Option3");
+      Click(form2, material);
+      Click(form2, "Command2");
+      ASSERT_FALSE(TakeMessage());
+      std::optional<PageId> id = pemdrak::FirstPage(Globals().UnitWeight, Globals().k);
+      while (id) {
+        const std::string name = pemdrak::PageName(*id);
+        suite::FormBase* f = Open(QString::fromStdString(name));
+        ASSERT_NE(f, nullptr) << name;
+        std::optional<PageId> next;
+        QString onward;  // the button that leads on
+        std::vector<QWidget*> others;
+        QWidget* print = nullptr;
+        for (const pemdrak::ChainButton& b : pemdrak::ButtonsOf(*id)) {
+          QWidget* button = f->button(b.button);
+          (b.action == pemdrak::Action::Print ? print : others.emplace_back()) = button;
+          if ((b.action == pemdrak::Action::Next || b.action == pemdrak::Action::Branch) && b.target != PageId::Notes)
+            next = pemdrak::NextPage(b, Globals().CaseNo), onward = QString::fromUtf8(b.button);
+        }
+        if (seen.insert(name).second) {
+          const QSize natural = f->page()->sizeHint();
+          EXPECT_LE(natural.width(), 1366 - 8) << name;
+          EXPECT_LE(natural.height(), 700 - 28) << name;
+          auto at = [f](const QWidget* w) { return QRect(w->mapTo(f->page(), QPoint(0, 0)), w->size()); };
+          auto label = [f](const char* text) {
+            for (QLabel* l : f->findChildren<QLabel*>())
+              if (l->text() == QString::fromUtf8(text)) return l;
+            return static_cast<QLabel*>(nullptr);
+          };
+          ASSERT_NE(print, nullptr) << name;
+          const pemdrak::PageKind kind = pemdrak::FindPage(*id).kind;
+          if (kind != PageKind::SectionResults) {
+            for (QWidget* b : others) EXPECT_GE(at(b).top(), at(print).bottom()) << name << " print above";
+          }
+          if (kind == PageKind::Stress) {
+            auto table = [&](const char* box) { return at(f->box(QString::fromUtf8(box))->parentWidget()->parentWidget()); };
+            const QRect axial = table("Text1(0)"), design = table("Text16(0)");
+            QLabel* notes = label("[截面划分说明]  ");
+            ASSERT_NE(notes, nullptr) << name;
+            EXPECT_GT(design.top(), axial.bottom()) << name;
+            EXPECT_GT(at(notes).left(), design.right()) << name;
+            EXPECT_LT(at(notes).top(), design.center().y()) << name;
+            for (QWidget* b : others) EXPECT_GT(at(b).left(), design.right()) << name;
+            EXPECT_GT(at(print).top(), at(notes).bottom()) << name;
+            EXPECT_EQ(notes->font().family(), suite::face::Li) << name;
+            EXPECT_EQ(notes->font().pointSizeF(), 12.0) << name;
+          }
+          if (kind == PageKind::SectionResults) {
+            QLabel* notes = label("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。");
+            ASSERT_NE(notes, nullptr) << name;
+            QWidget* crack = f->button("Command2");
+            QWidget* last = others.back();
+            EXPECT_GT(at(crack).top(), at(notes).bottom()) << name;
+            EXPECT_GT(at(print).top(), at(crack).bottom()) << name;
+            EXPECT_EQ(at(last).top(), at(print).top()) << name;
+            EXPECT_LT(at(print).left(), f->page()->width() / 4) << name;
+            EXPECT_GT(at(last).right(), f->page()->width() * 3 / 4) << name;
+            for (QWidget* b : {print, crack, last}) {
+              EXPECT_EQ(b->font().family(), suite::face::Li) << name;
+              EXPECT_EQ(b->font().pointSizeF(), 12.0) << name;
+            }
+          }
+        }
+        if (!next) break;
+        Click(f, onward);
+        ASSERT_FALSE(TakeMessage()) << name;
+        id = next;
+      }
+    }
+  EXPECT_EQ(seen.size(), pemdrak::Pages().size());
+}
 
 TEST(LiningRecord, TheBoxTableWritesAndReadsTheFieldsWithEBeforeK) {
   const auto& table = pemdrak::LiningInputs();
@@ -360,6 +450,25 @@ TEST_F(PemdrakFaultedStep, PageLoadEmptiesThePagesAfterIt) {
   }
 }
 
+// Every page reads the results of the calculation, through the shell: none
+// before the first compute, none after a calculation that faulted, and none
+// after a page load that faulted, on any page of the chain.
+TEST_F(PemdrakFaultedStep, EveryPageThroughTheShell) {
+  ExpectPagesWithoutResults({});
+  suite::FormBase* form2 = ComputeW1();
+  Type(form2, "Text4", "0");
+  Click(form2, "Command2");
+  ASSERT_TRUE(TakeMessage());
+  ExpectPagesWithoutResults("Form2");
+  for (const char* material : {"Option6", "Option5"}) {
+    ComputeW1(material);
+    ReplaceLine(113, "1.7e308");
+    Click(Open(material == std::string("Option6") ? "Form5" : "Form3"), "Command1");
+    ASSERT_TRUE(TakeMessage()) << material;
+    ExpectPagesWithoutResults("Form2");
+  }
+}
+
 TEST_F(PemdrakForms, EveryBarBoxRefusesBadTextAndChangesNothing) {
   suite::FormBase* f = Form7();
   Fill(f, {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}});
@@ -411,7 +520,7 @@ TEST_F(PemdrakForms, CrackCheckExamplesThroughTheSectionResultsPage) {
   for (const CrackExample& x : examples) {
     Module1& m = Globals();
     m = Module1{};
-    m.resultsFile = "pemdrak.dat2";  // as a calculation leaves it
+    shell->keepResults("Form2");  // as a calculation leaves them
     suite::StoreGrade(m, *suite::FindGrade(x.grade));
     m.Es = 200000;
     m.d = x.d;

@@ -269,6 +269,43 @@ TEST(EveryForm, EveryChoiceShowsItsIndicatorMadeOrNot) {
   EXPECT_GT(buttons, 20);
 }
 
+// A box laid over a caption (a case number in "第 1 种情况") lies over blanks
+// and figures only: every other character of the caption stays whole in
+// view, on a button as on a label.
+TEST(EveryForm, BoxesOverCaptionsHideNoCharacter) {
+  int boxes = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    for (QLineEdit* box : f->findChildren<QLineEdit*>()) {
+      QWidget* caption = box->parentWidget();
+      QString text;
+      Qt::Alignment align = Qt::AlignCenter;
+      if (auto* l = qobject_cast<QLabel*>(caption)) {
+        text = l->text();
+        align = l->alignment();
+      } else if (auto* b = qobject_cast<QAbstractButton*>(caption)) {
+        text = b->text();
+      } else {
+        continue;
+      }
+      ++boxes;
+      const std::string where = Where(p, name) + "." + box->objectName().toStdString();
+      const QFontMetrics fm(caption->font());
+      const QRect r = caption->contentsRect();
+      int left = r.left();
+      if (align & Qt::AlignHCenter) left += (r.width() - fm.horizontalAdvance(text)) / 2;
+      const QRect over = box->geometry();
+      for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char(' ') || text[i].isDigit()) continue;
+        const int from = left + fm.horizontalAdvance(text.left(i));
+        const int to = left + fm.horizontalAdvance(text.left(i + 1));
+        EXPECT_TRUE(to <= over.left() || from > over.right())
+            << where << " hides \"" << QString(text[i]).toStdString() << "\" of " << text.toStdString();
+      }
+    }
+  });
+  EXPECT_GT(boxes, 20);
+}
+
 // Every sketch is a white line drawing on black.
 TEST(EveryForm, SketchesAreWhiteOnBlack) {
   int sketches = 0;
