@@ -36,17 +36,18 @@ const suite::BoxTable<Module1> kInputs = {
 // The section shape is required although the moments and the steel do not
 // depend on it: the results forms are reached through it.
 const suite::ComputePress<Module1, Module1> kPress{
-    &kInputs,
-    kDataFileStem,
-    ComputeGuardPasses,
-    [](Module1& m) {
-      ComputeSpan(m);
-      return m;
-    },
-    {{"Text15", [](const Module1& m) { return m.Mk[kFullTrough]; }, 1},
-     {"Text16", [](const Module1& m) { return m.Mk[kDesignDepth]; }, 1},
-     {"Text17", [](const Module1& m) { return m.M[kFullTrough]; }, 1},
-     {"Text19", [](const Module1& m) { return m.M[kDesignDepth]; }, 1}}};
+    .inputs = &kInputs,
+    .stem = kDataFileStem,
+    .guard = ComputeGuardPasses,
+    .compute =
+        [](Module1& m) {
+          ComputeSpan(m);
+          return m;
+        },
+    .results = {{"Text15", [](const Module1& m) { return m.Mk[kFullTrough]; }, 1},
+                {"Text16", [](const Module1& m) { return m.Mk[kDesignDepth]; }, 1},
+                {"Text17", [](const Module1& m) { return m.M[kFullTrough]; }, 1},
+                {"Text19", [](const Module1& m) { return m.M[kDesignDepth]; }, 1}}};
 
 }  // namespace
 

@@ -17,11 +17,7 @@ namespace {
 void ChooseGrade(Module1& m, const char* caption) {
   const suite::Grade* g = suite::FindGrade(caption);
   ASSERT_NE(g, nullptr);
-  m.ConcreteGrade = g->grade;
-  m.fc = g->fc;
-  m.ftk = g->ftk;
-  m.ft = g->ft;
-  m.Ec = g->Ec;
+  suite::StoreGrade(m, *g);
 }
 
 // A trough 2 m high and 2 m wide inside, design depth 1.5 m, walls 0.25 m at

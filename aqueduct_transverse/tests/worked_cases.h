@@ -7,6 +7,7 @@
 #include "calc/grades.h"
 #include "calc/lustrane_model.h"
 #include "calc/numtext.h"
+#include "testing/calc_testing.h"
 
 namespace cases {
 
@@ -46,13 +47,8 @@ inline lustrane::BarRoad BarInputsB() {
 }
 
 // The bars typed on a crack row (diameter in cm, number per metre), read as
-// 4-byte values.
-inline suite::TypedBars Bars(float d, float n) {
-  suite::TypedBars b;
-  b.d = d;
-  b.n = n;
-  return b;
-}
+// 4-byte values: given as floats.
+using suite::test_support::Bars;
 
 inline lustrane::Module1 WithGrade(const char* grade) {
   lustrane::Module1 m;

@@ -8,6 +8,7 @@
 #include "calc/grades.h"
 #include "calc/numtext.h"
 #include "calc/vehicle.h"
+#include "testing/calc_testing.h"
 
 using namespace morrick;
 
@@ -24,13 +25,8 @@ Module1 Culvert() {
   return m;
 }
 
-// The bars typed on a crack row, read as 4-byte values.
-suite::TypedBars Bars(float d, float n) {
-  suite::TypedBars b;
-  b.d = d;
-  b.n = n;
-  return b;
-}
+// The bars typed on a crack row, read as 4-byte values: given as floats.
+using suite::test_support::Bars;
 
 void RunCompute(Module1& m) {
   suite::RunChecked([&] { Compute(m); });

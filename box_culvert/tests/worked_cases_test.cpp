@@ -14,6 +14,7 @@
 #include "calc/morrick_calc.h"
 #include "calc/numtext.h"
 #include "calc/vehicle.h"
+#include "testing/calc_testing.h"
 #include "worked_cases.h"
 
 using namespace morrick;
@@ -24,12 +25,7 @@ namespace {
 std::string F(double v) { return suite::NumToText(static_cast<float>(v)); }
 
 // The bars typed on a row, read as 4-byte values.
-suite::TypedBars Typed(const Bar& b) {
-  suite::TypedBars t;
-  t.d = b.d;
-  t.n = b.n;
-  return t;
-}
+suite::TypedBars Typed(const Bar& b) { return suite::test_support::Bars(b.d, b.n); }
 
 void ExpectNear9(double actual, double expected) {
   EXPECT_NEAR(actual, expected, std::fabs(expected) * 6e-9 + 1e-12) << expected;

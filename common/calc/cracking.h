@@ -100,6 +100,10 @@ struct CrackRow {
   bool shown = true;
 };
 
+// The row of a flexural check that shows neither its moment nor an axial
+// force.
+inline CrackRow CrackRowOf(const FlexureCracking& c) { return {c.sigmaSk, c.sigmaCt, c.w, c.limit}; }
+
 // The bars typed for one row of a crack-check form: diameter (cm) and
 // number, as typed, with what a message calls their boxes. A form that reads
 // them as numbers has already checked them (d and n hold the values, a

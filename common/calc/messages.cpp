@@ -6,6 +6,24 @@
 #include "shown_text.h"
 
 namespace suite::msg {
+namespace {
+
+// What a message about input the computation could not take asks for.
+constexpr const char* kCheckInputs = "，请检查输入数据。";
+// What every message after a refused computation ends with.
+constexpr const char* kNothingKept = "本次计算成果未保留。";
+// Why a text cannot go into a data file as typed.
+constexpr const char* kUnwritableText = "含有双引号或换行，不能写入数据文件";
+// What the engineer does about a box.
+constexpr const char* kCorrectIt = "，请改正后再计算。";
+
+// How a message about a write that did not happen ends.
+constexpr const char* kFileUnchanged = "，文件未改动";
+
+// The start of every message about a data file: the file, quoted.
+std::string DataFile(const std::string& path) { return "数据文件" + Quoted(path); }
+
+}  // namespace
 
 std::string Fault(FaultKind kind, const std::string& detail) {
   switch (kind) {
@@ -21,11 +39,11 @@ std::string Fault(FaultKind kind, const std::string& detail) {
 }
 
 std::string ArithmeticFault(const std::string& fault) {
-  return "计算中出现运算错误（" + fault + "），请检查输入数据。本次计算成果未保留。";
+  return "计算中出现运算错误（" + fault + "）" + kCheckInputs + kNothingKept;
 }
 
 std::string BeyondTable(const std::string& what) {
-  return "输入数据超出程序的计算范围（" + what + "），请检查输入数据。本次计算成果未保留。";
+  return "输入数据超出程序的计算范围（" + what + "）" + kCheckInputs + kNothingKept;
 }
 
 std::string CountBeyondTable(const std::string& quantity, const std::string& value, const std::string& table, int most,
@@ -45,12 +63,16 @@ std::string NoZero(const std::string& where, const std::string& quantity) { retu
 
 std::string ComputeFirst() { return "没有当前的计算成果（前面的计算未进行或出错），请先完成前面的计算。"; }
 
+std::string BoxCalled(const std::string& what, const std::string& control) {
+  return what.empty() ? control : what + "（" + control + "）";
+}
+
 std::string BadBox(const std::string& box, const std::string& text) {
-  return "输入框 " + box + " 的内容“" + ShownText(text) + "”不是有效数值，请改正后再计算。";
+  return "输入框 " + box + " 的内容" + Quoted(text) + "不是有效数值" + kCorrectIt;
 }
 
 std::string TextFieldUnwritable(const std::string& box) {
-  return "输入框 " + box + " 的内容含有双引号或换行，不能写入数据文件，请改正后再计算。";
+  return "输入框 " + box + " 的内容" + kUnwritableText + kCorrectIt;
 }
 
 std::string BadFile(const std::string& reason) { return reason; }
@@ -58,14 +80,16 @@ std::string BadFile(const std::string& reason) { return reason; }
 std::string UnwritableFile(const std::string& reason) { return reason + "\n本次计算未进行。"; }
 
 std::string FieldNotNumber(const std::string& path, size_t field, const std::string& text) {
-  return "数据文件" + Quoted(path) + "第 " + std::to_string(field) + " 项" + Quoted(text) + "不是数字";
+  return DataFile(path) + "第 " + std::to_string(field) + " 项" + Quoted(text) + "不是数字";
 }
 
 std::string ResultsFileUnwritable(const std::string& reason) {
-  return reason + "\n输入的基本资料已保存；成果文件未写入，本次计算成果未保留。";
+  return reason + "\n输入的基本资料已保存；成果文件未写入，" + kNothingKept;
 }
 
 std::string Quoted(std::string_view text) { return "“" + ShownText(text) + "”"; }
+
+std::string ShortenedLength(size_t chars) { return "（共 " + std::to_string(chars) + " 个字符）"; }
 
 std::string SystemError(int err) {
   switch (err) {
@@ -85,14 +109,12 @@ std::string UnsafeProjectName(const std::string& name) {
   return "项目名" + Quoted(name) + "不能用作文件名（不得含有 / 或 \\，也不得为 . 或 ..）";
 }
 
-std::string UnwritableText(const std::string& text) {
-  return "文字" + Quoted(text) + "含有双引号或换行，不能写入数据文件";
-}
+std::string UnwritableText(const std::string& text) { return "文字" + Quoted(text) + kUnwritableText; }
 
-std::string FileMissing(const std::string& path) { return "数据文件" + Quoted(path) + "不存在或无法读取"; }
+std::string FileMissing(const std::string& path) { return DataFile(path) + "不存在或无法读取"; }
 
 std::string FileUnreadable(const std::string& path, int err) {
-  return "数据文件" + Quoted(path) + "无法读取：" + SystemError(err);
+  return DataFile(path) + "无法读取：" + SystemError(err);
 }
 
 std::string NotADataFile(const std::string& path, FileType type) {
@@ -108,30 +130,29 @@ std::string NotADataFile(const std::string& path, FileType type) {
 }
 
 std::string FileTooLarge(const std::string& path, size_t maxBytes) {
-  return "数据文件" + Quoted(path) + "已损坏（大于 " + std::to_string(maxBytes >> 20) + " MB，不是本程序的数据）";
+  return DataFile(path) + "已损坏（大于 " + std::to_string(maxBytes >> 20) + " MB，不是本程序的数据）";
 }
 
 std::string FileShort(const std::string& path, size_t want, size_t got) {
-  return "数据文件" + Quoted(path) + "数据不全（应有 " + std::to_string(want) + " 项，只有 " + std::to_string(got) +
-         " 项）";
+  return DataFile(path) + "数据不全（应有 " + std::to_string(want) + " 项，只有 " + std::to_string(got) + " 项）";
 }
 
 std::string WriteProtected(const std::string& path) {
-  return "数据文件" + Quoted(path) + "不允许写入（只读或无写入权限），文件未改动";
+  return DataFile(path) + "不允许写入（只读或无写入权限）" + kFileUnchanged;
 }
 
 std::string DanglingLink(const std::string& path) {
-  return "数据文件" + Quoted(path) + "是指向不存在的文件的链接，文件未改动";
+  return DataFile(path) + "是指向不存在的文件的链接" + kFileUnchanged;
 }
 
 std::string WriteFailed(const std::string& path, WriteStep step, int err) {
   const char* what = step == WriteStep::Open ? "无法写入" : step == WriteStep::Write ? "写入失败" : "无法替换";
-  return "数据文件" + Quoted(path) + what + "：" + SystemError(err);
+  return DataFile(path) + what + "：" + SystemError(err);
 }
 
 std::string ForeignLink(const std::string& path, const std::string& link) {
   const std::string how = link == path ? "是" : "经过链接" + Quoted(link) + "，它是";
-  return "数据文件" + Quoted(path) + how + "其他用户在共享文件夹中建立的链接，为安全起见不经此链接读写";
+  return DataFile(path) + how + "其他用户在共享文件夹中建立的链接，为安全起见不经此链接读写";
 }
 
 std::string NoPrinter() { return "没有可用的打印机，无法打印。"; }

@@ -56,6 +56,11 @@ std::string NoZero(const std::string& where, const std::string& quantity);
 // would compute from them.
 std::string ComputeFirst();
 
+// What a message calls a box: its quantity and symbol `what` with the
+// control's name ("墙底宽 D1 (m)（Text3）"), or the name alone where the box
+// was not described.
+std::string BoxCalled(const std::string& what, const std::string& control);
+
 // A box (or a text held from one) that is not a number; `box` is what the
 // form calls it, `text` what it holds (invisible characters shown escaped,
 // a very long text shortened).
@@ -89,6 +94,9 @@ std::string ResultsFileUnwritable(const std::string& reason);
 
 // `text` between quotes as a message shows it (ShownText).
 std::string Quoted(std::string_view text);
+// Added to a quoted text shortened in the middle: its full length in
+// characters ("（共 32767 个字符）").
+std::string ShortenedLength(size_t chars);
 
 // The system's reason for a failed file operation (an errno value): the
 // common ones in Chinese, the system's own text for the rest.

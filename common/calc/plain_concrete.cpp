@@ -4,7 +4,6 @@
 
 #include "cracking.h"
 #include "fault.h"
-#include "numtext.h"
 
 namespace suite {
 
@@ -19,11 +18,6 @@ float PlainConcreteThickness(float K, float M, float ft, int* reevaluations) {
   }
   if (reevaluations) *reevaluations = runs;
   return h;
-}
-
-std::string PlainThicknessText(float h) {
-  if (h < 20.0f) return "20";
-  return NumToText(RoundN(h, 2));
 }
 
 double PlainConcreteSafetyFactor(float t, double M, float ft) {

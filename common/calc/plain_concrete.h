@@ -1,7 +1,6 @@
 #pragma once
-// Plain-concrete strips in bending: the least thickness for a safety factor,
-// the thickness text shown for it, and the safety factor of a given thickness.
-#include <string>
+// Plain-concrete strips in bending: the least thickness for a safety factor
+// and the safety factor of a given thickness.
 
 namespace suite {
 
@@ -13,10 +12,6 @@ namespace suite {
 // without a convergence test. No lower bound: a small moment gives a small
 // h. `reevaluations`, when given, receives how many re-evaluations ran.
 float PlainConcreteThickness(float K, float M, float ft, int* reevaluations = nullptr);
-
-// The text of a required thickness: below 20 cm the drawings take 20 cm, so
-// the box shows "20"; otherwise the value to 2 decimals.
-std::string PlainThicknessText(float h);
 
 // K = gamma_m * ft * b * t^2 / 6 / |M| of a 1 m strip: t the thickness in m,
 // M the design moment in kN.m per metre (its sign does not matter), ft the

@@ -3,11 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "messages.h"
+
 namespace suite {
 namespace {
-
-// Added to a text cut short: its full length in characters.
-std::string ShortenedTail(size_t chars) { return "（共 " + std::to_string(chars) + " 个字符）"; }
 
 // Characters that show as nothing, as a plain blank, or not at all.
 bool Invisible(char32_t c) {
@@ -90,7 +89,7 @@ std::string ShownText(std::string_view text) {
     if (cut && k + 1 == kShownTextHead) out += "…";
     ++k;
   });
-  return cut ? out + ShortenedTail(chars) : out;
+  return cut ? out + msg::ShortenedLength(chars) : out;
 }
 
 }  // namespace suite

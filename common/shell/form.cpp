@@ -126,8 +126,7 @@ void FormBase::onGradeOptions(const std::vector<QString>& options, std::function
 }
 
 QString FormBase::boxLabel(const QString& name) const {
-  const QString what = boxNames_.value(name);
-  return what.isEmpty() ? name : QStringLiteral("%1（%2）").arg(what, name);
+  return QString::fromStdString(msg::BoxCalled(boxNames_.value(name).toStdString(), name.toStdString()));
 }
 
 bool FormBase::reportBadBox(const QString& name) {

@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the calculation tests (no Qt): a scratch folder for file tests
-// and a computation run as a form runs it.
+// Helpers of the calculation tests (no Qt): a scratch folder for file tests,
+// a computation run as a form runs it and the bars a crack form reads.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "calc/cracking.h"
 #include "calc/fault.h"
 
 namespace suite::test_support {
@@ -47,6 +48,15 @@ bool Faults(F&& f) {
     return true;
   }
   return false;
+}
+
+// The bars typed on a crack row as the form hands them on, read as numbers:
+// diameter (cm) and number per metre (a 4-byte box's value given as a float).
+inline TypedBars Bars(double d, double n) {
+  TypedBars b;
+  b.d = d;
+  b.n = n;
+  return b;
 }
 
 }  // namespace suite::test_support

@@ -1,8 +1,8 @@
 #include <QHBoxLayout>
+#include <algorithm>
 
 #include "calc/flume_plain.h"
 #include "calc/grades.h"
-#include "calc/plain_concrete.h"
 #include "pravik_form_classes.h"
 #include "pravik_forms.h"
 #include "shell/compute_press.h"
@@ -22,30 +22,39 @@ const suite::BoxTable<Module1> kInputs = {
     {"Text7", &Module1::K, "安全系数", "K", 6},
 };
 
+// A required thickness below 20 cm shows as 20: the drawings take 20 cm
+// (the third note under the table), while the computation goes on with the
+// thickness it found.
+constexpr float kLeastDrawnThickness = 20.0f;  // cm
+
 // E1, E2, E3, Mwb, the inside-water moment shown negative, Mw, Me, Mm, and
-// the thicknesses (20 cm where less is needed).
-const suite::ComputePress<Module1, Module1> kPress{
-    &kInputs,
-    PlainStem,
-    PlainRouteReady,
-    [](Module1& m) {
-      ComputePlainRoute(m);
-      return m;
-    },
-    {{"Text8", [](const Module1& m) { return m.E1; }, 2},
-     {"Text9", [](const Module1& m) { return m.E2; }, 2},
-     {"Text10", [](const Module1& m) { return m.E3; }, 2},
-     {"Text11", [](const Module1& m) { return m.Mwb; }, 2},
-     {"Text12", [](const Module1& m) { return m.Mwi; }, 2, suite::Rounding::Turned},
-     {"Text13", [](const Module1& m) { return m.Mw; }, 2},
-     {"Text14", [](const Module1& m) { return m.Me; }, 2},
-     {"Text15", [](const Module1& m) { return m.Mm; }, 2},
-     {"Text16", [](const Module1& m) { return suite::PlainThicknessText(m.D1); }},
-     {"Text17", [](const Module1& m) { return suite::PlainThicknessText(m.D2); }}}};
+// the thicknesses.
+const std::vector<suite::ResultBox<Module1>> kResults = {
+    {"Text8", [](const Module1& m) { return m.E1; }, 2},
+    {"Text9", [](const Module1& m) { return m.E2; }, 2},
+    {"Text10", [](const Module1& m) { return m.E3; }, 2},
+    {"Text11", [](const Module1& m) { return m.Mwb; }, 2},
+    {"Text12", [](const Module1& m) { return m.Mwi; }, 2, suite::Rounding::Turned},
+    {"Text13", [](const Module1& m) { return m.Mw; }, 2},
+    {"Text14", [](const Module1& m) { return m.Me; }, 2},
+    {"Text15", [](const Module1& m) { return m.Mm; }, 2},
+    {"Text16", [](const Module1& m) { return std::max(m.D1, kLeastDrawnThickness); }, 2},
+    {"Text17", [](const Module1& m) { return std::max(m.D2, kLeastDrawnThickness); }, 2}};
+
+const suite::ComputePress<Module1, Module1> kPress{.inputs = &kInputs,
+                                                   .stem = PlainStem,
+                                                   .guard = PlainRouteReady,
+                                                   .compute =
+                                                       [](Module1& m) {
+                                                         ComputePlainRoute(m);
+                                                         return m;
+                                                       },
+                                                   .results = kResults};
 
 }  // namespace
 
 const suite::BoxTable<Module1>& PlainInputs() { return kInputs; }
+const std::vector<suite::ResultBox<Module1>>& PlainResults() { return kResults; }
 
 Form2::Form2() : suite::FormBase(QStringLiteral("素混凝土矩形槽结构计算")) {
   using suite::LabelStyle;

@@ -27,17 +27,17 @@ const suite::BoxTable<Module1> kInputs = {
 };
 
 const suite::ComputePress<Module1, ReinforcedDesign> kPress{
-    &kInputs,
-    RcStem,
-    ReinforcedRouteReady,
-    [](Module1& m) { return *ComputeReinforcedRoute(m); },
-    {{"Text10", [](const ReinforcedDesign& d) { return d.Mw; }, 2},
-     {"Text11", [](const ReinforcedDesign& d) { return d.AsWall; }, 2},
-     {"Text12", [](const ReinforcedDesign& d) { return d.ratioWall; }, 3},
-     {"Text13", [](const ReinforcedDesign& d) { return d.Me; }, 2},
-     {"Text14", [](const ReinforcedDesign& d) { return d.Mm; }, 2},
-     {"Text15", [](const ReinforcedDesign& d) { return d.AsFloor; }, 2},
-     {"Text16", [](const ReinforcedDesign& d) { return d.ratioFloor; }, 3}}};
+    .inputs = &kInputs,
+    .stem = RcStem,
+    .guard = ReinforcedRouteReady,
+    .compute = [](Module1& m) { return *ComputeReinforcedRoute(m); },
+    .results = {{"Text10", [](const ReinforcedDesign& d) { return d.Mw; }, 2},
+                {"Text11", [](const ReinforcedDesign& d) { return d.AsWall; }, 2},
+                {"Text12", [](const ReinforcedDesign& d) { return d.ratioWall; }, 3},
+                {"Text13", [](const ReinforcedDesign& d) { return d.Me; }, 2},
+                {"Text14", [](const ReinforcedDesign& d) { return d.Mm; }, 2},
+                {"Text15", [](const ReinforcedDesign& d) { return d.AsFloor; }, 2},
+                {"Text16", [](const ReinforcedDesign& d) { return d.ratioFloor; }, 3}}};
 
 }  // namespace
 

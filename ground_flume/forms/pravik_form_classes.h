@@ -1,6 +1,7 @@
 #pragma once
 #include "calc/pravik_model.h"
 #include "shell/box_table.h"
+#include "shell/compute_press.h"
 #include "shell/form.h"
 #include "shell/notes_form.h"
 
@@ -34,6 +35,8 @@ suite::FormBase* MakeForm4();
 // seven, then D1 and D2 in cm).
 const suite::BoxTable<Module1>& PlainInputs();
 const suite::BoxTable<Module1>& ReinforcedInputs();
+// The result boxes of the plain route's form.
+const std::vector<suite::ResultBox<Module1>>& PlainResults();
 inline constexpr const char* PlainStem = "pravik1.dat";
 inline constexpr const char* RcStem = "pravik2.dat";
 

@@ -5,7 +5,6 @@
 #include "calc/fault.h"
 #include "calc/grades.h"
 #include "calc/numtext.h"
-#include "calc/plain_concrete.h"
 
 using namespace pravik;
 
@@ -19,15 +18,16 @@ Module1 Flume(float H, float B, float h0, float h1, float h2, float phi, float K
 
 const suite::Grade& Grade(const char* caption) { return *suite::FindGrade(caption); }
 
-// The ten result boxes as Form2 shows them: E1, E2, E3, Mwb, the
-// inside-water moment shown negative, Mw, Me, Mm, D1, D2.
+// The ten results of Form2, rounded as its boxes show them: E1, E2, E3, Mwb,
+// the inside-water moment shown negative, Mw, Me, Mm, D1, D2 (which the
+// boxes show as at least 20: the forms tests).
 std::array<std::string, 10> PlainResultTexts(const Module1& m) {
   using suite::NumToText;
   using suite::RoundN;
   return {NumToText(RoundN(m.E1, 2)),      NumToText(RoundN(m.E2, 2)),      NumToText(RoundN(m.E3, 2)),
           NumToText(RoundN(m.Mwb, 2)),     NumToText(-RoundN(m.Mwi, 2)),    NumToText(RoundN(m.Mw, 2)),
-          NumToText(RoundN(m.Me, 2)),      NumToText(RoundN(m.Mm, 2)),      suite::PlainThicknessText(m.D1),
-          suite::PlainThicknessText(m.D2)};
+          NumToText(RoundN(m.Me, 2)),      NumToText(RoundN(m.Mm, 2)),      NumToText(RoundN(m.D1, 2)),
+          NumToText(RoundN(m.D2, 2))};
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ TEST(PlainRoute, GradeOptionsStoreFtInNewtonPerSquareCentimetre) {
   EXPECT_EQ(m.Ec, 0.0f);
 }
 
-TEST(PlainRoute, ThinSectionsShowTwentyButTheFloorUsesTheComputedWall) {
+TEST(PlainRoute, ThinSectionsKeepTheirThicknessAndTheFloorUsesTheComputedWall) {
   // The reference flume with K = 1.65 and C15: the wall needs only 10.53 cm,
   // and the floor loads are those of 10.53 cm (a negative batter), not 20.
   Module1 m = Flume(2, 1.5f, 1.5f, 0.5f, 1.5f, 30, 1.65f);
@@ -58,7 +58,7 @@ TEST(PlainRoute, ThinSectionsShowTwentyButTheFloorUsesTheComputedWall) {
   EXPECT_LT(m.bt, 0.0f);
   auto t = PlainResultTexts(m);
   std::array<std::string, 10> expected{"3.17", "0.95", "0.08", "0.25", "-6.19",
-                                       "-1.74", "-2.06", "-3.62", "20", "20"};
+                                       "-1.74", "-2.06", "-3.62", "10.53", "15.21"};
   EXPECT_EQ(t, expected);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/messages.h"
+#include "calc/plain_concrete.h"
 #include "forms/pravik_form_classes.h"
 #include "forms/pravik_forms.h"
 #include "testing/form_harness.h"
@@ -265,6 +266,29 @@ TEST(FlumeRecords, FieldOrderAndRoundTrip) {
   EXPECT_EQ(plain.K, 7.0f);
   EXPECT_EQ(plain.D1, 7.0f);
   EXPECT_EQ(plain.D2, 0.0f);
+}
+
+// A required thickness below 20 cm shows as 20 (the drawings take 20 cm);
+// from 20 cm on, the thickness to 2 decimals.
+TEST(FlumeResults, ThicknessesShowAtLeastTwenty) {
+  pravik::Module1 m;
+  auto shown = [&](const char* box) {
+    for (const auto& b : pravik::PlainResults())
+      if (b.box == QLatin1String(box)) return b.text(m);
+    ADD_FAILURE() << box;
+    return std::string();
+  };
+  struct Case { float h; const char* shown; };
+  for (auto c : {Case{suite::PlainConcreteThickness(2.0f, 10.0f, 110.0f), "25.29"},
+                 Case{suite::PlainConcreteThickness(2.0f, -100.0f, 110.0f), "81.1"},
+                 Case{suite::PlainConcreteThickness(1.65f, -4.9535f, 91.0f), "20"},
+                 Case{19.999f, "20"}, Case{20.0f, "20"}, Case{20.004f, "20"}, Case{20.5f, "20.5"},
+                 Case{0.0f, "20"}}) {
+    m.D1 = c.h;
+    m.D2 = c.h;
+    EXPECT_EQ(shown("Text16"), c.shown) << c.h;
+    EXPECT_EQ(shown("Text17"), c.shown) << c.h;
+  }
 }
 
 }  // namespace

@@ -208,14 +208,13 @@ void Compute(Module1& m, Results& r) {
 CrackRow CheckRow(const Module1& m, float D, float Mk, double d, double n) {
   suite::CrackParams p;
   p.a = CoverA;
-  suite::FlexureCracking c = suite::CheckFlexureCracking(D, Mk, d, n, {m.Es, m.Ec, m.ftk}, p);
-  return {c.sigmaSk, c.sigmaCt, c.w, c.limit};
+  return suite::CrackRowOf(suite::CheckFlexureCracking(D, Mk, d, n, {m.Es, m.Ec, m.ftk}, p));
 }
 
-std::array<CrackRow, 3> CheckSections(const Module1& m, const std::array<Bars, 3>& bars) {
-  return {CheckRow(m, m.D1, m.Mk1, bars[0].d, bars[0].n),
-          CheckRow(m, m.D2, m.Mk2, bars[1].d, bars[1].n),
-          CheckRow(m, m.D4, std::fabs(m.Mk3), bars[2].d, bars[2].n)};
+std::vector<CrackRow> CheckSections(const Module1& m, const std::vector<suite::TypedBars>& bars) {
+  return {CheckRow(m, m.D1, m.Mk1, bars.at(0).d, bars.at(0).n),
+          CheckRow(m, m.D2, m.Mk2, bars.at(1).d, bars.at(1).n),
+          CheckRow(m, m.D4, std::fabs(m.Mk3), bars.at(2).d, bars.at(2).n)};
 }
 
 }  // namespace drelmar

@@ -4,7 +4,7 @@
 // tension steel of the three sections, and the crack checks of the bars the
 // engineer chooses. Pure calculation: the forms read boxes into Module1, call
 // these inside suite::RunChecked and show the results.
-#include <array>
+#include <vector>
 
 #include "calc/cracking.h"
 
@@ -46,14 +46,9 @@ void Compute(Module1& m, Results& r);
 using suite::CrackRow;
 CrackRow CheckRow(const Module1& m, float D, float Mk, double d, double n);
 
-// Bars typed for a row of Form4.
-struct Bars {
-  double d = 0;  // diameter, cm
-  double n = 0;  // number per metre
-};
-
 // The three rows of Form4 from the program-wide thicknesses and moments: stem
-// (D1, Mk1), heel (D2, Mk2), toe (D4, |Mk3|).
-std::array<CrackRow, 3> CheckSections(const Module1& m, const std::array<Bars, 3>& bars);
+// (D1, Mk1), heel (D2, Mk2), toe (D4, |Mk3|), with the bars typed on each
+// (read as numbers).
+std::vector<CrackRow> CheckSections(const Module1& m, const std::vector<suite::TypedBars>& bars);
 
 }  // namespace drelmar

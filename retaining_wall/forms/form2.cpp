@@ -49,14 +49,16 @@ const std::vector<suite::ResultBox<Results>> kResults = {
     {"Text31", [](const Results& r) { return r.toe.ratio; }, 3},
 };
 
-const suite::ComputePress<Module1, Results> kPress{
-    &kInputs, kStem, ReadyToCompute,
-    [](Module1& m) {
-      Results r;
-      Compute(m, r);
-      return r;
-    },
-    kResults};
+const suite::ComputePress<Module1, Results> kPress{.inputs = &kInputs,
+                                                   .stem = kStem,
+                                                   .guard = ReadyToCompute,
+                                                   .compute =
+                                                       [](Module1& m) {
+                                                         Results r;
+                                                         Compute(m, r);
+                                                         return r;
+                                                       },
+                                                   .results = kResults};
 
 }  // namespace
 

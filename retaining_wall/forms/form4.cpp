@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "calc/drelmar_calc.h"
 #include "drelmar_form_classes.h"
 #include "drelmar_forms.h"
@@ -23,11 +21,7 @@ suite::FormBase* MakeForm4() {
                   {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
   return suite::MakeCrackForm<Module1>(
       spec, Globals(), {{&Module1::D1, &Module1::Mk1}, {&Module1::D2, &Module1::Mk2}, {&Module1::D4, &Module1::Mk3}},
-      [](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        const auto rows =
-            CheckSections(m, {Bars{bars[0].d, bars[0].n}, Bars{bars[1].d, bars[1].n}, Bars{bars[2].d, bars[2].n}});
-        return std::vector<suite::CrackRow>(rows.begin(), rows.end());
-      });
+      CheckSections);
 }
 
 }  // namespace drelmar

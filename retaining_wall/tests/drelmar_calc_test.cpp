@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -9,21 +10,17 @@
 #include "calc/fault.h"
 #include "calc/grades.h"
 #include "calc/numtext.h"
+#include "testing/calc_testing.h"
 
 using namespace drelmar;
 using suite::NumToText;
+using suite::test_support::Bars;
 using suite::RoundN;
 
 namespace {
 
-void ChooseGrade(Module1& m, const char* caption) {
-  const suite::Grade& g = *suite::FindGrade(caption);
-  m.ConcreteGrade = g.grade;
-  m.fc = g.fc;
-  m.ftk = g.ftk;
-  m.ft = g.ft;
-  m.Ec = g.Ec;
-}
+// The grade option clicked.
+void ChooseGrade(Module1& m, const char* caption) { suite::StoreGrade(m, *suite::FindGrade(caption)); }
 
 // The wall worked by hand: 4.5 m stem 0.3 to 0.5 m thick, 2.5 m heel, 1 m
 // toe, 4 m base, 5 m of fill with 2 m of groundwater, C25, K = 1.2.
@@ -268,7 +265,7 @@ TEST(DrelmarCrack, StemRowOfTheWorkedWall) {
   m.Mk1 = *suite::StrictToFloat(Shown(m.Mk1, 1));
   m.Mk2 = *suite::StrictToFloat(Shown(m.Mk2, 1));
   m.Mk3 = *suite::StrictToFloat(Shown(m.Mk3, 1));
-  std::array<CrackRow, 3> rows = CheckSections(m, {Bars{1.6, 6}, Bars{1.6, 6}, Bars{1.6, 6}});
+  std::vector<CrackRow> rows = CheckSections(m, {Bars(1.6, 6), Bars(1.6, 6), Bars(1.6, 6)});
   EXPECT_EQ(Shown(rows[0].sigmaSk, 1), "201.6");
   EXPECT_EQ(Shown(rows[0].sigmaCt, 3), "1.28");
   EXPECT_EQ(Shown(rows[0].w, 3), "0.231");
@@ -285,20 +282,20 @@ TEST(DrelmarCrack, ToeMomentShownToOneDecimalIsWhatTheCheckUses) {
   m.Mk3 = -35.27f;
   EXPECT_EQ(Shown(m.Mk3, 1), "-35.3");
   m.Mk3 = *suite::StrictToFloat(Shown(m.Mk3, 1));
-  std::array<CrackRow, 3> rows = CheckSections(m, {Bars{1.6, 6}, Bars{1.6, 6}, Bars{1.2, 7}});
+  std::vector<CrackRow> rows = CheckSections(m, {Bars(1.6, 6), Bars(1.6, 6), Bars(1.2, 7)});
   EXPECT_EQ(rows[2].sigmaSk, CheckRow(m, 50, 35.3f, 1.2, 7).sigmaSk);
 }
 
 TEST(DrelmarCrack, FaultsOfTheCrackForm) {
   Module1 m = WorkedWall();
   Press(m);
-  auto check = [&](const Module1& mm, std::array<Bars, 3> bars) {
+  auto check = [&](const Module1& mm, const std::vector<suite::TypedBars>& bars) {
     suite::RunChecked([&] { CheckSections(mm, bars); });
   };
-  std::array<Bars, 3> good{Bars{1.6, 6}, Bars{1.6, 6}, Bars{1.6, 6}};
+  const std::vector<suite::TypedBars> good{Bars(1.6, 6), Bars(1.6, 6), Bars(1.6, 6)};
   EXPECT_NO_THROW(check(m, good));
-  EXPECT_THROW(check(m, {Bars{1.6, 6}, Bars{0, 6}, Bars{1.6, 6}}), suite::CalcFault);
-  EXPECT_THROW(check(m, {Bars{1.6, 6}, Bars{1.6, 6}, Bars{1.6, 0}}), suite::CalcFault);
+  EXPECT_THROW(check(m, {Bars(1.6, 6), Bars(0, 6), Bars(1.6, 6)}), suite::CalcFault);
+  EXPECT_THROW(check(m, {Bars(1.6, 6), Bars(1.6, 6), Bars(1.6, 0)}), suite::CalcFault);
   Module1 noGrade = m;
   noGrade.Ec = 0;  // the form computed before any grade was chosen
   EXPECT_THROW(check(noGrade, good), suite::CalcFault);

@@ -48,22 +48,25 @@ std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {
   return boxes;
 }
 
-const suite::ComputePress<Module1, ReinforcedTable> kReinforcedPress{
-    &kInputs, kReinforcedStem, GuardPasses, ComputeReinforced, ReinforcedResults()};
+const suite::ComputePress<Module1, ReinforcedTable> kReinforcedPress{.inputs = &kInputs,
+                                                                     .stem = kReinforcedStem,
+                                                                     .guard = GuardPasses,
+                                                                     .compute = ComputeReinforced,
+                                                                     .results = ReinforcedResults()};
 
 const suite::ComputePress<Module1, PlainTable> kPlainPress{
-    &kInputs,
-    kPlainStem,
-    GuardPasses,
-    ComputePlain,
-    {{"Text26", [](const PlainTable& t) { return t.wallBottomM; }, 2},
-     {"Text27", [](const PlainTable& t) { return t.wallBottomK; }, 2},
-     {"Text28", [](const PlainTable& t) { return t.wallSpanM; }, 2},
-     {"Text29", [](const PlainTable& t) { return t.wallSpanK; }, 2},
-     {"Text11", [](const PlainTable& t) { return t.floorEndM; }, 2},
-     {"Text12", [](const PlainTable& t) { return t.floorEndK; }, 2},
-     {"Text13", [](const PlainTable& t) { return t.floorMidM; }, 2},
-     {"Text14", [](const PlainTable& t) { return t.floorMidK; }, 2}}};
+    .inputs = &kInputs,
+    .stem = kPlainStem,
+    .guard = GuardPasses,
+    .compute = ComputePlain,
+    .results = {{"Text26", [](const PlainTable& t) { return t.wallBottomM; }, 2},
+                {"Text27", [](const PlainTable& t) { return t.wallBottomK; }, 2},
+                {"Text28", [](const PlainTable& t) { return t.wallSpanM; }, 2},
+                {"Text29", [](const PlainTable& t) { return t.wallSpanK; }, 2},
+                {"Text11", [](const PlainTable& t) { return t.floorEndM; }, 2},
+                {"Text12", [](const PlainTable& t) { return t.floorEndK; }, 2},
+                {"Text13", [](const PlainTable& t) { return t.floorMidM; }, 2},
+                {"Text14", [](const PlainTable& t) { return t.floorMidK; }, 2}}};
 
 }  // namespace
 

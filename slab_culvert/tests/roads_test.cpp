@@ -13,13 +13,8 @@ namespace {
 
 std::string Shown(double v, int n = 2) { return suite::NumToText(suite::RoundN(v, n)); }
 
-void ChooseGrade(Module1& m, const char* caption) {
-  const suite::Grade& g = *suite::FindGrade(caption);
-  m.fc = g.fc;
-  m.ftk = g.ftk;
-  m.Ec = g.Ec;
-  m.ft = g.ft;
-}
+// The grade option clicked.
+void ChooseGrade(Module1& m, const char* caption) { suite::StoreGrade(m, *suite::FindGrade(caption)); }
 
 // The worked example as the basic-data form leaves it after reading its boxes.
 Module1 Example() {

@@ -9,8 +9,6 @@ namespace {
 using Does = suite::CrackButton::Does;
 using M = ostrelmain;
 
-suite::CrackRow Shown(const suite::FlexureCracking& c) { return {c.sigmaSk, c.sigmaCt, c.w, c.limit, 0}; }
-
 const suite::DesignColumn Moment(const char* box) {
   return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box};
 }
@@ -64,19 +62,20 @@ suite::FormBase* MakeSlabResultsForm() {
                      .notes = {"Label37", "Label38", "Label19"}};
   // Every box of the form starts with one blank.
   for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) spec.startingTexts[suite::BoxName(box)] = QStringLiteral(" ");
-  return suite::MakeCrackForm<M>(spec, Globals(), {},
-                                 [](M& m, const std::vector<suite::TypedBars>& bars) {
-                                   const SlabCracks r = CheckFloorSlabCracks(m, bars[0], bars[1]);
-                                   return std::vector<suite::CrackRow>{Shown(r.top), Shown(r.bottom)};
-                                 },
-                                 {{"Text1", [](const M& m) { return m.SlabMdMin; }, 2},
-                                  {"Text2", [](const M& m) { return m.SlabTopAs; }, 2},
-                                  {"Text3", [](const M& m) { return suite::NumToText(m.SlabTopRatio); }},
-                                  {"Text4", [](const M& m) { return m.SlabMdMax; }, 2},
-                                  {"Text5", [](const M& m) { return m.SlabBottomAs; }, 2},
-                                  {"Text6", [](const M& m) { return suite::NumToText(m.SlabBottomRatio); }},
-                                  {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
-                                  {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}});
+  return suite::MakeCrackForm<M>(
+      spec, Globals(), {},
+      [](M& m, const std::vector<suite::TypedBars>& bars) {
+        const SlabCracks r = CheckFloorSlabCracks(m, bars[0], bars[1]);
+        return std::vector<suite::CrackRow>{suite::CrackRowOf(r.top), suite::CrackRowOf(r.bottom)};
+      },
+      {{"Text1", [](const M& m) { return m.SlabMdMin; }, 2},
+       {"Text2", [](const M& m) { return m.SlabTopAs; }, 2},
+       {"Text3", [](const M& m) { return m.SlabTopRatio; }, suite::kAsStored},
+       {"Text4", [](const M& m) { return m.SlabMdMax; }, 2},
+       {"Text5", [](const M& m) { return m.SlabBottomAs; }, 2},
+       {"Text6", [](const M& m) { return m.SlabBottomRatio; }, suite::kAsStored},
+       {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
+       {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}});
 }
 
 suite::FormBase* MakeWallResultsForm() {
@@ -111,11 +110,11 @@ suite::FormBase* MakeWallResultsForm() {
   spec.startingTexts = {{"Text14", QStringLiteral(" ")}};
   return suite::MakeCrackForm<M>(spec, Globals(), {},
                                  [](M& m, const std::vector<suite::TypedBars>& bars) {
-                                   return std::vector<suite::CrackRow>{Shown(CheckWallCracks(m, bars[0]))};
+                                   return std::vector<suite::CrackRow>{suite::CrackRowOf(CheckWallCracks(m, bars[0]))};
                                  },
                                  {{"Text23", [](const M& m) { return m.WallMomentD; }, 3},
                                   {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
-                                  {"Text25", [](const M& m) { return suite::NumToText(m.WallSteelRatio); }},
+                                  {"Text25", [](const M& m) { return m.WallSteelRatio; }, suite::kAsStored},
                                   {"Text4", [](const M& m) { return m.WallMomentK; }, 3}});
 }
 

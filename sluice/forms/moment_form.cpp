@@ -1,5 +1,6 @@
 #include "ostrel_form_classes.h"
 #include "ostrel_forms.h"
+#include "shell/compute_press.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 
@@ -41,6 +42,19 @@ const MomentTable kTables[kSlabCases] = {
 // Table t (case t), section j: the characteristic moment's box; the design
 // moment's is the next.
 int StandardBox(int t, int j) { return 12 * t + 2 * j; }
+
+// The moments of sections 0 to `last` of every case, to 0.01.
+std::vector<suite::ResultBox<ostrelmain>> MomentBoxes(int last) {
+  std::vector<suite::ResultBox<ostrelmain>> boxes;
+  for (int t = 0; t < kSlabCases; ++t)
+    for (int j = 0; j <= last; ++j) {
+      boxes.push_back(
+          {Member("Text1", StandardBox(t, j)), [t, j](const ostrelmain& m) { return m.SlabMomentK[t][j]; }, 2});
+      boxes.push_back(
+          {Member("Text1", StandardBox(t, j) + 1), [t, j](const ostrelmain& m) { return m.SlabMomentD[t][j]; }, 2});
+    }
+  return boxes;
+}
 
 }  // namespace
 
@@ -86,12 +100,9 @@ void MomentTablesForm::load() {
   const std::optional<int> last = MomentTableLastSection(g.n);
   if (!last || !shell().resultsCurrent(this)) return;
   for (int t = 0; t < kSlabCases; ++t)
-    for (int j = 0; j <= *last; ++j) {
+    for (int j = 0; j <= *last; ++j)
       findChild<QLabel*>(kTables[t].headers[j])->setText(QStringLiteral("截面 %1").arg(j));
-      const auto shown = [](float v) { return QString::fromStdString(suite::NumToText(suite::RoundN(v, 2))); };
-      box(Member("Text1", StandardBox(t, j)))->setText(shown(g.SlabMomentK[t][j]));
-      box(Member("Text1", StandardBox(t, j) + 1))->setText(shown(g.SlabMomentD[t][j]));
-    }
+  suite::ShowResults(this, MomentBoxes(*last), g);
 }
 
 }  // namespace ostrel

@@ -47,7 +47,7 @@ std::vector<suite::ResultBox<Strip>> StripBoxes() {
     const int first = 6 * c + 1;
     boxes.push_back({Member("Text2", first), [c](const Strip& s) { return s.m.UnbalancedShear[c]; }, 1});
     // q is kept to 0.01 and shown as kept.
-    boxes.push_back({Member("Text2", first + 1), [c](const Strip& s) { return suite::NumToText(s.m.StripLoad[c]); }});
+    boxes.push_back({Member("Text2", first + 1), [c](const Strip& s) { return s.m.StripLoad[c]; }, suite::kAsStored});
     boxes.push_back({Member("Text2", first + 2), [c](const Strip& s) { return s.m.StripPointLoad[kPier][c]; }, 1});
     boxes.push_back({Member("Text2", first + 3), [c](const Strip& s) { return s.m.StripPointLoad[kWall][c]; }, 1});
     boxes.push_back({Member("Text3", c), [c](const Strip& s) { return s.analysis.WallEndMoment[c]; }, 2});

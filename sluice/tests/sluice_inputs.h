@@ -31,13 +31,7 @@ inline void StoreBlocks(ostrelmain& m, const Blocks& blocks) {
     }
 }
 
-// Bars as a crack form reads them: diameter (cm) and number per metre.
-inline suite::TypedBars Bars(double d, double n) {
-  suite::TypedBars b;
-  b.d = d;
-  b.n = n;
-  return b;
-}
+using suite::test_support::Bars;
 
 // A whole run: the boxes of ostrelform4 in the order typed (Text4 first),
 // the grade, the blocks, the bars of the slab's top and bottom rows and of
