@@ -90,7 +90,9 @@ void ExpectNothingCramped(FormBase* f, const std::string& where) {
     if (!l->isVisibleTo(f->page()) || qobject_cast<QLabel*>(l->parent())) continue;
     EXPECT_GE(l->width(), l->minimumSizeHint().width()) << where << " " << l->text().toStdString();
     EXPECT_GE(l->height(), l->minimumSizeHint().height()) << where << " " << l->text().toStdString();
-    if (l->wordWrap()) EXPECT_GE(l->height(), l->heightForWidth(l->width())) << where << " " << l->text().toStdString();
+    if (l->wordWrap()) {
+      EXPECT_GE(l->height(), l->heightForWidth(l->width())) << where << " " << l->text().toStdString();
+    }
   }
   for (QLineEdit* b : f->page()->findChildren<QLineEdit*>())
     EXPECT_GE(b->width(), b->minimumWidth()) << where << " " << b->objectName().toStdString();
