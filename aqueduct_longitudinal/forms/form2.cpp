@@ -75,10 +75,10 @@ Form2::Form2() : suite::FormBase(QStringLiteral("基本资料及内力计算成�
   results->label(0, 0, QString());
   results->label(0, 1, QStringLiteral("满槽水深"));
   results->label(0, 2, QStringLiteral("设计水深"));
-  results->label(1, 0, QStringLiteral("弯矩标准值\n(kN·m)"));
+  results->label(1, 0, QStringLiteral("弯矩标准值\n") + suite::kMomentUnit);
   results->box(1, 1, "Text15", "");
   results->box(1, 2, "Text16", "");
-  results->label(2, 0, QStringLiteral("弯矩设计值\n(kN·m)"));
+  results->label(2, 0, QStringLiteral("弯矩设计值\n") + suite::kMomentUnit);
   results->box(2, 1, "Text17", "");
   results->box(2, 2, "Text19", "");
   body()->addWidget(results, 0, Qt::AlignHCenter);

@@ -22,7 +22,7 @@ const suite::BoxTable<NoBarRoad> kNoBarInputs = {
     {"Text5", &NoBarRoad::FloorThickness, "槽底板厚", "t{_2}  (m)", 4, 5},
     {"Text27", &NoBarRoad::CantileverLength, "墙顶悬臂板长", "a  (m)", 6, 6},
     {"Text28", &NoBarRoad::CantileverThickness, "悬臂板平均厚", "t{_4}  (m)", 5, 7},
-    {"Text29", &NoBarRoad::CrowdLoad, "人群荷载", "q  (kN/m{^2} )", 7, 8},
+    {"Text29", &NoBarRoad::CrowdLoad, "人群荷载", "q  (kN/m²)", 7, 8},
     {"Text8", &NoBarRoad::KBasic, "荷载基本组合安全系数", "K", 8, -1, false},
     {"Text11", &NoBarRoad::KAccidental, "荷载偶然组合安全系数", "K", 9, -1, false},
 };
@@ -108,7 +108,7 @@ const suite::ComputePress<Module1, BarRoad, BarRoad> kBarPress{.inputs = &kBarIn
 
 const QString kFull = QStringLiteral("满槽水深");
 const QString kDesign = QStringLiteral("设计水深");
-const QString kMoment = QStringLiteral("(kN·m)");
+const QString& kMoment = suite::kMomentUnit;
 const QString kForce = QStringLiteral("(kN)");
 
 }  // namespace

@@ -217,6 +217,17 @@ TEST_F(LustraneForms, EveryBoxOfBothBasicDataFormsRefusesBadTextWritesNothingAnd
   }
 }
 
+// A message names the crowd load's box with its unit as the form writes it,
+// the square a character: "kN/m²", never "kN/m2".
+TEST_F(LustraneForms, ABadBoxIsNamedWithItsUnitAsWritten) {
+  suite::FormBase* f = Show("Form2");
+  Fill(f, kTroughA);
+  Type(f, "Text29", "x");
+  Click(f, "Command1");
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_TRUE(LastMessage().contains(QStringLiteral("人群荷载 q (kN/m²)（Text29）"))) << LastMessage().toStdString();
+}
+
 TEST_F(LustraneForms, BoxTablesWriteTheRecordsOfTheRoads) {
   // t4 before a on the open trough, S before d on the braced one, the K
   // texts quoted as typed.

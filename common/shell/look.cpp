@@ -14,7 +14,6 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -121,15 +120,13 @@ QFont Face(const QString& family, double pointSize, bool bold) {
 MarkedText ParseMarks(const QString& markup) {
   MarkedText out;
   for (qsizetype i = 0; i < markup.size();) {
-    const bool open = markup[i] == QLatin1Char('{') && i + 1 < markup.size() &&
-                      (markup[i + 1] == QLatin1Char('_') || markup[i + 1] == QLatin1Char('^'));
+    const bool open = markup[i] == QLatin1Char('{') && i + 1 < markup.size() && markup[i + 1] == QLatin1Char('_');
     const qsizetype close = open ? markup.indexOf(QLatin1Char('}'), i) : -1;
     if (close < 0) {
       out.text += markup[i++];
       continue;
     }
-    out.marks.push_back({static_cast<int>(out.text.size()), markup.mid(i + 2, close - i - 2),
-                         markup[i + 1] == QLatin1Char('_') ? MarkPlace::Subscript : MarkPlace::Exponent});
+    out.marks.push_back({static_cast<int>(out.text.size()), markup.mid(i + 2, close - i - 2), MarkPlace::Subscript});
     i = close + 1;
   }
   return out;
@@ -273,12 +270,10 @@ class MarkLabel : public QLabel {
     const int start = fm.horizontalAdvance(text.left(after_));
     const int gap = fm.horizontalAdvance(text.left(after_ + blanks)) - start;
     const int x = left + start + (blanks == 0 || width() + 1 <= gap ? 1 : (gap - width()) / 2);
-    // A subscript sits on a line half a descent below the text's; an
-    // exponent reaches to the top of the capitals; a symbol on the line
-    // shares the text's baseline.
+    // A subscript sits on a line half a descent below the text's; a symbol
+    // on the line shares the text's baseline.
     int y = top + fm.ascent() - small.ascent();
     if (place_ == MarkPlace::Subscript) y += fm.descent() / 2;
-    if (place_ == MarkPlace::Exponent) y += small.capHeight() - fm.capHeight();
     move(x, y);
     raise();
   }
@@ -442,29 +437,15 @@ LinedTable::LinedTable(QWidget* parent, int headerRows) : QWidget(parent), heade
   lines_ = new Lines(this);
 }
 
-QString OneLine(const QString& heading) { return QString(heading).remove(QLatin1Char('\n')); }
-
 namespace {
-
-// A heading given over lines ("弯  矩\n设计值") breaks there. A heading with
-// markup anywhere (a unit with an exponent) is rich text, where the break is
-// a <br>; the label's own guess looks at the first line only.
-QLabel* MakeHeading(QWidget* parent, const QString& text) {
-  QLabel* l = MakeLabel(parent, text);
-  if (text.contains(QLatin1Char('\n'))) {
-    QString oneLine = text;
-    if (Qt::mightBeRichText(oneLine.replace(QLatin1Char('\n'), QLatin1Char(' ')))) {
-      l->setTextFormat(Qt::RichText);
-      l->setText(QString(text).replace(QLatin1Char('\n'), QStringLiteral("<br>")));
-    }
-  }
-  return l;
-}
-
+// The middle dot of kN·m, as kMomentUnit writes it.
+const QChar kMomentDot(0x00B7);
 }  // namespace
 
+QString OneLine(const QString& heading) { return QString(heading).remove(QLatin1Char('\n')); }
+
 QLabel* LinedTable::label(int row, int col, const QString& text, int rowSpan, int colSpan) {
-  QLabel* l = MakeHeading(this, text);
+  QLabel* l = MakeLabel(this, text);
   l->setAlignment(Qt::AlignCenter);
   // A dense table's row captions keep no room above and below.
   const int room = !dense_ ? 4 : row < headerRows_ ? 2 : 0;
@@ -506,7 +487,7 @@ std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QStr
   lay->setSpacing(0);
   std::vector<QLabel*> made;
   for (const QString& text : texts) {
-    QLabel* l = MakeHeading(w, text);
+    QLabel* l = MakeLabel(w, text);
     l->setAlignment(Qt::AlignCenter);
     l->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(l);
@@ -564,15 +545,27 @@ QWidget* MakeMomentUnit(QWidget* parent, const QString& dot, const QString& befo
   lay->setContentsMargins(0, 0, 0, 0);
   lay->setSpacing(0);
   lay->addStretch();
-  QLabel* kN = MakeLabel(w, before);
+  // Three labels that read as one text: no margin between them, and the
+  // dot's label as wide as the dot whether it shows yet or not.
+  QLabel* kN = MakeLabel(w, before + QStringLiteral("kN"));
+  kN->setContentsMargins(4, 2, 0, 2);
   lay->addWidget(kN);
   QLabel* middle = MakeLabel(w, QString(), LabelStyle::Plain, dot);
   middle->setAlignment(Qt::AlignCenter);
-  middle->setFixedWidth(QFontMetrics(kN->font()).horizontalAdvance(QStringLiteral("  ")));
+  middle->setContentsMargins(0, 2, 0, 2);
+  middle->setText(kMomentDot);
+  middle->setFixedWidth(middle->sizeHint().width());
+  middle->clear();
   lay->addWidget(middle);
-  lay->addWidget(MakeLabel(w, after));
+  QLabel* m = MakeLabel(w, QStringLiteral("m") + after);
+  m->setContentsMargins(0, 2, 4, 2);
+  lay->addWidget(m);
   lay->addStretch();
   return w;
+}
+
+void ShowMomentDot(QWidget* form, const QString& dot) {
+  if (auto* l = form->findChild<QLabel*>(dot)) l->setText(kMomentDot);
 }
 
 LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHeading>>& headings,

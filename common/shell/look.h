@@ -48,19 +48,18 @@ double Contrast(const QColor& a, const QColor& b);
 
 QFont Face(const QString& family, double pointSize, bool bold = false);
 
-// A small figure set beside the line of a label's text: a subscript ("h" and
-// "0" of h0) or an exponent (the "3" of m3); or a symbol of the label's own
-// size standing on its line, in a gap the text leaves for it (the γ of a
-// caption whose symbol is a label of its own).
-enum class MarkPlace { Subscript, Exponent, Line };
+// A small figure set beside the line of a label's text: a subscript (the
+// "0" of h0); or a symbol of the label's own size standing on its line, in a
+// gap the text leaves for it (the γ of a caption whose symbol is a label of
+// its own).
+enum class MarkPlace { Subscript, Line };
 
-// The one way to write a symbol: "{_0}" is a subscript 0 and "{^3}" an
-// exponent 3 at that place of the text. "h{_0}  (m)" shows as the label
-// "h  (m)" with a small 0 over the blanks after "h"; "kN/m{^3}" as "kN/m"
-// with a small 3 after it. A label's blanks are its own: leave room for the
-// figure where it should not overlap the text after it. Units keep their
-// square and cube as the characters ² and ³ ("(kN/m³)"), which read the same
-// in a label and in a message.
+// The one way to write a symbol. A subscript is "{_0}" at its place in the
+// text: "h{_0}  (m)" shows as the label "h  (m)" with a small 0 over the
+// blanks after "h". A label's blanks are its own: leave room for the figure
+// where it should not overlap the text after it. An exponent is its
+// character, ² ³ ⁴ ("(kN/m³)", "15°"), which reads the same in a label and
+// in a message; a moment's unit is kMomentUnit.
 struct MarkedText {
   struct Mark {
     int after;  // characters of the shown text before the figure
@@ -163,12 +162,19 @@ class LinedTable : public QWidget {
 // its box: "弯  矩\n设计值" is "弯  矩设计值".
 QString OneLine(const QString& heading);
 
-// The unit of a moment, "(kN·m)", whose middle dot is a label of its own
-// named `dot`, empty in a gap of two blanks until the form sets it (a form
-// that shows the dot as it loads). `before` and `after` are the texts on
-// either side of the dot.
-QWidget* MakeMomentUnit(QWidget* parent, const QString& dot, const QString& before = QStringLiteral("(kN"),
-                        const QString& after = QStringLiteral("m)"));
+// The unit of a moment as a form writes it, with the middle dot (U+00B7).
+// A caption that its program spells "(kN.m)" keeps that spelling, as the
+// crack forms' "弯  矩标准值" over "(kN.m)".
+inline const QString kMomentUnit = QStringLiteral("(kN·m)");
+
+// kN·m whose middle dot is a label of its own named `dot`, empty until the
+// form shows it as it loads (ShowMomentDot); drawn as the one text kN·m, the
+// dot in its own width. `before` and `after` are the texts on either side
+// ("(" and ")", "单位：" and "").
+QWidget* MakeMomentUnit(QWidget* parent, const QString& dot, const QString& before = QStringLiteral("("),
+                        const QString& after = QStringLiteral(")"));
+// Shows the middle dot of `form`'s moment unit whose dot is named `dot`.
+void ShowMomentDot(QWidget* form, const QString& dot);
 
 // A heading over `span` columns of a table.
 struct TableHeading {

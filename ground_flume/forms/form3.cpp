@@ -54,12 +54,12 @@ Form3::Form3() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽承载�
   auto* t = new suite::LinedTable(this, 2);
   t->label(0, 0, QStringLiteral("墙  底  截  面 "), 1, 3);
   t->label(0, 3, QStringLiteral("底  板  截  面 "), 1, 4);
-  const std::pair<const char*, const char*> headings[] = {
-      {"弯  矩\n设计值", "(kN.m)"},    {"受 拉\n钢 筋", "(cm²)"},       {"计  算\n配筋率", "(%)"},
-      {"端部弯矩设计值", "(kN.m)"}, {"跨中弯矩设计值", "(kN.m)"}, {"受 拉\n钢 筋", "(cm²)"},
+  const std::pair<const char*, QString> headings[] = {
+      {"弯  矩\n设计值", suite::kMomentUnit},    {"受 拉\n钢 筋", "(cm²)"},       {"计  算\n配筋率", "(%)"},
+      {"端部弯矩设计值", suite::kMomentUnit}, {"跨中弯矩设计值", suite::kMomentUnit}, {"受 拉\n钢 筋", "(cm²)"},
       {"计  算\n配筋率", "(%)"}};
   for (int i = 0; i < 7; ++i) {
-    t->labels(1, i, {QString::fromUtf8(headings[i].first), QString::fromUtf8(headings[i].second)});
+    t->labels(1, i, {QString::fromUtf8(headings[i].first), headings[i].second});
     t->box(2, i, suite::BoxName(10 + i), "");
   }
   body()->addWidget(t);

@@ -293,8 +293,9 @@ TEST(FlumeResults, ThicknessesShowAtLeastTwenty) {
 
 }  // namespace
 
-// Symbols keep the blanks of their labels, with the subscripts and exponents
-// as small figures over them; headings and units are labels of their own.
+// Symbols keep the blanks of their labels, with the subscripts as small
+// figures over them, the exponents their characters; headings and units are
+// labels of their own.
 TEST_F(PravikForms, LabelsKeepTheirTextsAndCarryTheirSmallFigures) {
   using Marked = std::pair<QString, QString>;
   const QString hSymbol = "h  (m)", dSymbol = "D (cm)";
@@ -305,15 +306,13 @@ TEST_F(PravikForms, LabelsKeepTheirTextsAndCarryTheirSmallFigures) {
   };
   const std::vector<Marked> inputMarks = {{hSymbol, "0"}, {hSymbol, "1"}, {hSymbol, "2"}, {dSymbol, "1"}, {dSymbol, "2"}};
   const Case cases[] = {
-      {"Form1",
-       {"   （3）土压力按朗肯主动土应力公式计算，回填土的湿重度采用19kN/m  ；浮", "重度采用10kN/m   。"},
-       {{"   （3）土压力按朗肯主动土应力公式计算，回填土的湿重度采用19kN/m  ；浮", "3"}, {"重度采用10kN/m   。", "3"}}},
+      {"Form1", {"   （3）土压力按朗肯主动土应力公式计算，回填土的湿重度采用19kN/m³ ；浮", "重度采用10kN/m³  。"}, {}},
       {"Form2",
        {"H  (m)", "B  (m)", "墙  背\n填土高", hSymbol, "K", "回填土弯矩", "水面上", "墙背水压弯矩", "墙前水压弯矩", "(kN.m)",
         "墙底截面厚度", "底板截面厚度", dSymbol},
        inputMarks},
       {"Form3",
-       {"H  (m)", dSymbol, "B  (m)", "墙  背\n填土高", hSymbol, "K", "弯  矩\n设计值", "端部弯矩设计值", "跨中弯矩设计值", "(kN.m)",
+       {"H  (m)", dSymbol, "B  (m)", "墙  背\n填土高", hSymbol, "K", "弯  矩\n设计值", "端部弯矩设计值", "跨中弯矩设计值", "(kN·m)",
         "受 拉\n钢 筋", "(cm²)", "计  算\n配筋率", "(%)"},
        inputMarks},
       {"Form4",

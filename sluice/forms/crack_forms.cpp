@@ -13,7 +13,7 @@ const suite::DesignColumn Moment(const char* box) {
   return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box};
 }
 const suite::DesignColumn Steel(const char* box) {
-  return {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm{^2} )")}, box};
+  return {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm²)")}, box};
 }
 const suite::DesignColumn Ratio(const char* box) {
   return {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, box};

@@ -61,7 +61,7 @@ struct PageSpec {
   // The case boxes over the page's heading (moment pages), over its first
   // table title and over the stress pages' second one.
   CaseBox heading, title, title2;
-  std::span<const char* const> dotLabels;  // labels that show "·" between kN and m
+  std::span<const char* const> dotLabels;  // the dots of the moment units (ShowMomentDot)
   int fixedCase;                           // 0: the page shows CaseNo; Form10 always case 4
 };
 

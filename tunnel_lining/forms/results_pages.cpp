@@ -186,7 +186,7 @@ void ResultsPage::buildMoments() {
   line->addWidget(unknowns);
   line->addWidget(suite::MakeLabel(this, Q("X1=")));
   line->addWidget(leftBox("Text11"));
-  QWidget* kNm = suite::MakeMomentUnit(this, "Label41", Q("kN"), Q("m ；"));
+  QWidget* kNm = suite::MakeMomentUnit(this, "Label41", {}, Q(" ；"));
   kNm->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   line->addWidget(kNm);
   line->addWidget(suite::MakeLabel(this, Q("X2=")));
@@ -198,13 +198,13 @@ void ResultsPage::buildMoments() {
     line->addSpacing(16);
     line->addWidget(most);
     line->addWidget(leftBox(Q(spec_.resistanceBox)));
-    line->addWidget(suite::MakeLabel(this, Q("kN/m{^2} ")));
+    line->addWidget(suite::MakeLabel(this, Q("kN/m²")));
   }
   line->addStretch();
   body()->addLayout(line);
 
   title_ = suite::MakeLabel(this, Q("第  种情况弯矩标准值计算成果表"), LabelStyle::ResultsTitle);
-  body()->addWidget(suite::MakeTitleWithUnit(this, title_, suite::MakeMomentUnit(this, "Label40", Q("单位：kN"), Q("m"))));
+  body()->addWidget(suite::MakeTitleWithUnit(this, title_, suite::MakeMomentUnit(this, "Label40", Q("单位："), {})));
   body()->addWidget(loadTable(false), 0, Qt::AlignHCenter);
   if (spec_.id == PageId::Form5)
     body()->addWidget(suite::MakeLabel(this, Q("说明：  弯矩符号以使衬砌内沿受拉为正，外沿受拉为负。"), LabelStyle::Hint));
@@ -248,9 +248,9 @@ void ResultsPage::buildStresses() {
   auto* t = new suite::LinedTable(this, 2);
   t->setDense(true);
   t->label(0, 0, Q(kSectionHeading), 2, 1);
-  t->headingOver(0, 1, Q("弯矩设计值 "), suite::MakeMomentUnit(this, "Label56", Q("(kN"), Q("m）")), 2, 1);
+  t->headingOver(0, 1, Q("弯矩设计值 "), suite::MakeMomentUnit(this, "Label56", Q("("), Q("）")), 2, 1);
   t->headingOver(0, 2, Q("轴向力设计值"), Q("(kN)"), 2, 1);
-  t->label(0, 3, Q("截面应力(kN/m{^2} )"), 1, 2);
+  t->label(0, 3, Q("截面应力(kN/m²)"), 1, 2);
   t->label(1, 3, Q("内   缘"));
   t->label(1, 4, Q("外  缘"));
   const char* arrays[] = {"Text16", "Text17", "Text18", "Text20"};
@@ -271,8 +271,8 @@ void ResultsPage::buildStresses() {
     line->addStretch();
     design->addLayout(line);
   };
-  allowable("衬砌截面拉应力允许值:", "Text19", "kN/m{^2} ；");
-  allowable("衬砌截面压应力允许值：", "Text21", "kN/m{^2} ");
+  allowable("衬砌截面拉应力允许值:", "Text19", "kN/m²；");
+  allowable("衬砌截面压应力允许值：", "Text21", "kN/m²");
   design->addStretch();
 
   auto* right = new QVBoxLayout;
@@ -351,7 +351,7 @@ void ResultsPage::layCaseBoxes() {
 
 void ResultsPage::load() {
   for (const char* name : spec_.dotLabels)
-    if (auto* l = findChild<QLabel*>(Q(name))) l->setText(QStringLiteral("·"));
+    suite::ShowMomentDot(this, Q(name));
   Module1& g = Globals();
   // Without current results the page opens empty and changes nothing.
   if (!shell().resultsCurrent(this)) {
@@ -407,7 +407,7 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
     return suite::DesignGroup{Q(heading),
                               {{{Q("弯  矩\n设计值"), Q("(kN.m)")}, Q(M)},
                                {{Q("轴向力设计值"), Q("(kN)")}, Q(N)},
-                               {{Q("钢 筋"), Q("(cm{^2} )")}, Q(As), Q(AsC)},
+                               {{Q("钢 筋"), Q("(cm²)")}, Q(As), Q(AsC)},
                                {{Q("计  算\n配筋率"), Q("(%)")}, Q(rho), Q(rhoC)}},
                               {Q("受拉"), Q("受压")}};
   };

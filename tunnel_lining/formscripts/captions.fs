@@ -25,7 +25,7 @@ expect Form2.Label11 "【提示】 1. 考虑围岩抗力作用时，“水平均
 expect Form2.Label37 "         2. 不考虑围岩抗力作用时，“围岩抗力系数”及“围岩与衬砌材料的摩擦系数”填入0 值；"
 expect Form2.Label38 "【说明】 1. 素混凝土的受拉承载力安全系数采用 K=2.0，受压承载力安全系数 K=1.3；"
 expect Form2.Label12 "         2. 钢筋混凝土的承载力安全系数采用 K=1.2；"
-expect Form2.Label19 "         3. 素混凝土的重度采用 24kN/m ，钢筋混凝土的重度采用 25kN/m ；"
+expect Form2.Label19 "         3. 素混凝土的重度采用 24kN/m³，钢筋混凝土的重度采用 25kN/m³；"
 expect Form2.Label28 "         4. 钢筋采用 HRB335级，受拉钢筋中心至截面近边距离采用 a=4cm 。"
 # Starting boxes: two blanks, one blank, " 0" for k and "0" for mu.
 expect Form2.Text1 "  "

@@ -50,7 +50,7 @@ suite::LinedTable* ForceTableOn(suite::FormBase* form, const QString& dot) {
 struct CrossBarColumn {
   const char* caption;
   const char* symbol;  // may be empty
-  int dot;             // index of the page's dot label for "(kN  m)"; -1: the unit below
+  int dot;             // index of the page's dot label of kN·m; -1: the unit below
   const char* unit;
 };
 const CrossBarColumn kCrossBar[] = {
@@ -154,8 +154,7 @@ class ForceForm : public suite::FormBase {
 
   // Shows what the analysis left, where it is current; computes nothing.
   void load() override {
-    for (const QString& dot : page_.dots)
-      if (auto* l = findChild<QLabel*>(dot)) l->setText(QStringLiteral("·"));
+    for (const QString& dot : page_.dots) suite::ShowMomentDot(this, dot);
     if (!shell().resultsCurrent(this)) return;
     const Module1& g = Globals();
     suite::ShowResults(this, ForceBoxes(page_.k, page_.level), g);

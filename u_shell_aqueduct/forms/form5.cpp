@@ -14,7 +14,7 @@ namespace {
 struct Row {
   const char* caption;
   const char* symbol;
-  const char* unit;
+  QString unit;
   float (*value)(const Module1& m, int k);
   int digits;
   int upper, lower;
@@ -26,8 +26,8 @@ const Row kRows[] = {
      22},
     {"计算截面重心轴以下面积对截面重心轴的面积矩 ", "S", "(m³)",
      [](const Module1& m, int) { return m.SectionFirstMoment; }, 3, 9, 18},
-    {"跨中最大弯矩标准值 ", "M{_k} ", "(kN·m)", [](const Module1& m, int k) { return m.MomentK[k]; }, kStored, 2, 23},
-    {"跨中最大弯矩设计值 ", "M", "(kN·m)", [](const Module1& m, int k) { return m.MomentD[k]; }, kStored, 4, 25},
+    {"跨中最大弯矩标准值 ", "M{_k} ", suite::kMomentUnit, [](const Module1& m, int k) { return m.MomentK[k]; }, kStored, 2, 23},
+    {"跨中最大弯矩设计值 ", "M", suite::kMomentUnit, [](const Module1& m, int k) { return m.MomentD[k]; }, kStored, 4, 25},
     {"跨中槽底最大拉应力", "σ", "(MPa)", [](const Module1& m, int k) { return m.BottomStress[k]; }, kStored, 3, 24},
     {"槽壳重心轴以下截面总拉力", "T", "(N)", [](const Module1& m, int k) { return m.TensionForce[k]; }, kStored, 5, 26},
     {"支座截面最大主拉应力", "P{_Z} ", "(MPa)", [](const Module1& m, int k) { return m.PrincipalTension[k]; }, kStored,
@@ -54,7 +54,7 @@ suite::LinedTable* ResultTable(suite::FormBase* form, int Row::*box) {
     const int row = n / 2, col = 4 * (n % 2);
     t->label(row, col, QString::fromUtf8(r.caption));
     t->label(row, col + 1, QString::fromUtf8(r.symbol));
-    t->label(row, col + 2, QString::fromUtf8(r.unit));
+    t->label(row, col + 2, r.unit);
     t->box(row, col + 3, suite::BoxName(r.*box), "");
   }
   return t;

@@ -24,7 +24,7 @@ suite::NotesFormSpec Notes() {
       QStringLiteral("面( 75 度截面及槽底 90 度截面)共 4 个控制截面计算；"),
       QStringLiteral("  （5）钢筋混凝土结构计算按《水工混凝土结构设计规范》SL 191—2008 ，水压力"),
       QStringLiteral("及人群荷载的荷载分项系数采用 1.1；结构自重的荷载分项系数采用 1.05；人群荷载"),
-      QStringLiteral("采用 3 kN /m{^2}  ；钢筋采用 HRB335 级钢筋；钢筋计算护层厚度 as 采用 3 厘米 ；"),
+      QStringLiteral("采用 3 kN /m² ；钢筋采用 HRB335 级钢筋；钢筋计算护层厚度 as 采用 3 厘米 ；"),
       QStringLiteral("最小配筋率采用 0.15% 。"),
       QStringLiteral("  （6）本程序的计算方法及手算算例详见参考书中 U 形薄壳渡槽结构计算的有关章节。"),
   };

@@ -17,10 +17,10 @@ struct SectionBoxes {
   std::array<int, 8> box;
 };
 // Slots 1..4: 15, 30, 75 and 90 degrees.
-const SectionBoxes kSections[] = {{"15{^o} ", {1, 4, 7, 10, 13, 16, 19, 22}},
-                                  {"30{^o} ", {25, 26, 27, 28, 29, 30, 31, 32}},
-                                  {"75{^o} ", {2, 5, 8, 11, 14, 17, 20, 23}},
-                                  {"90{^o} ", {3, 6, 9, 12, 15, 18, 21, 24}}};
+const SectionBoxes kSections[] = {{"15°", {1, 4, 7, 10, 13, 16, 19, 22}},
+                                  {"30°", {25, 26, 27, 28, 29, 30, 31, 32}},
+                                  {"75°", {2, 5, 8, 11, 14, 17, 20, 23}},
+                                  {"90°", {3, 6, 9, 12, 15, 18, 21, 24}}};
 
 // The rows of water depth k: the forces and the edge stress to 0.001, the
 // steel to 0.1 mm2, the ratio and the limit as stored.

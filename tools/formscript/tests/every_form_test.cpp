@@ -437,13 +437,13 @@ std::vector<InkLine> InkLines(const QImage& image) {
   return lines;
 }
 
-// Headings given over two lines, plain or with an exponent in their unit,
+// Headings given over lines, plain or with an exponent in their unit,
 // single or stacked over a unit, show line by line, each centred in its cell.
 TEST(LinedTable, TwoLineHeadingsShowOnTwoCentredLines) {
   QWidget window;
   auto* table = new suite::LinedTable(&window, 1);
   QLabel* moment = table->label(0, 0, QStringLiteral("弯  矩\n设计值"));
-  QLabel* steel = table->label(0, 1, QStringLiteral("受 拉\n钢 筋\n(cm<sup>2</sup>)"));
+  QLabel* steel = table->label(0, 1, QStringLiteral("受 拉\n钢 筋\n(cm²)"));
   std::vector<QLabel*> ratio = table->labels(0, 2, {QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")});
   table->label(1, 0, QStringLiteral("墙底截面"));
   table->box(1, 1, QStringLiteral("Text1"));
@@ -461,11 +461,9 @@ TEST(LinedTable, TwoLineHeadingsShowOnTwoCentredLines) {
     for (const InkLine& l : lines) EXPECT_NEAR(l.centre, centre, 2.5) << label->text().toStdString();
   }
   EXPECT_EQ(suite::OneLine(moment->text()), QStringLiteral("弯  矩设计值"));
-  // The exponent is markup, not text, also after a first line without any.
-  EXPECT_EQ(steel->textFormat(), Qt::RichText);
-  QLabel* marked = table->label(2, 0, QStringLiteral("受 拉\n钢 筋<br>(cm<sup>2</sup>)"));
-  EXPECT_EQ(marked->textFormat(), Qt::RichText);
-  EXPECT_EQ(moment->textFormat(), Qt::AutoText);
+  // The exponent is a character of the text, as a message writes it.
+  EXPECT_EQ(steel->text(), QStringLiteral("受 拉\n钢 筋\n(cm²)"));
+  EXPECT_EQ(steel->findChild<QLabel*>(), nullptr);
 }
 
 // The rules run where the cells are, also in a table whose headings wrap:
@@ -532,8 +530,7 @@ TEST(LinedTable, TheFrameIsAsThickOnEverySide) {
 
 // A table of boxes under its headings; a widget of the form's own in a
 // cell; a heading over its unit kept together in the middle of a cell that
-// spans rows, the moment unit's dot a label of its own in a gap of two
-// blanks.
+// spans rows, the moment unit's dot a label of its own.
 TEST(LinedTable, BoxTablesWidgetsInCellsAndHeadingsOverUnits) {
   QWidget window;
   auto* lay = new QVBoxLayout(&window);
@@ -585,7 +582,20 @@ TEST(LinedTable, BoxTablesWidgetsInCellsAndHeadingsOverUnits) {
   EXPECT_EQ(caption->geometry().bottom() + 1, unit->geometry().top());
   EXPECT_GT(heading->height(), 2 * (caption->height() + unit->height()));
   EXPECT_NEAR(caption->geometry().top(), heading->height() - unit->geometry().bottom() - 1, 2);
-  EXPECT_EQ(dot->width(), QFontMetrics(caption->font()).horizontalAdvance(QStringLiteral("  ")));
+  // The unit reads as the one text kN·m once the dot shows: no gap about the
+  // dot, which keeps its width before it shows.
+  const QFontMetrics fm(caption->font());
+  EXPECT_NEAR(dot->width(), fm.horizontalAdvance(QChar(0x00B7)), 1);
+  suite::ShowMomentDot(&window, QStringLiteral("Label1"));
+  QString text;
+  int left = unit->width(), right = 0;
+  for (QLabel* l : unit->findChildren<QLabel*>()) {
+    text += l->text();
+    left = std::min(left, l->geometry().left() + l->contentsRect().left());
+    right = std::max(right, l->geometry().left() + l->contentsRect().right() + 1);
+  }
+  EXPECT_EQ(text, suite::kMomentUnit);
+  EXPECT_NEAR(right - left, fm.horizontalAdvance(suite::kMomentUnit), 2);
 }
 
 // A result's text: rounded halves up, by its magnitude, with its sign turned
