@@ -9,24 +9,24 @@ suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape)
   using Does = suite::CrackButton::Does;
   suite::CrackFormSpec spec;
   spec.caption = caption;
-  spec.layout = suite::CrackLayout::RowEach;
-  spec.designTitle = QStringLiteral("跨中截面承载力计算成果表 ");
-  spec.design = {{QStringLiteral("满  槽  水  深"),
-                  {{{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, "Text23"},
-                   {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm²)")}, "Text24"},
-                   {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, "Text25"}}},
-                 {QStringLiteral("设  计  水  深"),
-                  {{{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, "Text7"},
-                   {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm²)")}, "Text6"},
-                   {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, "Text5"}}}};
-  spec.hint = QStringLiteral(
+  suite::RowEach layout;
+  layout.designTitle = QStringLiteral("跨中截面承载力计算成果表 ");
+  layout.design = {{QStringLiteral("满  槽  水  深"),
+                    {{{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, "Text23"},
+                     {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm²)")}, "Text24"},
+                     {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, "Text25"}}},
+                   {QStringLiteral("设  计  水  深"),
+                    {{{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, "Text7"},
+                     {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm²)")}, "Text6"},
+                     {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, "Text5"}}}};
+  layout.hint = QStringLiteral(
       "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击          “显示抗裂计算成果”按钮");
   spec.between = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute}};
   spec.resultTitle = QStringLiteral("跨中截面抗裂及裂缝宽度计算成果表 ");
   // Bar diameter (cm) and number in the whole section, then the results.
-  spec.sections = {
-      {QStringLiteral("满槽水深"), {}, 0, 0, {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}},
-      {QStringLiteral("设计水深"), {}, 0, 0, {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"}}};
+  layout.rows = {{QStringLiteral("满槽水深"), {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}},
+                 {QStringLiteral("设计水深"), {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"}}};
+  spec.layout = layout;
   spec.bars = suite::BarKind::Float;
   spec.momentDigits = 1;
   spec.notes = {QStringLiteral("说明： 1. 程序中裂缝宽度计算时，最外层钢筋中心矩受拉边缘的距离采用5cm。"),

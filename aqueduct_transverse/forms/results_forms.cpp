@@ -32,8 +32,8 @@ suite::DesignGroup Group(const QString& heading, std::vector<suite::DesignColumn
 }
 
 // A row of a crack table by its water depth.
-suite::CrackSectionSpec Row(const char* depth, std::vector<QString> boxes) {
-  return {QString::fromUtf8(depth), {}, 0, 0, std::move(boxes), 3};
+suite::RowEach::Row Row(const char* depth, std::vector<QString> boxes) {
+  return {QString::fromUtf8(depth), std::move(boxes), 3};
 }
 
 // What every results form shares: the rows named by water depth, the bars
@@ -43,8 +43,7 @@ suite::CrackFormSpec FamilySpec(const QString& caption, const QString& designTit
                                 const suite::CrackButton& next) {
   suite::CrackFormSpec spec;
   spec.caption = caption;
-  spec.layout = suite::CrackLayout::RowEach;
-  spec.designTitle = designTitle;
+  spec.layout = suite::RowEach{.designTitle = designTitle};
   spec.resultTitle = resultTitle;
   spec.bars = suite::BarKind::Float;
   spec.momentDigits = 3;
@@ -66,12 +65,13 @@ suite::FormBase* MakeWallForm(WallMember member) {
   suite::CrackFormSpec spec =
       FamilySpec(section + QStringLiteral("截面混凝土结构计算"), section + QStringLiteral("正截面承载力计算成果表 "),
                  section + QStringLiteral("截面抗裂及裂缝宽度计算成果表 "), next);
-  spec.design = {Group(kFullGroup, {MomentColumn("Text23")}, SteelColumns("Text24", "Text1", "Text25", "Text8")),
-                 Group(kDesignGroup, {MomentColumn("Text7")}, SteelColumns("Text6", "Text27", "Text5", "Text28"))};
-  spec.hint = QStringLiteral(
+  auto& layout = std::get<suite::RowEach>(spec.layout);
+  layout.design = {Group(kFullGroup, {MomentColumn("Text23")}, SteelColumns("Text24", "Text1", "Text25", "Text8")),
+                   Group(kDesignGroup, {MomentColumn("Text7")}, SteelColumns("Text6", "Text27", "Text5", "Text28"))};
+  layout.hint = QStringLiteral(
       "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击          “显示抗裂计算成果”按钮");
-  spec.sections = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}),
-                   Row("设计水深", {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"})};
+  layout.rows = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}),
+                 Row("设计水深", {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"})};
   spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
                 QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("       2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
@@ -122,26 +122,27 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
       end ? QStringLiteral("底板端部截面抗裂及裂缝宽度计算成果表")
           : QStringLiteral("底板跨中截面抗裂及裂缝宽度计算成果表"),
       next);
-  spec.axialColumn = true;
+  auto& layout = std::get<suite::RowEach>(spec.layout);
+  layout.axialColumn = true;
   if (noBarMid) {
     const auto group = [](const QString& heading, const char* M, const char* N, const char* As) {
       return suite::DesignGroup{
           heading, {MomentColumn(M), TensionColumn(N), {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm²)")}, As}}};
     };
-    spec.design = {group(kFullGroup, "Text23", "Text19", "Text24"), group(kDesignGroup, "Text7", "Text20", "Text6"),
-                   group(QStringLiteral("半 槽 宽 水 深"), "Text5", "Text1", "Text8")};
+    layout.design = {group(kFullGroup, "Text23", "Text19", "Text24"), group(kDesignGroup, "Text7", "Text20", "Text6"),
+                     group(QStringLiteral("半 槽 宽 水 深"), "Text5", "Text1", "Text8")};
   } else {
-    spec.design = {Group(kFullGroup, {MomentColumn("Text23"), TensionColumn("Text19")},
-                         SteelColumns("Text24", "Text1", "Text25", "Text8")),
-                   Group(kDesignGroup, {MomentColumn("Text7"), TensionColumn("Text20")},
-                         SteelColumns("Text6", "Text27", "Text5", "Text28"))};
+    layout.design = {Group(kFullGroup, {MomentColumn("Text23"), TensionColumn("Text19")},
+                           SteelColumns("Text24", "Text1", "Text25", "Text8")),
+                     Group(kDesignGroup, {MomentColumn("Text7"), TensionColumn("Text20")},
+                           SteelColumns("Text6", "Text27", "Text5", "Text28"))};
   }
-  spec.hint = QStringLiteral(
+  layout.hint = QStringLiteral(
       "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
-  spec.sections = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}),
-                   Row("设计水深", {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"})};
+  layout.rows = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}),
+                 Row("设计水深", {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"})};
   if (noBarMid)
-    spec.sections.push_back(
+    layout.rows.push_back(
         Row("半槽宽水深", {"Text28", "Text29", "Text27", "Text25", "Text33", "Text32", "Text31", "Text30"}));
   // Form8 breaks the first line one character later.
   spec.notes = {

@@ -104,27 +104,25 @@ suite::FormBase* MakeResultsForm(ResultsForm form) {
   const FormText text = TextOf(form);
   suite::CrackFormSpec spec;
   spec.caption = text.caption;
-  spec.layout = suite::CrackLayout::RowEach;
-  spec.designTitle = text.designTitle;
-  spec.design = {Group(text.spanGroup, "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
-                 Group(text.haunchGroup, "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")};
-  spec.hint = QStringLiteral(
-      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
-  spec.resultTitle = text.resultTitle;
-  spec.axialColumn = true;
   // The axial forces by their magnitude; the top slab's span moment with its
   // sign turned.
-  spec.sections = {
-      {.heading = text.spanRow,
-       .rowBoxes = {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"},
-       .axialDigits = text.spanAxialDigits,
-       .momentRounding = form == ResultsForm::TopSlab ? suite::Rounding::Turned : suite::Rounding::HalvesUp,
-       .axialRounding = suite::Rounding::Magnitude},
-      {.heading = QStringLiteral("加腋起点截面"),
-       .rowBoxes = {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"},
-       .axialDigits = 3,
-       .axialRounding = suite::Rounding::Magnitude},
-  };
+  spec.layout = suite::RowEach{
+      .designTitle = text.designTitle,
+      .design = {Group(text.spanGroup, "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
+                 Group(text.haunchGroup, "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")},
+      .hint = QStringLiteral(
+          "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮"),
+      .rows = {{.heading = text.spanRow,
+                .boxes = {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"},
+                .axialDigits = text.spanAxialDigits,
+                .momentRounding = form == ResultsForm::TopSlab ? suite::Rounding::Turned : suite::Rounding::HalvesUp,
+                .axialRounding = suite::Rounding::Magnitude},
+               {.heading = QStringLiteral("加腋起点截面"),
+                .boxes = {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"},
+                .axialDigits = 3,
+                .axialRounding = suite::Rounding::Magnitude}},
+      .axialColumn = true};
+  spec.resultTitle = text.resultTitle;
   spec.bars = suite::BarKind::Float;
   spec.momentDigits = 2;
   spec.notes = Notes(form);

@@ -9,17 +9,28 @@
 
 namespace suite {
 
+size_t CrackForm::sectionCount() const {
+  if (const auto* rows = std::get_if<RowEach>(&spec_.layout)) return rows->rows.size();
+  return std::get<SideBySide>(spec_.layout).sections.size();
+}
+
+QString CrackForm::sectionName(size_t i) const {
+  const auto* rows = std::get_if<RowEach>(&spec_.layout);
+  const QString& heading = rows ? rows->rows[i].heading : std::get<SideBySide>(spec_.layout).sections[i].heading;
+  return heading.simplified().remove(QLatin1Char(' '));
+}
+
 std::vector<QString> CrackForm::thicknessAndMomentBoxes() const {
   std::vector<QString> boxes;
-  if (spec_.layout == CrackLayout::SideBySide)
-    for (const CrackSectionSpec& s : spec_.sections) boxes.insert(boxes.end(), {boxOf(s, 0), boxOf(s, 1)});
+  if (std::holds_alternative<SideBySide>(spec_.layout))
+    for (size_t i = 0; i < sectionCount(); ++i) boxes.insert(boxes.end(), {boxOf(i, 0), boxOf(i, 1)});
   return boxes;
 }
 
 std::vector<QString> CrackForm::barBoxes() const {
-  const int first = spec_.layout == CrackLayout::SideBySide ? 2 : 0;
+  const int first = std::holds_alternative<SideBySide>(spec_.layout) ? 2 : 0;
   std::vector<QString> boxes;
-  for (const CrackSectionSpec& s : spec_.sections) boxes.insert(boxes.end(), {boxOf(s, first), boxOf(s, first + 1)});
+  for (size_t i = 0; i < sectionCount(); ++i) boxes.insert(boxes.end(), {boxOf(i, first), boxOf(i, first + 1)});
   return boxes;
 }
 
@@ -36,8 +47,9 @@ QString CrackForm::computeButton() const {
   return {};
 }
 
-QString CrackForm::boxOf(const CrackSectionSpec& s, int k) const {
-  if (spec_.layout == CrackLayout::RowEach) return s.rowBoxes.at(static_cast<size_t>(k));
+QString CrackForm::boxOf(size_t i, int k) const {
+  if (const auto* rows = std::get_if<RowEach>(&spec_.layout)) return rows->rows[i].boxes.at(static_cast<size_t>(k));
+  const SideBySide::Section& s = std::get<SideBySide>(spec_.layout).sections[i];
   return k < 4 ? BoxName(s.firstInput + k) : BoxName(s.firstResult + k - 4);
 }
 
@@ -50,24 +62,25 @@ std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
   auto value = [](size_t i, double CrackRow::*v, int digits, Rounding how = Rounding::HalvesUp) {
     return [i, v, digits, how](const Rows& r) { return r[i].shown ? ResultText(r[i].*v, digits, how) : std::string(); };
   };
-  const bool rowEach = spec_.layout == CrackLayout::RowEach;
-  const bool ownLimit = rowEach || spec_.limitBox.isEmpty();
-  for (size_t i = 0; i < spec_.sections.size(); ++i) {
-    const CrackSectionSpec& s = spec_.sections[i];
+  const auto* rowEach = std::get_if<RowEach>(&spec_.layout);
+  const auto* sideBySide = std::get_if<SideBySide>(&spec_.layout);
+  const bool ownLimit = rowEach || sideBySide->limitBox.isEmpty();
+  for (size_t i = 0; i < sectionCount(); ++i) {
     int k = rowEach ? 2 : 4;
-    if (rowEach && spec_.momentsOnLoad) {
+    if (rowEach && rowEach->momentsOnLoad) {
       ++k;
     } else if (rowEach) {
-      results.push_back({boxOf(s, k++), value(i, &CrackRow::moment, spec_.momentDigits, s.momentRounding)});
-      if (spec_.axialColumn)
-        results.push_back({boxOf(s, k++), value(i, &CrackRow::axial, s.axialDigits, s.axialRounding)});
+      const RowEach::Row& r = rowEach->rows[i];
+      results.push_back({boxOf(i, k++), value(i, &CrackRow::moment, spec_.momentDigits, r.momentRounding)});
+      if (rowEach->axialColumn)
+        results.push_back({boxOf(i, k++), value(i, &CrackRow::axial, r.axialDigits, r.axialRounding)});
     }
-    results.push_back({boxOf(s, k++), value(i, &CrackRow::sigmaSk, 1)});
-    results.push_back({boxOf(s, k++), value(i, &CrackRow::sigmaCt, 3)});
-    if (ownLimit) results.push_back({boxOf(s, k++), value(i, &CrackRow::limit, 3)});
-    results.push_back({boxOf(s, k++), value(i, &CrackRow::w, 3)});
+    results.push_back({boxOf(i, k++), value(i, &CrackRow::sigmaSk, 1)});
+    results.push_back({boxOf(i, k++), value(i, &CrackRow::sigmaCt, 3)});
+    if (ownLimit) results.push_back({boxOf(i, k++), value(i, &CrackRow::limit, 3)});
+    results.push_back({boxOf(i, k++), value(i, &CrackRow::w, 3)});
   }
-  if (!ownLimit) results.push_back({spec_.limitBox, value(0, &CrackRow::limit, 3)});
+  if (!ownLimit) results.push_back({sideBySide->limitBox, value(0, &CrackRow::limit, 3)});
   return results;
 }
 
@@ -80,8 +93,6 @@ TypedBars ReadTypedBars(const FormBase* form, const QString& diameterBox, const 
   return b;
 }
 
-QString CrackForm::SectionName(const CrackSectionSpec& s) { return s.heading.simplified().remove(QLatin1Char(' ')); }
-
 QString CrackForm::startingText(const QString& box) const {
   const auto it = spec_.startingTexts.find(box);
   return it == spec_.startingTexts.end() ? QString() : it->second;
@@ -93,10 +104,7 @@ QString NameAt(const std::vector<QString>& names, size_t i) { return i < names.s
 }  // namespace
 
 CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(spec) {
-  if (spec.layout == CrackLayout::SideBySide)
-    buildSideBySide();
-  else
-    buildRowEach();
+  std::visit([this](const auto& layout) { build(layout); }, spec_.layout);
 
   if (!spec.notes.empty()) body()->addWidget(MakeNotes(this, {}, spec.notes, LabelStyle::Hint, spec.labelNames.notes));
 
@@ -122,7 +130,9 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
       for (const CrackButton& b : *buttons) button(b.name)->setFont(*spec.buttonFace);
 
   // The boxes over captions, the titles' first.
-  if (designTitle_) LayBoxOver(designTitle_, spec.designTitleBox, designTitle_->palette().color(QPalette::Window));
+  if (designTitle_)
+    LayBoxOver(designTitle_, std::get<RowEach>(spec.layout).designTitleBox,
+               designTitle_->palette().color(QPalette::Window));
   LayBoxOver(resultTitle_, spec.resultTitleBox, resultTitle_->palette().color(QPalette::Window));
   std::vector<CrackButton> all = spec.between;
   all.insert(all.end(), spec.buttons.begin(), spec.buttons.end());
@@ -150,18 +160,18 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
   }
   const std::vector<QString> bars = barBoxes();
   for (size_t i = 0; i < bars.size(); ++i) {
-    const QString name = SectionName(spec.sections[i / 2]);
+    const QString name = sectionName(i / 2);
     describeBox(bars[i], (name.isEmpty() ? QString() : name + QLatin1Char(' ')) +
                              (i % 2 == 0 ? QStringLiteral("受拉钢筋直径") : QStringLiteral("受拉钢筋根数")));
   }
 }
 
-void CrackForm::buildSideBySide() {
+void CrackForm::build(const SideBySide& layout) {
   const CrackFormSpec& spec = spec_;
-  body()->addWidget(MakeLabel(this, spec.inputTitle, spec.titleStyle));
+  body()->addWidget(MakeLabel(this, layout.inputTitle, spec.titleStyle));
   auto* upper = new LinedTable(this, 3);
-  for (size_t g = 0; g < spec.sections.size(); ++g) {
-    const CrackSectionSpec& s = spec.sections[g];
+  for (size_t g = 0; g < layout.sections.size(); ++g) {
+    const SideBySide::Section& s = layout.sections[g];
     const int c = static_cast<int>(g) * 4;
     upper->label(0, c, s.heading, 1, 4);
     upper->label(1, c, QStringLiteral("截面厚度"));
@@ -171,10 +181,10 @@ void CrackForm::buildSideBySide() {
     upper->label(1, c + 2, QStringLiteral("受拉钢筋"), 1, 2);
     upper->labels(2, c + 2, {QStringLiteral("直径"), QStringLiteral("(cm)")});
     upper->label(2, c + 3, QStringLiteral("根数"));
-    upper->box(3, c, boxOf(s, 0));
-    upper->box(3, c + 1, boxOf(s, 1));
-    upper->box(3, c + 2, boxOf(s, 2), spec.barsInitial);
-    upper->box(3, c + 3, boxOf(s, 3), spec.barsInitial);
+    upper->box(3, c, boxOf(g, 0));
+    upper->box(3, c + 1, boxOf(g, 1));
+    upper->box(3, c + 2, boxOf(g, 2), spec.barsInitial);
+    upper->box(3, c + 3, boxOf(g, 3), spec.barsInitial);
   }
   body()->addWidget(upper);
 
@@ -184,11 +194,11 @@ void CrackForm::buildSideBySide() {
 
   resultTitle_ = MakeLabel(this, spec.resultTitle, spec.titleStyle, spec.labelNames.resultTitle);
   body()->addWidget(resultTitle_);
-  const bool ownLimit = spec.limitBox.isEmpty();
+  const bool ownLimit = layout.limitBox.isEmpty();
   const int perSection = ownLimit ? 4 : 3;
   auto* lower = new LinedTable(this, 2);
-  for (size_t g = 0; g < spec.sections.size(); ++g) {
-    const CrackSectionSpec& s = spec.sections[g];
+  for (size_t g = 0; g < layout.sections.size(); ++g) {
+    const SideBySide::Section& s = layout.sections[g];
     const int c = static_cast<int>(g) * perSection;
     lower->label(0, c, s.heading, 1, perSection);
     std::vector<std::vector<QString>> headings = {
@@ -200,34 +210,34 @@ void CrackForm::buildSideBySide() {
                       {QStringLiteral("砼拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")});
     for (int k = 0; k < perSection; ++k) {
       lower->labels(1, c + k, headings[k]);
-      lower->box(2, c + k, boxOf(s, 4 + k), startingText(boxOf(s, 4 + k)));
+      lower->box(2, c + k, boxOf(g, 4 + k), startingText(boxOf(g, 4 + k)));
     }
   }
   if (!ownLimit) {
-    const int width = static_cast<int>(spec.sections.size()) * perSection;
+    const int width = static_cast<int>(layout.sections.size()) * perSection;
     lower->label(3, 0, QStringLiteral("混凝土拉应力限制值"), 1, 3);
     lower->label(3, 3, QStringLiteral("[σ]"));
-    lower->box(3, 4, spec.limitBox, startingText(spec.limitBox));
+    lower->box(3, 4, layout.limitBox, startingText(layout.limitBox));
     lower->label(3, 5, QStringLiteral("MPa"), 1, width - 5);
   }
   body()->addWidget(lower);
 }
 
-void CrackForm::buildRowEach() {
+void CrackForm::build(const RowEach& layout) {
   const CrackFormSpec& spec = spec_;
-  designTitle_ = MakeLabel(this, spec.designTitle, spec.titleStyle, spec.labelNames.designTitle);
+  designTitle_ = MakeLabel(this, layout.designTitle, spec.titleStyle, layout.labelNames.designTitle);
   body()->addWidget(designTitle_);
   bool groupHeadings = false;
-  for (const DesignGroup& g : spec.design) groupHeadings = groupHeadings || !g.heading.isEmpty();
+  for (const DesignGroup& g : layout.design) groupHeadings = groupHeadings || !g.heading.isEmpty();
   auto* upper = new LinedTable(this, groupHeadings ? 2 : 1);
   int col = 0;
-  for (size_t gi = 0; gi < spec.design.size(); ++gi) {
-    const DesignGroup& g = spec.design[gi];
+  for (size_t gi = 0; gi < layout.design.size(); ++gi) {
+    const DesignGroup& g = layout.design[gi];
     const int top = groupHeadings ? 1 : 0;
     const bool names = !g.rowNames.empty();
     if (groupHeadings)
       upper->label(0, col, g.heading, 1, static_cast<int>(g.columns.size()) + (names ? 1 : 0))
-          ->setObjectName(NameAt(spec.labelNames.designGroups, gi));
+          ->setObjectName(NameAt(layout.labelNames.designGroups, gi));
     bool named = false;
     for (const DesignColumn& c : g.columns) {
       if (names && !named && !c.lower.isEmpty()) {
@@ -248,12 +258,12 @@ void CrackForm::buildRowEach() {
   }
   body()->addWidget(upper, 0, Qt::AlignHCenter);
 
-  if (!spec.designNote.isEmpty())
-    body()->addWidget(MakeLabel(this, spec.designNote, LabelStyle::Hint, spec.labelNames.designNote));
-  if (!spec.hint.isEmpty()) {
-    QLabel* hint = MakeLabel(this, spec.hint, LabelStyle::Hint, spec.labelNames.hint);
+  if (!layout.designNote.isEmpty())
+    body()->addWidget(MakeLabel(this, layout.designNote, LabelStyle::Hint, layout.labelNames.designNote));
+  if (!layout.hint.isEmpty()) {
+    QLabel* hint = MakeLabel(this, layout.hint, LabelStyle::Hint, layout.labelNames.hint);
     QPalette pal = hint->palette();
-    pal.setColor(QPalette::Window, spec.hintGround);
+    pal.setColor(QPalette::Window, layout.hintGround);
     hint->setPalette(pal);
     body()->addWidget(hint);
   }
@@ -263,10 +273,10 @@ void CrackForm::buildRowEach() {
 
   resultTitle_ = MakeLabel(this, spec.resultTitle, spec.titleStyle, spec.labelNames.resultTitle);
   body()->addWidget(resultTitle_);
-  const bool names = spec.rowNames;
+  const bool names = layout.rowNames;
   auto* lower = new LinedTable(this, 2);
   const int c0 = names ? 1 : 0;
-  if (names) lower->label(0, 0, spec.rowNamesHeading, 2, 1);
+  if (names) lower->label(0, 0, layout.rowNamesHeading, 2, 1);
   lower->label(0, c0, QStringLiteral("受拉钢筋"), 1, 2);
   lower->labels(1, c0, {QStringLiteral("直径"), QStringLiteral("(cm)")});
   lower->label(1, c0 + 1, QStringLiteral("根数"));
@@ -276,19 +286,18 @@ void CrackForm::buildRowEach() {
       {QStringLiteral("截面边缘计算拉应力"), {QStringLiteral("σ"), QStringLiteral("(MPa)")}},
       {QStringLiteral("混凝土拉应力限制值"), {QStringLiteral("[σ]"), QStringLiteral("(MPa)")}},
       {QStringLiteral("计算最大裂缝宽度"), {QStringLiteral("ω"), QStringLiteral("(mm)")}}};
-  if (spec.axialColumn)
+  if (layout.axialColumn)
     headings.insert(headings.begin() + 1, {QStringLiteral("轴向力\n标准值"), {QStringLiteral("(kN)")}});
   const int boxesPerRow = 2 + static_cast<int>(headings.size());
   for (size_t k = 0; k < headings.size(); ++k) {
     lower->label(0, c0 + 2 + static_cast<int>(k), headings[k].first);
     lower->labels(1, c0 + 2 + static_cast<int>(k), headings[k].second);
   }
-  for (size_t r = 0; r < spec.sections.size(); ++r) {
-    const CrackSectionSpec& s = spec.sections[r];
+  for (size_t r = 0; r < layout.rows.size(); ++r) {
     const int row = 2 + static_cast<int>(r);
-    if (names) lower->label(row, 0, s.heading)->setObjectName(NameAt(spec.labelNames.sections, r));
+    if (names) lower->label(row, 0, layout.rows[r].heading)->setObjectName(NameAt(layout.labelNames.rows, r));
     for (int k = 0; k < boxesPerRow; ++k)
-      lower->box(row, c0 + k, boxOf(s, k), k < 2 ? spec.barsInitial : startingText(boxOf(s, k)));
+      lower->box(row, c0 + k, boxOf(r, k), k < 2 ? spec.barsInitial : startingText(boxOf(r, k)));
   }
   body()->addWidget(lower, 0, Qt::AlignHCenter);
 }

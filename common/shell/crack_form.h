@@ -1,14 +1,9 @@
 #pragma once
-// The crack-check form, configured by a table. Two layouts:
-//
-// - SideBySide: the sections side by side, each with its thickness,
-//   characteristic moment and typed bars above, and its steel stress, edge
-//   tensile stress and crack width below; the limit [σ] once for all rows or
-//   once per row. The load step fills the thicknesses and moments from the
-//   program-wide values, and the compute button reads them back.
-// - RowEach: a design table above (filled on load), a hint, and one row per
-//   section below: the bars typed, then the characteristic moment, steel
-//   stress, edge stress, limit and crack width shown by the compute.
+// The crack-check form, configured by a table: what every crack form has
+// (CrackFormSpec) and the part of one of two layouts (SideBySide, RowEach).
+// SideBySide: the load step fills the thicknesses and moments from the
+// program-wide values, and the compute button reads them back. RowEach: the
+// load step fills the design table.
 //
 // The compute button follows the compute press (compute_press.h) without a
 // data file or a guard: a bad box changes nothing, a fault keeps nothing and
@@ -17,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "calc/cracking.h"
@@ -26,28 +22,6 @@
 #include "look.h"
 
 namespace suite {
-
-enum class CrackLayout { SideBySide, RowEach };
-
-// One section. SideBySide: its heading, the symbol of its thickness ("D1",
-// "d{_2}"), the first of its four input boxes (thickness, moment, diameter,
-// number) and the first of its result boxes (steel stress, edge stress, [σ]
-// where each row has its own, crack width). RowEach: its heading (the row's
-// name; empty where the form has one row and no name column) and its boxes
-// by name: diameter, number, moment, [axial force,] steel stress, edge
-// stress, [σ], crack width.
-struct CrackSectionSpec {
-  QString heading;
-  QString thicknessSymbol = {};
-  int firstInput = 0;
-  int firstResult = 0;
-  std::vector<QString> rowBoxes = {};
-  int axialDigits = 2;  // RowEach with an axial column: the row's rounding digit
-  // RowEach: how the row's moment and axial force are rounded (a moment
-  // shown with its sign turned, an axial force by its magnitude).
-  Rounding momentRounding = Rounding::HalvesUp;
-  Rounding axialRounding = Rounding::HalvesUp;
-};
 
 // How the bars are read: as 4-byte or 8-byte numbers by the compute button,
 // or kept as texts and converted where the check uses them.
@@ -87,51 +61,93 @@ struct DesignGroup {
   std::vector<QString> rowNames = {};
 };
 
-// The object names of a crack form's labels, where a script reads them as
-// the form's own controls; an empty name leaves its label unnamed.
+// The sections side by side, each with its thickness, characteristic
+// moment and typed bars in the table of typed values, and its steel stress,
+// edge tensile stress and crack width in the result table; the limit [σ]
+// once for all sections or once per section.
+struct SideBySide {
+  // A section: its heading, the symbol of its thickness ("D1", "d{_2}"),
+  // the first of its four input boxes (thickness, moment, diameter,
+  // number) and the first of its result boxes (steel stress, edge stress,
+  // [σ] where each section has its own, crack width).
+  struct Section {
+    QString heading;
+    QString thicknessSymbol;
+    int firstInput = 0;
+    int firstResult = 0;
+  };
+  std::vector<Section> sections;
+  QString inputTitle = QStringLiteral("基 本 资 料 表");  // the title of the table of typed values
+  // The limit in one box under the result table ("Text22"), or (empty) a
+  // column of each section.
+  QString limitBox = QStringLiteral("Text22");
+};
+
+// A design table (filled on load), a hint, and a result table of one row
+// per section: the bars typed, then the characteristic moment, steel
+// stress, edge stress, limit and crack width shown by the compute.
+struct RowEach {
+  // A row: its name (empty where the form has one row and no name column)
+  // and its boxes by name: diameter, number, moment, [axial force,] steel
+  // stress, edge stress, [σ], crack width; the digits of its axial force
+  // and how its moment and axial force are rounded (a moment shown with its
+  // sign turned, an axial force by its magnitude).
+  struct Row {
+    QString heading;
+    std::vector<QString> boxes;
+    int axialDigits = 2;
+    Rounding momentRounding = Rounding::HalvesUp;
+    Rounding axialRounding = Rounding::HalvesUp;
+  };
+  // The object names of the layout's own labels, where a script reads them
+  // as the form's own controls; an empty name leaves its label unnamed.
+  struct LabelNames {
+    QString designTitle = {}, designNote = {}, hint = {};
+    std::vector<QString> designGroups = {};  // the group headings, in order
+    std::vector<QString> rows = {};          // the rows' names, in order
+  };
+  // The design table: its title, a box laid over the title (a case number
+  // in it, filled by the load step through `onLoad`; no name: none), its
+  // groups.
+  QString designTitle = {};
+  BoxOver designTitleBox = {};
+  std::vector<DesignGroup> design = {};
+  QString designNote = {};  // a note under the design table; empty: none
+  // The hint between the design table and the result table, on its ground.
+  QString hint = {};
+  QColor hintGround = colour::Hint;
+  std::vector<Row> rows = {};
+  bool rowNames = true;                                // a column of the rows' names
+  QString rowNamesHeading = QStringLiteral("截  面");  // its heading
+  // A column of the characteristic axial force after the moment (eccentric
+  // sections), each row to its `axialDigits`.
+  bool axialColumn = false;
+  // The moments are shown by the load step (through `onLoad`) for
+  // reference, and the compute leaves them.
+  bool momentsOnLoad = false;
+  LabelNames labelNames = {};
+};
+
+// The object names of the labels both layouts have.
 struct CrackLabelNames {
-  QString designTitle = {}, designNote = {}, hint = {};  // RowEach
   QString resultTitle = {};
-  std::vector<QString> designGroups = {};  // RowEach: the group headings, in order
-  std::vector<QString> sections = {};      // RowEach: the rows' names, in order
-  std::vector<QString> notes = {};         // the notes' lines, in order
+  std::vector<QString> notes = {};  // the notes' lines, in order
 };
 
 struct CrackFormSpec {
   QString caption;
-  CrackLayout layout = CrackLayout::SideBySide;
-  // The look of the table titles, and a box laid over the caption of the
-  // design title (RowEach) or the result title (a case number in it), filled
-  // by the load step through `onLoad`; no name: none.
+  std::variant<SideBySide, RowEach> layout = SideBySide{};
+  // The look of the table titles, and a box laid over the result title's
+  // caption (a case number in it), filled by the load step through
+  // `onLoad`; no name: none.
   LabelStyle titleStyle = LabelStyle::TableTitle;
-  BoxOver designTitleBox = {}, resultTitleBox = {};
-  QString inputTitle = QStringLiteral("基 本 资 料 表");  // SideBySide: the table of the typed values
   QString resultTitle = QStringLiteral("抗裂及裂缝宽度计算成果表");
-  std::vector<CrackSectionSpec> sections;
+  BoxOver resultTitleBox = {};
   BarKind bars = BarKind::Double;
   QString barsInitial = QString();  // the bar boxes start empty
-  // SideBySide: the moments shown on load. RowEach: the moment shown by the
-  // compute; kAsStored shows it as stored (a 4-byte value).
+  // The digits of the moments shown: SideBySide, on load; RowEach, by the
+  // compute (kAsStored: as stored, a 4-byte value).
   int momentDigits = 1;
-  // RowEach: the moments are shown by the load step (through `onLoad`) for
-  // reference, and the compute leaves them.
-  bool momentsOnLoad = false;
-  // SideBySide: the limit in one box under the table for all rows
-  // ("Text22"), or (empty) a column of each row. RowEach: always a column.
-  QString limitBox = QStringLiteral("Text22");
-  // RowEach: the design table (title, groups) and the hint under it, on
-  // its ground.
-  QString designTitle = {};
-  std::vector<DesignGroup> design = {};
-  QString hint = {};
-  QColor hintGround = colour::Hint;
-  // RowEach: a note between the design table and the hint; empty: none.
-  QString designNote = {};
-  bool rowNames = true;  // RowEach: a column of the rows' names
-  QString rowNamesHeading = QStringLiteral("截  面");  // RowEach: the heading of that column
-  // RowEach: a column of the characteristic axial force after the moment
-  // (eccentric sections), each row to its section's `axialDigits`.
-  bool axialColumn = false;
   // A compute button of its own between the two tables; else the compute
   // button is in the last row with the others.
   std::vector<CrackButton> between;
@@ -159,8 +175,10 @@ class CrackForm : public FormBase {
   explicit CrackForm(const CrackFormSpec& spec);
   void load() override { load_(); }
 
-  // What a message calls a section ("墙底截面"): its heading without blanks.
-  static QString SectionName(const CrackSectionSpec& s);
+  // The sections (SideBySide) or rows (RowEach), and what a message calls
+  // section i ("墙底截面"): its heading without blanks.
+  size_t sectionCount() const;
+  QString sectionName(size_t i) const;
 
   // The form's boxes as its table gives them, for the checks every form
   // must pass: thicknesses and moments typed (4-byte values), bars (read as
@@ -171,11 +189,12 @@ class CrackForm : public FormBase {
   std::vector<QString> resultBoxes() const;
   QString computeButton() const;
 
-  // For MakeCrackForm: a section's box (SideBySide: inputs 0-3 and results
-  // from 4; RowEach: its row's boxes in order), the result table, the bars
-  // as typed (false after a message when a number bar is not a number), and
-  // the load step and the compute press over the program's values.
-  QString boxOf(const CrackSectionSpec& s, int k) const;
+  // For MakeCrackForm: box k of section i (SideBySide: inputs 0-3 and
+  // results from 4; RowEach: its row's boxes in order), the result table,
+  // the bars as typed (false after a message when a number bar is not a
+  // number), and the load step and the compute press over the program's
+  // values.
+  QString boxOf(size_t i, int k) const;
   std::vector<ResultBox<std::vector<CrackRow>>> resultTable() const;
   bool readBars(std::vector<TypedBars>& bars);
   void setSteps(std::function<void()> load, std::function<void()> press) {
@@ -184,8 +203,8 @@ class CrackForm : public FormBase {
   }
 
  private:
-  void buildSideBySide();
-  void buildRowEach();
+  void build(const SideBySide& layout);
+  void build(const RowEach& layout);
   QString startingText(const QString& box) const;
 
   CrackFormSpec spec_;
@@ -213,14 +232,13 @@ CrackForm* MakeCrackForm(const CrackFormSpec& spec, M& values,
   const std::vector<ResultBox<M>> shownOnly = onLoad;  // no box a user types in
   BoxTable<M> inputs;
   for (size_t i = 0; i < rows.size(); ++i) {
-    const CrackSectionSpec& s = spec.sections[i];
-    const QString name = CrackForm::SectionName(s);
-    inputs.push_back({f->boxOf(s, 0), rows[i].first, name + QStringLiteral(" 截面厚度"),
-                      s.thicknessSymbol + QStringLiteral(" (cm)")});
-    inputs.push_back({f->boxOf(s, 1), rows[i].second, name + QStringLiteral(" 弯矩标准值")});
+    const QString name = f->sectionName(i);
+    inputs.push_back({f->boxOf(i, 0), rows[i].first, name + QStringLiteral(" 截面厚度"),
+                      std::get<SideBySide>(spec.layout).sections[i].thicknessSymbol + QStringLiteral(" (cm)")});
+    inputs.push_back({f->boxOf(i, 1), rows[i].second, name + QStringLiteral(" 弯矩标准值")});
     const auto thickness = rows[i].first, moment = rows[i].second;
-    onLoad.push_back({f->boxOf(s, 0), [thickness](const M& m) { return m.*thickness; }, kAsStored});
-    onLoad.push_back({f->boxOf(s, 1), [moment](const M& m) { return m.*moment; }, spec.momentDigits});
+    onLoad.push_back({f->boxOf(i, 0), [thickness](const M& m) { return m.*thickness; }, kAsStored});
+    onLoad.push_back({f->boxOf(i, 1), [moment](const M& m) { return m.*moment; }, spec.momentDigits});
   }
   DescribeBoxes(f, inputs);
 

@@ -10,11 +10,12 @@ suite::FormBase* MakeForm4() {
   suite::CrackFormSpec spec;
   spec.caption = QStringLiteral("钢筋混凝土矩形槽抗裂计算");
   spec.resultTitle = QStringLiteral("抗裂及裂缝宽度计算成果表 ");
-  spec.sections = {{QStringLiteral("墙  底  截  面 "), QStringLiteral("D{_1}"), 1, 9},
-                   {QStringLiteral("底  板  截  面 "), QStringLiteral("D{_2}"), 5, 13}};
+  // Each section shows the limit.
+  spec.layout = suite::SideBySide{.sections = {{QStringLiteral("墙  底  截  面 "), QStringLiteral("D{_1}"), 1, 9},
+                                               {QStringLiteral("底  板  截  面 "), QStringLiteral("D{_2}"), 5, 13}},
+                                  .limitBox = QString()};
   spec.bars = suite::BarKind::Float;
   spec.barsInitial = QStringLiteral(" ");
-  spec.limitBox = QString();  // each row shows the limit
   spec.between = {{"Command2", QStringLiteral("显示计算成果"), Does::Compute}};
   spec.notes = {
       QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值，落地槽所处的环境一般为二类，二类"),

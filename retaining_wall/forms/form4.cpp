@@ -9,9 +9,9 @@ suite::FormBase* MakeForm4() {
   using Does = suite::CrackButton::Does;
   suite::CrackFormSpec spec;
   spec.caption = QStringLiteral("抗裂计算成果");
-  spec.sections = {{QStringLiteral("墙  底  截  面"), QStringLiteral("D1"), 1, 13},
-                   {QStringLiteral("底 板 根 部 截 面"), QStringLiteral("D2"), 5, 16},
-                   {QStringLiteral("前 趾 根 部 截 面"), QStringLiteral("D4"), 9, 19}};
+  spec.layout = suite::SideBySide{.sections = {{QStringLiteral("墙  底  截  面"), QStringLiteral("D1"), 1, 13},
+                                               {QStringLiteral("底 板 根 部 截 面"), QStringLiteral("D2"), 5, 16},
+                                               {QStringLiteral("前 趾 根 部 截 面"), QStringLiteral("D4"), 9, 19}}};
   spec.bars = suite::BarKind::Double;
   spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 挡土墙所处的环"),
                 QStringLiteral("境一般为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),

@@ -11,10 +11,10 @@ using Does = suite::CrackButton::Does;
 
 // What both crack forms share: the moments to 0.01 on load, the bars kept as
 // texts, the compute button between the tables, the limit under them.
-suite::CrackFormSpec Spec(const QString& caption, const QString& inputTitle, const QString& resultTitle) {
+suite::CrackFormSpec Spec(const QString& caption, const suite::SideBySide& layout, const QString& resultTitle) {
   suite::CrackFormSpec spec;
   spec.caption = caption;
-  spec.inputTitle = inputTitle;
+  spec.layout = layout;
   spec.resultTitle = resultTitle;
   spec.bars = suite::BarKind::Text;
   spec.momentDigits = 2;
@@ -26,11 +26,12 @@ suite::CrackFormSpec Spec(const QString& caption, const QString& inputTitle, con
 
 suite::FormBase* MakeForm4() {
   suite::CrackFormSpec spec =
-      Spec(QStringLiteral("钢筋砼盖板涵洞盖板及侧墙抗裂计算成果"), QStringLiteral("盖板及侧墙基本资料表"),
+      Spec(QStringLiteral("钢筋砼盖板涵洞盖板及侧墙抗裂计算成果"),
+           {.sections = {{QStringLiteral("盖  板  截  面 "), QStringLiteral("d{_2}"), 1, 13},
+                         {QStringLiteral("侧 墙 底 部 截 面 "), QStringLiteral("d{_3}"), 5, 16},
+                         {QStringLiteral("侧 墙 跨 间 截 面 "), QStringLiteral("d{_3}"), 9, 19}},
+            .inputTitle = QStringLiteral("盖板及侧墙基本资料表")},
            QStringLiteral("盖板及侧墙抗裂及裂缝宽度计算成果表 "));
-  spec.sections = {{QStringLiteral("盖  板  截  面 "), QStringLiteral("d{_2}"), 1, 13},
-                   {QStringLiteral("侧 墙 底 部 截 面 "), QStringLiteral("d{_3}"), 5, 16},
-                   {QStringLiteral("侧 墙 跨 间 截 面 "), QStringLiteral("d{_3}"), 9, 19}};
   spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞所处的"),
                 QStringLiteral("         环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
@@ -48,10 +49,12 @@ suite::FormBase* MakeForm4() {
 }
 
 suite::FormBase* MakeForm5() {
-  suite::CrackFormSpec spec = Spec(QStringLiteral("钢筋混凝土盖板涵洞底板抗裂计算成果"),
-                                   QStringLiteral("底板基本资料表"), QStringLiteral("底板抗裂及裂缝宽度计算成果表 "));
-  spec.sections = {{QStringLiteral("底 板 端 部 截 面 "), QStringLiteral("d{_1}"), 5, 16},
-                   {QStringLiteral("底 板 跨 中 截 面 "), QStringLiteral("d{_1}"), 9, 19}};
+  suite::CrackFormSpec spec =
+      Spec(QStringLiteral("钢筋混凝土盖板涵洞底板抗裂计算成果"),
+           {.sections = {{QStringLiteral("底 板 端 部 截 面 "), QStringLiteral("d{_1}"), 5, 16},
+                         {QStringLiteral("底 板 跨 中 截 面 "), QStringLiteral("d{_1}"), 9, 19}},
+            .inputTitle = QStringLiteral("底板基本资料表")},
+           QStringLiteral("底板抗裂及裂缝宽度计算成果表 "));
   spec.notes = {QStringLiteral("说明：1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞"),
                 QStringLiteral("         所处环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("    2. 按抗裂控制时，要求截面边缘计算拉应力值小于砼拉应力限制值。")};

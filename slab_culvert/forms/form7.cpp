@@ -8,19 +8,18 @@ suite::FormBase* MakeForm7() {
   using Does = suite::CrackButton::Does;
   suite::CrackFormSpec spec;
   spec.caption = QStringLiteral("盖板钢筋混凝土结构计算成果");
-  spec.layout = suite::CrackLayout::RowEach;
-  spec.designTitle = QStringLiteral("盖板正截面承载力计算成果表 ");
-  spec.design = {{{},
+  // One row, with no name column; the moment the check used is shown as held.
+  spec.layout = suite::RowEach{
+      .designTitle = QStringLiteral("盖板正截面承载力计算成果表 "),
+      .design = {{{},
                   {{{QStringLiteral("截面厚度"), QStringLiteral("(cm)")}, "Text1"},
                    {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, "Text23"},
                    {{QStringLiteral("受 拉\n钢 筋"), QStringLiteral("(cm²)")}, "Text24"},
-                   {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, "Text25"}}}};
-  spec.hint = QStringLiteral("【提示】 在下表中填入钢筋直径及根数后点击“显示抗裂计算成果”按钮");
+                   {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, "Text25"}}}},
+      .hint = QStringLiteral("【提示】 在下表中填入钢筋直径及根数后点击“显示抗裂计算成果”按钮"),
+      .rows = {{QStringLiteral("盖板截面"), {"Text3", "Text4", "Text2", "Text13", "Text14", "Text22", "Text15"}}},
+      .rowNames = false};
   spec.resultTitle = QStringLiteral("盖板抗裂及裂缝宽度计算成果表 ");
-  // One row, with no name column; the moment the check used is shown as held.
-  spec.sections = {
-      {QStringLiteral("盖板截面"), {}, 0, 0, {"Text3", "Text4", "Text2", "Text13", "Text14", "Text22", "Text15"}}};
-  spec.rowNames = false;
   spec.bars = suite::BarKind::Text;
   spec.momentDigits = suite::kAsStored;
   spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞所处的"),

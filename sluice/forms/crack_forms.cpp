@@ -29,37 +29,34 @@ const char* const kHint =
 suite::FormBase* MakeSlabResultsForm() {
   suite::CrackFormSpec spec;
   spec.caption = QStringLiteral("底板混凝土结构计算成果");
-  spec.layout = suite::CrackLayout::RowEach;
-  spec.designTitle = QStringLiteral("底板承载力计算成果表 ");
-  spec.design = {{QStringLiteral("底 板 上 层"), {Moment("Text1"), Steel("Text2"), Ratio("Text3")}},
-                 {QStringLiteral("底 板 下 层"), {Moment("Text4"), Steel("Text5"), Ratio("Text6")}}};
-  spec.hint = QString::fromUtf8(kHint);
-  spec.hintGround = suite::colour::Notes;
+  // The moments shown on load; the labels a script reads, by name.
+  spec.layout = suite::RowEach{
+      .designTitle = QStringLiteral("底板承载力计算成果表 "),
+      .design = {{QStringLiteral("底 板 上 层"), {Moment("Text1"), Steel("Text2"), Ratio("Text3")}},
+                 {QStringLiteral("底 板 下 层"), {Moment("Text4"), Steel("Text5"), Ratio("Text6")}}},
+      .designNote = QStringLiteral("说明： 1. 弯矩符号以底板下缘受拉\n"
+                                   "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
+      .hint = QString::fromUtf8(kHint),
+      .hintGround = suite::colour::Notes,
+      .rows = {{QStringLiteral("底板上层"), {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"}},
+               {QStringLiteral("底板下层"), {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"}}},
+      .rowNamesHeading = QStringLiteral("部  位"),
+      .momentsOnLoad = true,
+      .labelNames = {.designTitle = "Label40",
+                     .designNote = "Label10",
+                     .hint = "Label18",
+                     .designGroups = {"Label1", "Label3"},
+                     .rows = {"Label22", "Label23"}}};
   spec.resultTitle = QStringLiteral("底板抗裂及裂缝宽度计算成果表 ");
-  spec.rowNamesHeading = QStringLiteral("部  位");
-  spec.sections = {
-      {QStringLiteral("底板上层"), {}, 0, 0, {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"}},
-      {QStringLiteral("底板下层"), {}, 0, 0, {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"}}};
   spec.bars = suite::BarKind::Double;
   spec.barsInitial = QStringLiteral(" ");
-  spec.momentsOnLoad = true;
   spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 水闸所处的环境为二类，二类"),
                 QStringLiteral("         二类环境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
   spec.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   {"Command3", QStringLiteral("显示闸墙混凝土结构计算成果"), Does::Show, "Form1"}};
-  spec.designNote = QStringLiteral(
-      "说明： 1. 弯矩符号以底板下缘受拉\n"
-      "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。");
-  // The labels a script reads, by name.
-  spec.labelNames = {.designTitle = "Label40",
-                     .designNote = "Label10",
-                     .hint = "Label18",
-                     .resultTitle = "Label21",
-                     .designGroups = {"Label1", "Label3"},
-                     .sections = {"Label22", "Label23"},
-                     .notes = {"Label37", "Label38", "Label19"}};
+  spec.labelNames = {.resultTitle = "Label21", .notes = {"Label37", "Label38", "Label19"}};
   // Every box of the form starts with one blank.
   for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) spec.startingTexts[suite::BoxName(box)] = QStringLiteral(" ");
   return suite::MakeCrackForm<M>(
@@ -81,31 +78,27 @@ suite::FormBase* MakeSlabResultsForm() {
 suite::FormBase* MakeWallResultsForm() {
   suite::CrackFormSpec spec;
   spec.caption = QStringLiteral("闸墙混凝土结构计算成果");
-  spec.layout = suite::CrackLayout::RowEach;
-  spec.designTitle = QStringLiteral("闸墙底部截面弯矩设计值及承载力计算成果表 ");
-  spec.design = {{QString(), {Moment("Text23"), Steel("Text24"), Ratio("Text25")}}};
-  spec.hint = QString::fromUtf8(kHint);
-  spec.hintGround = suite::colour::Notes;
+  // The moments shown on load; the labels a script reads, by name.
+  spec.layout = suite::RowEach{
+      .designTitle = QStringLiteral("闸墙底部截面弯矩设计值及承载力计算成果表 "),
+      .design = {{QString(), {Moment("Text23"), Steel("Text24"), Ratio("Text25")}}},
+      .designNote = QStringLiteral("说明： 1. 弯矩符号以使墙背受拉为正；\n"
+                                   "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
+      .hint = QString::fromUtf8(kHint),
+      .hintGround = suite::colour::Notes,
+      .rows = {{QString(), {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}}},
+      .rowNames = false,
+      .momentsOnLoad = true,
+      .labelNames = {.designTitle = "Label40", .designNote = "Label10", .hint = "Label11"}};
   spec.resultTitle = QStringLiteral("侧墙底部截面弯矩标准值、抗裂及裂缝宽度计算成果表 ");
-  spec.sections = {{QString(), {}, 0, 0, {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}}};
-  spec.rowNames = false;
   spec.bars = suite::BarKind::Double;
-  spec.momentsOnLoad = true;
   spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 水闸所处的环境"),
                 QStringLiteral("         为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
   spec.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结束计算"), Does::End}};
-  spec.designNote = QStringLiteral(
-      "说明： 1. 弯矩符号以使墙背受拉为正；\n"
-      "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。");
-  // The labels a script reads, by name.
-  spec.labelNames = {.designTitle = "Label40",
-                     .designNote = "Label10",
-                     .hint = "Label11",
-                     .resultTitle = "Label6",
-                     .notes = {"Label37", "Label38", "Label19"}};
+  spec.labelNames = {.resultTitle = "Label6", .notes = {"Label37", "Label38", "Label19"}};
   // The edge-stress box starts with one blank, the others empty.
   spec.startingTexts = {{"Text14", QStringLiteral(" ")}};
   return suite::MakeCrackForm<M>(spec, Globals(), {},

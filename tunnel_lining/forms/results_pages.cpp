@@ -396,10 +396,7 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
   using Does = suite::CrackButton::Does;
   suite::CrackFormSpec spec;
   spec.caption = Q(page.caption);
-  spec.layout = suite::CrackLayout::RowEach;
   spec.titleStyle = LabelStyle::ResultsTitle;
-  spec.designTitle = Q("第  种情况正截面承载力计算成果表 ");
-  spec.designTitleBox = page.title.over();
   spec.resultTitle = Q("第  种情况抗裂及裂缝宽度计算成果表 ");
   spec.resultTitleBox = page.title2.over();
   auto half = [](const char* heading, const char* M, const char* N, const char* As, const char* AsC, const char* rho,
@@ -411,17 +408,20 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
                                {{Q("计  算\n配筋率"), Q("(%)")}, Q(rho), Q(rhoC)}},
                               {Q("受拉"), Q("受压")}};
   };
-  spec.design = {half("内缘最大弯矩截面（拱顶）", "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
-                 half("外缘最大弯矩截面", "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")};
-  spec.hint = Q("【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
   // Each row: the bars, then Mk, Nk, sigma_sk, sigma, [sigma], w.
-  spec.sections = {{Q("内缘最大弯矩截面")}, {Q("外缘最大弯矩截面")}};
-  spec.sections[0].rowBoxes = {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"};
-  spec.sections[1].rowBoxes = {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"};
+  spec.layout = suite::RowEach{
+      .designTitle = Q("第  种情况正截面承载力计算成果表 "),
+      .designTitleBox = page.title.over(),
+      .design = {half("内缘最大弯矩截面（拱顶）", "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
+                 half("外缘最大弯矩截面", "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")},
+      .hint = Q("【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮"),
+      .rows = {{Q("内缘最大弯矩截面"), {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}},
+               {Q("外缘最大弯矩截面"),
+                {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"}}},
+      .axialColumn = true};
   // Converted where the check uses them, the crown's first.
   spec.bars = suite::BarKind::Text;
   spec.momentDigits = 2;
-  spec.axialColumn = true;
   spec.notes = {Q("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 箱涵洞所处的环境为二类，二类环境的允许最"),
                 Q("         大裂缝宽度为 0.3mm。"),
                 Q("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
