@@ -5,7 +5,6 @@
 
 #include "calc/lining_pages.h"
 #include "calc/lining_results.h"
-#include "calc/numtext.h"
 #include "page_table.h"
 #include "pemdrak_form_classes.h"
 #include "pemdrak_forms.h"
@@ -58,10 +57,8 @@ QLabel* Unit(QWidget* parent, const char* text) {
   return l;
 }
 
-// A case box shows CaseNo, or the next case as a 4-byte sum.
-std::string CaseText(float CaseNo, int offset) {
-  return suite::NumToText(offset == 0 ? CaseNo : CaseNo + static_cast<float>(offset));
-}
+// A case box shows CaseNo, or the next case as a 4-byte sum, as stored.
+float CaseShown(float CaseNo, int offset) { return offset == 0 ? CaseNo : CaseNo + static_cast<float>(offset); }
 
 // The results file of the last calculation; one that is missing, short or
 // damaged is reported, naming it, and gives none.
@@ -85,7 +82,8 @@ bool CanOpen(PageId page, suite::FormBase* from) {
 std::vector<suite::ResultBox<PageValues>> PageRows(const PageSpec& page) {
   std::vector<suite::ResultBox<PageValues>> rows;
   for (const CaseBox& b : CaseBoxesOf(page))
-    rows.push_back({Q(b.box), [offset = b.offset](const PageValues& v) { return CaseText(v.CaseNo, offset); }});
+    rows.push_back(
+        {Q(b.box), [offset = b.offset](const PageValues& v) { return CaseShown(v.CaseNo, offset); }, suite::kAsStored});
   if (page.kind == PageKind::Moment) {
     rows.push_back({"Text11", [](const PageValues& v) { return v.X1; }, 2});
     rows.push_back({"Text12", [](const PageValues& v) { return v.X2; }, 2});
@@ -116,30 +114,25 @@ std::vector<suite::ResultBox<Module1>> SectionRows(const PageSpec& page) {
   // Every box shows the capacity table of the case, which refuses a case
   // outside 1 to 4.
   for (const CaseBox& b : CaseBoxesOf(page))
-    rows.push_back(
-        {Q(b.box), [offset = b.offset](const Module1& m) { return CaseText(SectionResultsOf(m).CaseNo, offset); }});
+    rows.push_back({Q(b.box),
+                    [offset = b.offset](const Module1& m) { return CaseShown(SectionResultsOf(m).CaseNo, offset); },
+                    suite::kAsStored});
   using Section = SectionCapacity SectionResults::*;
   // Moment, axial force and tension steel rounded; the ratios and the
   // compression steel as held. A section not shown leaves its boxes empty.
   auto section = [&rows](Section which, const char* const (&boxes)[6]) {
-    auto rounded = [which](double SectionCapacity::*v) {
+    auto of = [which]<class T>(T SectionCapacity::*v) {
       return [which, v](const Module1& m) -> std::optional<double> {
         const SectionCapacity s = SectionResultsOf(m).*which;
         return s.shown ? std::optional<double>(s.*v) : std::nullopt;
       };
     };
-    auto held = [which](float SectionCapacity::*v) {
-      return [which, v](const Module1& m) {
-        const SectionCapacity s = SectionResultsOf(m).*which;
-        return s.shown ? suite::NumToText(s.*v) : std::string();
-      };
-    };
-    rows.push_back({Q(boxes[0]), rounded(&SectionCapacity::M), 2});
-    rows.push_back({Q(boxes[1]), rounded(&SectionCapacity::N), 2});
-    rows.push_back({Q(boxes[2]), rounded(&SectionCapacity::As), 2});
-    rows.push_back({Q(boxes[3]), held(&SectionCapacity::rho)});
-    rows.push_back({Q(boxes[4]), held(&SectionCapacity::AsC)});
-    rows.push_back({Q(boxes[5]), held(&SectionCapacity::rhoC)});
+    rows.push_back({Q(boxes[0]), of(&SectionCapacity::M), 2});
+    rows.push_back({Q(boxes[1]), of(&SectionCapacity::N), 2});
+    rows.push_back({Q(boxes[2]), of(&SectionCapacity::As), 2});
+    rows.push_back({Q(boxes[3]), of(&SectionCapacity::rho), suite::kAsStored});
+    rows.push_back({Q(boxes[4]), of(&SectionCapacity::AsC), suite::kAsStored});
+    rows.push_back({Q(boxes[5]), of(&SectionCapacity::rhoC), suite::kAsStored});
   };
   // M, N, As, its ratio, AsC, its ratio.
   section(&SectionResults::crown, {"Text23", "Text19", "Text24", "Text25", "Text1", "Text8"});
