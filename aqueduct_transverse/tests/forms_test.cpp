@@ -460,7 +460,7 @@ TEST_F(LustraneForms, CaptionsTitlesAndNotes) {
   const QString hint = QStringLiteral(
       "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
   const QString wallHint = QStringLiteral(
-      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击          “显示抗裂计算成果”按钮");
+      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
   const QString note = QStringLiteral("注：弯矩符号以使内侧受拉为正；轴向力以拉力为正");
   const Form forms[] = {
       {"Form2",

@@ -94,7 +94,7 @@ expect ostrelform6.Label5 " 闸墙传递\n力矩  M\n(千牛·米) "
 expect ostrelform6.Label4 "无水工况"
 expect ostrelform6.Label2 "有水门槛上游截面"
 expect ostrelform6.Label11 "有水门槛下游截面"
-expect ostrelform6.Label9 "说明：均布荷载符号以向上为正；闸墩集中力及闸墙集中力符号以向下为正；力矩符号       以向墙前方向旋转为正。 "
+expect ostrelform6.Label9 "说明：均布荷载符号以向上为正；闸墩集中力及闸墙集中力符号以向下为正；力矩符号以向墙前方向旋转为正。 "
 expect ostrelform6.Command4 "打印计算成果"
 expect ostrelform6.Command1 "显示底板弯矩计算成果"
 click ostrelform6.Command1
