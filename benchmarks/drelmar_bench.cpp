@@ -43,7 +43,7 @@ void ComputePress(benchmark::State& state) {
   f->button("Option5")->click();
   for (auto _ : state) {
     f->button("Command2")->click();
-    if (shell.takeMessageFlag()) state.SkipWithError("the compute press reported a failure");
+    if (!shell.takeMessages().empty()) state.SkipWithError("the compute press reported a failure");
   }
 }
 BENCHMARK(ComputePress)->Unit(benchmark::kMillisecond);

@@ -111,7 +111,7 @@ std::string UnsafeProjectName(const std::string& name) {
 
 std::string UnwritableText(const std::string& text) { return "文字" + Quoted(text) + kUnwritableText; }
 
-std::string FileMissing(const std::string& path) { return DataFile(path) + "不存在或无法读取"; }
+std::string FileMissing(const std::string& path) { return DataFile(path) + "不存在"; }
 
 std::string FileUnreadable(const std::string& path, int err) {
   return DataFile(path) + "无法读取：" + SystemError(err);

@@ -82,15 +82,29 @@ struct ResultBox {
 };
 
 template <class R>
-void ShowResults(FormBase* form, const std::vector<ResultBox<R>>& boxes, const R& r) {
-  for (const ResultBox<R>& b : boxes)
-    if (QLineEdit* e = form->box(b.box)) e->setText(QString::fromStdString(b.text(r)));
-}
-
-template <class R>
 void EmptyResults(FormBase* form, const std::vector<ResultBox<R>>& boxes) {
   for (const ResultBox<R>& b : boxes)
     if (QLineEdit* e = form->box(b.box)) e->clear();
+}
+
+// Shows results already kept and current (a load step that only shows them).
+// Their texts are formed in a checked run, as a press forms its own: a value
+// too large to round is a fault (a message, the boxes left empty, the
+// form's results ended), never an "inf" in a box. False on a fault, so that
+// the load goes no further.
+template <class R>
+bool ShowResults(FormBase* form, const std::vector<ResultBox<R>>& boxes, const R& r) {
+  std::vector<std::string> texts;
+  const auto form_texts = [&] {
+    for (const ResultBox<R>& b : boxes) texts.push_back(b.text(r));
+  };
+  if (form->shell().run(form_texts, form) != Shell::Outcome::Done) {
+    EmptyResults(form, boxes);
+    return false;
+  }
+  for (size_t i = 0; i < boxes.size(); ++i)
+    if (QLineEdit* e = form->box(boxes[i].box)) e->setText(QString::fromStdString(texts[i]));
+  return true;
 }
 
 // Steps 3 to 6 for inputs already converted into `m` (and saved): `values`
@@ -139,7 +153,12 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
       EmptyResults(form, results);
       return;
   }
-  if (!r) return;  // a required choice is missing: silently
+  if (!r) {
+    // A required choice is missing: silently. The typed inputs are in force
+    // now, so results computed from the ones before are no longer theirs.
+    form->shell().inputsReplaced(form);
+    return;
+  }
   values = work;
   form->shell().keepResults(form->objectName());
   for (size_t i = 0; i < results.size(); ++i)
@@ -194,9 +213,13 @@ void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
 
 // A basic-data form's load step: unless a new project was chosen, the data
 // file into the values and the boxes. A missing or short file is reported
-// and the boxes keep their starting text.
+// and the boxes keep their starting text. Either way the results of the
+// form's step end (Shell::inputsReplaced).
 template <class M>
 void LoadRecord(FormBase* form, M& values, const BoxTable<M>& table, const std::string& stem) {
+  // The form shows other inputs than those the results were computed from
+  // (the file read in again, another project's, or a new project's boxes).
+  form->shell().inputsReplaced(form);
   if (form->shell().projectFlag == 1.0f) return;
   auto fields = form->shell().readRecord(stem, RecordFieldCount(table), form);
   if (!fields) return;

@@ -63,12 +63,23 @@ QString Shell::sourceOf(const QString& name) const {
   return it == sources_.end() ? QString() : it->second;
 }
 
-void Shell::keepResults(const QString& step) {
+void Shell::endSharedResults(const QString& step) {
   for (const std::vector<QString>& steps : sharing_)
     if (std::find(steps.begin(), steps.end(), step) != steps.end())
       for (const QString& other : steps)
         if (other != step) endResults(other);
+}
+
+void Shell::keepResults(const QString& step) {
+  endSharedResults(step);
+  endResults(step);
   current_.insert(step);
+}
+
+void Shell::inputsReplaced(const QWidget* form) {
+  const QString step = stepOf(form->objectName());
+  endSharedResults(step);
+  endResults(step);
 }
 
 // The sources of a program form chains without a loop.
@@ -166,7 +177,6 @@ void Shell::formGone(const QString& name, QObject* form) {
 }
 
 void Shell::message(const QString& text, QWidget* parent) {
-  messageShown_ = true;
   lastMessage_ = text;
   messagesSince_.push_back(text);
   if (mode_ == Mode::Scripted) return;
@@ -177,17 +187,9 @@ void Shell::message(const QString& text, QWidget* parent) {
   box.exec();
 }
 
-bool Shell::takeMessageFlag() {
-  bool shown = messageShown_;
-  messageShown_ = false;
-  messagesSince_.clear();
-  return shown;
-}
-
 std::vector<QString> Shell::takeMessages() {
   std::vector<QString> shown = std::move(messagesSince_);
   messagesSince_.clear();
-  messageShown_ = false;
   return shown;
 }
 
@@ -250,11 +252,6 @@ bool Shell::readFile(const std::function<void()>& read, QWidget* parent) {
     message(QString::fromStdString(msg::BadFile(e.what())), parent);
     return false;
   }
-}
-
-bool Shell::writeRecord(const std::string& stem, const std::vector<Field>& fields, QWidget* parent) {
-  const auto text = [&] { return FormatRecord(fields); };
-  return writeDataFile(stem, text, parent);
 }
 
 bool Shell::writeDataFile(const std::string& stem, const std::function<std::string()>& content, QWidget* parent) {

@@ -69,10 +69,7 @@ class Shell : public QObject {
 
   // A message to the engineer. The program always goes on after it.
   void message(const QString& text, QWidget* parent = nullptr);
-  // Whether a message was shown since the last call (the driver's check).
-  bool takeMessageFlag();
-  // The messages shown since the last call of this or takeMessageFlag, in
-  // order; taking them clears the flag too.
+  // The messages shown since the last call, in order (the driver's check).
   std::vector<QString> takeMessages();
   // The text of the last message shown, so that a check can see what it names.
   const QString& lastMessage() const { return lastMessage_; }
@@ -93,9 +90,8 @@ class Shell : public QObject {
   // Data files of the current project. Each reports its own failure in a
   // message naming the file and returns nothing / false.
   std::optional<std::vector<RawField>> readRecord(const std::string& stem, size_t count, QWidget* parent);
-  bool writeRecord(const std::string& stem, const std::vector<Field>& fields, QWidget* parent);
-  // A data file of a text of its own (several records, each a line), formed
-  // by `content`, replaced atomically as a record is.
+  // A data file of the text `content` forms (one record, or several, each a
+  // line), replaced atomically.
   bool writeDataFile(const std::string& stem, const std::function<std::string()>& content, QWidget* parent);
   // Runs `read`, a read of a file of a program's own layout (a results
   // file): a file it cannot read (RecordError) is reported as readRecord
@@ -120,7 +116,16 @@ class Shell : public QObject {
   // the results of every step computed from it too (through the sources),
   // so that no page shows, and no button computes from, results that an
   // earlier run left behind. Nothing is current before the first compute.
+  // Keeping them anew ends the results computed from the earlier ones
+  // (those of other inputs), as a fault does.
   void keepResults(const QString& step);
+  // The program-wide inputs of the step that `form` computes were replaced
+  // without a computation kept: a press its guard stopped after committing
+  // the typed inputs, or a basic-data form loaded afresh (its data file read
+  // in, or a new project's starting boxes). The results of that step, of the
+  // steps sharing its values and of every step computed from them belong to
+  // other inputs now, and end.
+  void inputsReplaced(const QWidget* form);
   // Steps that compute into the same program-wide values (two roads of one
   // program): a good compute of one replaces the results of the others.
   void shareValues(const std::vector<QString>& steps) { sharing_.push_back(steps); }
@@ -142,6 +147,8 @@ class Shell : public QObject {
   // A computation of `step` faulted: its results and those of every step
   // computed from them are current no longer.
   void endResults(const QString& step);
+  // The same for the steps that compute into the values `step` does.
+  void endSharedResults(const QString& step);
   // The step that a computation of `form` belongs to: its own, or its
   // source's where it carries that on.
   QString stepOf(const QString& form) const;
@@ -156,7 +163,6 @@ class Shell : public QObject {
   // longer a FormBase, and a pointer to it may then only be compared as one.
   std::map<QString, QPointer<QObject>> open_;
   std::map<QString, int> printCount_;
-  bool messageShown_ = false;
   std::vector<QString> messagesSince_;
   QString lastMessage_;
   bool ended_ = false;

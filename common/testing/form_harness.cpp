@@ -88,7 +88,7 @@ std::vector<QString> FormTest::Texts(FormBase* f, const std::vector<QString>& bo
   return texts;
 }
 
-bool FormTest::TakeMessage() { return shell->takeMessageFlag(); }
+bool FormTest::TakeMessage() { return !shell->takeMessages().empty(); }
 
 QString FormTest::LastMessage() const { return shell->lastMessage(); }
 

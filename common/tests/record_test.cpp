@@ -61,7 +61,11 @@ TEST_F(RecordFiles, MissingOrShortFileIsRefusedNamingTheFile) {
     ReadRecordFile(Path("none.dat"), 3);
     FAIL();
   } catch (const RecordError& e) {
-    EXPECT_NE(std::string(e.what()).find("none.dat"), std::string::npos);
+    // What is the matter, and nothing more: the file is there or it is not.
+    const std::string what = e.what();
+    EXPECT_NE(what.find("none.dat"), std::string::npos) << what;
+    EXPECT_TRUE(what.ends_with("”不存在")) << what;
+    EXPECT_EQ(what.find("无法读取"), std::string::npos) << what;
   }
   Put("short.dat", "1,2\r\n");
   EXPECT_THROW(ReadRecordFile(Path("short.dat"), 3), RecordError);

@@ -23,6 +23,15 @@ close Form2
 click Form1.Option2
 click Form1.Command2
 expect Form2.Text11 "0.3"
+# Read in again, the boxes are the inputs; the results were of the press
+# before: the crack check asks for a compute first.
+click Form2.Command3
+expect Form4.Text2 " "
+click Form4.Command2
+expect-message "没有当前的计算成果"
+close Form4
+click Form2.Command2
+expect-no-message
 click Form2.Command3
 expect Form4.Text2 "91.1"
 expect Form4.Text6 "62.5"

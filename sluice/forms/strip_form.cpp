@@ -113,7 +113,7 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
 // in one checked run: a fault keeps none of their results.
 void StripForm::load() {
   M& g = Globals();
-  if (shell().resultsCurrent(this)) suite::ShowResults(this, StabilityBoxes(), g);
+  if (shell().resultsCurrent(this) && !suite::ShowResults(this, StabilityBoxes(), g)) return;
   suite::ComputeAndShow<M, Strip>(
       this, g, g, {},
       [](M& m) {

@@ -130,7 +130,7 @@ class Runner {
       return Mismatch("a message holding " + *l.text, shown.empty() ? "no message" : got);
     } else if (c == "expect-message" || c == "expect-no-message") {
       if (!l.target.empty() || l.text) throw ScriptError{c + " takes nothing"};
-      bool shown = shell_.takeMessageFlag();
+      bool shown = !shell_.takeMessages().empty();
       bool want = c == "expect-message";
       if (shown != want) return Mismatch(want ? "message" : "no message", shown ? "message" : "no message");
     } else if (c == "expect-ended") {

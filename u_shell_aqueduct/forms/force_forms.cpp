@@ -157,7 +157,7 @@ class ForceForm : public suite::FormBase {
     for (const QString& dot : page_.dots) suite::ShowMomentDot(this, dot);
     if (!shell().resultsCurrent(this)) return;
     const Module1& g = Globals();
-    suite::ShowResults(this, ForceBoxes(page_.k, page_.level), g);
+    if (!suite::ShowResults(this, ForceBoxes(page_.k, page_.level), g)) return;
     if (page_.crossBar) suite::ShowResults(this, CrossBarBoxes(), g);
   }
 

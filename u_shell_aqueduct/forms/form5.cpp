@@ -77,7 +77,7 @@ class Form5 : public suite::FormBase {
   // where the beam's results are not current.
   void load() override {
     if (!shell().resultsCurrent(this)) return;
-    suite::ShowResults(this, Boxes(&Row::lower, kCheckDepth), Globals());
+    if (!suite::ShowResults(this, Boxes(&Row::lower, kCheckDepth), Globals())) return;
     suite::ShowResults(this, Boxes(&Row::upper, kDesignDepth), Globals());
   }
 

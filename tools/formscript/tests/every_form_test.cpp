@@ -630,6 +630,95 @@ TEST(ResultBox, EachRuleRoundsAHalfItsOwnWay) {
   EXPECT_EQ(box.text(Values{}), "1.12");
 }
 
+// Results already kept that a load step only shows form their texts in a
+// checked run: a value too large to round is a message and empty boxes,
+// never an "inf", and the page's results end.
+TEST(ResultBox, KeptResultsTooLargeToRoundShowNothing) {
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  shell.registerForm("Form2", [] { return new FormBase(QStringLiteral("data")); });
+  shell.registerForm("Form5", "Form2", [] { return new FormBase(QStringLiteral("page")); });
+  FormBase form(QStringLiteral("page"));
+  form.setObjectName(QStringLiteral("Form5"));
+  for (const char* name : {"Text1", "Text2"}) {
+    auto* box = new QLineEdit(QStringLiteral("old"), &form);
+    box->setObjectName(QString::fromLatin1(name));
+  }
+  struct Values {
+    double small = 1.125, huge = 1e308;
+  };
+  const std::vector<suite::ResultBox<Values>> boxes{{"Text1", [](const Values& v) { return v.small; }, 2},
+                                                    {"Text2", [](const Values& v) { return v.huge; }, 2}};
+  shell.keepResults("Form2");
+  shell.keepResults("Form5");
+  EXPECT_FALSE(suite::ShowResults(&form, boxes, Values{}));
+  EXPECT_EQ(form.box(QStringLiteral("Text1"))->text(), QString());
+  EXPECT_EQ(form.box(QStringLiteral("Text2"))->text(), QString());
+  EXPECT_EQ(shell.takeMessages().size(), 1u);
+  EXPECT_TRUE(shell.resultsCurrent(QStringLiteral("Form5")));  // its source's results stand
+  Values fine;
+  fine.huge = 2.0;
+  EXPECT_TRUE(suite::ShowResults(&form, boxes, fine));
+  EXPECT_EQ(form.box(QStringLiteral("Text1"))->text(), QStringLiteral("1.13"));
+  EXPECT_EQ(form.box(QStringLiteral("Text2"))->text(), QStringLiteral("2"));
+  EXPECT_TRUE(shell.takeMessages().empty());
+}
+
+// Results belong to the inputs they were computed from. Inputs replaced
+// without a computation kept (a guard stop, a basic-data form loaded afresh),
+// or results kept anew, end the results computed from the earlier ones: of
+// the step itself, of the steps sharing its values, of every step that reads
+// them, and of a chain of pages that carries the step on.
+TEST(Shell, ReplacedInputsEndTheResultsComputedFromThem) {
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  const auto page = [] { return new FormBase(QStringLiteral("p")); };
+  shell.registerForm("Form2", page);           // a basic-data form
+  shell.registerForm("Form6", page);           // the other road, on the same values
+  shell.registerForm("Form5", "Form2", page);  // computes from Form2 (a transverse analysis)
+  shell.registerForm("Form3", "Form5", page);  // computes from Form5 (a crack check)
+  shell.registerForm("Form7", "Form6", page);
+  shell.registerForm("Form10", "Form2", page);  // a chain of pages carrying Form2 on
+  shell.shareValues({"Form2", "Form6"});
+  shell.carryOn({"Form10"});
+  const auto current = [&](const char* form) { return shell.resultsCurrent(QString::fromLatin1(form)); };
+  const auto widget = [](const char* name) {
+    auto w = std::make_unique<QWidget>();
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+  };
+  const auto computeAll = [&] {
+    for (const char* step : {"Form2", "Form5", "Form3"}) shell.keepResults(QString::fromLatin1(step));
+  };
+
+  computeAll();
+  EXPECT_TRUE(current("Form3"));
+  EXPECT_TRUE(current("Form10"));
+  // Form2 computed anew: Form5's analysis was of the inputs before.
+  shell.keepResults("Form2");
+  EXPECT_TRUE(current("Form5"));
+  EXPECT_FALSE(current("Form3"));
+
+  computeAll();
+  shell.inputsReplaced(widget("Form2").get());  // a guard stop, or Form2 loaded afresh
+  for (const char* form : {"Form5", "Form3", "Form10"}) EXPECT_FALSE(current(form)) << form;
+
+  computeAll();
+  shell.inputsReplaced(widget("Form6").get());  // the other road's inputs replace the shared values
+  for (const char* form : {"Form5", "Form3", "Form10"}) EXPECT_FALSE(current(form)) << form;
+  shell.keepResults("Form6");
+  EXPECT_TRUE(current("Form7"));
+  shell.inputsReplaced(widget("Form6").get());
+  EXPECT_FALSE(current("Form7"));
+
+  computeAll();
+  shell.inputsReplaced(widget("Form10").get());  // a page of the chain stands for its source
+  for (const char* form : {"Form5", "Form10"}) EXPECT_FALSE(current(form)) << form;
+
+  computeAll();
+  shell.inputsReplaced(widget("Form3").get());  // a crack check's own bars: nothing reads them
+  EXPECT_TRUE(current("Form3"));
+  EXPECT_TRUE(current("Form10"));
+}
+
 // A box may fill an element of an array of the program-wide values.
 TEST(BoxTable, AnArrayElementIsConvertedStoredAndFilled) {
   suite::Shell shell(suite::Shell::Mode::Scripted);
@@ -845,7 +934,7 @@ TEST(Sketch, LabelAndPrintButtonWhereGiven) {
   delete white;
   full->button(QStringLiteral("Command1"))->click();
   EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("Full-print-1.pdf"))));
-  EXPECT_FALSE(shell.takeMessageFlag());
+  EXPECT_TRUE(shell.takeMessages().empty());
 }
 
 // A message quotes names and typed texts as they are: a project name that
