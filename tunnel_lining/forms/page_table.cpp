@@ -18,6 +18,9 @@ constexpr const char* kPlainStressCaption = "素混凝土衬砌轴向力及应�
 constexpr const char* kMomentCaption = "钢筋混凝土衬砌弯矩标准值计算成果表";
 constexpr const char* kAxialCaption = "钢筋混凝土衬砌轴向力标准值计算成果表";
 constexpr const char* kResultsCaption = "钢筋混凝土衬砌钢筋及抗裂计算成果表";
+// The heading over the crack table's sections; Form8's starts with a blank.
+constexpr const char* kCrackNames = "截     面";
+constexpr const char* kLastCrackNames = " 截     面";
 
 // The case box over the digit of the moment pages' heading "第 1 种情况计算
 //成果", and over the blanks of a table title "第  种情况...".
@@ -44,17 +47,17 @@ const PageSpec kPages[] = {
     {PageId::Form6, S::Reinforced, K::Axial, "钢筋混凝土衬砌轴向力标准值计算成果表 ", kPlainColumns, nullptr, {},
      Title("Text22"), {}, {}, 0},
     {PageId::Form7, S::Reinforced, K::SectionResults, kResultsCaption, {}, nullptr, {}, Title("Text29"),
-     Title("Text30"), {}, 0},
+     Title("Text30"), {}, 0, kCrackNames},
     {PageId::Form8, S::Reinforced, K::SectionResults, kResultsCaption, {}, nullptr, {}, Title("Text29"),
-     Title("Text30"), {}, 0},
+     Title("Text30"), {}, 0, kLastCrackNames},
     {PageId::Form14, S::ReinforcedResistance, K::Moment, kMomentCaption, kResistanceColumns, "Text13",
      Heading("Text16"), Title("Text20"), {}, kMomentDots, 0},
     {PageId::Form15, S::ReinforcedResistance, K::Axial, kAxialCaption, kResistanceColumns, nullptr, {},
      Title("Text22"), {}, {}, 0},
     {PageId::Form16, S::ReinforcedResistance, K::SectionResults, kResultsCaption, {}, nullptr, {},
-     Title("Text29"), Title("Text30"), {}, 0},
+     Title("Text29"), Title("Text30"), {}, 0, kCrackNames},
     {PageId::Form17, S::ReinforcedResistance, K::SectionResults, kResultsCaption, {}, nullptr, {},
-     Title("Text29"), Title("Text30"), {}, 0},
+     Title("Text29"), Title("Text30"), {}, 0, kCrackNames},
 };
 
 // The buttons' captions, and the case box over each one's digit or blanks.

@@ -63,6 +63,9 @@ struct PageSpec {
   CaseBox heading, title, title2;
   std::span<const char* const> dotLabels;  // the dots of the moment units (ShowMomentDot)
   int fixedCase;                           // 0: the page shows CaseNo; Form10 always case 4
+  // The heading of the crack table's column of the sections' names, blanks
+  // as the page writes them; only the section results pages have one.
+  const char* crackNamesHeading = nullptr;
 };
 
 // Every results page, Form3 to Form17.

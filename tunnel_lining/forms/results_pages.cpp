@@ -411,6 +411,7 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
       .rows = {{Q("内缘最大弯矩截面"), {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}},
                {Q("外缘最大弯矩截面"),
                 {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"}}},
+      .rowNamesHeading = Q(page.crackNamesHeading),
       .axialColumn = true};
   // Converted where the check uses them, the crown's first.
   spec.bars = suite::BarKind::Text;

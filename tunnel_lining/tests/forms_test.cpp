@@ -6,12 +6,18 @@
 // and its page not shown; a page's load that faults is reported and shows
 // nothing; after a faulted step the pages show nothing and the crack check
 // asks for a calculation; a case without a negative moment shows no second
-// section; the crack check's worked examples through the real page.
+// section; the crack check's worked examples through the real page, and the
+// heading of its sections as each page writes it.
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QList>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -570,6 +576,40 @@ TEST_F(PemdrakForms, SectionResultsPageWithoutACaseShowsNoneAndChecksNone) {
   EXPECT_TRUE(TakeMessage());
   for (const QString& box : kCrackResults) EXPECT_TRUE(Text(f, box).trimmed().isEmpty()) << box.toStdString();
   EXPECT_FALSE(shell->ended());
+}
+
+// The crack table heads its sections' names as each page writes it, Form8
+// with a leading blank: the heading over the names' column, on one line,
+// whole, its blanks kept.
+TEST_F(PemdrakForms, CrackTableHeadsTheSectionsAsEachPageWritesIt) {
+  const std::map<PageId, QString> headings = {{PageId::Form7, QStringLiteral("截     面")},
+                                              {PageId::Form8, QStringLiteral(" 截     面")},
+                                              {PageId::Form16, QStringLiteral("截     面")},
+                                              {PageId::Form17, QStringLiteral("截     面")}};
+  for (const pemdrak::PageSpec& page : pemdrak::Pages()) {
+    if (page.kind != PageKind::SectionResults) continue;
+    const std::string name = pemdrak::PageName(page.id);
+    ASSERT_TRUE(headings.count(page.id)) << name;
+    suite::FormBase* f = Show(QString::fromStdString(name));
+    ASSERT_NE(f, nullptr) << name;
+    QCoreApplication::processEvents();
+    const QList<QLabel*> labels = f->findChildren<QLabel*>();
+    auto named = std::find_if(labels.begin(), labels.end(),
+                              [](const QLabel* l) { return l->text() == QStringLiteral("内缘最大弯矩截面"); });
+    ASSERT_NE(named, labels.end()) << name;
+    const QLabel* row = *named;
+    // The label of the row's table that stands over the row in its column.
+    auto over = std::find_if(labels.begin(), labels.end(), [row](const QLabel* l) {
+      return l != row && l->parentWidget() == row->parentWidget() && l->x() == row->x() &&
+             l->width() == row->width() && l->geometry().bottom() < row->y();
+    });
+    ASSERT_NE(over, labels.end()) << name;
+    const QLabel* heading = *over;
+    EXPECT_EQ(heading->text(), headings.at(page.id)) << name;
+    EXPECT_FALSE(heading->wordWrap()) << name;
+    EXPECT_GE(heading->contentsRect().width(), QFontMetrics(heading->font()).horizontalAdvance(heading->text()))
+        << name;
+  }
 }
 
 TEST_F(PemdrakForms, EveryCrackFormBoxRefusesBadText) {
