@@ -116,4 +116,16 @@ void CheckBeamCracking(Module1& r, suite::BeamShape shape, int i) {
   r.w[i] = suite::Narrow(suite::MaxCrackWidth(2.1, sigmaSk, cb, d, rhoTe, r.Es));
 }
 
+std::vector<suite::CrackRow> CheckMidSpanCracking(Module1& m, suite::BeamShape shape,
+                                                  const std::vector<suite::TypedBars>& bars) {
+  for (int i : {kFullTrough, kDesignDepth}) {
+    m.d[i] = static_cast<float>(bars.at(i).d);
+    m.n[i] = static_cast<float>(bars.at(i).n);
+  }
+  for (int i : {kFullTrough, kDesignDepth}) CheckBeamCracking(m, shape, i);
+  std::vector<suite::CrackRow> rows;
+  for (int i : {kFullTrough, kDesignDepth}) rows.push_back({m.sigmaSk[i], m.sigmaCt[i], m.w[i], m.sigmaLimit, m.Mk[i]});
+  return rows;
+}
+
 }  // namespace zembrol
