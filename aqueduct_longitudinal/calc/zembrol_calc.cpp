@@ -99,7 +99,7 @@ void CheckBeamCracking(Module1& r, suite::BeamShape shape, int i) {
   const auto props = suite::TransformedSectionProperties(shape, s, alphaE * Asb);
   // The height the program holds is a 4-byte value; the cap above 300 cm
   // is tested on it.
-  const float h = suite::Narrow(100 * (static_cast<double>(r.t2) + r.H));
+  const float h = suite::SectionDepth(static_cast<double>(r.t2) + r.H);
   const double gammaM = suite::PlasticityCoefficient(shape, h);
   r.sigmaCt[i] = suite::Narrow(Mk * 100000 / gammaM / props.W0 / 100);
   r.sigmaLimit = suite::ConcreteTensileStressLimit(r.ftk);
@@ -109,11 +109,23 @@ void CheckBeamCracking(Module1& r, suite::BeamShape shape, int i) {
   const double Ate = 2 * a * (shape == suite::BeamShape::InvertedT ? s.bf : s.b);
   const double rhoTe = std::max(Asb / Ate, 0.03);
   // Lever arm 0.87*h0 with h0 in mm.
-  const double h0mm = suite::SectionDepth(static_cast<double>(r.t2) + r.H, suite::SectionUnit::Millimetre) - 10 * a;
+  const double h0mm = suite::EffectiveDepth(static_cast<double>(r.t2) + r.H, a, suite::SectionUnit::Millimetre);
   suite::RequirePositiveDepth(h0mm);
   r.sigmaSk[i] = suite::Narrow(Mk / 0.87 / h0mm / Asb * 10000);
   const double sigmaSk = r.sigmaSk[i], cb = r.cb;
   r.w[i] = suite::Narrow(suite::MaxCrackWidth(2.1, sigmaSk, cb, d, rhoTe, r.Es));
+}
+
+std::vector<suite::CrackRow> CheckMidSpanCracking(Module1& m, suite::BeamShape shape,
+                                                  const std::vector<suite::TypedBars>& bars) {
+  for (int i : {kFullTrough, kDesignDepth}) {
+    m.d[i] = static_cast<float>(bars.at(i).d);
+    m.n[i] = static_cast<float>(bars.at(i).n);
+  }
+  for (int i : {kFullTrough, kDesignDepth}) CheckBeamCracking(m, shape, i);
+  std::vector<suite::CrackRow> rows;
+  for (int i : {kFullTrough, kDesignDepth}) rows.push_back({m.sigmaSk[i], m.sigmaCt[i], m.w[i], m.sigmaLimit, m.Mk[i]});
+  return rows;
 }
 
 }  // namespace zembrol

@@ -2,7 +2,10 @@
 // The computation of the longitudinal aqueduct program: one simply supported
 // trough span under two water cases, the bottom steel of the whole trough
 // section, and the crack checks of the mid-span section.
+#include <vector>
+
 #include "calc/beam_sections.h"
+#include "calc/cracking.h"
 #include "zembrol_model.h"
 
 namespace zembrol {
@@ -29,5 +32,13 @@ suite::BeamSection TroughBeamSection(const Module1& m);
 // m.d[i], m.n[i] already read from the form, with the section taken as
 // `shape`: Asb, sigmaCt, sigmaLimit, cb, sigmaSk, w. Run like ComputeSpan.
 void CheckBeamCracking(Module1& m, suite::BeamShape shape, int i);
+
+// The crack-check form's rows, full trough then design depth, for the bars
+// typed on them (diameter cm and number in the whole section, read as
+// 4-byte values): the bars kept in d and n apart from the designed steel,
+// both cases checked as CheckBeamCracking, each row beside its
+// characteristic moment. Run like ComputeSpan.
+std::vector<suite::CrackRow> CheckMidSpanCracking(Module1& m, suite::BeamShape shape,
+                                                  const std::vector<suite::TypedBars>& bars);
 
 }  // namespace zembrol

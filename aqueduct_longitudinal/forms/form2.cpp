@@ -71,17 +71,12 @@ Form2::Form2() : suite::FormBase(QStringLiteral("基本资料及内力计算成�
                                      LabelStyle::Hint));
 
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("槽身跨中截面弯矩计算成果表"), LabelStyle::TableTitle));
-  auto* results = new suite::LinedTable(this, 1);
-  results->label(0, 0, QString());
-  results->label(0, 1, QStringLiteral("满槽水深"));
-  results->label(0, 2, QStringLiteral("设计水深"));
-  results->label(1, 0, QStringLiteral("弯矩标准值\n") + suite::kMomentUnit);
-  results->box(1, 1, "Text15", "");
-  results->box(1, 2, "Text16", "");
-  results->label(2, 0, QStringLiteral("弯矩设计值\n") + suite::kMomentUnit);
-  results->box(2, 1, "Text17", "");
-  results->box(2, 2, "Text19", "");
-  body()->addWidget(results, 0, Qt::AlignHCenter);
+  body()->addWidget(
+      suite::MakeBoxTable(this, {{{QStringLiteral("满槽水深")}, {QStringLiteral("设计水深")}}},
+                          {{{QStringLiteral("弯矩标准值\n") + suite::kMomentUnit}, {"Text15", "Text16"}},
+                           {{QStringLiteral("弯矩设计值\n") + suite::kMomentUnit}, {"Text17", "Text19"}}},
+                          QString()),
+      0, Qt::AlignHCenter);
 
   body()->addWidget(suite::MakeButtonRow(this, {{"Command1", "显示计算成果"},
                                                 {"Command2", "打印基本资料及计算成果"},

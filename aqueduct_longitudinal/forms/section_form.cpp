@@ -44,20 +44,9 @@ suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape)
     design.push_back({boxes[i][1], [i](const Module1& m) { return m.As[i]; }, 2});
     design.push_back({boxes[i][2], [i](const Module1& m) { return m.ratio[i]; }, suite::kAsStored});
   }
-  // The typed bars are kept apart from the designed steel.
   return suite::MakeCrackForm<Module1>(
       spec, Globals(), {},
-      [shape](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        std::vector<suite::CrackRow> rows;
-        for (int i : {kFullTrough, kDesignDepth}) {
-          m.d[i] = static_cast<float>(bars[i].d);
-          m.n[i] = static_cast<float>(bars[i].n);
-        }
-        for (int i : {kFullTrough, kDesignDepth}) CheckBeamCracking(m, shape, i);
-        for (int i : {kFullTrough, kDesignDepth})
-          rows.push_back({m.sigmaSk[i], m.sigmaCt[i], m.w[i], m.sigmaLimit, m.Mk[i]});
-        return rows;
-      },
+      [shape](Module1& m, const std::vector<suite::TypedBars>& bars) { return CheckMidSpanCracking(m, shape, bars); },
       design);
 }
 

@@ -8,6 +8,7 @@
 #include "calc/grades.h"
 #include "calc/numtext.h"
 #include "calc/record.h"
+#include "testing/calc_testing.h"
 
 using namespace zembrol;
 using suite::BeamShape;
@@ -183,6 +184,45 @@ TEST(TroughCracking, WorkedTroughInvertedTAndRectangle) {
     // The typed bars are kept apart from the designed steel.
     EXPECT_EQ(Shown(m.As[kFullTrough], 2), "18.58");
   }
+}
+
+TEST(TroughCracking, FormRowsAreBothCasesEachWithItsBarsAndMoment) {
+  using suite::test_support::Bars;
+  for (auto shape : {BeamShape::InvertedT, BeamShape::Rectangle}) {
+    Module1 m = Trough();
+    ComputeSpan(m);
+    const Module1 designed = m;
+    std::vector<suite::CrackRow> rows;
+    suite::RunChecked([&] { rows = CheckMidSpanCracking(m, shape, {Bars(2.5f, 10), Bars(2.0f, 8)}); });
+    ASSERT_EQ(rows.size(), 2u);
+    // The typed bars are kept apart from the designed steel.
+    EXPECT_EQ(m.d, (PerCase{2.5f, 2.0f}));
+    EXPECT_EQ(m.n, (PerCase{10, 8}));
+    EXPECT_EQ(m.As, designed.As);
+    const float d[2] = {2.5f, 2.0f}, n[2] = {10, 8};
+    for (int i : {kFullTrough, kDesignDepth}) {
+      Module1 alone = designed;
+      SetBars(alone, d[i], n[i]);
+      suite::RunChecked([&] { CheckBeamCracking(alone, shape, i); });
+      EXPECT_EQ(rows[i].sigmaSk, alone.sigmaSk[i]) << i;
+      EXPECT_EQ(rows[i].sigmaCt, alone.sigmaCt[i]) << i;
+      EXPECT_EQ(rows[i].w, alone.w[i]) << i;
+      EXPECT_EQ(rows[i].limit, alone.sigmaLimit) << i;
+      EXPECT_EQ(rows[i].moment, alone.Mk[i]) << i;
+      EXPECT_TRUE(rows[i].shown) << i;
+    }
+  }
+  // The worked trough's full-trough row as the inverted-T form shows it.
+  Module1 m = Trough();
+  ComputeSpan(m);
+  std::vector<suite::CrackRow> rows;
+  suite::RunChecked([&] { rows = CheckMidSpanCracking(m, BeamShape::InvertedT, {Bars(2.5f, 10), Bars(2.5f, 10)}); });
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(Shown(rows[kFullTrough].moment, 1), "957.8");
+  EXPECT_EQ(Shown(rows[kFullTrough].sigmaSk, 1), "101.9");
+  EXPECT_EQ(Shown(rows[kFullTrough].sigmaCt, 3), "0.827");
+  EXPECT_EQ(Shown(rows[kFullTrough].limit, 3), "1.309");
+  EXPECT_EQ(Shown(rows[kFullTrough].w, 3), "0.135");
 }
 
 TEST(TroughCracking, DesignDepthScalesWithItsMoment) {

@@ -4,7 +4,6 @@
 // where they are used; the guards return silently after the file; zero
 // divisors are reported and keep no results; each road keeps its own values
 // whatever the other road does; no box ever shows inf or nan.
-#include <QFile>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -422,11 +421,7 @@ TEST_F(LustraneForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
 
 TEST_F(LustraneForms, EachRoadKeepsItsOwnValuesWhateverTheOtherRoadDoes) {
   // A saved braced project with other thicknesses than the open trough's.
-  {
-    QFile file(QStringLiteral("lustraneg.dat"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("3.4,3,2.8,0.5,0.25,0.6,2.4,0.2,\"1.2\",\"1.05\"\r\n");
-  }
+  WriteFile("lustraneg.dat", "3.4,3,2.8,0.5,0.25,0.6,2.4,0.2,\"1.2\",\"1.05\"\r\n");
   // The open trough computed and checked alone...
   ComputeWorked(kNoBar);
   for (const ResultsForm& r : kNoBarForms) CheckWorked(r);

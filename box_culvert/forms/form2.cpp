@@ -31,55 +31,52 @@ const suite::BoxTable<Module1> kInputs = {
     {"Text37", &Module1::c, "加腋尺寸", "c (m)", 10, 5},
 };
 
-// How a force of the table is shown (to 0.01): a node moment by its
-// magnitude, the top slab's span moment with its sign turned, an axial force
-// as the tables show it (TableAxial), the others as computed.
-enum class ShowAs { AsComputed, Magnitude, Turned, Axial };
+using suite::Rounding;
+
+// What a column shows of its force: the force as computed, its magnitude
+// (a node moment), or the axial force as the tables show it (TableAxial).
+using ShownForce = double (*)(const Module1& m, double force);
+double AsComputed(const Module1&, double force) { return force; }
+double ByMagnitude(const Module1&, double force) { return std::fabs(force); }
 
 // The thirteen forces of one load set: heading, symbol, the boxes of the
-// characteristic and the design value, the force and how it is shown.
+// characteristic and the design value, the force, the value shown of it and
+// how that value is rounded to 0.01 (the top slab's span moment with its sign
+// turned, an axial force by its magnitude with the table's sign).
 struct ForceColumn {
   const char* heading;
   const char* symbol;
   int boxK, boxD;
   float SectionForces::*force;
-  ShowAs shown = ShowAs::AsComputed;
+  ShownForce shown = AsComputed;
+  Rounding rounding = Rounding::HalvesUp;
 };
 const ForceColumn kSlabColumns[] = {
-    {"底板结点弯矩", "M{_B}   (kN.m)", 11, 10, &SectionForces::MB, ShowAs::Magnitude},
+    {"底板结点弯矩", "M{_B}   (kN.m)", 11, 10, &SectionForces::MB, ByMagnitude},
     {"底板加腋起点弯矩", "M{_1}  (kN.m)", 12, 21, &SectionForces::M1},
     {"底板跨中弯矩", "M{_o1}    (kN.m)", 13, 22, &SectionForces::Mo1},
-    {"底板轴向力", "N{_BD}    (kN)", 14, 23, &SectionForces::NBD, ShowAs::Axial},
-    {"顶板结点弯矩", "M{_A}   (kN.m)", 15, 24, &SectionForces::MA, ShowAs::Magnitude},
+    {"底板轴向力", "N{_BD}    (kN)", 14, 23, &SectionForces::NBD, TableAxial, Rounding::Magnitude},
+    {"顶板结点弯矩", "M{_A}   (kN.m)", 15, 24, &SectionForces::MA, ByMagnitude},
     {"顶板加腋起点弯矩", "M{_2}  (kN.m)", 16, 29, &SectionForces::M2},
-    {"顶板跨中弯矩", "M{_o2}    (kN.m)", 17, 30, &SectionForces::Mo2, ShowAs::Turned},
-    {"顶板轴向力", "N{_AC}    (kN)", 18, 31, &SectionForces::NAC, ShowAs::Axial},
+    {"顶板跨中弯矩", "M{_o2}    (kN.m)", 17, 30, &SectionForces::Mo2, AsComputed, Rounding::Turned},
+    {"顶板轴向力", "N{_AC}    (kN)", 18, 31, &SectionForces::NAC, TableAxial, Rounding::Magnitude},
 };
 const ForceColumn kWallColumns[] = {
     {"侧墙上加腋起点弯矩", "M{_3}  (kN.m)", 19, 32, &SectionForces::M3},
     {"侧墙下加腋起点弯矩", "M{_4}  (kN.m)", 25, 33, &SectionForces::M4},
     {"侧墙跨间最大弯矩", "M{_o3}    (kN.m)", 26, 34, &SectionForces::Mo3},
-    {"侧墙下轴向力", "N{_BA}    (kN)", 27, 35, &SectionForces::NBA, ShowAs::Axial},
-    {"侧墙上轴向力", "N{_AB}    (kN)", 28, 36, &SectionForces::NAB, ShowAs::Axial},
+    {"侧墙下轴向力", "N{_BA}    (kN)", 27, 35, &SectionForces::NBA, TableAxial, Rounding::Magnitude},
+    {"侧墙上轴向力", "N{_AB}    (kN)", 28, 36, &SectionForces::NAB, TableAxial, Rounding::Magnitude},
 };
 
 std::vector<suite::ResultBox<Module1>> ForceResults() {
-  using suite::Rounding;
   std::vector<suite::ResultBox<Module1>> boxes;
   auto add = [&boxes](const ForceColumn& c) {
     for (auto [box, set] : {std::pair{c.boxK, &Module1::forcesK}, std::pair{c.boxD, &Module1::forcesD}}) {
       const auto force = c.force;
-      const ShowAs shown = c.shown;
-      const Rounding how = shown == ShowAs::Turned  ? Rounding::Turned
-                           : shown == ShowAs::Axial ? Rounding::Magnitude
-                                                    : Rounding::HalvesUp;
-      boxes.push_back({suite::BoxName(box),
-                       [set, force, shown](const Module1& m) {
-                         const double v = (m.*set).*force;
-                         if (shown == ShowAs::Magnitude) return std::fabs(v);
-                         return shown == ShowAs::Axial ? TableAxial(m, v) : v;
-                       },
-                       2, how});
+      const ShownForce shown = c.shown;
+      boxes.push_back({suite::BoxName(box), [set, force, shown](const Module1& m) { return shown(m, (m.*set).*force); },
+                       2, c.rounding});
     }
   };
   for (const ForceColumn& c : kSlabColumns) add(c);

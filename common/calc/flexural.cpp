@@ -9,7 +9,9 @@ float SectionDepth(double metres, SectionUnit unit) {
   return Narrow((unit == SectionUnit::Millimetre ? 1000.0 : 100.0) * metres);
 }
 
-double EffectiveDepth(double metres, double cover) { return static_cast<double>(SectionDepth(metres)) - cover; }
+double EffectiveDepth(double metres, double cover, SectionUnit unit) {
+  return static_cast<double>(SectionDepth(metres, unit)) - (unit == SectionUnit::Millimetre ? 10 * cover : cover);
+}
 
 FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEntry,
                                   const FlexuralMaterial& mat, const FlexuralParams& p) {

@@ -20,9 +20,10 @@ enum class SectionUnit { Centimetre, Millimetre };
 // in 8 bytes from the widened 0.05 m, 100*t - 5 would leave 7.45e-8 cm).
 float SectionDepth(double metres, SectionUnit unit = SectionUnit::Centimetre);
 
-// Effective depth h0 (cm) of a section t m thick whose tension steel lies
-// `cover` cm from its face: SectionDepth(t) - cover.
-double EffectiveDepth(double metres, double cover);
+// Effective depth h0 of a section t m thick whose tension steel lies `cover`
+// cm from its face, in the section's unit: SectionDepth(t, unit) less the
+// cover in that unit (cover cm, or 10*cover mm).
+double EffectiveDepth(double metres, double cover, SectionUnit unit = SectionUnit::Centimetre);
 
 // Where the start area is measured: 0.05 % of b*h0 in most programs, of b*h
 // (h = h0 + a) in the longitudinal aqueduct.

@@ -125,6 +125,13 @@ void FormTest::RemoveFile(const QString& name) {
   ASSERT_FALSE(QFile::exists(name)) << name.toStdString();
 }
 
+void FormTest::WriteFile(const QString& name, const QByteArray& content) {
+  QFile file(name);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
+  ASSERT_EQ(file.write(content), content.size()) << name.toStdString();
+  ASSERT_TRUE(file.flush()) << name.toStdString();
+}
+
 std::vector<QString> FormTest::LabelTexts(FormBase* f) const {
   std::vector<QString> texts;
   for (QLabel* l : f->findChildren<QLabel*>())

@@ -101,6 +101,9 @@ class FormTest : public ::testing::Test {
   QByteArray ReadFile(const QString& name) const;
   bool FileExists(const QString& name) const;
   void RemoveFile(const QString& name);
+  // Writes a file of the working folder byte for byte (a saved project, a
+  // damaged file), replacing any of that name.
+  void WriteFile(const QString& name, const QByteArray& content);
 
   // The text of every label of the form, small figures left out.
   std::vector<QString> LabelTexts(FormBase* f) const;

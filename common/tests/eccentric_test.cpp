@@ -238,6 +238,12 @@ TEST(SectionDepth, AThicknessEqualToItsCoverLeavesExactlyNoEffectiveDepth) {
   EXPECT_EQ(SectionDepth(0.05f, SectionUnit::Millimetre), 50.0f);
   EXPECT_EQ(EffectiveDepth(0.5f, 5), 45.0);
   EXPECT_EQ(SectionDepth(0.3f), 30.000002f);  // the 4-byte product
+  // In mm the product is 1000*t, the cover 10 times its cm: not ten times
+  // the depth in cm (250.00002).
+  EXPECT_EQ(EffectiveDepth(0.05f, 5, SectionUnit::Millimetre), 0.0);
+  EXPECT_EQ(EffectiveDepth(0.5f, 5, SectionUnit::Millimetre), 450.0);
+  EXPECT_EQ(EffectiveDepth(0.3f, 5, SectionUnit::Millimetre), 250.0);
+  EXPECT_EQ(EffectiveDepth(0.3f, 5, SectionUnit::Centimetre), EffectiveDepth(0.3f, 5));
 }
 
 TEST(SectionsNoThickerThanTheirCover, EveryDesignAndCheckIsADivisionByZero) {

@@ -132,4 +132,12 @@ void ComputeCrackChecks(Module1& m, const CrackInputs& in) {
   m.sigmaLimit = Narrow(suite::ConcreteTensileStressLimit(m.ftk));
 }
 
+std::vector<suite::CrackRow> CheckSections(Module1& m, const std::vector<suite::TypedBars>& bars) {
+  const suite::TypedBars& wall = bars.at(0);
+  const suite::TypedBars& floor = bars.at(1);
+  ComputeCrackChecks(m, {m.D1, m.Mw, static_cast<float>(wall.d), static_cast<float>(wall.n), m.D2, m.Mf,
+                         static_cast<float>(floor.d), static_cast<float>(floor.n)});
+  return {{m.wall.ssk, m.wall.sct, m.wall.w, m.sigmaLimit}, {m.floor.ssk, m.floor.sct, m.floor.w, m.sigmaLimit}};
+}
+
 }  // namespace pravik

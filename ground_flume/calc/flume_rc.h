@@ -4,7 +4,9 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "calc/cracking.h"
 #include "calc/grades.h"
 #include "pravik_model.h"
 
@@ -40,5 +42,11 @@ struct CrackInputs {
 // wall with |Mw|, the floor with Mf as typed. Run it inside suite::RunChecked
 // (no grade or no reinforced compute yet, or no bars, divide by zero).
 void ComputeCrackChecks(Module1& m, const CrackInputs& in);
+
+// The crack-check form's two rows, wall then floor, for the bars typed on
+// them (read as 4-byte values), with D1, Mw, D2 and Mf as the form stored
+// them: ComputeCrackChecks, and each row's stresses and width beside the one
+// limit. Run it inside suite::RunChecked.
+std::vector<suite::CrackRow> CheckSections(Module1& m, const std::vector<suite::TypedBars>& bars);
 
 }  // namespace pravik

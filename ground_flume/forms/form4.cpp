@@ -24,14 +24,7 @@ suite::FormBase* MakeForm4() {
   spec.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
   return suite::MakeCrackForm<Module1>(
-      spec, Globals(), {{&Module1::D1, &Module1::Mw}, {&Module1::D2, &Module1::Mf}},
-      [](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        const CrackInputs in{m.D1, m.Mw, static_cast<float>(bars[0].d), static_cast<float>(bars[0].n),
-                             m.D2, m.Mf, static_cast<float>(bars[1].d), static_cast<float>(bars[1].n)};
-        ComputeCrackChecks(m, in);
-        return std::vector<suite::CrackRow>{{m.wall.ssk, m.wall.sct, m.wall.w, m.sigmaLimit},
-                                            {m.floor.ssk, m.floor.sct, m.floor.w, m.sigmaLimit}};
-      });
+      spec, Globals(), {{&Module1::D1, &Module1::Mw}, {&Module1::D2, &Module1::Mf}}, CheckSections);
 }
 
 }  // namespace pravik

@@ -6,6 +6,7 @@
 #include "calc/flume_plain.h"
 #include "calc/grades.h"
 #include "calc/numtext.h"
+#include "testing/calc_testing.h"
 
 using namespace pravik;
 
@@ -119,6 +120,30 @@ TEST(CrackChecks, WorkedCase) {
   EXPECT_NE(m.floor.ssk, static_cast<double>(static_cast<float>(m.floor.ssk)));
   EXPECT_NEAR(m.wall.rhote, 0.03, 1e-8);  // raised from 0.0068
   EXPECT_NEAR(m.wall.c, 4.4, 1e-6);
+}
+
+TEST(CrackChecks, FormRowsAreTheWallThenTheFloorBesideTheOneLimit) {
+  Module1 m = WorkedFlume();
+  Compute(m);
+  // The form's boxes as typed: the thicknesses and moments stored, the bars
+  // handed on.
+  m.D1 = kWorkedBars.D1;
+  m.Mw = kWorkedBars.Mw;
+  m.D2 = kWorkedBars.D2;
+  m.Mf = kWorkedBars.Mf;
+  std::vector<suite::CrackRow> rows;
+  suite::RunChecked([&] {
+    rows = CheckSections(m, {suite::test_support::Bars(kWorkedBars.dWall, kWorkedBars.nWall),
+                             suite::test_support::Bars(kWorkedBars.dFloor, kWorkedBars.nFloor)});
+  });
+  ASSERT_EQ(rows.size(), 2u);
+  std::array<std::string, 8> shown{Shown(rows[0].sigmaSk, 1), Shown(rows[0].sigmaCt, 3), Shown(rows[0].limit, 3),
+                                   Shown(rows[0].w, 3),       Shown(rows[1].sigmaSk, 1), Shown(rows[1].sigmaCt, 3),
+                                   Shown(rows[1].limit, 3),   Shown(rows[1].w, 3)};
+  std::array<std::string, 8> expected{"173.3", "0.765", "1.513", "0.186", "152.4", "0.673", "1.513", "0.163"};
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(CrackResultTexts(m), expected);
+  for (const suite::CrackRow& r : rows) EXPECT_TRUE(r.shown);
 }
 
 TEST(CrackChecks, NegativeWallMomentIsCheckedByItsMagnitude) {

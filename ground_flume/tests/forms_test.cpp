@@ -3,7 +3,6 @@
 // writes no file and changes nothing shown or kept; zero divisors and
 // overflows are reported and keep no results; no box ever shows inf or nan.
 // Every input of this program is a 4-byte value, so 1e39 is refused too.
-#include <QFile>
 #include <algorithm>
 #include <string>
 #include <tuple>

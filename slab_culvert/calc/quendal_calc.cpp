@@ -243,7 +243,9 @@ FloorCracks CheckFloor(Module1& m, const Bars& floorEnd, const Bars& floorMid) {
 
 CrackRow CheckPlainRoadSlab(Module1& m, const Bars& slab) {
   SetSectionConstants(m);
-  return CheckRow(m, m.d2, m.SlabMomentK, slab);
+  CrackRow row = CheckRow(m, m.d2, m.SlabMomentK, slab);
+  row.moment = m.SlabMomentK;
+  return row;
 }
 
 }  // namespace quendal

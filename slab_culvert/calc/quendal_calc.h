@@ -128,7 +128,8 @@ SlabAndWallCracks CheckSlabAndWalls(Module1& m, const Bars& slab, const Bars& wa
 FloorCracks CheckFloor(Module1& m, const Bars& floorEnd, const Bars& floorMid);
 
 // Form7's check of the plain road's cover slab, with d2 (cm) and SlabMomentK
-// (with its sign, unrounded) as Form6's compute left them.
+// (with its sign, unrounded) as Form6's compute left them: the row beside
+// the moment it checked, as held.
 CrackRow CheckPlainRoadSlab(Module1& m, const Bars& slab);
 
 }  // namespace quendal

@@ -37,9 +37,7 @@ suite::FormBase* MakeForm7() {
   return suite::MakeCrackForm<Module1>(
       spec, Globals(), {},
       [](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        suite::CrackRow row = CheckPlainRoadSlab(m, bars[0]);
-        row.moment = m.SlabMomentK;
-        return std::vector<suite::CrackRow>{row};
+        return std::vector<suite::CrackRow>{CheckPlainRoadSlab(m, bars.at(0))};
       },
       design);
 }

@@ -256,6 +256,8 @@ TEST(PlainRoad, SlabCrackCheckWithTheUnroundedMoment) {
   EXPECT_EQ(Shown(r.w, 3), "0.204");
   EXPECT_EQ(suite::NumToText(m.StressLimit), "1.309");
   EXPECT_EQ(suite::NumToText(m.SlabMomentK), "32.47801");
+  // The row shows the moment it checked, as held.
+  EXPECT_EQ(suite::NumToText(static_cast<float>(r.moment)), "32.47801");
 }
 
 TEST(PlainRoad, ZeroDivisors) {

@@ -5,7 +5,6 @@
 // keep no results; missing or short files are reported; no box ever shows
 // inf or nan.
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <algorithm>
@@ -307,10 +306,7 @@ TEST_F(OstrelForms, MissingOrShortFilesAreReportedAndTheBoxesKeepTheirBlanks) {
   EXPECT_EQ(Text(f5, "Text3(1)"), " ");
   f5->close();
   QCoreApplication::processEvents();
-  QFile file("ostrel2.dat");
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("1527,.24\r\n133.5,-.93\r\n");
-  file.close();
+  WriteFile("ostrel2.dat", "1527,.24\r\n133.5,-.93\r\n");
   Click(f4, "Command3");
   EXPECT_TRUE(TakeMessage());
   EXPECT_TRUE(LastMessage().contains("ostrel2.dat")) << LastMessage().toStdString();
@@ -320,8 +316,7 @@ TEST_F(OstrelForms, MissingOrShortFilesAreReportedAndTheBoxesKeepTheirBlanks) {
   // An empty file is short of any counted block; with nothing counted there
   // is nothing to read, and an empty file will do.
   Close("ostrelform5");
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
+  WriteFile("ostrel2.dat", "");
   for (const auto& [counts, reported] :
        {std::pair{std::vector<Entry>{}, true}, {{{"Text34", "0"}, {"Text35", "0"}, {"Text37", "0"}}, false}}) {
     Fill(f4, counts);

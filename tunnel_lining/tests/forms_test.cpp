@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QList>
@@ -85,11 +84,6 @@ class PemdrakForms : public suite::testing::FormTest {
     ComputeW1();
     Follow("Form5", "Command1", "Form6");
     return Follow("Form6", "Command1", "Form7");
-  }
-  void WriteFile(const QString& name, const QByteArray& content) {
-    QFile file(name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
   }
   // Line `no` (from 1) of the results file replaced.
   void ReplaceLine(int no, const QByteArray& text) {
