@@ -277,8 +277,12 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     return Outcome::Fault;
   } catch (const ConversionFault& e) {
     // A text held from a box (a text field, bars typed on a crack form) is
-    // converted where the computation uses it.
-    message(QString::fromStdString(msg::BadBox(e.box(), e.text())), parent);
+    // converted where the computation uses it. A computation that knows the
+    // box by its control leaves its name to the form's box table, as a box
+    // converted on the press is named.
+    const auto* form = qobject_cast<const FormBase*>(parent);
+    const std::string box = form ? form->boxLabel(QString::fromStdString(e.box())).toStdString() : e.box();
+    message(QString::fromStdString(msg::BadBox(box, e.text())), parent);
     return Outcome::BadBox;
   } catch (const RecordError& e) {
     if (parent) endResults(stepOf(parent->objectName()));

@@ -100,12 +100,13 @@ class Shell : public QObject {
 
   // Runs a computation with arithmetic-fault detection. A fault, or a text
   // held from a box that is not a number where the computation converts it
-  // (ConversionFault), is reported; the outcome tells which, so that the
-  // caller (the compute press) keeps none of its results. A file that the
-  // computation writes and cannot (RecordError, a results file written after
-  // the press saved its data file) is reported as a fault. A fault also ends
-  // the results of the form `parent`, or of its source where it carries
-  // that on (see below).
+  // (ConversionFault; one that names a box of `parent` by its control is
+  // named as that form's box table names it), is reported; the outcome
+  // tells which, so that the caller (the compute press) keeps none of its
+  // results. A file that the computation writes and cannot (RecordError, a
+  // results file written after the press saved its data file) is reported
+  // as a fault. A fault also ends the results of the form `parent`, or of
+  // its source where it carries that on (see below).
   enum class Outcome { Done, BadBox, Fault };
   Outcome run(const std::function<void()>& work, QWidget* parent);
 

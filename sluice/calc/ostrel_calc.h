@@ -29,9 +29,10 @@ inline constexpr double MinSteelRatio = 0.15;
 inline constexpr const char* kDataStem = "ostrel.dat";
 inline constexpr const char* kBlockStem = "ostrel2.dat";
 
-// Names of the two text-field boxes in conversion-failure messages.
-inline constexpr const char* kBoxHo = "闸墙后地下水深 ho";
-inline constexpr const char* kBoxPhi = "土的内摩擦角";
+// The controls of ostrelform4 that hold the two text fields: a
+// conversion-failure message names each as the form's box table does.
+inline constexpr const char* kBoxHo = "Text11";
+inline constexpr const char* kBoxPhi = "Text7";
 
 // ho and phi at one use, converted from their texts (ConversionFault naming
 // the box when they are not numbers).

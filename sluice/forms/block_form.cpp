@@ -33,6 +33,9 @@ const BlockGrid kTables[] = {
 };
 const char* const kPierTitle = "闸墩(单个)分块自重力及上部荷载标准值基本资料表";
 
+// The page that shows the stability, computed from this form's results.
+const char* const kStabilityPage = "ostrelform6";
+
 using M = ostrelmain;
 using BlockCounts = std::array<int, kKinds>;
 
@@ -115,21 +118,38 @@ void BlockLoadForm::load() {
 // stability: a bad box or a fault keeps nothing; the file, once written,
 // keeps the typed blocks. Nothing of it before the basic data's compute
 // has given current loads.
+//
+// The stability page computes the strip and the slab design as it loads,
+// and an open form only comes to the front when shown: so a good run
+// closes the pages of the run before and shows the stability page afresh,
+// and a run that ends their results (a fault) leaves none of them open.
+// A bad box changes nothing, and the pages stay.
 void BlockLoadForm::compute() {
   BlockCounts rows{};
-  if (!countRows(rows)) return;
-  const suite::BoxTable<M> blocks = CountedBlocks(rows);
-  struct Done {};
-  suite::Press(this, Globals(),
-               suite::ComputePress<M, Done>{.inputs = &blocks,
-                                            .stem = kBlockStem,
-                                            .compute =
-                                                [](M& m) {
-                                                  SluiceStability(m);
-                                                  return Done{};
-                                                },
-                                            .then = [this] { shell().showInstead(this, "ostrelform6"); },
-                                            .fileText = BlockLoadFileText});
+  if (countRows(rows)) {
+    const suite::BoxTable<M> blocks = CountedBlocks(rows);
+    struct Done {};
+    suite::Press(this, Globals(),
+                 suite::ComputePress<M, Done>{.inputs = &blocks,
+                                              .stem = kBlockStem,
+                                              .compute =
+                                                  [](M& m) {
+                                                    SluiceStability(m);
+                                                    return Done{};
+                                                  },
+                                              .then =
+                                                  [this] {
+                                                    closeResultsPages();
+                                                    shell().showInstead(this, kStabilityPage);
+                                                  },
+                                              .fileText = BlockLoadFileText});
+  }
+  if (!shell().resultsCurrent(kStabilityPage)) closeResultsPages();
+}
+
+void BlockLoadForm::closeResultsPages() {
+  for (const QString& page : shell().formNames())
+    if (shell().readsResultsOf(page, objectName())) shell().close(page);
 }
 
 }  // namespace ostrel

@@ -6,10 +6,21 @@
 # 0.05 % of b*h0 holds it: ratio 0.05, the area raised to 0.15 % of b*h0.
 include "parts/small_sluice.fs"
 type ostrelform4.Text15 "2"
-type ostrelform4.Text11 "0"
 type ostrelform4.Text34 "1"
 type ostrelform4.Text35 "1"
 type ostrelform4.Text37 "1"
+# ho and phi, kept as typed and converted where the wall uses them, are
+# named as every box is when they are not numbers.
+type ostrelform4.Text11 "abc"
+click ostrelform4.Command3
+expect-message "输入框 闸墙后地下水深(米) ho（Text11） 的内容“abc”不是有效数值"
+expect-closed ostrelform5
+type ostrelform4.Text11 "0"
+type ostrelform4.Text7 "x"
+click ostrelform4.Command3
+expect-message "输入框 土的内摩擦角 φ（Text7） 的内容“x”不是有效数值"
+expect-closed ostrelform5
+type ostrelform4.Text7 "30"
 click ostrelform4.Command3
 include "parts/small_blocks.fs"
 click ostrelform5.Command3

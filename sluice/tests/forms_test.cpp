@@ -215,6 +215,8 @@ TEST_F(OstrelForms, HoAndPhiAreWrittenAsTypedAndRefusedWhereTheWallUsesThem) {
     Click(f, "Command3");
     EXPECT_TRUE(TakeMessage()) << box;
     EXPECT_TRUE(LastMessage().contains(QString::fromUtf8(name))) << LastMessage().toStdString();
+    // Named as the box table names every box: quantity, symbol and control.
+    EXPECT_EQ(LastMessage().toStdString(), suite::msg::BadBox(f->boxLabel(box).toStdString(), "3,5"));
     EXPECT_TRUE(ReadFile("ostrel.dat").contains("\"3,5\"")) << box;
     EXPECT_EQ(WallAndLoads(Globals()), WallAndLoads(before)) << box;
     EXPECT_EQ(Open("ostrelform5"), nullptr) << box;

@@ -1,0 +1,97 @@
+# The stability page left open while the engineer runs the sluice again.
+# Its load step computes the strip and the slab design, so each run shows
+# it afresh: the page and those after it show that run's values, or, after
+# a run that faults, nothing of the run before.
+#
+# W1 to the stability page, which stays open.
+include "parts/w1_basic.fs"
+click ostrelform4.Command3
+include "parts/w1_blocks.fs"
+click ostrelform5.Command3
+expect-no-message
+expect ostrelform6.Text1(1) "7688.5"
+expect ostrelform6.Text2(2) "28.6"
+# The slab's first block 100 kN heavier: G 7788.5, and every strip and slab
+# value as a run of its own with that block gives them.
+click ostrelform4.Command3
+expect-no-message
+include "parts/w1_blocks.fs"
+type ostrelform5.Text5(1) "1856.8"
+click ostrelform5.Command3
+expect-no-message
+expect ostrelform6.Text1(1) "7788.5"
+expect ostrelform6.Text1(3) "-949.6"
+expect ostrelform6.Text1(13) "1.8"
+expect ostrelform6.Text2(2) "29.4"
+click ostrelform6.Command1
+expect ostrelform8.Text1(2) "105.5"
+click ostrelform8.Command1
+expect Form2.Text4 "237.63"
+expect Form2.Text16 "198.02"
+type Form2.Text7 "2"
+type Form2.Text8 "5"
+type Form2.Text14 "1.4"
+type Form2.Text15 "12"
+click Form2.Command2
+expect-no-message
+expect Form2.Text17 "145"
+expect Form2.Text20 "0.161"
+# Every page left open, six openings and the block as in W1: the strip
+# faults. The stability shows this run's; no page shows the strip, the
+# moments or the slab design of the run before, and the slab's crack check
+# asks for a compute first.
+type ostrelform4.Text4 "6"
+click ostrelform4.Command3
+expect-no-message
+include "parts/w1_blocks.fs"
+click ostrelform5.Command3
+expect-message "闸孔数 6"
+expect ostrelform6.Text1(1) "7688.5"
+expect ostrelform6.Text2(2) ""
+click ostrelform6.Command1
+expect ostrelform8.Text1(2) " "
+click ostrelform8.Command1
+expect Form2.Text4 ""
+expect Form2.Text16 ""
+type Form2.Text7 "2"
+type Form2.Text8 "5"
+type Form2.Text14 "1.4"
+type Form2.Text15 "12"
+click Form2.Command2
+expect-message "请先完成前面的计算"
+expect Form2.Text17 ""
+# Two openings and the heavier block again, the pages still open: the
+# chain is not stuck on the faulted run.
+type ostrelform4.Text4 "2"
+type ostrelform4.Text5 "1"
+click ostrelform4.Command3
+expect-no-message
+include "parts/w1_blocks.fs"
+type ostrelform5.Text5(1) "1856.8"
+click ostrelform5.Command3
+expect-no-message
+expect ostrelform6.Text1(1) "7788.5"
+expect ostrelform6.Text2(2) "29.4"
+click ostrelform6.Command1
+expect ostrelform8.Text1(2) "105.5"
+click ostrelform8.Command1
+expect Form2.Text4 "237.63"
+type Form2.Text7 "2"
+type Form2.Text8 "5"
+type Form2.Text14 "1.4"
+type Form2.Text15 "12"
+click Form2.Command2
+expect-no-message
+expect Form2.Text17 "145"
+# A slab of no width faults in the stability itself: no page of the run
+# before stays open.
+type ostrelform4.Text2 "0"
+click ostrelform4.Command3
+expect-no-message
+include "parts/w1_blocks.fs"
+click ostrelform5.Command3
+expect-message
+expect-open ostrelform5
+expect-closed ostrelform6
+expect-closed ostrelform8
+expect-closed Form2
