@@ -146,6 +146,11 @@ void Shell::close(const QString& name) {
   if (auto* w = qobject_cast<QWidget*>(form.data())) w->close();
 }
 
+void Shell::closePagesOf(const QString& step) {
+  for (const QString& name : formNames())
+    if (readsResultsOf(name, step)) close(name);
+}
+
 FormBase* Shell::showInstead(QWidget* current, const QString& next) {
   // Out of the open forms first, so that its closing, which comes after the
   // next form is shown, is never taken for the last window closing.

@@ -48,6 +48,10 @@ class Shell : public QObject {
   // again creates it afresh and runs its load step. Nothing when it is not
   // open.
   void close(const QString& name);
+  // Closes every open form that shows or computes from the results of
+  // `step` (see readsResultsOf): a computation whose pages compute as they
+  // load starts a fresh series of them.
+  void closePagesOf(const QString& step);
   // A page that gives way to the next: `current` closes and `next` is shown
   // (created and loaded unless open). The program goes on even when
   // `current` was the last open window, since `next` takes its place.

@@ -139,17 +139,12 @@ void BlockLoadForm::compute() {
                                                   },
                                               .then =
                                                   [this] {
-                                                    closeResultsPages();
+                                                    shell().closePagesOf(objectName());
                                                     shell().showInstead(this, kStabilityPage);
                                                   },
                                               .fileText = BlockLoadFileText});
   }
-  if (!shell().resultsCurrent(kStabilityPage)) closeResultsPages();
-}
-
-void BlockLoadForm::closeResultsPages() {
-  for (const QString& page : shell().formNames())
-    if (shell().readsResultsOf(page, objectName())) shell().close(page);
+  if (!shell().resultsCurrent(kStabilityPage)) shell().closePagesOf(objectName());
 }
 
 }  // namespace ostrel

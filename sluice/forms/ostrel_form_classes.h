@@ -34,9 +34,6 @@ class BlockLoadForm : public suite::FormBase {
   // The blocks of each kind (by ElementKind) as the counts give them; a
   // count beyond the tables is reported: false.
   bool countRows(std::array<int, kKinds>& rows);
-  // Closes the open pages computed from this form's results: the stability
-  // page and those after it.
-  void closeResultsPages();
 };
 
 // ostrelform6: the stability results, then the floor-strip loads and

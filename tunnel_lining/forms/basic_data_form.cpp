@@ -94,7 +94,7 @@ void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataFi
 // After a good calculation: no page of an earlier one stays beside the new
 // series, whose first page opens (none for a material without pages).
 void BasicDataForm::openFirstPage() {
-  for (const PageSpec& page : Pages()) shell().close(QString::fromStdString(PageName(page.id)));
+  shell().closePagesOf(objectName());
   const Module1& g = Globals();
   if (const std::optional<PageId> first = FirstPage(g.UnitWeight, g.k))
     shell().show(QString::fromStdString(PageName(*first)));
