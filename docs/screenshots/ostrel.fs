@@ -15,10 +15,7 @@ snapshot ostrelform8 "ostrel-ostrelform8.png"
 click ostrelform8.Command3
 snapshot ostrelform3 "ostrel-ostrelform3.png"
 click ostrelform8.Command1
-type Form2.Text7 "2"
-type Form2.Text8 "5"
-type Form2.Text14 "1.4"
-type Form2.Text15 "12"
+include "../../sluice/formscripts/parts/w1_slab_bars.fs"
 click Form2.Command2
 snapshot Form2 "ostrel-Form2.png"
 click Form2.Command3

@@ -11,12 +11,7 @@ snapshot Form2 "quendal-Form2.png"
 click Form2.Command4
 snapshot Form3 "quendal-Form3.png"
 click Form2.Command3
-type Form4.Text3 "1.2"
-type Form4.Text4 "6"
-type Form4.Text7 "1.2"
-type Form4.Text8 "5"
-type Form4.Text11 "1.0"
-type Form4.Text12 "5"
+include "../../slab_culvert/formscripts/parts/reinforced_bars.fs"
 click Form4.Command2
 snapshot Form4 "quendal-Form4.png"
 click Form4.Command3

@@ -20,12 +20,7 @@ expect-no-message
 expect Form2.Text23 "40.88"
 click Form2.Command3
 expect Form4.Text1 " "
-type Form4.Text3 "1.2"
-type Form4.Text4 "6"
-type Form4.Text7 "1.2"
-type Form4.Text8 "5"
-type Form4.Text11 "1.0"
-type Form4.Text12 "5"
+include "parts/reinforced_bars.fs"
 click Form4.Command2
 expect-message "没有当前的计算成果"
 expect Form4.Text13 ""
@@ -36,12 +31,7 @@ click Form2.Command2
 expect-no-message
 click Form2.Command3
 expect Form4.Text1 "60"
-type Form4.Text3 "1.2"
-type Form4.Text4 "6"
-type Form4.Text7 "1.2"
-type Form4.Text8 "5"
-type Form4.Text11 "1.0"
-type Form4.Text12 "5"
+include "parts/reinforced_bars.fs"
 click Form4.Command2
 expect-no-message
 close Form4

@@ -48,12 +48,7 @@ expect Form4.Text6 "-10.44"
 expect Form4.Text9 "40"
 expect Form4.Text10 "5.46"
 expect Form4.Text3 ""
-type Form4.Text3 "1.2"
-type Form4.Text4 "6"
-type Form4.Text7 "1.2"
-type Form4.Text8 "5"
-type Form4.Text11 "1.0"
-type Form4.Text12 "5"
+include "parts/reinforced_bars.fs"
 click Form4.Command2
 expect-no-message
 expect Form4.Text13 "211.6"

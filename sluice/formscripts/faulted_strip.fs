@@ -32,10 +32,7 @@ expect Form2.Text4 ""
 expect Form2.Text5 ""
 expect Form2.Text9 ""
 expect Form2.Text16 ""
-type Form2.Text7 "2"
-type Form2.Text8 "5"
-type Form2.Text14 "1.4"
-type Form2.Text15 "12"
+include "parts/w1_slab_bars.fs"
 click Form2.Command2
 expect-message "请先完成前面的计算"
 expect Form2.Text17 ""
@@ -56,10 +53,7 @@ click ostrelform6.Command1
 click ostrelform8.Command1
 expect-no-message
 expect Form2.Text2 "12.75"
-type Form2.Text7 "2"
-type Form2.Text8 "5"
-type Form2.Text14 "1.4"
-type Form2.Text15 "12"
+include "parts/w1_slab_bars.fs"
 click Form2.Command2
 expect-no-message
 expect Form2.Text17 "139.2"

@@ -28,10 +28,7 @@ expect ostrelform8.Text1(2) "105.5"
 click ostrelform8.Command1
 expect Form2.Text4 "237.63"
 expect Form2.Text16 "198.02"
-type Form2.Text7 "2"
-type Form2.Text8 "5"
-type Form2.Text14 "1.4"
-type Form2.Text15 "12"
+include "parts/w1_slab_bars.fs"
 click Form2.Command2
 expect-no-message
 expect Form2.Text17 "145"
@@ -53,10 +50,7 @@ expect ostrelform8.Text1(2) " "
 click ostrelform8.Command1
 expect Form2.Text4 ""
 expect Form2.Text16 ""
-type Form2.Text7 "2"
-type Form2.Text8 "5"
-type Form2.Text14 "1.4"
-type Form2.Text15 "12"
+include "parts/w1_slab_bars.fs"
 click Form2.Command2
 expect-message "请先完成前面的计算"
 expect Form2.Text17 ""
@@ -76,10 +70,7 @@ click ostrelform6.Command1
 expect ostrelform8.Text1(2) "105.5"
 click ostrelform8.Command1
 expect Form2.Text4 "237.63"
-type Form2.Text7 "2"
-type Form2.Text8 "5"
-type Form2.Text14 "1.4"
-type Form2.Text15 "12"
+include "parts/w1_slab_bars.fs"
 click Form2.Command2
 expect-no-message
 expect Form2.Text17 "145"

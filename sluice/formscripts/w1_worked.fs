@@ -93,10 +93,7 @@ expect Form2.Text5 "12.75"
 expect Form2.Text6 "0.13"
 expect Form2.Text9 "0"
 expect Form2.Text16 "190.12"
-type Form2.Text7 "2"
-type Form2.Text8 "5"
-type Form2.Text14 "1.4"
-type Form2.Text15 "12"
+include "parts/w1_slab_bars.fs"
 click Form2.Command2
 expect-no-message
 expect Form2.Text10 "0"
