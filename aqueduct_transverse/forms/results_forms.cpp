@@ -68,8 +68,6 @@ suite::FormBase* MakeWallForm(WallMember member) {
   auto& layout = std::get<suite::RowEach>(spec.layout);
   layout.design = {Group(kFullGroup, {MomentColumn("Text23")}, SteelColumns("Text24", "Text1", "Text25", "Text8")),
                    Group(kDesignGroup, {MomentColumn("Text7")}, SteelColumns("Text6", "Text27", "Text5", "Text28"))};
-  layout.hint = QStringLiteral(
-      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
   layout.rows = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}),
                  Row("设计水深", {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"})};
   spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
@@ -137,8 +135,6 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
                      Group(kDesignGroup, {MomentColumn("Text7"), TensionColumn("Text20")},
                            SteelColumns("Text6", "Text27", "Text5", "Text28"))};
   }
-  layout.hint = QStringLiteral(
-      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
   layout.rows = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}),
                  Row("设计水深", {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"})};
   if (noBarMid)

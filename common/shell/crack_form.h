@@ -113,8 +113,10 @@ struct RowEach {
   BoxOver designTitleBox = {};
   std::vector<DesignGroup> design = {};
   QString designNote = {};  // a note under the design table; empty: none
-  // The hint between the design table and the result table, on its ground.
-  QString hint = {};
+  // The hint between the design table and the result table, on its ground;
+  // every form gives the one hint unless its own differs (empty: none).
+  QString hint = QStringLiteral(
+      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
   QColor hintGround = colour::Hint;
   std::vector<Row> rows = {};
   bool rowNames = true;                                // a column of the rows' names

@@ -19,11 +19,6 @@ const suite::DesignColumn Ratio(const char* box) {
   return {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, box};
 }
 
-// The hint, and the notes under the design table one numbered note a line,
-// each sentence whole.
-const char* const kHint =
-    "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮";
-
 }  // namespace
 
 suite::FormBase* MakeSlabResultsForm() {
@@ -36,7 +31,6 @@ suite::FormBase* MakeSlabResultsForm() {
                  {QStringLiteral("底 板 下 层"), {Moment("Text4"), Steel("Text5"), Ratio("Text6")}}},
       .designNote = QStringLiteral("说明： 1. 弯矩符号以底板下缘受拉\n"
                                    "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
-      .hint = QString::fromUtf8(kHint),
       .hintGround = suite::colour::Notes,
       .rows = {{QStringLiteral("底板上层"), {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"}},
                {QStringLiteral("底板下层"), {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"}}},
@@ -84,7 +78,6 @@ suite::FormBase* MakeWallResultsForm() {
       .design = {{QString(), {Moment("Text23"), Steel("Text24"), Ratio("Text25")}}},
       .designNote = QStringLiteral("说明： 1. 弯矩符号以使墙背受拉为正；\n"
                                    "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
-      .hint = QString::fromUtf8(kHint),
       .hintGround = suite::colour::Notes,
       .rows = {{QString(), {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}}},
       .rowNames = false,

@@ -407,7 +407,6 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
       .designTitleBox = page.title.over(),
       .design = {half("内缘最大弯矩截面（拱顶）", "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
                  half("外缘最大弯矩截面", "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")},
-      .hint = Q("【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮"),
       .rows = {{Q("内缘最大弯矩截面"), {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}},
                {Q("外缘最大弯矩截面"),
                 {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"}}},
