@@ -111,11 +111,11 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
   if (spec.buttonPlaces == CrackFormSpec::ButtonPlaces::OneRow) {
     std::vector<ButtonSpec> last;
     for (const CrackButton& b : spec.buttons) last.push_back({b.name, b.caption});
-    body()->addWidget(MakeButtonRow(this, last));
+    body()->addWidget(MakeButtonRow(this, last, spec.buttonFace));
   } else {
     auto* corners = new QHBoxLayout;
     for (const CrackButton& b : spec.buttons) {
-      QPushButton* button = MakeButton(this, b.name, b.caption);
+      QPushButton* button = MakeButton(this, b.name, b.caption, spec.buttonFace);
       if (b.does == CrackButton::Does::Compute) {
         body()->addWidget(button, 0, Qt::AlignHCenter);
         continue;
@@ -125,9 +125,6 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
     }
     body()->addLayout(corners);
   }
-  if (spec.buttonFace)
-    for (const auto* buttons : {&spec.between, &spec.buttons})
-      for (const CrackButton& b : *buttons) button(b.name)->setFont(*spec.buttonFace);
 
   // The boxes over captions, the titles' first.
   if (designTitle_)
@@ -190,7 +187,7 @@ void CrackForm::build(const SideBySide& layout) {
 
   std::vector<ButtonSpec> between;
   for (const CrackButton& b : spec.between) between.push_back({b.name, b.caption});
-  if (!between.empty()) body()->addWidget(MakeButtonRow(this, between));
+  if (!between.empty()) body()->addWidget(MakeButtonRow(this, between, spec.buttonFace));
 
   resultTitle_ = MakeLabel(this, spec.resultTitle, spec.titleStyle, spec.labelNames.resultTitle);
   body()->addWidget(resultTitle_);
@@ -269,7 +266,7 @@ void CrackForm::build(const RowEach& layout) {
   }
   std::vector<ButtonSpec> between;
   for (const CrackButton& b : spec.between) between.push_back({b.name, b.caption});
-  if (!between.empty()) body()->addWidget(MakeButtonRow(this, between));
+  if (!between.empty()) body()->addWidget(MakeButtonRow(this, between, spec.buttonFace));
 
   resultTitle_ = MakeLabel(this, spec.resultTitle, spec.titleStyle, spec.labelNames.resultTitle);
   body()->addWidget(resultTitle_);

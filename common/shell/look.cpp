@@ -298,10 +298,11 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& initial)
   return b;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption) {
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const std::optional<QFont>& face) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
-  b->setFont(Face(face::Song, 10, true));
+  b->setFont(face.value_or(Face(face::Song, 10, true)));
   b->setAutoDefault(false);
   return b;
 }
@@ -672,12 +673,13 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
   return w;
 }
 
-QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonSpec>& buttons, int perRow) {
+QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonSpec>& buttons, const std::optional<QFont>& face,
+                       int perRow) {
   auto* w = new QWidget(parent);
   auto* grid = new QGridLayout(w);
   grid->setContentsMargins(0, 0, 0, 0);
   for (size_t i = 0; i < buttons.size(); ++i)
-    grid->addWidget(MakeButton(w, buttons[i].name, buttons[i].caption), static_cast<int>(i) / perRow,
+    grid->addWidget(MakeButton(w, buttons[i].name, buttons[i].caption, face), static_cast<int>(i) / perRow,
                     static_cast<int>(i) % perRow);
   return w;
 }

@@ -89,7 +89,10 @@ QLabel* AddMark(QLabel* label, int after, const QString& mark, MarkPlace place);
 // An input or result box: centred text, starting with `initial`.
 QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& initial = QStringLiteral(" "));
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
+// A command button, its caption in `face` where the form gives one (else
+// bold 宋体 10).
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const std::optional<QFont>& face = std::nullopt);
 
 // A small box laid over a place in a caption, a label's or a button's text:
 // the case number standing in the gap of "第  种情况" or over the digit of
@@ -222,6 +225,9 @@ struct ButtonSpec {
   QString name;
   QString caption;
 };
-QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonSpec>& buttons, int perRow = 4);
+// Buttons in rows of `perRow`, their captions in `face` where given
+// (MakeButton).
+QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonSpec>& buttons,
+                       const std::optional<QFont>& face = std::nullopt, int perRow = 4);
 
 }  // namespace suite

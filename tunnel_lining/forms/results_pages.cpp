@@ -318,8 +318,8 @@ QWidget* ResultsPage::buildButtons() {
   auto* others = new QHBoxLayout;
   const double points = spec_.kind == PageKind::Moment ? 14.25 : 13;
   for (const ChainButton& b : ButtonsOf(spec_.id)) {
-    QPushButton* button = suite::MakeButton(w, Q(b.button), Q(b.caption));
-    button->setFont(suite::Face(suite::face::Li, b.points > 0 ? b.points : points));
+    QPushButton* button =
+        suite::MakeButton(w, Q(b.button), Q(b.caption), suite::Face(suite::face::Li, b.points > 0 ? b.points : points));
     buttons_.emplace_back(button, b.caseBox);
     onClick(Q(b.button), [this, b] { follow(b); });
     if (b.action == Action::Print)
