@@ -101,17 +101,29 @@ QString CrackForm::startingText(const QString& box) const {
 namespace {
 // The name of element i of a list of names, or none.
 QString NameAt(const std::vector<QString>& names, size_t i) { return i < names.size() ? names[i] : QString(); }
+
+// The buttons' names and captions, for a row of them.
+std::vector<ButtonSpec> ButtonSpecs(const std::vector<CrackButton>& buttons) {
+  std::vector<ButtonSpec> specs;
+  for (const CrackButton& b : buttons) specs.push_back({b.name, b.caption});
+  return specs;
+}
 }  // namespace
 
 CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(spec) {
-  std::visit([this](const auto& layout) { build(layout); }, spec_.layout);
+  // The layout's typed or design table, the compute button between the
+  // tables where the form has one, the result title, the layout's result
+  // table.
+  std::visit([this](const auto& layout) { buildAbove(layout); }, spec_.layout);
+  if (!spec.between.empty()) body()->addWidget(MakeButtonRow(this, ButtonSpecs(spec.between), spec.buttonFace));
+  resultTitle_ = MakeLabel(this, spec.resultTitle, spec.titleStyle, spec.labelNames.resultTitle);
+  body()->addWidget(resultTitle_);
+  std::visit([this](const auto& layout) { buildBelow(layout); }, spec_.layout);
 
   if (!spec.notes.empty()) body()->addWidget(MakeNotes(this, {}, spec.notes, LabelStyle::Hint, spec.labelNames.notes));
 
   if (spec.buttonPlaces == CrackFormSpec::ButtonPlaces::OneRow) {
-    std::vector<ButtonSpec> last;
-    for (const CrackButton& b : spec.buttons) last.push_back({b.name, b.caption});
-    body()->addWidget(MakeButtonRow(this, last, spec.buttonFace));
+    body()->addWidget(MakeButtonRow(this, ButtonSpecs(spec.buttons), spec.buttonFace));
   } else {
     auto* corners = new QHBoxLayout;
     for (const CrackButton& b : spec.buttons) {
@@ -163,7 +175,7 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
   }
 }
 
-void CrackForm::build(const SideBySide& layout) {
+void CrackForm::buildAbove(const SideBySide& layout) {
   const CrackFormSpec& spec = spec_;
   body()->addWidget(MakeLabel(this, layout.inputTitle, spec.titleStyle));
   auto* upper = new LinedTable(this, 3);
@@ -184,13 +196,9 @@ void CrackForm::build(const SideBySide& layout) {
     upper->box(3, c + 3, boxOf(g, 3), spec.barsInitial);
   }
   body()->addWidget(upper);
+}
 
-  std::vector<ButtonSpec> between;
-  for (const CrackButton& b : spec.between) between.push_back({b.name, b.caption});
-  if (!between.empty()) body()->addWidget(MakeButtonRow(this, between, spec.buttonFace));
-
-  resultTitle_ = MakeLabel(this, spec.resultTitle, spec.titleStyle, spec.labelNames.resultTitle);
-  body()->addWidget(resultTitle_);
+void CrackForm::buildBelow(const SideBySide& layout) {
   const bool ownLimit = layout.limitBox.isEmpty();
   const int perSection = ownLimit ? 4 : 3;
   auto* lower = new LinedTable(this, 2);
@@ -220,7 +228,7 @@ void CrackForm::build(const SideBySide& layout) {
   body()->addWidget(lower);
 }
 
-void CrackForm::build(const RowEach& layout) {
+void CrackForm::buildAbove(const RowEach& layout) {
   const CrackFormSpec& spec = spec_;
   designTitle_ = MakeLabel(this, layout.designTitle, spec.titleStyle, layout.labelNames.designTitle);
   body()->addWidget(designTitle_);
@@ -264,12 +272,10 @@ void CrackForm::build(const RowEach& layout) {
     hint->setPalette(pal);
     body()->addWidget(hint);
   }
-  std::vector<ButtonSpec> between;
-  for (const CrackButton& b : spec.between) between.push_back({b.name, b.caption});
-  if (!between.empty()) body()->addWidget(MakeButtonRow(this, between, spec.buttonFace));
+}
 
-  resultTitle_ = MakeLabel(this, spec.resultTitle, spec.titleStyle, spec.labelNames.resultTitle);
-  body()->addWidget(resultTitle_);
+void CrackForm::buildBelow(const RowEach& layout) {
+  const CrackFormSpec& spec = spec_;
   const bool names = layout.rowNames;
   auto* lower = new LinedTable(this, 2);
   const int c0 = names ? 1 : 0;

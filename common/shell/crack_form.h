@@ -205,8 +205,13 @@ class CrackForm : public FormBase {
   }
 
  private:
-  void build(const SideBySide& layout);
-  void build(const RowEach& layout);
+  // The layout's part above the compute button between the tables and the
+  // result title (the typed values; the design table, its note and hint),
+  // and its result table below them.
+  void buildAbove(const SideBySide& layout);
+  void buildAbove(const RowEach& layout);
+  void buildBelow(const SideBySide& layout);
+  void buildBelow(const RowEach& layout);
   QString startingText(const QString& box) const;
 
   CrackFormSpec spec_;
