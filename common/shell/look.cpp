@@ -604,6 +604,12 @@ QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, QWidget* unit) {
   return w;
 }
 
+QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, const QString& unit) {
+  QLabel* l = MakeLabel(parent, unit);
+  l->setContentsMargins(0, 0, 0, 0);
+  return MakeTitleWithUnit(parent, title, l);
+}
+
 QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<OptionSpec>& options) {
   auto* w = new QWidget(parent);
   auto* lay = new QHBoxLayout(w);

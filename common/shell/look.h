@@ -197,9 +197,12 @@ LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHea
                          const std::vector<BoxRow>& rows, const QString& initial = QStringLiteral(" "),
                          const QString& corner = {}, bool dense = false);
 
-// A table's title centred over the table, with the table's unit (a label
-// or a moment unit) at its right end, level with the title's foot.
+// A table's title centred over the table, with the table's unit at its
+// right end, level with the title's foot: a moment unit (MakeMomentUnit), or
+// a text ("单位：kN") whose label keeps no room around it, so that the text
+// stands flush with the foot.
 QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, QWidget* unit);
+QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, const QString& unit);
 
 struct OptionSpec {
   QString name;

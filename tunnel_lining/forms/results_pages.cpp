@@ -50,13 +50,6 @@ std::vector<suite::BoxRow> LoadRows(std::span<const int> columns) {
   return rows;
 }
 
-// The unit at the right of a table's title.
-QLabel* Unit(QWidget* parent, const char* text) {
-  QLabel* l = suite::MakeLabel(parent, Q(text));
-  l->setContentsMargins(0, 0, 0, 0);
-  return l;
-}
-
 // A case box shows CaseNo, or the next case as a 4-byte sum, as stored.
 float CaseShown(float CaseNo, int offset) { return offset == 0 ? CaseNo : CaseNo + static_cast<float>(offset); }
 
@@ -207,7 +200,7 @@ void ResultsPage::buildMoments() {
 
 void ResultsPage::buildAxial() {
   title_ = suite::MakeLabel(this, Q("第  种情况轴向力标准值计算成果表"), LabelStyle::ResultsTitle);
-  body()->addWidget(suite::MakeTitleWithUnit(this, title_, Unit(this, "单位：kN")));
+  body()->addWidget(suite::MakeTitleWithUnit(this, title_, Q("单位：kN")));
   body()->addWidget(loadTable(false), 0, Qt::AlignHCenter);
   body()->addWidget(suite::MakeNotes(
       this, {},
@@ -229,7 +222,7 @@ void ResultsPage::buildStresses() {
                             LabelStyle::ResultsTitle);
   auto* upper = new QVBoxLayout;
   upper->setSpacing(0);
-  upper->addWidget(suite::MakeTitleWithUnit(this, title_, Unit(this, "单位：kN")));
+  upper->addWidget(suite::MakeTitleWithUnit(this, title_, Q("单位：kN")));
   upper->addWidget(loadTable(true));
   body()->addLayout(upper);
 
