@@ -197,12 +197,17 @@ LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHea
                          const std::vector<BoxRow>& rows, const QString& initial = QStringLiteral(" "),
                          const QString& corner = {}, bool dense = false);
 
+// The unit of a table's title: its text ("单位：kN"), or, where `momentDot`
+// names a label, its text followed by kN·m whose middle dot is that label
+// ("单位：" and "Label40", as MakeMomentUnit's).
+struct TitleUnit {
+  QString text;
+  QString momentDot = {};
+};
 // A table's title centred over the table, with the table's unit at its
-// right end, level with the title's foot: a moment unit (MakeMomentUnit), or
-// a text ("单位：kN") whose label keeps no room around it, so that the text
-// stands flush with the foot.
-QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, QWidget* unit);
-QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, const QString& unit);
+// right end, flush with the title's foot: the unit's labels keep no room
+// under their text.
+QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, const TitleUnit& unit);
 
 struct OptionSpec {
   QString name;

@@ -190,7 +190,7 @@ void ResultsPage::buildMoments() {
   body()->addLayout(line);
 
   title_ = suite::MakeLabel(this, Q("第  种情况弯矩标准值计算成果表"), LabelStyle::ResultsTitle);
-  body()->addWidget(suite::MakeTitleWithUnit(this, title_, suite::MakeMomentUnit(this, "Label40", Q("单位："), {})));
+  body()->addWidget(suite::MakeTitleWithUnit(this, title_, {Q("单位："), "Label40"}));
   body()->addWidget(loadTable(false), 0, Qt::AlignHCenter);
   if (spec_.id == PageId::Form5)
     body()->addWidget(suite::MakeLabel(this, Q("说明：  弯矩符号以使衬砌内沿受拉为正，外沿受拉为负。"), LabelStyle::Hint));
@@ -200,7 +200,7 @@ void ResultsPage::buildMoments() {
 
 void ResultsPage::buildAxial() {
   title_ = suite::MakeLabel(this, Q("第  种情况轴向力标准值计算成果表"), LabelStyle::ResultsTitle);
-  body()->addWidget(suite::MakeTitleWithUnit(this, title_, Q("单位：kN")));
+  body()->addWidget(suite::MakeTitleWithUnit(this, title_, {Q("单位：kN")}));
   body()->addWidget(loadTable(false), 0, Qt::AlignHCenter);
   body()->addWidget(suite::MakeNotes(
       this, {},
@@ -222,7 +222,7 @@ void ResultsPage::buildStresses() {
                             LabelStyle::ResultsTitle);
   auto* upper = new QVBoxLayout;
   upper->setSpacing(0);
-  upper->addWidget(suite::MakeTitleWithUnit(this, title_, Q("单位：kN")));
+  upper->addWidget(suite::MakeTitleWithUnit(this, title_, {Q("单位：kN")}));
   upper->addWidget(loadTable(true));
   body()->addLayout(upper);
 
