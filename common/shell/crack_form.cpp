@@ -108,6 +108,32 @@ std::vector<ButtonSpec> ButtonSpecs(const std::vector<CrackButton>& buttons) {
   for (const CrackButton& b : buttons) specs.push_back({b.name, b.caption});
   return specs;
 }
+
+// The headings both layouts give their columns, each a caption over its
+// symbol and unit.
+struct Heading {
+  QString caption;
+  std::vector<QString> under;
+};
+const QString kLimitCaption = QStringLiteral("混凝土拉应力限制值");
+const QString kLimitSymbol = QStringLiteral("[σ]");
+const Heading kMomentHeading{QStringLiteral("弯  矩\n标准值"), {QStringLiteral("(kN.m)")}};
+// The result columns: steel stress, edge stress, the limit captioned
+// `limit` (none where empty), crack width.
+std::vector<Heading> ResultHeadings(const QString& limit) {
+  std::vector<Heading> headings = {{QStringLiteral("受拉钢筋应力"), {QStringLiteral("σ{_sk}  "), QStringLiteral("(MPa)")}},
+                                   {QStringLiteral("截面边缘计算拉应力"), {QStringLiteral("σ"), QStringLiteral("(MPa)")}},
+                                   {QStringLiteral("计算最大裂缝宽度"), {QStringLiteral("ω"), QStringLiteral("(mm)")}}};
+  if (!limit.isEmpty()) headings.insert(headings.begin() + 2, {limit, {kLimitSymbol, QStringLiteral("(MPa)")}});
+  return headings;
+}
+// The bars' heading from (row, col): "受拉钢筋" over the diameter and the
+// count.
+void BarHeadings(LinedTable* t, int row, int col) {
+  t->label(row, col, QStringLiteral("受拉钢筋"), 1, 2);
+  t->labels(row + 1, col, {QStringLiteral("直径"), QStringLiteral("(cm)")});
+  t->label(row + 1, col + 1, QStringLiteral("根数"));
+}
 }  // namespace
 
 CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(spec) {
@@ -185,11 +211,9 @@ void CrackForm::buildAbove(const SideBySide& layout) {
     upper->label(0, c, s.heading, 1, 4);
     upper->label(1, c, QStringLiteral("截面厚度"));
     upper->labels(2, c, {s.thicknessSymbol, QStringLiteral("(cm)")});
-    upper->label(1, c + 1, QStringLiteral("弯  矩\n标准值"));
-    upper->label(2, c + 1, QStringLiteral("(kN.m)"));
-    upper->label(1, c + 2, QStringLiteral("受拉钢筋"), 1, 2);
-    upper->labels(2, c + 2, {QStringLiteral("直径"), QStringLiteral("(cm)")});
-    upper->label(2, c + 3, QStringLiteral("根数"));
+    upper->label(1, c + 1, kMomentHeading.caption);
+    upper->label(2, c + 1, kMomentHeading.under.front());
+    BarHeadings(upper, 1, c + 2);
     upper->box(3, c, boxOf(g, 0));
     upper->box(3, c + 1, boxOf(g, 1));
     upper->box(3, c + 2, boxOf(g, 2), spec.barsInitial);
@@ -206,22 +230,21 @@ void CrackForm::buildBelow(const SideBySide& layout) {
     const SideBySide::Section& s = layout.sections[g];
     const int c = static_cast<int>(g) * perSection;
     lower->label(0, c, s.heading, 1, perSection);
-    std::vector<std::vector<QString>> headings = {
-        {QStringLiteral("受拉钢筋应力"), QStringLiteral("σ{_sk}  "), QStringLiteral("(MPa)")},
-        {QStringLiteral("截面边缘计算拉应力"), QStringLiteral("σ"), QStringLiteral("(MPa)")},
-        {QStringLiteral("计算最大裂缝宽度"), QStringLiteral("ω"), QStringLiteral("(mm)")}};
-    if (ownLimit)
-      headings.insert(headings.begin() + 2,
-                      {QStringLiteral("砼拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")});
+    // Each heading stacked in one cell; a column's own limit is captioned
+    // short.
+    const std::vector<Heading> headings = ResultHeadings(ownLimit ? QStringLiteral("砼拉应力限制值") : QString());
     for (int k = 0; k < perSection; ++k) {
-      lower->labels(1, c + k, headings[k]);
+      const Heading& h = headings[static_cast<size_t>(k)];
+      std::vector<QString> stacked = {h.caption};
+      stacked.insert(stacked.end(), h.under.begin(), h.under.end());
+      lower->labels(1, c + k, stacked);
       lower->box(2, c + k, boxOf(g, 4 + k), startingText(boxOf(g, 4 + k)));
     }
   }
   if (!ownLimit) {
     const int width = static_cast<int>(layout.sections.size()) * perSection;
-    lower->label(3, 0, QStringLiteral("混凝土拉应力限制值"), 1, 3);
-    lower->label(3, 3, QStringLiteral("[σ]"));
+    lower->label(3, 0, kLimitCaption, 1, 3);
+    lower->label(3, 3, kLimitSymbol);
     lower->box(3, 4, layout.limitBox, startingText(layout.limitBox));
     lower->label(3, 5, QStringLiteral("MPa"), 1, width - 5);
   }
@@ -280,21 +303,17 @@ void CrackForm::buildBelow(const RowEach& layout) {
   auto* lower = new LinedTable(this, 2);
   const int c0 = names ? 1 : 0;
   if (names) lower->label(0, 0, layout.rowNamesHeading, 2, 1);
-  lower->label(0, c0, QStringLiteral("受拉钢筋"), 1, 2);
-  lower->labels(1, c0, {QStringLiteral("直径"), QStringLiteral("(cm)")});
-  lower->label(1, c0 + 1, QStringLiteral("根数"));
-  std::vector<std::pair<QString, std::vector<QString>>> headings = {
-      {QStringLiteral("弯  矩\n标准值"), {QStringLiteral("(kN.m)")}},
-      {QStringLiteral("受拉钢筋应力"), {QStringLiteral("σ{_sk}  "), QStringLiteral("(MPa)")}},
-      {QStringLiteral("截面边缘计算拉应力"), {QStringLiteral("σ"), QStringLiteral("(MPa)")}},
-      {QStringLiteral("混凝土拉应力限制值"), {QStringLiteral("[σ]"), QStringLiteral("(MPa)")}},
-      {QStringLiteral("计算最大裂缝宽度"), {QStringLiteral("ω"), QStringLiteral("(mm)")}}};
-  if (layout.axialColumn)
-    headings.insert(headings.begin() + 1, {QStringLiteral("轴向力\n标准值"), {QStringLiteral("(kN)")}});
+  BarHeadings(lower, 0, c0);
+  // Each caption on the first header row, its symbol and unit on the
+  // second.
+  std::vector<Heading> headings = {kMomentHeading};
+  if (layout.axialColumn) headings.push_back({QStringLiteral("轴向力\n标准值"), {QStringLiteral("(kN)")}});
+  const std::vector<Heading> results = ResultHeadings(kLimitCaption);
+  headings.insert(headings.end(), results.begin(), results.end());
   const int boxesPerRow = 2 + static_cast<int>(headings.size());
   for (size_t k = 0; k < headings.size(); ++k) {
-    lower->label(0, c0 + 2 + static_cast<int>(k), headings[k].first);
-    lower->labels(1, c0 + 2 + static_cast<int>(k), headings[k].second);
+    lower->label(0, c0 + 2 + static_cast<int>(k), headings[k].caption);
+    lower->labels(1, c0 + 2 + static_cast<int>(k), headings[k].under);
   }
   for (size_t r = 0; r < layout.rows.size(); ++r) {
     const int row = 2 + static_cast<int>(r);
