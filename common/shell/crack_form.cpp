@@ -290,9 +290,7 @@ void CrackForm::buildAbove(const RowEach& layout) {
     body()->addWidget(MakeLabel(this, layout.designNote, LabelStyle::Hint, layout.labelNames.designNote));
   if (!layout.hint.isEmpty()) {
     QLabel* hint = MakeLabel(this, layout.hint, LabelStyle::Hint, layout.labelNames.hint);
-    QPalette pal = hint->palette();
-    pal.setColor(QPalette::Window, layout.hintGround);
-    hint->setPalette(pal);
+    SetGround(hint, layout.hintGround);
     body()->addWidget(hint);
   }
 }

@@ -117,6 +117,13 @@ QFont Face(const QString& family, double pointSize, bool bold) {
   return f;
 }
 
+void SetGround(QWidget* w, const QColor& ground) {
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, ground);
+  w->setPalette(pal);
+}
+
 MarkedText ParseMarks(const QString& markup) {
   MarkedText out;
   for (qsizetype i = 0; i < markup.size();) {
@@ -499,10 +506,7 @@ std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QStr
 }
 
 QWidget* LinedTable::cell(int row, int col, QWidget* w, int rowSpan, int colSpan) {
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, colour::Form);
-  w->setPalette(pal);
+  SetGround(w, colour::Form);
   static_cast<QGridLayout*>(layout())->addWidget(w, row, col, rowSpan, colSpan);
   lines_->raise();
   return w;
@@ -650,10 +654,7 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
                    const std::vector<QString>& names, const std::optional<QFont>& face,
                    const std::optional<QFont>& headingFace) {
   auto* w = new QWidget(parent);
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, style == LabelStyle::Notes ? colour::Notes : colour::Form);
-  w->setPalette(pal);
+  SetGround(w, style == LabelStyle::Notes ? colour::Notes : colour::Form);
   auto* lay = new QVBoxLayout(w);
   lay->setContentsMargins(8, 6, 8, 6);
   lay->setSpacing(0);

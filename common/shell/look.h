@@ -48,6 +48,9 @@ double Contrast(const QColor& a, const QColor& b);
 
 QFont Face(const QString& family, double pointSize, bool bold = false);
 
+// Fills `w`'s ground with `ground` (a form, a label, a cell of a table).
+void SetGround(QWidget* w, const QColor& ground);
+
 // A small figure set beside the line of a label's text: a subscript (the
 // "0" of h0); or a symbol of the label's own size standing on its line, in a
 // gap the text leaves for it (the γ of a caption whose symbol is a label of
