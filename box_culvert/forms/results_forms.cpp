@@ -92,7 +92,7 @@ suite::DesignGroup Group(const QString& heading, const char* M, const char* N, c
                          const char* rho, const char* rhoComp) {
   return {heading,
           {{{QStringLiteral("弯  矩\n设计值"), suite::kMomentUnit}, M},
-           {{QStringLiteral("轴向力\n设计值"), QStringLiteral("(kN)")}, N},
+           suite::DesignColumn::Axial(N),
            {{QStringLiteral("钢筋面积"), QStringLiteral("(cm²)")}, As, AsComp},
            {{QStringLiteral("配筋率"), QStringLiteral("(%)")}, rho, rhoComp}},
           {QStringLiteral("受拉"), QStringLiteral("受压")}};

@@ -9,6 +9,20 @@
 
 namespace suite {
 
+DesignColumn DesignColumn::Moment(const QString& box) {
+  return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box};
+}
+DesignColumn DesignColumn::Axial(const QString& box) {
+  return {{QStringLiteral("轴向力\n设计值"), QStringLiteral("(kN)")}, box};
+}
+DesignColumn DesignColumn::Steel(const QString& box, const QString& lower) {
+  const QString caption = lower.isEmpty() ? QStringLiteral("受拉钢筋") : QStringLiteral("钢 筋");
+  return {{caption, QStringLiteral("(cm²)")}, box, lower};
+}
+DesignColumn DesignColumn::Ratio(const QString& box, const QString& lower) {
+  return {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, box, lower};
+}
+
 size_t CrackForm::sectionCount() const {
   if (const auto* rows = std::get_if<RowEach>(&spec_.layout)) return rows->rows.size();
   return std::get<SideBySide>(spec_.layout).sections.size();

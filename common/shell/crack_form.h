@@ -51,6 +51,16 @@ struct DesignColumn {
   std::vector<QString> heading;
   QString box;
   QString lower = {};
+
+  // The columns as most design tables head them: the design moment
+  // ("弯  矩\n设计值", "(kN.m)"), the axial force ("轴向力\n设计值", "(kN)"),
+  // the steel ("受拉钢筋", or over the two rows of tension and compression
+  // steel "钢 筋"; "(cm²)") and its ratio ("计  算\n配筋率", "(%)"). A
+  // table that heads a column otherwise gives its own heading.
+  static DesignColumn Moment(const QString& box);
+  static DesignColumn Axial(const QString& box);
+  static DesignColumn Steel(const QString& box, const QString& lower = {});
+  static DesignColumn Ratio(const QString& box, const QString& lower = {});
 };
 // A group of columns under one heading (empty: no heading row). `rowNames`
 // label the two rows of its two-row columns ("受拉", "受压"), in a column of

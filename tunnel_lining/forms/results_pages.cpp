@@ -388,10 +388,10 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
   auto half = [](const char* heading, const char* M, const char* N, const char* As, const char* AsC, const char* rho,
                  const char* rhoC) {
     return suite::DesignGroup{Q(heading),
-                              {{{Q("弯  矩\n设计值"), Q("(kN.m)")}, Q(M)},
+                              {suite::DesignColumn::Moment(Q(M)),
                                {{Q("轴向力设计值"), Q("(kN)")}, Q(N)},
-                               {{Q("钢 筋"), Q("(cm²)")}, Q(As), Q(AsC)},
-                               {{Q("计  算\n配筋率"), Q("(%)")}, Q(rho), Q(rhoC)}},
+                               suite::DesignColumn::Steel(Q(As), Q(AsC)),
+                               suite::DesignColumn::Ratio(Q(rho), Q(rhoC))},
                               {Q("受拉"), Q("受压")}};
   };
   // Each row: the bars, then Mk, Nk, sigma_sk, sigma, [sigma], w.
