@@ -12,15 +12,11 @@ suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape)
   suite::RowEach layout;
   layout.designTitle = QStringLiteral("跨中截面承载力计算成果表 ");
   layout.design = {{QStringLiteral("满  槽  水  深"),
-                    {{{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, "Text23"},
-                     {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm²)")}, "Text24"},
-                     {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, "Text25"}}},
+                    {suite::DesignColumn::Moment("Text23"), suite::DesignColumn::Steel("Text24"),
+                     suite::DesignColumn::Ratio("Text25")}},
                    {QStringLiteral("设  计  水  深"),
-                    {{{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, "Text7"},
-                     {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm²)")}, "Text6"},
-                     {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, "Text5"}}}};
-  layout.hint = QStringLiteral(
-      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
+                    {suite::DesignColumn::Moment("Text7"), suite::DesignColumn::Steel("Text6"),
+                     suite::DesignColumn::Ratio("Text5")}}};
   spec.between = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute}};
   spec.resultTitle = QStringLiteral("跨中截面抗裂及裂缝宽度计算成果表 ");
   // Bar diameter (cm) and number in the whole section, then the results.

@@ -12,17 +12,12 @@ const QString kFullGroup = QStringLiteral("满  槽  水  深");
 const QString kDesignGroup = QStringLiteral("设  计  水  深");
 const QString kCheckCaption = QStringLiteral("显示抗裂计算成果");
 
-// The columns of one water depth in a design table.
-suite::DesignColumn MomentColumn(const char* box) {
-  return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box};
-}
-suite::DesignColumn TensionColumn(const char* box) {
-  return {{QStringLiteral("轴向力\n设计值"), QStringLiteral("(kN)")}, box};
-}
-// The steel and its ratio, tension over compression.
-std::vector<suite::DesignColumn> SteelColumns(const char* As, const char* AsC, const char* rho, const char* rhoC) {
-  return {{{QStringLiteral("钢 筋"), QStringLiteral("(cm²)")}, As, AsC},
-          {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, rho, rhoC}};
+using Column = suite::DesignColumn;
+
+// The steel and its ratio of one water depth in a design table, tension
+// over compression.
+std::vector<Column> SteelColumns(const char* As, const char* AsC, const char* rho, const char* rhoC) {
+  return {Column::Steel(As, AsC), Column::Ratio(rho, rhoC)};
 }
 
 suite::DesignGroup Group(const QString& heading, std::vector<suite::DesignColumn> columns,
@@ -66,10 +61,8 @@ suite::FormBase* MakeWallForm(WallMember member) {
       FamilySpec(section + QStringLiteral("截面混凝土结构计算"), section + QStringLiteral("正截面承载力计算成果表 "),
                  section + QStringLiteral("截面抗裂及裂缝宽度计算成果表 "), next);
   auto& layout = std::get<suite::RowEach>(spec.layout);
-  layout.design = {Group(kFullGroup, {MomentColumn("Text23")}, SteelColumns("Text24", "Text1", "Text25", "Text8")),
-                   Group(kDesignGroup, {MomentColumn("Text7")}, SteelColumns("Text6", "Text27", "Text5", "Text28"))};
-  layout.hint = QStringLiteral(
-      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
+  layout.design = {Group(kFullGroup, {Column::Moment("Text23")}, SteelColumns("Text24", "Text1", "Text25", "Text8")),
+                   Group(kDesignGroup, {Column::Moment("Text7")}, SteelColumns("Text6", "Text27", "Text5", "Text28"))};
   layout.rows = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}),
                  Row("设计水深", {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"})};
   spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
@@ -127,18 +120,16 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
   if (noBarMid) {
     const auto group = [](const QString& heading, const char* M, const char* N, const char* As) {
       return suite::DesignGroup{
-          heading, {MomentColumn(M), TensionColumn(N), {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm²)")}, As}}};
+          heading, {Column::Moment(M), Column::Axial(N), Column::Steel(As)}};
     };
     layout.design = {group(kFullGroup, "Text23", "Text19", "Text24"), group(kDesignGroup, "Text7", "Text20", "Text6"),
                      group(QStringLiteral("半 槽 宽 水 深"), "Text5", "Text1", "Text8")};
   } else {
-    layout.design = {Group(kFullGroup, {MomentColumn("Text23"), TensionColumn("Text19")},
+    layout.design = {Group(kFullGroup, {Column::Moment("Text23"), Column::Axial("Text19")},
                            SteelColumns("Text24", "Text1", "Text25", "Text8")),
-                     Group(kDesignGroup, {MomentColumn("Text7"), TensionColumn("Text20")},
+                     Group(kDesignGroup, {Column::Moment("Text7"), Column::Axial("Text20")},
                            SteelColumns("Text6", "Text27", "Text5", "Text28"))};
   }
-  layout.hint = QStringLiteral(
-      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
   layout.rows = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}),
                  Row("设计水深", {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"})};
   if (noBarMid)

@@ -92,7 +92,7 @@ suite::DesignGroup Group(const QString& heading, const char* M, const char* N, c
                          const char* rho, const char* rhoComp) {
   return {heading,
           {{{QStringLiteral("弯  矩\n设计值"), suite::kMomentUnit}, M},
-           {{QStringLiteral("轴向力\n设计值"), QStringLiteral("(kN)")}, N},
+           suite::DesignColumn::Axial(N),
            {{QStringLiteral("钢筋面积"), QStringLiteral("(cm²)")}, As, AsComp},
            {{QStringLiteral("配筋率"), QStringLiteral("(%)")}, rho, rhoComp}},
           {QStringLiteral("受拉"), QStringLiteral("受压")}};
@@ -110,8 +110,6 @@ suite::FormBase* MakeResultsForm(ResultsForm form) {
       .designTitle = text.designTitle,
       .design = {Group(text.spanGroup, "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
                  Group(text.haunchGroup, "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")},
-      .hint = QStringLiteral(
-          "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮"),
       .rows = {{.heading = text.spanRow,
                 .boxes = {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"},
                 .axialDigits = text.spanAxialDigits,

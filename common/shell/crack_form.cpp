@@ -9,6 +9,20 @@
 
 namespace suite {
 
+DesignColumn DesignColumn::Moment(const QString& box) {
+  return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box};
+}
+DesignColumn DesignColumn::Axial(const QString& box) {
+  return {{QStringLiteral("轴向力\n设计值"), QStringLiteral("(kN)")}, box};
+}
+DesignColumn DesignColumn::Steel(const QString& box, const QString& lower) {
+  const QString caption = lower.isEmpty() ? QStringLiteral("受拉钢筋") : QStringLiteral("钢 筋");
+  return {{caption, QStringLiteral("(cm²)")}, box, lower};
+}
+DesignColumn DesignColumn::Ratio(const QString& box, const QString& lower) {
+  return {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, box, lower};
+}
+
 size_t CrackForm::sectionCount() const {
   if (const auto* rows = std::get_if<RowEach>(&spec_.layout)) return rows->rows.size();
   return std::get<SideBySide>(spec_.layout).sections.size();
@@ -101,21 +115,59 @@ QString CrackForm::startingText(const QString& box) const {
 namespace {
 // The name of element i of a list of names, or none.
 QString NameAt(const std::vector<QString>& names, size_t i) { return i < names.size() ? names[i] : QString(); }
+
+// The buttons' names and captions, for a row of them.
+std::vector<ButtonSpec> ButtonSpecs(const std::vector<CrackButton>& buttons) {
+  std::vector<ButtonSpec> specs;
+  for (const CrackButton& b : buttons) specs.push_back({b.name, b.caption});
+  return specs;
+}
+
+// The headings both layouts give their columns, each a caption over its
+// symbol and unit.
+struct Heading {
+  QString caption;
+  std::vector<QString> under;
+};
+const QString kLimitCaption = QStringLiteral("混凝土拉应力限制值");
+const QString kLimitSymbol = QStringLiteral("[σ]");
+const Heading kMomentHeading{QStringLiteral("弯  矩\n标准值"), {QStringLiteral("(kN.m)")}};
+// The result columns: steel stress, edge stress, the limit captioned
+// `limit` (none where empty), crack width.
+std::vector<Heading> ResultHeadings(const QString& limit) {
+  std::vector<Heading> headings = {{QStringLiteral("受拉钢筋应力"), {QStringLiteral("σ{_sk}  "), QStringLiteral("(MPa)")}},
+                                   {QStringLiteral("截面边缘计算拉应力"), {QStringLiteral("σ"), QStringLiteral("(MPa)")}},
+                                   {QStringLiteral("计算最大裂缝宽度"), {QStringLiteral("ω"), QStringLiteral("(mm)")}}};
+  if (!limit.isEmpty()) headings.insert(headings.begin() + 2, {limit, {kLimitSymbol, QStringLiteral("(MPa)")}});
+  return headings;
+}
+// The bars' heading from (row, col): "受拉钢筋" over the diameter and the
+// count.
+void BarHeadings(LinedTable* t, int row, int col) {
+  t->label(row, col, QStringLiteral("受拉钢筋"), 1, 2);
+  t->labels(row + 1, col, {QStringLiteral("直径"), QStringLiteral("(cm)")});
+  t->label(row + 1, col + 1, QStringLiteral("根数"));
+}
 }  // namespace
 
 CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(spec) {
-  std::visit([this](const auto& layout) { build(layout); }, spec_.layout);
+  // The layout's typed or design table, the compute button between the
+  // tables where the form has one, the result title, the layout's result
+  // table.
+  std::visit([this](const auto& layout) { buildAbove(layout); }, spec_.layout);
+  if (!spec.between.empty()) body()->addWidget(MakeButtonRow(this, ButtonSpecs(spec.between), spec.buttonFace));
+  resultTitle_ = MakeLabel(this, spec.resultTitle, spec.titleStyle, spec.labelNames.resultTitle);
+  body()->addWidget(resultTitle_);
+  std::visit([this](const auto& layout) { buildBelow(layout); }, spec_.layout);
 
   if (!spec.notes.empty()) body()->addWidget(MakeNotes(this, {}, spec.notes, LabelStyle::Hint, spec.labelNames.notes));
 
   if (spec.buttonPlaces == CrackFormSpec::ButtonPlaces::OneRow) {
-    std::vector<ButtonSpec> last;
-    for (const CrackButton& b : spec.buttons) last.push_back({b.name, b.caption});
-    body()->addWidget(MakeButtonRow(this, last));
+    body()->addWidget(MakeButtonRow(this, ButtonSpecs(spec.buttons), spec.buttonFace));
   } else {
     auto* corners = new QHBoxLayout;
     for (const CrackButton& b : spec.buttons) {
-      QPushButton* button = MakeButton(this, b.name, b.caption);
+      QPushButton* button = MakeButton(this, b.name, b.caption, spec.buttonFace);
       if (b.does == CrackButton::Does::Compute) {
         body()->addWidget(button, 0, Qt::AlignHCenter);
         continue;
@@ -125,9 +177,6 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
     }
     body()->addLayout(corners);
   }
-  if (spec.buttonFace)
-    for (const auto* buttons : {&spec.between, &spec.buttons})
-      for (const CrackButton& b : *buttons) button(b.name)->setFont(*spec.buttonFace);
 
   // The boxes over captions, the titles' first.
   if (designTitle_)
@@ -166,7 +215,7 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
   }
 }
 
-void CrackForm::build(const SideBySide& layout) {
+void CrackForm::buildAbove(const SideBySide& layout) {
   const CrackFormSpec& spec = spec_;
   body()->addWidget(MakeLabel(this, layout.inputTitle, spec.titleStyle));
   auto* upper = new LinedTable(this, 3);
@@ -176,24 +225,18 @@ void CrackForm::build(const SideBySide& layout) {
     upper->label(0, c, s.heading, 1, 4);
     upper->label(1, c, QStringLiteral("截面厚度"));
     upper->labels(2, c, {s.thicknessSymbol, QStringLiteral("(cm)")});
-    upper->label(1, c + 1, QStringLiteral("弯  矩\n标准值"));
-    upper->label(2, c + 1, QStringLiteral("(kN.m)"));
-    upper->label(1, c + 2, QStringLiteral("受拉钢筋"), 1, 2);
-    upper->labels(2, c + 2, {QStringLiteral("直径"), QStringLiteral("(cm)")});
-    upper->label(2, c + 3, QStringLiteral("根数"));
+    upper->label(1, c + 1, kMomentHeading.caption);
+    upper->label(2, c + 1, kMomentHeading.under.front());
+    BarHeadings(upper, 1, c + 2);
     upper->box(3, c, boxOf(g, 0));
     upper->box(3, c + 1, boxOf(g, 1));
     upper->box(3, c + 2, boxOf(g, 2), spec.barsInitial);
     upper->box(3, c + 3, boxOf(g, 3), spec.barsInitial);
   }
   body()->addWidget(upper);
+}
 
-  std::vector<ButtonSpec> between;
-  for (const CrackButton& b : spec.between) between.push_back({b.name, b.caption});
-  if (!between.empty()) body()->addWidget(MakeButtonRow(this, between));
-
-  resultTitle_ = MakeLabel(this, spec.resultTitle, spec.titleStyle, spec.labelNames.resultTitle);
-  body()->addWidget(resultTitle_);
+void CrackForm::buildBelow(const SideBySide& layout) {
   const bool ownLimit = layout.limitBox.isEmpty();
   const int perSection = ownLimit ? 4 : 3;
   auto* lower = new LinedTable(this, 2);
@@ -201,29 +244,28 @@ void CrackForm::build(const SideBySide& layout) {
     const SideBySide::Section& s = layout.sections[g];
     const int c = static_cast<int>(g) * perSection;
     lower->label(0, c, s.heading, 1, perSection);
-    std::vector<std::vector<QString>> headings = {
-        {QStringLiteral("受拉钢筋应力"), QStringLiteral("σ{_sk}  "), QStringLiteral("(MPa)")},
-        {QStringLiteral("截面边缘计算拉应力"), QStringLiteral("σ"), QStringLiteral("(MPa)")},
-        {QStringLiteral("计算最大裂缝宽度"), QStringLiteral("ω"), QStringLiteral("(mm)")}};
-    if (ownLimit)
-      headings.insert(headings.begin() + 2,
-                      {QStringLiteral("砼拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")});
+    // Each heading stacked in one cell; a column's own limit is captioned
+    // short.
+    const std::vector<Heading> headings = ResultHeadings(ownLimit ? QStringLiteral("砼拉应力限制值") : QString());
     for (int k = 0; k < perSection; ++k) {
-      lower->labels(1, c + k, headings[k]);
+      const Heading& h = headings[static_cast<size_t>(k)];
+      std::vector<QString> stacked = {h.caption};
+      stacked.insert(stacked.end(), h.under.begin(), h.under.end());
+      lower->labels(1, c + k, stacked);
       lower->box(2, c + k, boxOf(g, 4 + k), startingText(boxOf(g, 4 + k)));
     }
   }
   if (!ownLimit) {
     const int width = static_cast<int>(layout.sections.size()) * perSection;
-    lower->label(3, 0, QStringLiteral("混凝土拉应力限制值"), 1, 3);
-    lower->label(3, 3, QStringLiteral("[σ]"));
+    lower->label(3, 0, kLimitCaption, 1, 3);
+    lower->label(3, 3, kLimitSymbol);
     lower->box(3, 4, layout.limitBox, startingText(layout.limitBox));
     lower->label(3, 5, QStringLiteral("MPa"), 1, width - 5);
   }
   body()->addWidget(lower);
 }
 
-void CrackForm::build(const RowEach& layout) {
+void CrackForm::buildAbove(const RowEach& layout) {
   const CrackFormSpec& spec = spec_;
   designTitle_ = MakeLabel(this, layout.designTitle, spec.titleStyle, layout.labelNames.designTitle);
   body()->addWidget(designTitle_);
@@ -262,36 +304,28 @@ void CrackForm::build(const RowEach& layout) {
     body()->addWidget(MakeLabel(this, layout.designNote, LabelStyle::Hint, layout.labelNames.designNote));
   if (!layout.hint.isEmpty()) {
     QLabel* hint = MakeLabel(this, layout.hint, LabelStyle::Hint, layout.labelNames.hint);
-    QPalette pal = hint->palette();
-    pal.setColor(QPalette::Window, layout.hintGround);
-    hint->setPalette(pal);
+    SetGround(hint, layout.hintGround);
     body()->addWidget(hint);
   }
-  std::vector<ButtonSpec> between;
-  for (const CrackButton& b : spec.between) between.push_back({b.name, b.caption});
-  if (!between.empty()) body()->addWidget(MakeButtonRow(this, between));
+}
 
-  resultTitle_ = MakeLabel(this, spec.resultTitle, spec.titleStyle, spec.labelNames.resultTitle);
-  body()->addWidget(resultTitle_);
+void CrackForm::buildBelow(const RowEach& layout) {
+  const CrackFormSpec& spec = spec_;
   const bool names = layout.rowNames;
   auto* lower = new LinedTable(this, 2);
   const int c0 = names ? 1 : 0;
   if (names) lower->label(0, 0, layout.rowNamesHeading, 2, 1);
-  lower->label(0, c0, QStringLiteral("受拉钢筋"), 1, 2);
-  lower->labels(1, c0, {QStringLiteral("直径"), QStringLiteral("(cm)")});
-  lower->label(1, c0 + 1, QStringLiteral("根数"));
-  std::vector<std::pair<QString, std::vector<QString>>> headings = {
-      {QStringLiteral("弯  矩\n标准值"), {QStringLiteral("(kN.m)")}},
-      {QStringLiteral("受拉钢筋应力"), {QStringLiteral("σ{_sk}  "), QStringLiteral("(MPa)")}},
-      {QStringLiteral("截面边缘计算拉应力"), {QStringLiteral("σ"), QStringLiteral("(MPa)")}},
-      {QStringLiteral("混凝土拉应力限制值"), {QStringLiteral("[σ]"), QStringLiteral("(MPa)")}},
-      {QStringLiteral("计算最大裂缝宽度"), {QStringLiteral("ω"), QStringLiteral("(mm)")}}};
-  if (layout.axialColumn)
-    headings.insert(headings.begin() + 1, {QStringLiteral("轴向力\n标准值"), {QStringLiteral("(kN)")}});
+  BarHeadings(lower, 0, c0);
+  // Each caption on the first header row, its symbol and unit on the
+  // second.
+  std::vector<Heading> headings = {kMomentHeading};
+  if (layout.axialColumn) headings.push_back({QStringLiteral("轴向力\n标准值"), {QStringLiteral("(kN)")}});
+  const std::vector<Heading> results = ResultHeadings(kLimitCaption);
+  headings.insert(headings.end(), results.begin(), results.end());
   const int boxesPerRow = 2 + static_cast<int>(headings.size());
   for (size_t k = 0; k < headings.size(); ++k) {
-    lower->label(0, c0 + 2 + static_cast<int>(k), headings[k].first);
-    lower->labels(1, c0 + 2 + static_cast<int>(k), headings[k].second);
+    lower->label(0, c0 + 2 + static_cast<int>(k), headings[k].caption);
+    lower->labels(1, c0 + 2 + static_cast<int>(k), headings[k].under);
   }
   for (size_t r = 0; r < layout.rows.size(); ++r) {
     const int row = 2 + static_cast<int>(r);

@@ -51,6 +51,16 @@ struct DesignColumn {
   std::vector<QString> heading;
   QString box;
   QString lower = {};
+
+  // The columns as most design tables head them: the design moment
+  // ("弯  矩\n设计值", "(kN.m)"), the axial force ("轴向力\n设计值", "(kN)"),
+  // the steel ("受拉钢筋", or over the two rows of tension and compression
+  // steel "钢 筋"; "(cm²)") and its ratio ("计  算\n配筋率", "(%)"). A
+  // table that heads a column otherwise gives its own heading.
+  static DesignColumn Moment(const QString& box);
+  static DesignColumn Axial(const QString& box);
+  static DesignColumn Steel(const QString& box, const QString& lower = {});
+  static DesignColumn Ratio(const QString& box, const QString& lower = {});
 };
 // A group of columns under one heading (empty: no heading row). `rowNames`
 // label the two rows of its two-row columns ("受拉", "受压"), in a column of
@@ -113,8 +123,10 @@ struct RowEach {
   BoxOver designTitleBox = {};
   std::vector<DesignGroup> design = {};
   QString designNote = {};  // a note under the design table; empty: none
-  // The hint between the design table and the result table, on its ground.
-  QString hint = {};
+  // The hint between the design table and the result table, on its ground;
+  // every form gives the one hint unless its own differs (empty: none).
+  QString hint = QStringLiteral(
+      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
   QColor hintGround = colour::Hint;
   std::vector<Row> rows = {};
   bool rowNames = true;                                // a column of the rows' names
@@ -203,8 +215,13 @@ class CrackForm : public FormBase {
   }
 
  private:
-  void build(const SideBySide& layout);
-  void build(const RowEach& layout);
+  // The layout's part above the compute button between the tables and the
+  // result title (the typed values; the design table, its note and hint),
+  // and its result table below them.
+  void buildAbove(const SideBySide& layout);
+  void buildAbove(const RowEach& layout);
+  void buildBelow(const SideBySide& layout);
+  void buildBelow(const RowEach& layout);
   QString startingText(const QString& box) const;
 
   CrackFormSpec spec_;

@@ -17,10 +17,7 @@ namespace suite {
 FormBase::FormBase(const QString& caption) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(caption);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, colour::Form);
-  setPalette(pal);
+  SetGround(this, colour::Form);
   // The controls sit on a page of their own, so that a window too small for
   // the form can hold the page in a scroll area.
   frame_ = new QVBoxLayout(this);

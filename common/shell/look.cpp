@@ -117,6 +117,13 @@ QFont Face(const QString& family, double pointSize, bool bold) {
   return f;
 }
 
+void SetGround(QWidget* w, const QColor& ground) {
+  w->setAutoFillBackground(true);
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::Window, ground);
+  w->setPalette(pal);
+}
+
 MarkedText ParseMarks(const QString& markup) {
   MarkedText out;
   for (qsizetype i = 0; i < markup.size();) {
@@ -298,10 +305,11 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& initial)
   return b;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption) {
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const std::optional<QFont>& face) {
   auto* b = new QPushButton(caption, parent);
   b->setObjectName(name);
-  b->setFont(Face(face::Song, 10, true));
+  b->setFont(face.value_or(Face(face::Song, 10, true)));
   b->setAutoDefault(false);
   return b;
 }
@@ -498,10 +506,7 @@ std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QStr
 }
 
 QWidget* LinedTable::cell(int row, int col, QWidget* w, int rowSpan, int colSpan) {
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, colour::Form);
-  w->setPalette(pal);
+  SetGround(w, colour::Form);
   static_cast<QGridLayout*>(layout())->addWidget(w, row, col, rowSpan, colSpan);
   lines_->raise();
   return w;
@@ -539,7 +544,12 @@ void LinedTable::childEvent(QChildEvent* e) {
   if (e->added() && lines_) lines_->raise();
 }
 
-QWidget* MakeMomentUnit(QWidget* parent, const QString& dot, const QString& before, const QString& after) {
+namespace {
+
+// kN·m as MakeMomentUnit makes it; `flush`: its labels keep no room above
+// or below their text (a title's unit, MakeTitleWithUnit).
+QWidget* MomentUnit(QWidget* parent, const QString& dot, const QString& before, const QString& after, bool flush) {
+  const int side = 4, over = flush ? 0 : 2;
   auto* w = new QWidget(parent);
   auto* lay = new QHBoxLayout(w);
   lay->setContentsMargins(0, 0, 0, 0);
@@ -548,20 +558,26 @@ QWidget* MakeMomentUnit(QWidget* parent, const QString& dot, const QString& befo
   // Three labels that read as one text: no margin between them, and the
   // dot's label as wide as the dot whether it shows yet or not.
   QLabel* kN = MakeLabel(w, before + QStringLiteral("kN"));
-  kN->setContentsMargins(4, 2, 0, 2);
+  kN->setContentsMargins(side, over, 0, over);
   lay->addWidget(kN);
   QLabel* middle = MakeLabel(w, QString(), LabelStyle::Plain, dot);
   middle->setAlignment(Qt::AlignCenter);
-  middle->setContentsMargins(0, 2, 0, 2);
+  middle->setContentsMargins(0, over, 0, over);
   middle->setText(kMomentDot);
   middle->setFixedWidth(middle->sizeHint().width());
   middle->clear();
   lay->addWidget(middle);
   QLabel* m = MakeLabel(w, QStringLiteral("m") + after);
-  m->setContentsMargins(0, 2, 4, 2);
+  m->setContentsMargins(0, over, side, over);
   lay->addWidget(m);
   lay->addStretch();
   return w;
+}
+
+}  // namespace
+
+QWidget* MakeMomentUnit(QWidget* parent, const QString& dot, const QString& before, const QString& after) {
+  return MomentUnit(parent, dot, before, after, false);
 }
 
 void ShowMomentDot(QWidget* form, const QString& dot) {
@@ -591,15 +607,23 @@ LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHea
   return t;
 }
 
-QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, QWidget* unit) {
+QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, const TitleUnit& unit) {
+  QWidget* shown = nullptr;
+  if (unit.momentDot.isEmpty()) {
+    QLabel* l = MakeLabel(parent, unit.text);
+    l->setContentsMargins(0, 0, 0, 0);
+    shown = l;
+  } else {
+    shown = MomentUnit(parent, unit.momentDot, unit.text, {}, true);
+  }
   auto* w = new QWidget(parent);
   auto* lay = new QHBoxLayout(w);
   lay->setContentsMargins(0, 0, 0, 0);
   lay->addStretch();
   lay->addWidget(title);
   lay->addStretch();
-  unit->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-  lay->addWidget(unit, 0, Qt::AlignBottom);
+  shown->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+  lay->addWidget(shown, 0, Qt::AlignBottom);
   return w;
 }
 
@@ -630,10 +654,7 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
                    const std::vector<QString>& names, const std::optional<QFont>& face,
                    const std::optional<QFont>& headingFace) {
   auto* w = new QWidget(parent);
-  w->setAutoFillBackground(true);
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, style == LabelStyle::Notes ? colour::Notes : colour::Form);
-  w->setPalette(pal);
+  SetGround(w, style == LabelStyle::Notes ? colour::Notes : colour::Form);
   auto* lay = new QVBoxLayout(w);
   lay->setContentsMargins(8, 6, 8, 6);
   lay->setSpacing(0);
@@ -672,12 +693,13 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
   return w;
 }
 
-QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonSpec>& buttons, int perRow) {
+QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonSpec>& buttons, const std::optional<QFont>& face,
+                       int perRow) {
   auto* w = new QWidget(parent);
   auto* grid = new QGridLayout(w);
   grid->setContentsMargins(0, 0, 0, 0);
   for (size_t i = 0; i < buttons.size(); ++i)
-    grid->addWidget(MakeButton(w, buttons[i].name, buttons[i].caption), static_cast<int>(i) / perRow,
+    grid->addWidget(MakeButton(w, buttons[i].name, buttons[i].caption, face), static_cast<int>(i) / perRow,
                     static_cast<int>(i) % perRow);
   return w;
 }

@@ -48,6 +48,9 @@ double Contrast(const QColor& a, const QColor& b);
 
 QFont Face(const QString& family, double pointSize, bool bold = false);
 
+// Fills `w`'s ground with `ground` (a form, a label, a cell of a table).
+void SetGround(QWidget* w, const QColor& ground);
+
 // A small figure set beside the line of a label's text: a subscript (the
 // "0" of h0); or a symbol of the label's own size standing on its line, in a
 // gap the text leaves for it (the γ of a caption whose symbol is a label of
@@ -89,7 +92,10 @@ QLabel* AddMark(QLabel* label, int after, const QString& mark, MarkPlace place);
 // An input or result box: centred text, starting with `initial`.
 QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& initial = QStringLiteral(" "));
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption);
+// A command button, its caption in `face` where the form gives one (else
+// bold 宋体 10).
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const std::optional<QFont>& face = std::nullopt);
 
 // A small box laid over a place in a caption, a label's or a button's text:
 // the case number standing in the gap of "第  种情况" or over the digit of
@@ -194,9 +200,17 @@ LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHea
                          const std::vector<BoxRow>& rows, const QString& initial = QStringLiteral(" "),
                          const QString& corner = {}, bool dense = false);
 
-// A table's title centred over the table, with the table's unit (a label
-// or a moment unit) at its right end, level with the title's foot.
-QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, QWidget* unit);
+// The unit of a table's title: its text ("单位：kN"), or, where `momentDot`
+// names a label, its text followed by kN·m whose middle dot is that label
+// ("单位：" and "Label40", as MakeMomentUnit's).
+struct TitleUnit {
+  QString text;
+  QString momentDot = {};
+};
+// A table's title centred over the table, with the table's unit at its
+// right end, flush with the title's foot: the unit's labels keep no room
+// under their text.
+QWidget* MakeTitleWithUnit(QWidget* parent, QLabel* title, const TitleUnit& unit);
 
 struct OptionSpec {
   QString name;
@@ -222,6 +236,9 @@ struct ButtonSpec {
   QString name;
   QString caption;
 };
-QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonSpec>& buttons, int perRow = 4);
+// Buttons in rows of `perRow`, their captions in `face` where given
+// (MakeButton).
+QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonSpec>& buttons,
+                       const std::optional<QFont>& face = std::nullopt, int perRow = 4);
 
 }  // namespace suite

@@ -58,13 +58,8 @@ NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption), filled
   }
 
   auto* roads = new QHBoxLayout;
-  std::vector<QPushButton*> buttons;
-  for (const auto& road : spec.roads) buttons.push_back(MakeButton(this, road.button, road.caption));
-  buttons.push_back(MakeButton(this, spec.printName, spec.printCaption));
-  for (QPushButton* b : buttons) {
-    if (spec.buttonFace) b->setFont(*spec.buttonFace);
-    roads->addWidget(b);
-  }
+  for (const auto& road : spec.roads) roads->addWidget(MakeButton(this, road.button, road.caption, spec.buttonFace));
+  roads->addWidget(MakeButton(this, spec.printName, spec.printCaption, spec.buttonFace));
   body()->addLayout(roads);
 
   for (const auto& c : spec.checks) onClick(c.name, c.clicked);

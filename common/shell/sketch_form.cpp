@@ -12,11 +12,7 @@ SketchForm::SketchForm(const QString& caption, const QString& resource, QSize si
   picture->setObjectName(QStringLiteral("Picture1"));
   picture->setFixedSize(size);
   body()->addWidget(picture);
-  if (extras.ground.isValid()) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, extras.ground);
-    setPalette(pal);
-  }
+  if (extras.ground.isValid()) SetGround(this, extras.ground);
   if (extras.label.isEmpty() && extras.print.name.isEmpty()) return;
   auto* row = new QHBoxLayout;
   row->setContentsMargins(8, 4, 8, 6);

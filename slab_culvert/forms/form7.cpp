@@ -13,9 +13,9 @@ suite::FormBase* MakeForm7() {
       .designTitle = QStringLiteral("盖板正截面承载力计算成果表 "),
       .design = {{{},
                   {{{QStringLiteral("截面厚度"), QStringLiteral("(cm)")}, "Text1"},
-                   {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, "Text23"},
+                   suite::DesignColumn::Moment("Text23"),
                    {{QStringLiteral("受 拉\n钢 筋"), QStringLiteral("(cm²)")}, "Text24"},
-                   {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, "Text25"}}}},
+                   suite::DesignColumn::Ratio("Text25")}}},
       .hint = QStringLiteral("【提示】 在下表中填入钢筋直径及根数后点击“显示抗裂计算成果”按钮"),
       .rows = {{QStringLiteral("盖板截面"), {"Text3", "Text4", "Text2", "Text13", "Text14", "Text22", "Text15"}}},
       .rowNames = false};

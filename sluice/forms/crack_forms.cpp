@@ -8,21 +8,7 @@ namespace {
 
 using Does = suite::CrackButton::Does;
 using M = ostrelmain;
-
-const suite::DesignColumn Moment(const char* box) {
-  return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box};
-}
-const suite::DesignColumn Steel(const char* box) {
-  return {{QStringLiteral("受拉钢筋"), QStringLiteral("(cm²)")}, box};
-}
-const suite::DesignColumn Ratio(const char* box) {
-  return {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, box};
-}
-
-// The hint, and the notes under the design table one numbered note a line,
-// each sentence whole.
-const char* const kHint =
-    "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮";
+using Column = suite::DesignColumn;
 
 }  // namespace
 
@@ -32,11 +18,12 @@ suite::FormBase* MakeSlabResultsForm() {
   // The moments shown on load; the labels a script reads, by name.
   spec.layout = suite::RowEach{
       .designTitle = QStringLiteral("底板承载力计算成果表 "),
-      .design = {{QStringLiteral("底 板 上 层"), {Moment("Text1"), Steel("Text2"), Ratio("Text3")}},
-                 {QStringLiteral("底 板 下 层"), {Moment("Text4"), Steel("Text5"), Ratio("Text6")}}},
+      .design = {{QStringLiteral("底 板 上 层"),
+                  {Column::Moment("Text1"), Column::Steel("Text2"), Column::Ratio("Text3")}},
+                 {QStringLiteral("底 板 下 层"),
+                  {Column::Moment("Text4"), Column::Steel("Text5"), Column::Ratio("Text6")}}},
       .designNote = QStringLiteral("说明： 1. 弯矩符号以底板下缘受拉\n"
                                    "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
-      .hint = QString::fromUtf8(kHint),
       .hintGround = suite::colour::Notes,
       .rows = {{QStringLiteral("底板上层"), {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"}},
                {QStringLiteral("底板下层"), {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"}}},
@@ -81,10 +68,9 @@ suite::FormBase* MakeWallResultsForm() {
   // The moments shown on load; the labels a script reads, by name.
   spec.layout = suite::RowEach{
       .designTitle = QStringLiteral("闸墙底部截面弯矩设计值及承载力计算成果表 "),
-      .design = {{QString(), {Moment("Text23"), Steel("Text24"), Ratio("Text25")}}},
+      .design = {{QString(), {Column::Moment("Text23"), Column::Steel("Text24"), Column::Ratio("Text25")}}},
       .designNote = QStringLiteral("说明： 1. 弯矩符号以使墙背受拉为正；\n"
                                    "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
-      .hint = QString::fromUtf8(kHint),
       .hintGround = suite::colour::Notes,
       .rows = {{QString(), {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}}},
       .rowNames = false,

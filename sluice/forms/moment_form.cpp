@@ -83,11 +83,10 @@ MomentTablesForm::MomentTablesForm() : suite::FormBase(QStringLiteral("底板弯
   }
   body()->addWidget(
       suite::MakeLabel(this, QStringLiteral("说明： 弯矩符号以使底板下缘受拉为正。 "), LabelStyle::Hint, "Label34"));
-  auto* buttons = suite::MakeButtonRow(
+  body()->addWidget(suite::MakeButtonRow(
       this,
-      {{"Command3", "查看截面位置示意图"}, {"Command2", "打印计算成果"}, {"Command1", "显示底板混凝土结构计算成果"}});
-  for (auto* b : buttons->findChildren<QPushButton*>()) b->setFont(suite::Face(suite::face::Li, 12));
-  body()->addWidget(buttons);
+      {{"Command3", "查看截面位置示意图"}, {"Command2", "打印计算成果"}, {"Command1", "显示底板混凝土结构计算成果"}},
+      suite::Face(suite::face::Li, 12)));
   onClick("Command3", [this] { shell().show("ostrelform3"); });
   onClick("Command2", [this] { shell().print(this); });
   onClick("Command1", [this] { shell().show("Form2"); });

@@ -102,9 +102,8 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
       QStringLiteral(
           "说明：均布荷载符号以向上为正；闸墩集中力及闸墙集中力符号以向下为正；力矩符号以向墙前方向旋转为正。 "),
       LabelStyle::Hint, "Label9"));
-  auto* buttons = suite::MakeButtonRow(this, {{"Command4", "打印计算成果"}, {"Command1", "显示底板弯矩计算成果"}});
-  for (auto* b : buttons->findChildren<QPushButton*>()) b->setFont(suite::Face(suite::face::Li, 12));
-  body()->addWidget(buttons);
+  body()->addWidget(suite::MakeButtonRow(this, {{"Command4", "打印计算成果"}, {"Command1", "显示底板弯矩计算成果"}},
+                                         suite::Face(suite::face::Li, 12)));
   onClick("Command4", [this] { shell().print(this); });
   onClick("Command1", [this] { shell().show("ostrelform8"); });
 }

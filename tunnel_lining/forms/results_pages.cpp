@@ -50,13 +50,6 @@ std::vector<suite::BoxRow> LoadRows(std::span<const int> columns) {
   return rows;
 }
 
-// The unit at the right of a table's title.
-QLabel* Unit(QWidget* parent, const char* text) {
-  QLabel* l = suite::MakeLabel(parent, Q(text));
-  l->setContentsMargins(0, 0, 0, 0);
-  return l;
-}
-
 // A case box shows CaseNo, or the next case as a 4-byte sum, as stored.
 float CaseShown(float CaseNo, int offset) { return offset == 0 ? CaseNo : CaseNo + static_cast<float>(offset); }
 
@@ -197,7 +190,7 @@ void ResultsPage::buildMoments() {
   body()->addLayout(line);
 
   title_ = suite::MakeLabel(this, Q("第  种情况弯矩标准值计算成果表"), LabelStyle::ResultsTitle);
-  body()->addWidget(suite::MakeTitleWithUnit(this, title_, suite::MakeMomentUnit(this, "Label40", Q("单位："), {})));
+  body()->addWidget(suite::MakeTitleWithUnit(this, title_, {Q("单位："), "Label40"}));
   body()->addWidget(loadTable(false), 0, Qt::AlignHCenter);
   if (spec_.id == PageId::Form5)
     body()->addWidget(suite::MakeLabel(this, Q("说明：  弯矩符号以使衬砌内沿受拉为正，外沿受拉为负。"), LabelStyle::Hint));
@@ -207,7 +200,7 @@ void ResultsPage::buildMoments() {
 
 void ResultsPage::buildAxial() {
   title_ = suite::MakeLabel(this, Q("第  种情况轴向力标准值计算成果表"), LabelStyle::ResultsTitle);
-  body()->addWidget(suite::MakeTitleWithUnit(this, title_, Unit(this, "单位：kN")));
+  body()->addWidget(suite::MakeTitleWithUnit(this, title_, {Q("单位：kN")}));
   body()->addWidget(loadTable(false), 0, Qt::AlignHCenter);
   body()->addWidget(suite::MakeNotes(
       this, {},
@@ -229,7 +222,7 @@ void ResultsPage::buildStresses() {
                             LabelStyle::ResultsTitle);
   auto* upper = new QVBoxLayout;
   upper->setSpacing(0);
-  upper->addWidget(suite::MakeTitleWithUnit(this, title_, Unit(this, "单位：kN")));
+  upper->addWidget(suite::MakeTitleWithUnit(this, title_, {Q("单位：kN")}));
   upper->addWidget(loadTable(true));
   body()->addLayout(upper);
 
@@ -318,8 +311,8 @@ QWidget* ResultsPage::buildButtons() {
   auto* others = new QHBoxLayout;
   const double points = spec_.kind == PageKind::Moment ? 14.25 : 13;
   for (const ChainButton& b : ButtonsOf(spec_.id)) {
-    QPushButton* button = suite::MakeButton(w, Q(b.button), Q(b.caption));
-    button->setFont(suite::Face(suite::face::Li, b.points > 0 ? b.points : points));
+    QPushButton* button =
+        suite::MakeButton(w, Q(b.button), Q(b.caption), suite::Face(suite::face::Li, b.points > 0 ? b.points : points));
     buttons_.emplace_back(button, b.caseBox);
     onClick(Q(b.button), [this, b] { follow(b); });
     if (b.action == Action::Print)
@@ -395,10 +388,10 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
   auto half = [](const char* heading, const char* M, const char* N, const char* As, const char* AsC, const char* rho,
                  const char* rhoC) {
     return suite::DesignGroup{Q(heading),
-                              {{{Q("弯  矩\n设计值"), Q("(kN.m)")}, Q(M)},
+                              {suite::DesignColumn::Moment(Q(M)),
                                {{Q("轴向力设计值"), Q("(kN)")}, Q(N)},
-                               {{Q("钢 筋"), Q("(cm²)")}, Q(As), Q(AsC)},
-                               {{Q("计  算\n配筋率"), Q("(%)")}, Q(rho), Q(rhoC)}},
+                               suite::DesignColumn::Steel(Q(As), Q(AsC)),
+                               suite::DesignColumn::Ratio(Q(rho), Q(rhoC))},
                               {Q("受拉"), Q("受压")}};
   };
   // Each row: the bars, then Mk, Nk, sigma_sk, sigma, [sigma], w.
@@ -407,7 +400,6 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
       .designTitleBox = page.title.over(),
       .design = {half("内缘最大弯矩截面（拱顶）", "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
                  half("外缘最大弯矩截面", "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")},
-      .hint = Q("【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮"),
       .rows = {{Q("内缘最大弯矩截面"), {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}},
                {Q("外缘最大弯矩截面"),
                 {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"}}},

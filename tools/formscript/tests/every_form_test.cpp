@@ -598,6 +598,41 @@ TEST(LinedTable, BoxTablesWidgetsInCellsAndHeadingsOverUnits) {
   EXPECT_NEAR(right - left, fm.horizontalAdvance(suite::kMomentUnit), 2);
 }
 
+// A table title's unit, a text or a moment unit whose dot is a label of its
+// own, stands at the title's right with its text flush with the title's
+// foot: no label of the unit keeps room under its text.
+TEST(TitleWithUnit, TheUnitStandsFlushWithTheTitlesFoot) {
+  const struct {
+    suite::TitleUnit unit;
+    QString reads;
+  } cases[] = {{{QStringLiteral("单位：kN")}, QStringLiteral("单位：kN")},
+               {{QStringLiteral("单位："), QStringLiteral("Label40")}, QStringLiteral("单位：kN·m")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reads.toStdString());
+    QWidget window;
+    auto* lay = new QVBoxLayout(&window);
+    QLabel* title = suite::MakeLabel(&window, QStringLiteral("第  种情况弯矩标准值计算成果表"), suite::LabelStyle::ResultsTitle);
+    QWidget* row = suite::MakeTitleWithUnit(&window, title, c.unit);
+    lay->addWidget(row);
+    window.resize(800, window.sizeHint().height());
+    window.show();
+    suite::ShowMomentDot(&window, QStringLiteral("Label40"));
+    QCoreApplication::processEvents();
+
+    QString text;
+    int unitLeft = row->width();
+    for (QLabel* l : row->findChildren<QLabel*>()) {
+      if (l == title) continue;
+      text += l->text();
+      const QRect r = l->contentsRect().translated(l->mapTo(row, QPoint(0, 0)));
+      unitLeft = std::min(unitLeft, r.left());
+      EXPECT_EQ(r.bottom(), title->geometry().bottom()) << l->text().toStdString();
+    }
+    EXPECT_EQ(text, c.reads);
+    EXPECT_GT(unitLeft, title->geometry().right());
+  }
+}
+
 // A result's text: rounded halves up, by its magnitude, with its sign turned
 // after rounding, or a 4-byte value as stored. The rules part at a half and
 // never show a negative zero.
