@@ -9,14 +9,12 @@ namespace {
 
 using M = ostrelmain;
 
-// A column heading worded for a narrow cell: it wraps at its blanks, or,
-// written over lines, breaks only there. It spans the table's header rows,
+// A column heading, named for a script: it spans the table's header rows,
 // or, over more than one column, heads the columns' own headings in the row
 // below.
 QLabel* Heading(suite::LinedTable* t, int col, const char* name, const char* text, int colSpan = 1) {
   QLabel* l = t->label(0, col, QString::fromUtf8(text), colSpan > 1 ? 1 : t->headerRows(), colSpan);
   l->setObjectName(name);
-  l->setWordWrap(!l->text().contains(QLatin1Char('\n')));
   return l;
 }
 
