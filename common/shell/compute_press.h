@@ -95,10 +95,10 @@ void EmptyResults(FormBase* form, const std::vector<ResultBox<R>>& boxes) {
 template <class R>
 bool ShowResults(FormBase* form, const std::vector<ResultBox<R>>& boxes, const R& r) {
   std::vector<std::string> texts;
-  const auto form_texts = [&] {
+  const auto formTexts = [&] {
     for (const ResultBox<R>& b : boxes) texts.push_back(b.text(r));
   };
-  if (form->shell().run(form_texts, form) != Shell::Outcome::Done) {
+  if (form->shell().run(formTexts, form) != Shell::Outcome::Done) {
     EmptyResults(form, boxes);
     return false;
   }
