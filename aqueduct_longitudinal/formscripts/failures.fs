@@ -72,8 +72,9 @@ expect Form2.Text15 "957.8"
 click Form3.Command2
 expect-no-message
 expect Form3.Text14 "0.827"
-# An open results form keeps what it showed at its opening: nothing.
-expect Form3.Text24 ""
+# The form was open, empty, from before the good press; its check shows the
+# design it checked beside it.
+expect Form3.Text24 "18.58"
 close Form3
 click Form2.Command5
 expect Form3.Text24 "18.58"

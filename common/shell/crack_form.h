@@ -239,7 +239,9 @@ class CrackForm : public FormBase {
 // is reported and leaves those boxes empty. Where the results of its source
 // are not current (Shell::resultsCurrent), the load step empties its boxes,
 // and the compute button gives the compute-first message and empties the
-// result boxes.
+// result boxes. A press shows the `onLoad` boxes of the design table afresh
+// first: on a page left open while its source computed anew, the design it
+// checks stands beside the check, never the design before.
 template <class M>
 CrackForm* MakeCrackForm(const CrackFormSpec& spec, M& values,
                          const std::vector<std::pair<float M::*, float M::*>>& rows,
@@ -271,12 +273,15 @@ CrackForm* MakeCrackForm(const CrackFormSpec& spec, M& values,
         else
           EmptyResults(f, shownOnly);
       },
-      [f, &values, inputs, results = f->resultTable(), check, current] {
+      [f, &values, inputs, shownOnly, results = f->resultTable(), check, current] {
         if (!current()) {
           f->shell().message(QString::fromStdString(msg::ComputeFirst()), f);
           EmptyResults(f, results);
           return;
         }
+        // A page left open while its source computed anew shows the design
+        // before: the design checked is shown beside the check.
+        if (!ShowResults(f, shownOnly, values)) return;
         M m = values;
         if (!ConvertBoxes(f, inputs, m)) return;
         std::vector<TypedBars> bars;

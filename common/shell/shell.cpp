@@ -146,6 +146,11 @@ void Shell::close(const QString& name) {
   if (auto* w = qobject_cast<QWidget*>(form.data())) w->close();
 }
 
+FormBase* Shell::showResults(const QString& name) {
+  if (FormBase* f = openForm(name)) f->load();
+  return show(name);
+}
+
 void Shell::closePagesOf(const QString& step) {
   for (const QString& name : formNames())
     if (readsResultsOf(name, step)) close(name);

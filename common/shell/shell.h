@@ -43,6 +43,11 @@ class Shell : public QObject {
   // Creates the form (running its load step) unless it is open; an open
   // form is only brought to the front.
   FormBase* show(const QString& name);
+  // Shows the form that shows the results a computation has just kept: one
+  // already open runs its load step again, so that it never shows the
+  // results of the computation before (for a form whose load step only
+  // fills its boxes).
+  FormBase* showResults(const QString& name);
   FormBase* openForm(const QString& name) const;
   // Closes an open form at once: it counts as open no longer, so showing it
   // again creates it afresh and runs its load step. Nothing when it is not

@@ -21,11 +21,12 @@ type Form2.Text15 "4"
 click Form2.Command1
 expect-no-message
 expect Form5.Text23 "2811.1"
-# A new computation brings the open Form5 forward as it was.
+# A new computation shows its own numbers on the open Form5, never those of
+# the computation before.
 type Form2.Text6 "2.5"
 click Form2.Command1
 expect-no-message
-expect Form5.Text23 "2811.1"
+expect Form5.Text23 "2655.45"
 # Closed and computed again, it shows the new numbers: both depths alike.
 close Form5
 click Form2.Command1

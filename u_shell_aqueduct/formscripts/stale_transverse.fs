@@ -13,6 +13,11 @@ expect Form3.Text13(7) "-58.438"
 type Form2.Text6 "2.5"
 click Form2.Command1
 expect-no-message
+# Form5, open, shows this compute's beam, not the one before (2811.1,
+# 4557.9): the check water depth is now the design one.
+expect Form5.Text23 "2655.45"
+expect Form5.Text2 "2655.45"
+expect Form5.Text27 "4302.2"
 # Form3 stays open with what it showed; the next page opens empty.
 expect Form3.Text13(7) "-58.438"
 click Form3.Command2

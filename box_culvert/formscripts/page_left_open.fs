@@ -1,0 +1,28 @@
+# A results page left open while the basic data compute anew keeps what it
+# showed until its check is pressed; the check then shows the design it
+# checks beside the check, never the design before beside new forces.
+click Form1.Option1
+type Form1.Text1 "w1"
+click Form1.Command2
+include "parts/w1.fs"
+click Form2.Command2
+expect-no-message
+click Form2.Command3
+expect Form3.Text23 "23.84"
+type Form3.Text2 "1.2"
+type Form3.Text3 "5"
+type Form3.Text16 "1.2"
+type Form3.Text17 "5"
+click Form3.Command2
+expect-no-message
+# A wider culvert, Form3 left open: shown again, it only comes forward.
+type Form2.Text1 "2.5"
+click Form2.Command2
+expect-no-message
+expect Form2.Text30 "36.14"
+click Form2.Command3
+expect Form3.Text23 "23.84"
+click Form3.Command2
+expect-no-message
+expect Form3.Text23 "36.14"
+expect Form3.Text4 "30.79"
