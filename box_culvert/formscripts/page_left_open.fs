@@ -9,10 +9,7 @@ click Form2.Command2
 expect-no-message
 click Form2.Command3
 expect Form3.Text23 "23.84"
-type Form3.Text2 "1.2"
-type Form3.Text3 "5"
-type Form3.Text16 "1.2"
-type Form3.Text17 "5"
+include "parts/w1_top_bars.fs"
 click Form3.Command2
 expect-no-message
 # A wider culvert, Form3 left open: shown again, it only comes forward.

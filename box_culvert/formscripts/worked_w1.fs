@@ -51,10 +51,7 @@ expect Form3.Text25 "0.15"
 expect Form3.Text5 "0.15"
 expect Form3.Text8 "0.15"
 expect Form3.Text28 "0.15"
-type Form3.Text2 "1.2"
-type Form3.Text3 "5"
-type Form3.Text16 "1.2"
-type Form3.Text17 "5"
+include "parts/w1_top_bars.fs"
 click Form3.Command2
 expect-no-message
 expect Form3.Text4 "20.36"

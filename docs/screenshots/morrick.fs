@@ -9,10 +9,7 @@ snapshot Form2 "morrick-Form2.png"
 click Form2.Command4
 snapshot Form6 "morrick-Form6.png"
 click Form2.Command3
-type Form3.Text2 "1.2"
-type Form3.Text3 "5"
-type Form3.Text16 "1.2"
-type Form3.Text17 "5"
+include "../../box_culvert/formscripts/parts/w1_top_bars.fs"
 click Form3.Command2
 snapshot Form3 "morrick-Form3.png"
 click Form3.Command3
