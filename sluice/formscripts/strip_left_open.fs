@@ -13,26 +13,7 @@ expect ostrelform6.Text1(1) "7688.5"
 expect ostrelform6.Text2(2) "28.6"
 # The slab's first block 100 kN heavier: G 7788.5, and every strip and slab
 # value as a run of its own with that block gives them.
-click ostrelform4.Command3
-expect-no-message
-include "parts/w1_blocks.fs"
-type ostrelform5.Text5(1) "1856.8"
-click ostrelform5.Command3
-expect-no-message
-expect ostrelform6.Text1(1) "7788.5"
-expect ostrelform6.Text1(3) "-949.6"
-expect ostrelform6.Text1(13) "1.8"
-expect ostrelform6.Text2(2) "29.4"
-click ostrelform6.Command1
-expect ostrelform8.Text1(2) "105.5"
-click ostrelform8.Command1
-expect Form2.Text4 "237.63"
-expect Form2.Text16 "198.02"
-include "parts/w1_slab_bars.fs"
-click Form2.Command2
-expect-no-message
-expect Form2.Text17 "145"
-expect Form2.Text20 "0.161"
+include "parts/w1_heavier_block_run.fs"
 # Every page left open, six openings and the block as in W1: the strip
 # faults. The stability shows this run's; no page shows the strip, the
 # moments or the slab design of the run before, and the slab's crack check
@@ -58,22 +39,7 @@ expect Form2.Text17 ""
 # chain is not stuck on the faulted run.
 type ostrelform4.Text4 "2"
 type ostrelform4.Text5 "1"
-click ostrelform4.Command3
-expect-no-message
-include "parts/w1_blocks.fs"
-type ostrelform5.Text5(1) "1856.8"
-click ostrelform5.Command3
-expect-no-message
-expect ostrelform6.Text1(1) "7788.5"
-expect ostrelform6.Text2(2) "29.4"
-click ostrelform6.Command1
-expect ostrelform8.Text1(2) "105.5"
-click ostrelform8.Command1
-expect Form2.Text4 "237.63"
-include "parts/w1_slab_bars.fs"
-click Form2.Command2
-expect-no-message
-expect Form2.Text17 "145"
+include "parts/w1_heavier_block_run.fs"
 # A slab of no width faults in the stability itself: no page of the run
 # before stays open.
 type ostrelform4.Text2 "0"
