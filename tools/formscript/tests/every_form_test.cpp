@@ -22,6 +22,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -364,6 +365,24 @@ TEST(EveryForm, EveryRowOfATableShowsItsWholeHeight) {
     }
   });
   EXPECT_GT(cells, 1000);
+}
+
+// Every command button keeps room on either side of its caption, at least
+// half an ideograph of its face beyond the few pixels of its frame, also a
+// button laid out at its own width.
+TEST(EveryForm, ButtonsKeepRoomBesideTheirCaptions) {
+  int buttons = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    for (QPushButton* b : f->findChildren<QPushButton*>()) {
+      if (!b->isVisible() || b->text().isEmpty()) continue;
+      ++buttons;
+      const QFontMetrics fm(b->font());
+      const int room = (b->width() - fm.horizontalAdvance(b->text())) / 2;
+      EXPECT_GE(room, fm.horizontalAdvance(QChar(0x4E00)) / 2 + 4)
+          << Where(p, name) << " " << b->objectName().toStdString() << " " << b->text().toStdString();
+    }
+  });
+  EXPECT_GT(buttons, 100);
 }
 
 // Notes and hints set one under another read as one panel: blocks of notes
