@@ -124,6 +124,12 @@ void SetGround(QWidget* w, const QColor& ground) {
   w->setPalette(pal);
 }
 
+void SetBoxGround(QLineEdit* box, const QColor& ground) {
+  QPalette pal = box->palette();
+  pal.setColor(QPalette::Base, ground);
+  box->setPalette(pal);
+}
+
 MarkedText ParseMarks(const QString& markup) {
   MarkedText out;
   for (qsizetype i = 0; i < markup.size();) {
@@ -166,42 +172,48 @@ void IndentAsWritten(QLabel* l) {
 
 }  // namespace
 
+QColor GroundOf(LabelStyle style) {
+  switch (style) {
+    case LabelStyle::Plain: break;
+    case LabelStyle::Title: return colour::Title;
+    case LabelStyle::TableTitle: return colour::TableTitle;
+    case LabelStyle::ResultsTitle: return colour::ResultsTitle;
+    case LabelStyle::Notes: return colour::Notes;
+    case LabelStyle::Hint: return colour::Hint;
+  }
+  return colour::Form;
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& markup, LabelStyle style, const QString& name) {
   const MarkedText marked = ParseMarks(markup);
   auto* l = new QLabel(marked.text, parent);
   if (!name.isEmpty()) l->setObjectName(name);
-  QColor bg = colour::Form;
   switch (style) {
     case LabelStyle::Plain: break;
     case LabelStyle::Title:
-      bg = colour::Title;
       l->setFont(Face(face::Li, 20, true));
       l->setAlignment(Qt::AlignCenter);
       break;
     case LabelStyle::TableTitle:
-      bg = colour::TableTitle;
       l->setFont(Face(face::Hei, 12, true));
       l->setAlignment(Qt::AlignCenter);
       break;
     case LabelStyle::ResultsTitle:
-      bg = colour::ResultsTitle;
       l->setFont(Face(face::Li, 14));
       l->setAlignment(Qt::AlignCenter);
       break;
     case LabelStyle::Notes:
-      bg = colour::Notes;
       l->setFont(Face(face::Song, 10));
       IndentAsWritten(l);
       break;
     case LabelStyle::Hint:
-      bg = colour::Hint;
       l->setFont(Face(face::Kai, 10));
       IndentAsWritten(l);
       break;
   }
   l->setAutoFillBackground(true);
   QPalette pal = l->palette();
-  pal.setColor(QPalette::Window, bg);
+  pal.setColor(QPalette::Window, GroundOf(style));
   pal.setColor(QPalette::WindowText, Qt::black);
   l->setPalette(pal);
   l->setContentsMargins(4, 2, 4, 2);
@@ -305,9 +317,26 @@ QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& initial)
   return b;
 }
 
+namespace {
+
+// A command button that keeps half an ideograph of its face clear on either
+// side of its caption beyond the style's own margins, so that a button laid
+// out at its own width reads as a button, not as a framed caption.
+class CommandButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  QSize sizeHint() const override { return roomy(QPushButton::sizeHint()); }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ private:
+  QSize roomy(QSize s) const { return {s.width() + fontMetrics().horizontalAdvance(QChar(0x4E00)), s.height()}; }
+};
+
+}  // namespace
+
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
                         const std::optional<QFont>& face) {
-  auto* b = new QPushButton(caption, parent);
+  QPushButton* b = new CommandButton(caption, parent);
   b->setObjectName(name);
   b->setFont(face.value_or(Face(face::Song, 10, true)));
   b->setAutoDefault(false);
@@ -425,13 +454,16 @@ class LinedTable::Lines : public QWidget {
       if (std::find(before.begin(), before.end(), c) != before.end()) thick.push_back(cell.left());
     }
     p.setPen(QPen(Qt::black, 2));
-    if (headerBottom >= 0 && table_->headerRows() > 0) p.drawLine(all.left(), headerBottom, all.right(), headerBottom);
+    if (headerBottom >= 0 && table_->headerRows() > 0 && table_->thickHeaderRule())
+      p.drawLine(all.left(), headerBottom, all.right(), headerBottom);
     for (int x : thick) p.drawLine(x + 1, all.top(), x + 1, all.bottom());
-    // The frame: two pixels inside the outer edge of the cells on all four
-    // sides. A rectangle of integers is stroked one pixel beyond its right
-    // and bottom, which would leave half of those sides outside the table.
-    const QRectF frame(all.left(), all.top(), all.width() - 1, all.height() - 1);
-    p.drawRect(frame.adjusted(1, 1, -1, -1));
+    // The frame: two pixels wide, its outer pixel in the margin the grid
+    // keeps around the cells and its inner one on the outer cells' own
+    // rules, so that the first and the last row (and column) show as much
+    // of themselves as any other. A 2-pixel pen stroked on x covers x - 1
+    // and x; `all` ends on the last cells' own rules, a pixel before the
+    // table's edge.
+    if (!all.isEmpty()) p.drawRect(QRectF(all.left(), all.top(), all.width(), all.height()));
   }
 
  private:
@@ -441,8 +473,17 @@ class LinedTable::Lines : public QWidget {
 LinedTable::LinedTable(QWidget* parent, int headerRows) : QWidget(parent), headerRows_(headerRows) {
   auto* grid = new QGridLayout(this);
   grid->setSpacing(0);
-  grid->setContentsMargins(0, 0, 0, 0);
+  // Room for the frame outside the cells: each cell's rule lies on its own
+  // top and left pixels, the next cell's on the pixels after its bottom and
+  // right; the frame's outer pixel lies before the first row and column,
+  // and two pixels after the last ones.
+  grid->setContentsMargins(1, 1, 2, 2);
   lines_ = new Lines(this);
+}
+
+void LinedTable::setBoxGround(const QColor& ground) {
+  boxGround_ = ground;
+  for (QLineEdit* b : boxes_) SetBoxGround(b, ground);
 }
 
 namespace {
@@ -481,6 +522,8 @@ QLineEdit* LinedTable::box(int row, int col, const QString& name, const QString&
   } else {
     lay->setContentsMargins(4, 3, 4, 3);
   }
+  if (boxGround_.isValid()) SetBoxGround(b, boxGround_);
+  boxes_.push_back(b);
   lay->addWidget(b);
   static_cast<QGridLayout*>(layout())->addWidget(cell, row, col, rowSpan, colSpan);
   lines_->raise();
@@ -653,8 +696,10 @@ QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QStr
 QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines, LabelStyle style,
                    const std::vector<QString>& names, const std::optional<QFont>& face,
                    const std::optional<QFont>& headingFace) {
+  // One block on the ground of its lines, margins included, so that it
+  // spans the width it is given, as a band or a table beside it does.
   auto* w = new QWidget(parent);
-  SetGround(w, style == LabelStyle::Notes ? colour::Notes : colour::Form);
+  SetGround(w, GroundOf(style));
   auto* lay = new QVBoxLayout(w);
   lay->setContentsMargins(8, 6, 8, 6);
   lay->setSpacing(0);

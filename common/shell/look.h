@@ -50,6 +50,9 @@ QFont Face(const QString& family, double pointSize, bool bold = false);
 
 // Fills `w`'s ground with `ground` (a form, a label, a cell of a table).
 void SetGround(QWidget* w, const QColor& ground);
+// The ground a box shows its text on (white unless given): the form's
+// light cyan where a page sets its boxes on it.
+void SetBoxGround(QLineEdit* box, const QColor& ground);
 
 // A small figure set beside the line of a label's text: a subscript (the
 // "0" of h0); or a symbol of the label's own size standing on its line, in a
@@ -81,6 +84,8 @@ QString PlainText(const QString& markup);
 // ResultsTitle: a table title of the results pages of a chain (the tunnel
 // lining's), in the clerical face on its own ground.
 enum class LabelStyle { Plain, Title, TableTitle, ResultsTitle, Notes, Hint };
+// The ground a label of the style shows on.
+QColor GroundOf(LabelStyle style);
 // A label of the given look; `text` may hold small figures (ParseMarks).
 QLabel* MakeLabel(QWidget* parent, const QString& text, LabelStyle style = LabelStyle::Plain,
                   const QString& name = {});
@@ -115,7 +120,8 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& ca
 
 // A table drawn with straight lines: each cell holds a label or a centred
 // box; lines of width 1 between cells, width 2 for the outer frame and under
-// the header rows. The one rule for headings in every program: a heading
+// the header rows. The frame lies outside the cells, so that every row of
+// the table shows at the height it is laid out at, the last as the others. The one rule for headings in every program: a heading
 // shows on the lines it is written in, each centred, and breaks nowhere
 // else. Where a heading's caption breaks at a run of blanks, the break is
 // written "\n" in its place ("衬砌自 重作用" is "衬砌自\n重作用"); blanks that
@@ -151,6 +157,12 @@ class LinedTable : public QWidget {
   // (a total column).
   void setThickRuleBefore(int col) { thickBefore_.push_back(col); }
   const std::vector<int>& thickRulesBefore() const { return thickBefore_; }
+  // The rule under the header rows: thick, as the frame, unless the table
+  // draws it thin as its other rules.
+  void setThickHeaderRule(bool thick) { thickHeaderRule_ = thick; }
+  bool thickHeaderRule() const { return thickHeaderRule_; }
+  // The ground of the table's boxes, made before or after (SetBoxGround).
+  void setBoxGround(const QColor& ground);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -162,6 +174,9 @@ class LinedTable : public QWidget {
   int headerRows_;
   std::vector<int> thickBefore_;
   bool dense_ = false;
+  bool thickHeaderRule_ = true;
+  QColor boxGround_;
+  std::vector<QLineEdit*> boxes_;
 };
 
 // A heading given over lines as one line of text, for a message naming

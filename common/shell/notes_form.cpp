@@ -10,7 +10,11 @@ namespace suite {
 
 NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption), filledOnLoad_(spec.filledOnLoad) {
   // Named so that a program's title can be checked like any other control.
-  if (!spec.title.isEmpty()) body()->addWidget(MakeLabel(this, spec.title, LabelStyle::Title, spec.titleName));
+  if (!spec.title.isEmpty()) {
+    QLabel* title = MakeLabel(this, spec.title, LabelStyle::Title, spec.titleName);
+    SetGround(title, spec.titleGround);
+    body()->addWidget(title);
+  }
   if (!spec.subtitle.isEmpty()) {
     QLabel* sub = MakeLabel(this, spec.subtitle, LabelStyle::Plain, QStringLiteral("Label2"));
     sub->setAlignment(Qt::AlignCenter);

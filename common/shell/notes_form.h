@@ -17,6 +17,7 @@ struct NotesFormSpec {
   QString caption = QStringLiteral("程序编制说明");
   QString title;                    // the program title; none where empty
   QString titleName = QStringLiteral("Label1");  // the title label's name
+  QColor titleGround = colour::Title;  // the title's ground, where the program gives another
   QString subtitle = {};            // a line under the title (Label2), where the program has one
   QString heading = QStringLiteral("程序编制说明：");
   // The faces of the heading and of the buttons, where the program gives

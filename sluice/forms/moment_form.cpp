@@ -66,6 +66,7 @@ MomentTablesForm::MomentTablesForm() : suite::FormBase(QStringLiteral("底板弯
     title->setFont(suite::Face(suite::face::Li, 15));
     body()->addWidget(title, 0, Qt::AlignHCenter);
     auto* grid = new suite::LinedTable(this, 1);
+    grid->setBoxGround(suite::colour::Form);
     grid->label(0, 0, QString());
     for (int j = 0; j < kSections; ++j) grid->label(0, j + 1, QStringLiteral(" "))->setObjectName(table.headers[j]);
     const auto rowCaption = [&](int row, const char* name, const char* text, const char* unitName) {

@@ -13,6 +13,7 @@ suite::NotesFormSpec Notes() {
   suite::NotesFormSpec spec;
   spec.title = QStringLiteral("Ostrel");
   spec.titleName = QStringLiteral("Label2");
+  spec.titleGround = suite::colour::TableTitle;  // light yellow
   spec.notes = {
       QStringLiteral("    （1）本程序用于开敞式平板门的闸身稳定及闸底板与闸墙的混凝土结构计算。计算项目包"),
       QStringLiteral("括： 地基应力、抗滑安全系数、不平衡剪力、墩墙底应力及底板作用菏载、底板控制截面弯矩"),

@@ -66,6 +66,10 @@ struct PageSpec {
   // The heading of the crack table's column of the sections' names, blanks
   // as the page writes them; only the section results pages have one.
   const char* crackNamesHeading = nullptr;
+  // The boxes of the page's tables stand on the form's light cyan, as its
+  // headings do (the axial-force pages, the stress pages with rock
+  // resistance); elsewhere they are white.
+  bool boxesOnGround = false;
 };
 
 // Every results page, Form3 to Form17.

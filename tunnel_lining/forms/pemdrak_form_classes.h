@@ -57,6 +57,7 @@ class ResultsPage : public suite::FormBase {
   void buildStresses();
   // The table of the page's load rows (columns) by section (rows).
   suite::LinedTable* loadTable(bool dense);
+  void lineTable(suite::LinedTable* table) const;
   // The page's buttons, the print button above the others.
   QWidget* buildButtons();
   // The case boxes over the page's captions and buttons.

@@ -1,3 +1,4 @@
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -247,18 +248,22 @@ void ResultsPage::buildStresses() {
       if (form10) b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
   }
+  lineTable(t);
   design->addWidget(t);
   design->addSpacing(6);
-  auto allowable = [this, design](const char* caption, const char* box, const char* unit) {
-    auto* line = new QHBoxLayout;
-    line->addWidget(suite::MakeLabel(this, Q(caption)));
-    line->addWidget(suite::MakeBox(this, Q(box)));
-    line->addWidget(suite::MakeLabel(this, Q(unit)));
-    line->addStretch();
-    design->addLayout(line);
+  // The two allowables one under the other, their boxes and units in one
+  // column whatever the width of their captions (the one ends in a narrow
+  // colon, the other in a wide one).
+  auto* allowables = new QGridLayout;
+  auto allowable = [this, allowables](int row, const char* caption, const char* box, const char* unit) {
+    allowables->addWidget(suite::MakeLabel(this, Q(caption)), row, 0);
+    allowables->addWidget(suite::MakeBox(this, Q(box)), row, 1);
+    allowables->addWidget(suite::MakeLabel(this, Q(unit)), row, 2);
   };
-  allowable("衬砌截面拉应力允许值:", "Text19", "kN/m²；");
-  allowable("衬砌截面压应力允许值：", "Text21", "kN/m²");
+  allowable(0, "衬砌截面拉应力允许值:", "Text19", "kN/m²；");
+  allowable(1, "衬砌截面压应力允许值：", "Text21", "kN/m²");
+  allowables->setColumnStretch(3, 1);
+  design->addLayout(allowables);
   design->addStretch();
 
   auto* right = new QVBoxLayout;
@@ -299,7 +304,16 @@ suite::LinedTable* ResultsPage::loadTable(bool dense) {
   if (form10)
     for (const suite::BoxRow& row : LoadRows(spec_.columns))
       for (const QString& b : row.boxes) box(b)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  lineTable(table);
   return table;
+}
+
+// The pages' tables rule their headings off thin, as their other inner
+// rules: only the frame (and a rule that sets off columns) is thick. Their
+// boxes stand on the page's ground where the page says so.
+void ResultsPage::lineTable(suite::LinedTable* table) const {
+  table->setThickHeaderRule(false);
+  if (spec_.boxesOnGround) table->setBoxGround(suite::colour::Form);
 }
 
 QWidget* ResultsPage::buildButtons() {

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QImage>
+#include <QLineEdit>
 #include <QLabel>
 #include <QList>
 #include <algorithm>
@@ -145,9 +147,30 @@ TEST_F(PemdrakForms, EveryPageFitsALaptopAsItsLayoutGivesIt) {
             return static_cast<QLabel*>(nullptr);
           };
           ASSERT_NE(print, nullptr) << name;
-          const pemdrak::PageKind kind = pemdrak::FindPage(*id).kind;
+          const pemdrak::PageSpec& spec = pemdrak::FindPage(*id);
+          const pemdrak::PageKind kind = spec.kind;
           if (kind != PageKind::SectionResults) {
             for (QWidget* b : others) EXPECT_GE(at(b).top(), at(print).bottom()) << name << " print above";
+            // The tables rule their headings off thin, as their inner
+            // rules: one dark pixel above the first row's box cells. Their
+            // boxes are white, or on the form's light cyan where the page
+            // sets them on it.
+            std::vector<const char*> firsts = {"Text1(0)"};
+            if (kind == PageKind::Stress) firsts.push_back("Text16(0)");
+            for (const char* first : firsts) {
+              QWidget* cell = f->box(QString::fromUtf8(first))->parentWidget();
+              const QImage image = cell->parentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+              int rule = 0;
+              for (int y = cell->geometry().top(); y >= 0 && qGray(image.pixel(cell->geometry().left() + 3, y)) < 80; --y)
+                ++rule;
+              EXPECT_EQ(rule, 1) << name << " " << first;
+            }
+            for (const QString& box : pemdrak::PageBoxes(*id)) {
+              if (box == "Text19" || box == "Text21" || !box.contains(QLatin1Char('('))) continue;
+              EXPECT_EQ(f->box(box)->palette().color(QPalette::Base),
+                        spec.boxesOnGround ? suite::colour::Form : QColor(Qt::white))
+                  << name << " " << box.toStdString();
+            }
           }
           if (kind == PageKind::Stress) {
             auto table = [&](const char* box) { return at(f->box(QString::fromUtf8(box))->parentWidget()->parentWidget()); };
@@ -161,6 +184,12 @@ TEST_F(PemdrakForms, EveryPageFitsALaptopAsItsLayoutGivesIt) {
             EXPECT_GT(at(print).top(), at(notes).bottom()) << name;
             EXPECT_EQ(notes->font().family(), suite::face::Li) << name;
             EXPECT_EQ(notes->font().pointSizeF(), 12.0) << name;
+            // The two allowables' boxes, and their units, in one column.
+            QLineEdit* tension = f->box("Text19");
+            QLineEdit* compression = f->box("Text21");
+            EXPECT_EQ(at(tension).left(), at(compression).left()) << name;
+            EXPECT_EQ(at(tension).right(), at(compression).right()) << name;
+            EXPECT_EQ(at(label("kN/m²；")).left(), at(label("kN/m²")).left()) << name;
           }
           if (kind == PageKind::SectionResults) {
             QLabel* notes = label("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。");

@@ -22,6 +22,7 @@
 #include <QMap>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -31,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -323,6 +325,111 @@ TEST(EveryForm, TableTitlesAreBandsOverTheirTables) {
     }
   });
   EXPECT_GT(titles, 40);
+}
+
+// Every body row of a lined table shows at the height it is laid out at,
+// the last as the others: the frame takes none of a row's room. Measured
+// on the table's image, from the middle of each cell that holds a caption
+// or a box, up and down to the first dark pixel, just inside the cell's
+// left rule.
+TEST(EveryForm, EveryRowOfATableShowsItsWholeHeight) {
+  int cells = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    // LinedTable declares no meta-object of its own: findChildren would
+    // give every widget.
+    for (QWidget* w : f->page()->findChildren<QWidget*>()) {
+      auto* t = dynamic_cast<suite::LinedTable*>(w);
+      if (!t || !t->isVisible()) continue;
+      const QImage image = t->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 80; };
+      auto* grid = static_cast<QGridLayout*>(t->layout());
+      for (int i = 0; i < grid->count(); ++i) {
+        int r, c, rs, cs;
+        grid->getItemPosition(i, &r, &c, &rs, &cs);
+        QWidget* w = grid->itemAt(i)->widget();
+        if (!w || r < t->headerRows() || rs != 1) continue;
+        // A caption, or a box in its cell (LinedTable::box).
+        const bool caption = qobject_cast<QLabel*>(w) != nullptr;
+        const bool box = w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() == 1 &&
+                         w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+        if (!caption && !box) continue;
+        ++cells;
+        const QRect cell = w->geometry();
+        const int x = cell.left() + 2;
+        int top = cell.center().y(), bottom = top;
+        while (top >= 0 && !dark(x, top)) --top;
+        while (bottom < image.height() && !dark(x, bottom)) ++bottom;
+        EXPECT_EQ(bottom - top - 1, cell.height() - 1)
+            << Where(p, name) << " row " << r << " column " << c << " of a table of " << grid->rowCount() << " rows";
+      }
+    }
+  });
+  EXPECT_GT(cells, 1000);
+}
+
+// Every command button keeps room on either side of its caption, at least
+// half an ideograph of its face beyond the few pixels of its frame, also a
+// button laid out at its own width.
+TEST(EveryForm, ButtonsKeepRoomBesideTheirCaptions) {
+  int buttons = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    for (QPushButton* b : f->findChildren<QPushButton*>()) {
+      if (!b->isVisible() || b->text().isEmpty()) continue;
+      ++buttons;
+      const QFontMetrics fm(b->font());
+      const int room = (b->width() - fm.horizontalAdvance(b->text())) / 2;
+      EXPECT_GE(room, fm.horizontalAdvance(QChar(0x4E00)) / 2 + 4)
+          << Where(p, name) << " " << b->objectName().toStdString() << " " << b->text().toStdString();
+    }
+  });
+  EXPECT_GT(buttons, 100);
+}
+
+// Notes and hints set one under another read as one panel: blocks of notes
+// (MakeNotes) and bands on a notes' or a hint's ground stacked with no more
+// than a small gap share their left and right edges, as painted.
+TEST(EveryForm, StackedNotesShareTheirEdges) {
+  int pairs = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    auto where = [&](QWidget* w) { return QRect(w->mapTo(f->page(), QPoint(0, 0)), w->size()); };
+    auto notesGround = [](QWidget* w) {
+      const QColor g = w->palette().color(QPalette::Window);
+      return w->autoFillBackground() && (g == suite::colour::Notes || g == suite::colour::Hint);
+    };
+    // A block of notes: a widget of lines only, each on a notes' or a
+    // hint's ground. It paints the whole block where it fills its ground,
+    // else its lines.
+    auto isBlock = [&](QWidget* w) {
+      const QList<QLabel*> lines = w->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+      return w != f->page() && !qobject_cast<QLabel*>(w) && !lines.isEmpty() &&
+             w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() == lines.size() &&
+             std::all_of(lines.begin(), lines.end(), notesGround);
+    };
+    std::vector<QRect> blocks;
+    for (QWidget* w : f->page()->findChildren<QWidget*>()) {
+      if (!w->isVisible()) continue;
+      if (isBlock(w)) {
+        QRect painted = where(w);
+        if (!notesGround(w)) {
+          painted = QRect();
+          for (QLabel* l : w->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) painted = painted.united(where(l));
+        }
+        blocks.push_back(painted);
+      } else if (qobject_cast<QLabel*>(w) && notesGround(w) && !isBlock(w->parentWidget()) &&
+                 !qobject_cast<QLabel*>(w->parentWidget())) {
+        blocks.push_back(where(w));  // a band of its own
+      }
+    }
+    for (const QRect& a : blocks)
+      for (const QRect& b : blocks) {
+        const int gap = b.top() - a.bottom() - 1;
+        if (gap < 0 || gap > 12 || b.right() < a.left() || b.left() > a.right()) continue;
+        ++pairs;
+        EXPECT_EQ(a.left(), b.left()) << Where(p, name) << " at y " << a.top() << " and " << b.top();
+        EXPECT_EQ(a.right(), b.right()) << Where(p, name) << " at y " << a.top() << " and " << b.top();
+      }
+  });
+  EXPECT_GT(pairs, 5);
 }
 
 // A box laid over a caption (a case number in "第 1 种情况") lies over blanks
