@@ -22,8 +22,9 @@ constexpr const char* kResultsCaption = "钢筋混凝土衬砌钢筋及抗裂计
 constexpr const char* kCrackNames = "截     面";
 constexpr const char* kLastCrackNames = " 截     面";
 
-// The case box over the digit of the moment pages' heading "第 1 种情况计算
-//成果", and over the blanks of a table title "第  种情况...".
+// The case box over the moment pages' heading "第 1 种情况计算成果", over
+// the figure space that stands for its digit, and over the blanks of a
+// table title "第  种情况...".
 constexpr CaseBox Heading(const char* box) { return {box, 2, 1}; }
 constexpr CaseBox Title(const char* box) { return {box, 1, 2}; }
 
@@ -60,22 +61,26 @@ const PageSpec kPages[] = {
      Title("Text29"), Title("Text30"), {}, 0, kCrackNames},
 };
 
-// The buttons' captions, and the case box over each one's digit or blanks.
-constexpr const char* kMomentContinue = "继续显示第 1 种情况轴向力及应力计算成果";
-constexpr const char* kPrintMoments = "打印第 1 种情况弯矩计算成果表";
-constexpr const char* kNextCase = "显示第 2 种情况计算成果";
-constexpr const char* kPrintStresses = "打印第 1 种情况轴向力及应力计算成果";
+// The buttons' captions, and the case box over each one's blanks. Where a
+// caption shows a case under a box ("打印第 1 种..."), a figure space
+// (U+2007, as wide as a digit) holds the digit's place: the caption lies
+// as with its digit, and a print reads back only the box's case. Form10's
+// case stands in its caption, with no box.
+constexpr const char* kMomentContinue = "继续显示第 \u2007 种情况轴向力及应力计算成果";
+constexpr const char* kPrintMoments = "打印第 \u2007 种情况弯矩计算成果表";
+constexpr const char* kNextCase = "显示第 \u2007 种情况计算成果";
+constexpr const char* kPrintStresses = "打印第 \u2007 种情况轴向力及应力计算成果";
 constexpr const char* kPrintLastStresses = "打印第 4 种情况轴向力及应力计算成果";
-constexpr const char* kToResults = "显示第 2 种情况混凝土结构计算成果";
+constexpr const char* kToResults = "显示第 \u2007 种情况混凝土结构计算成果";
 constexpr const char* kPrintAxial = "打印第   种情况轴向力计算成果";
 constexpr const char* kPrintResults = "打印计算成果";
 constexpr const char* kCrackCheck = "显示抗裂计算成果";
 constexpr const char* kResultsNextCase = "显示第   种情况计算成果";
 constexpr const char* kEnd = "结束";
 
-// "打印第 1 种..." and "显示第 2 种...": the digit after three characters
-// and a blank; "继续显示第 1 种...": after five and a blank; "打印第   种...":
-// the three blanks after three characters.
+// "打印第 1 种..." and "显示第 2 种...": the digit's place after three
+// characters and a blank; "继续显示第 1 种...": after five and a blank;
+// "打印第   种...": the three blanks after three characters.
 constexpr CaseBox Digit4(const char* box, int offset = 0) { return {box, 4, 1, offset}; }
 constexpr CaseBox Digit6(const char* box) { return {box, 6, 1}; }
 constexpr CaseBox Blanks3(const char* box, int offset = 0) { return {box, 3, 3, offset}; }
@@ -101,8 +106,8 @@ const ChainButton kButtons[] = {
     {P::Form12, "Command1", kNextCase, A::Next, P::Form11, P::Notes, Digit4("Text11", 1), kLarge},
     {P::Form12, "Command2", kPrintStresses, A::Print, P::Notes, P::Notes, Digit4("Text23"), kSmall},
     {P::Form13, "Command1", kEnd, A::End, P::Notes, P::Notes, {}, kLarge},
-    {P::Form13, "Command2", kPrintLastStresses, A::Print, P::Notes, P::Notes, Digit4("Text23"), kSmall},
-    {P::Form5, "Command1", "继续显示第 1 种情况轴向力计算成果", A::Next, P::Form6, P::Notes, Digit6("Text14")},
+    {P::Form13, "Command2", kPrintStresses, A::Print, P::Notes, P::Notes, Digit4("Text23"), kSmall},
+    {P::Form5, "Command1", "继续显示第 \u2007 种情况轴向力计算成果", A::Next, P::Form6, P::Notes, Digit6("Text14")},
     {P::Form5, "Command2", kPrintMoments, A::Print, P::Notes, P::Notes, Digit4("Text13")},
     {P::Form6, "Command1", kToResults, A::Branch, P::Form8, P::Form7, Digit4("Text16")},
     {P::Form6, "Command2", kPrintAxial, A::Print, P::Notes, P::Notes, Blanks3("Text12")},

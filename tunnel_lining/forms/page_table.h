@@ -40,8 +40,8 @@ std::string PageName(PageId page);
 
 // A small box laid over the case number of a caption: it shows CaseNo, or
 // CaseNo + 1 (a 4-byte sum) on a button that leads to the next case. `at`
-// characters of the caption stand before the number (or the blanks where
-// it stands), `covers` characters it hides. No box: none.
+// characters of the caption stand before the blanks where the number
+// stands, `covers` blanks it lies over. No box: none.
 struct CaseBox {
   const char* box = nullptr;
   int at = 0;
@@ -94,7 +94,7 @@ enum class Action {
 struct ChainButton {
   PageId page;
   const char* button;   // "Command1"
-  const char* caption;  // as the form holds it; a case box covers its digit or blanks
+  const char* caption;  // as the form holds it; a case box lies over its blanks
   Action action;
   PageId target = PageId::Notes;
   PageId otherwise = PageId::Notes;

@@ -155,7 +155,7 @@ ResultsPage::ResultsPage(const PageSpec& spec)
 }
 
 void ResultsPage::buildMoments() {
-  QLabel* heading = suite::MakeLabel(this, Q("第 1 种情况计算成果"), LabelStyle::Title);
+  QLabel* heading = suite::MakeLabel(this, Q("第 \u2007 种情况计算成果"), LabelStyle::Title);
   heading->setFont(suite::Face(suite::face::Li, 15));
   heading->setMinimumWidth(240);
   body()->addWidget(heading, 0, Qt::AlignHCenter);

@@ -39,14 +39,16 @@ expect Form2.Text8 "0"
 click Form2.Command4
 expect-open Form9
 
-# The pages' buttons, each reached through the chain of worked case 1.
+# The pages' buttons, each reached through the chain of worked case 1. Where
+# a case box lies over a button's "第 1 种", the caption holds a figure space
+# (U+2007) in the digit's place, between the two blanks.
 include "parts/w1_inputs.fs"
 click Form2.Command2
-expect Form5.Command2 "打印第 1 种情况弯矩计算成果表"
-expect Form5.Command1 "继续显示第 1 种情况轴向力计算成果"
+expect Form5.Command2 "打印第   种情况弯矩计算成果表"
+expect Form5.Command1 "继续显示第   种情况轴向力计算成果"
 click Form5.Command1
 expect Form6.Command2 "打印第   种情况轴向力计算成果"
-expect Form6.Command1 "显示第 2 种情况混凝土结构计算成果"
+expect Form6.Command1 "显示第   种情况混凝土结构计算成果"
 click Form6.Command1
 expect Form7.Command1 "打印计算成果"
 expect Form7.Command2 "显示抗裂计算成果"
@@ -61,9 +63,9 @@ expect Form7.Text14 " "
 expect Form7.Text11 " "
 click Form2.Option5
 click Form2.Command2
-expect Form3.Command2 "打印第 1 种情况弯矩计算成果表"
-expect Form3.Command1 "继续显示第 1 种情况轴向力及应力计算成果"
+expect Form3.Command2 "打印第   种情况弯矩计算成果表"
+expect Form3.Command1 "继续显示第   种情况轴向力及应力计算成果"
 click Form3.Command1
-expect Form4.Command2 "打印第 1 种情况轴向力及应力计算成果"
-expect Form4.Command1 "显示第 2 种情况计算成果"
+expect Form4.Command2 "打印第   种情况轴向力及应力计算成果"
+expect Form4.Command1 "显示第   种情况计算成果"
 expect Form4.Label56 "·"

@@ -316,11 +316,11 @@ TEST(LiningChain, ButtonsOfEveryPage) {
   };
   // The next-page steps and the ends of the series; prints and crack checks.
   const Row rows[] = {
-      {PageId::Form4, "Command1", Action::Next, PageId::Form3, "显示第 2 种情况计算成果"},
-      {PageId::Form12, "Command1", Action::Next, PageId::Form11, "显示第 2 种情况计算成果"},
-      {PageId::Form5, "Command1", Action::Next, PageId::Form6, "继续显示第 1 种情况轴向力计算成果"},
+      {PageId::Form4, "Command1", Action::Next, PageId::Form3, "显示第 \u2007 种情况计算成果"},
+      {PageId::Form12, "Command1", Action::Next, PageId::Form11, "显示第 \u2007 种情况计算成果"},
+      {PageId::Form5, "Command1", Action::Next, PageId::Form6, "继续显示第 \u2007 种情况轴向力计算成果"},
       {PageId::Form7, "Command3", Action::Next, PageId::Form5, "显示第   种情况计算成果"},
-      {PageId::Form14, "Command1", Action::Next, PageId::Form15, "继续显示第 1 种情况轴向力及应力计算成果"},
+      {PageId::Form14, "Command1", Action::Next, PageId::Form15, "继续显示第 \u2007 种情况轴向力及应力计算成果"},
       {PageId::Form16, "Command3", Action::Next, PageId::Form14, "显示第   种情况计算成果"},
       {PageId::Form10, "Command1", Action::Next, PageId::Notes, "返回程序编制说明"},
       {PageId::Form10, "Command2", Action::End, PageId::Notes, "结束"},

@@ -433,8 +433,9 @@ TEST(EveryForm, StackedNotesShareTheirEdges) {
 }
 
 // A box laid over a caption (a case number in "第 1 种情况") lies over blanks
-// and figures only: every other character of the caption stays whole in
-// view, on a button as on a label.
+// only: every other character of the caption stays whole in view, on a
+// button as on a label, and no figure lies under the box, where a print
+// would read it beside the box's own.
 TEST(EveryForm, BoxesOverCaptionsHideNoCharacter) {
   int boxes = 0;
   ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
@@ -458,7 +459,7 @@ TEST(EveryForm, BoxesOverCaptionsHideNoCharacter) {
       if (align & Qt::AlignHCenter) left += (r.width() - fm.horizontalAdvance(text)) / 2;
       const QRect over = box->geometry();
       for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char(' ') || text[i].isDigit()) continue;
+        if (text[i].isSpace()) continue;
         const int from = left + fm.horizontalAdvance(text.left(i));
         const int to = left + fm.horizontalAdvance(text.left(i + 1));
         EXPECT_TRUE(to <= over.left() || from > over.right())
