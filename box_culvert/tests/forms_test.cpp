@@ -344,25 +344,26 @@ TEST_F(MorrickForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
   ExpectPagesWithoutResults("Form2");
 }
 
-TEST_F(MorrickForms, OpenResultsFormsKeepTheirFirstDesignUntilShownAfresh) {
+TEST_F(MorrickForms, OpenResultsFormsShowEachNewComputeAfresh) {
   suite::FormBase* form2 = ComputeWorked();
   Click(form2, "Command3");
   suite::FormBase* form3 = Open("Form3");
   ASSERT_NE(form3, nullptr);
   EXPECT_EQ(Text(form3, "Text23"), "23.84");
-  // A deeper fill: the open form keeps what it showed; shown again after
-  // being closed, it shows the new design.
+  // A deeper fill: the open form shows the new design at once, as it shows
+  // it when closed and shown afresh.
   Type(form2, "Text6", "3");
   Click(form2, "Command2");
   ASSERT_FALSE(TakeMessage());
-  Click(form2, "Command3");
-  EXPECT_EQ(Text(form3, "Text23"), "23.84");
+  ASSERT_EQ(Open("Form3"), form3);
+  const QString renewed = Text(form3, "Text23");
+  EXPECT_NE(renewed, "23.84");
   form3->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   Click(form2, "Command3");
   form3 = Open("Form3");
   ASSERT_NE(form3, nullptr);
-  EXPECT_NE(Text(form3, "Text23"), "23.84");
+  EXPECT_EQ(Text(form3, "Text23"), renewed);
 }
 
 TEST_F(MorrickForms, AnInternalHeadShowsEveryAxialForceAsTensionAlsoOnTheCompressionRoad) {

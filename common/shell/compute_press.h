@@ -112,7 +112,9 @@ bool ShowResults(FormBase* form, const std::vector<ResultBox<R>>& boxes, const R
 // it may convert a text field. `compute` works on a copy and returns what
 // the result boxes show, and their texts are formed in the same checked
 // run. `then` (may be empty) runs after a good computation has been kept and
-// shown: the form that shows the results, where another form does. A form
+// shown: the form that shows the results, where another form does; then the
+// pages left open that read the results before show the new ones
+// (Shell::refreshPagesOf). A form
 // that computes from the results of another (its source) computes only while
 // those are current (Shell::resultsCurrent): else the compute-first message,
 // and nothing changes. `writeResults` (may be empty) writes a file of the
@@ -160,10 +162,15 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
     return;
   }
   values = work;
-  form->shell().keepResults(form->objectName());
+  // `then` may close the form (a page that gives way to the next).
+  Shell& shell = form->shell();
+  const QString step = form->objectName();
+  shell.keepResults(step);
   for (size_t i = 0; i < results.size(); ++i)
     if (QLineEdit* e = form->box(results[i].box)) e->setText(QString::fromStdString(texts[i]));
   if (then) then();
+  // No page left open shows what the results before gave.
+  shell.refreshPagesOf(step);
 }
 
 // A basic-data form's compute button: every step. The boxes fill the

@@ -54,6 +54,12 @@ std::vector<QString> CrackForm::resultBoxes() const {
   return boxes;
 }
 
+void CrackForm::load() {
+  for (const QString& b : resultBoxes())
+    if (QLineEdit* e = box(b)) e->setText(startingText(b));
+  load_();
+}
+
 QString CrackForm::computeButton() const {
   for (const auto* buttons : {&spec_.between, &spec_.buttons})
     for (const CrackButton& b : *buttons)

@@ -185,7 +185,12 @@ class CrackForm : public FormBase {
   Q_OBJECT
  public:
   explicit CrackForm(const CrackFormSpec& spec);
-  void load() override { load_(); }
+  // The result boxes show their starting texts again first: a page loaded
+  // again while open (its source computed anew) keeps no check of the
+  // results before.
+  void load() override;
+  // SideBySide: the thicknesses and moments typed are the check's.
+  bool keepsWhatItShows() const override { return std::holds_alternative<SideBySide>(spec_.layout); }
 
   // The sections (SideBySide) or rows (RowEach), and what a message calls
   // section i ("墙底截面"): its heading without blanks.

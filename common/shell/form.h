@@ -36,6 +36,11 @@ class FormBase : public QWidget {
 
   // Runs once, right after the form is created and shown.
   virtual void load() {}
+  // Whether the form keeps what it shows when the results it was loaded
+  // from are computed anew: its boxes hold values the engineer may type
+  // over and its own button reads (a side-by-side crack check's thicknesses
+  // and moments), so it is neither loaded again nor closed.
+  virtual bool keepsWhatItShows() const { return false; }
 
   Shell& shell() const;
 

@@ -74,6 +74,39 @@ void Shell::keepResults(const QString& step) {
   endSharedResults(step);
   endResults(step);
   current_.insert(step);
+  keptAt_[step] = ++clock_;
+}
+
+void Shell::refreshPagesOf(const QString& step) {
+  std::vector<QString> steps{step};
+  for (const std::vector<QString>& shared : sharing_)
+    if (std::find(shared.begin(), shared.end(), step) != shared.end())
+      for (const QString& other : shared)
+        if (other != step) steps.push_back(other);
+  const auto depth = [this](const QString& form) {
+    int n = 0;
+    for (QString s = sourceOf(form); !s.isEmpty(); s = sourceOf(s)) ++n;
+    return n;
+  };
+  const auto reads = [&](const QString& form) {
+    return std::any_of(steps.begin(), steps.end(), [&](const QString& s) { return readsResultsOf(form, s); });
+  };
+  std::vector<QString> pages;
+  for (const QString& name : formNames())
+    if (openForm(name) && reads(name)) pages.push_back(name);
+  // A page before those that read its results.
+  std::stable_sort(pages.begin(), pages.end(), [&](const QString& a, const QString& b) { return depth(a) < depth(b); });
+  const unsigned long kept = keptAt_[step];
+  for (const QString& name : pages) {
+    FormBase* f = openForm(name);
+    // Closed meanwhile, or loaded since: a page before it computed anew as
+    // it loaded again, and showed this one afresh.
+    if (!f || loadedAt_[name] > kept || f->keepsWhatItShows()) continue;
+    if (carriers_.count(name) || !resultsCurrent(name))
+      close(name);
+    else
+      loadForm(name, f);
+  }
 }
 
 void Shell::inputsReplaced(const QWidget* form) {
@@ -134,8 +167,13 @@ FormBase* Shell::show(const QString& name) {
   f->setScreen(screen);
   f->fitWithin(FormBase::Room(screen));
   f->show();
-  f->load();
+  loadForm(name, f);
   return f;
+}
+
+void Shell::loadForm(const QString& name, FormBase* form) {
+  loadedAt_[name] = ++clock_;
+  form->load();
 }
 
 void Shell::close(const QString& name) {
@@ -147,7 +185,7 @@ void Shell::close(const QString& name) {
 }
 
 FormBase* Shell::showResults(const QString& name) {
-  if (FormBase* f = openForm(name)) f->load();
+  if (FormBase* f = openForm(name)) loadForm(name, f);
   return show(name);
 }
 

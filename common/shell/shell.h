@@ -129,6 +129,16 @@ class Shell : public QObject {
   // Keeping them anew ends the results computed from the earlier ones
   // (those of other inputs), as a fault does.
   void keepResults(const QString& step);
+  // After a computation of `step` kept its results and showed them (and
+  // opened the form that shows them): every open page that reads the
+  // results of `step`, or of a step sharing its values, and was loaded
+  // before them shows the new ones. Each, a page before those that read its
+  // results, runs its load step again where its results are current; one
+  // whose results are not (the other road's, or a page whose own source has
+  // not computed anew) or that carries its source's computation on (a page
+  // of a counted series) is closed. A page that keeps what it shows
+  // (FormBase::keepsWhatItShows) stays as it is.
+  void refreshPagesOf(const QString& step);
   // The program-wide inputs of the step that `form` computes were replaced
   // without a computation kept: a press its guard stopped after committing
   // the typed inputs, or a basic-data form loaded afresh (its data file read
@@ -162,6 +172,9 @@ class Shell : public QObject {
   // The step that a computation of `form` belongs to: its own, or its
   // source's where it carries that on.
   QString stepOf(const QString& form) const;
+  // Runs a form's load step, noting when: refreshPagesOf loads again only
+  // the pages loaded before the results they read were kept.
+  void loadForm(const QString& name, FormBase* form);
 
   Mode mode_;
   std::map<QString, FormFactory> factories_;
@@ -172,6 +185,10 @@ class Shell : public QObject {
   // Held as QObject: a form's destroyed() comes from ~QWidget, when it is no
   // longer a FormBase, and a pointer to it may then only be compared as one.
   std::map<QString, QPointer<QObject>> open_;
+  // When each open form last loaded and each step last kept its results,
+  // on one count.
+  unsigned long clock_ = 0;
+  std::map<QString, unsigned long> loadedAt_, keptAt_;
   std::map<QString, int> printCount_;
   std::vector<QString> messagesSince_;
   QString lastMessage_;

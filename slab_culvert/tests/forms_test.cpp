@@ -414,6 +414,9 @@ TEST_F(QuendalForms, EveryCrackFormBoxRefusesBadTextWritesNothingAndChangesNothi
     // Each form checks its own road's computation: the other road's
     // compute replaced it.
     ComputeWorked(c.road);
+    // The compute showed an open page afresh, without a check: checked once.
+    Click(c.f, "Command2");
+    ASSERT_FALSE(TakeMessage()) << c.name;
     // The crack forms write no file; without the basic-data files any write shows.
     ASSERT_TRUE(QFile::remove("quendal.dat"));
     QFile::remove("quendal2.dat");
@@ -490,10 +493,13 @@ TEST_F(QuendalForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
   };
   for (const Form& c : forms) {
     // Each form checks its own road's computation: the other road's
-    // compute replaced it.
+    // compute replaced it, and closed its page where it does not keep what
+    // it shows.
     ComputeWorked(c.road);
+    suite::FormBase* f = Show(c.name);
+    ASSERT_TRUE(f == c.f || QString(c.name) == "Form7") << c.name;
     const Module1 before = Globals();
-    ExpectFaultsKeepNoResults(c.f, "Command2", c.good, c.cases, c.results, [&](const std::string& what) {
+    ExpectFaultsKeepNoResults(f, "Command2", c.good, c.cases, c.results, [&](const std::string& what) {
       EXPECT_FALSE(LastMessage().contains(kNotANumber)) << c.name << " " << what;
       EXPECT_EQ(Inputs(Globals()), Inputs(before)) << c.name << " " << what;
       EXPECT_EQ(Results(Globals()), Results(before)) << c.name << " " << what;

@@ -1,7 +1,8 @@
-# A force page that is open keeps what it showed when it loaded; the
-# transverse button pressed again computes the same; closed and shown again,
-# the page shows the new analysis. With the check water depth equal to the
-# design one, the check-depth page shows the design-depth numbers.
+# A force page that is open shows what each press of the transverse button
+# computes; the basic data computed anew close it, its analysis being of the
+# inputs before, and the transverse button shows it with the new analysis.
+# With the check water depth equal to the design one, the check-depth page
+# shows the design-depth numbers.
 click Form1.Option1
 click Form1.Command2
 include "parts/case_a.fs"
@@ -14,11 +15,10 @@ expect-no-message
 expect Form3.Text13(7) "-58.438"
 type Form2.Text6 "2.5"
 click Form2.Command1
+expect-no-message
+expect-closed Form3
 click Form5.Command4
 expect-no-message
-expect Form3.Text13(7) "-58.438"
-close Form3
-click Form5.Command4
 expect Form3.Text13(7) "-53.49"
 expect Form3.Text2(0) "5.413"
 expect Form3.Text12(7) "2.968"

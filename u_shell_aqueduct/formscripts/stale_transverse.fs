@@ -1,7 +1,8 @@
 # The transverse analysis belongs to the inputs it was computed from. After
-# the basic data are computed anew, the pages reached from a force page left
-# open show nothing of the earlier analysis, and the shell design asks for
-# the transverse analysis first; once pressed, they show the new one.
+# the basic data are computed anew, the force pages left open close, the
+# pages reached from them show nothing of the earlier analysis, and the
+# shell design asks for the transverse analysis first; once pressed, they
+# show the new one.
 click Form1.Option1
 click Form1.Command2
 include "parts/case_a.fs"
@@ -18,13 +19,9 @@ expect-no-message
 expect Form5.Text23 "2655.45"
 expect Form5.Text2 "2655.45"
 expect Form5.Text27 "4302.2"
-# Form3 stays open with what it showed; the next page opens empty.
-expect Form3.Text13(7) "-58.438"
-click Form3.Command2
-expect-no-message
-expect Form6.Text13(7) ""
-close Form6
-close Form3
+# Form3, whose analysis was of the inputs before, is closed; the pages
+# after it open empty.
+expect-closed Form3
 click Form5.Command4
 expect-no-message
 expect Form3.Text13(7) "-53.49"

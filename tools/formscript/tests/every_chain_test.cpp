@@ -1,0 +1,367 @@
+// Every chain of pages of every program, across a new computation: case A
+// is computed, every page opened and every button that computes pressed;
+// then case B is typed and each of those presses is made again. After each,
+// every open page that reads the results of the step just computed shows
+// exactly what the same presses show in a fresh process that never saw A,
+// or is closed. The side-by-side crack checks hold their thicknesses and
+// moments in boxes the engineer types into and their check reads: an open
+// one keeps what it showed.
+//
+// The fresh run is this test binary started again with "--fresh": it makes
+// the presses given on its command line and prints what every page shows.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "programs.h"
+#include "shell/crack_form.h"
+#include "shell/form.h"
+#include "shell/notes_form.h"
+#include "shell/program.h"
+#include "shell/shell.h"
+
+namespace {
+
+using suite::FormBase;
+
+// A form and one of its buttons: a press that computes.
+struct Route {
+  QString form, button;
+};
+
+// A line typed or clicked: `type FORM.BOX "TEXT"` or `click FORM.CONTROL`.
+struct Step {
+  QString form, control;
+  std::optional<QString> text;  // typed; none: a click
+};
+
+// A program's two cases and the presses that compute, in the order of the
+// chain (a source's press before those of the pages that read it). The
+// crack checks' buttons follow them, found on the forms.
+struct Chain {
+  const char* program;
+  std::vector<std::string> partsA, partsB;  // worked cases typed once (formscripts/parts)
+  std::vector<Step> moreB;                  // boxes case B types otherwise
+  std::vector<Step> choices;                // options either case chooses
+  std::vector<Route> computes;
+  std::vector<std::string> bars;  // the bars typed on the crack checks, in either case
+};
+
+std::vector<std::string> Parts(const char* folder, std::initializer_list<const char*> names) {
+  std::vector<std::string> parts;
+  for (const char* n : names) parts.push_back(std::string(folder) + "/formscripts/parts/" + n + ".fs");
+  return parts;
+}
+
+const std::vector<Chain>& Chains() {
+  static const std::vector<Chain> chains = {
+      {"drelmar", Parts("retaining_wall", {"worked_wall"}), Parts("retaining_wall", {"worked_wall"}),
+       {{"Form2", "Text1", "5"}},
+       {{"Form2", "Option3", std::nullopt}},
+       {{"Form2", "Command2"}},
+       {}},
+      {"quendal", Parts("slab_culvert", {"reinforced_culvert", "plain_culvert"}),
+       Parts("slab_culvert", {"reinforced_culvert", "plain_culvert"}),
+       {{"Form2", "Text1", "3"}, {"Form6", "Text1", "3"}},
+       {{"Form2", "Option2", std::nullopt},
+        {"Form2", "Option6", std::nullopt},
+        {"Form6", "Option2", std::nullopt},
+        {"Form6", "Option6", std::nullopt}},
+       {{"Form2", "Command2"}, {"Form6", "Command2"}},
+       Parts("slab_culvert", {"reinforced_bars"})},
+      {"lustrane", Parts("aqueduct_transverse", {"trough_a", "trough_b"}),
+       Parts("aqueduct_transverse", {"trough_a", "trough_b"}),
+       {{"Form2", "Text1", "2.8"}, {"Form3", "Text1", "3.6"}},
+       {{"Form2", "Option2", std::nullopt}, {"Form3", "Option1", std::nullopt}},
+       {{"Form2", "Command1"}, {"Form3", "Command1"}},
+       Parts("aqueduct_transverse",
+             {"bars_form6", "bars_form7", "bars_form8", "bars_form9", "bars_form10", "bars_form11", "bars_form12"})},
+      {"zembrol", Parts("aqueduct_longitudinal", {"worked_trough"}), Parts("aqueduct_longitudinal", {"worked_trough"}),
+       {{"Form2", "Text1", "2.2"}},
+       {{"Form2", "Option1", std::nullopt}, {"Form2", "Option4", std::nullopt}},
+       {{"Form2", "Command1"}},
+       {}},
+      {"morrick", Parts("box_culvert", {"w1"}), Parts("box_culvert", {"w2"}), {}, {}, {{"Form2", "Command2"}},
+       Parts("box_culvert", {"w1_top_bars"})},
+      {"pravik", Parts("ground_flume", {"plain_flume", "reinforced_flume"}),
+       Parts("ground_flume", {"plain_flume", "reinforced_flume"}),
+       {{"Form2", "Text1", "3.5"}, {"Form3", "Text1", "3.5"}},
+       {{"Form2", "Option2", std::nullopt}, {"Form3", "Option3", std::nullopt}},
+       {{"Form2", "Command2"}, {"Form3", "Command2"}},
+       {}},
+      {"ostrel", Parts("sluice", {"w1_basic", "w1_blocks"}), Parts("sluice", {"w2_basic", "w2_blocks"}), {}, {},
+       {{"ostrelform4", "Command3"}, {"ostrelform5", "Command3"}},
+       Parts("sluice", {"w1_slab_bars"})},
+      {"pemdrak", Parts("tunnel_lining", {"w1_inputs"}), Parts("tunnel_lining", {"w2_inputs"}), {}, {},
+       {{"Form2", "Command2"}},
+       {}},
+      {"tavolen", Parts("u_shell_aqueduct", {"case_a"}), Parts("u_shell_aqueduct", {"case_b"}), {},
+       {{"Form2", "Option3", std::nullopt}},
+       {{"Form2", "Command1"}, {"Form5", "Command4"}},
+       {}},
+  };
+  return chains;
+}
+
+const Chain& ChainOf(const std::string& program) {
+  for (const Chain& c : Chains())
+    if (program == c.program) return c;
+  static const Chain none{};
+  return none;
+}
+
+// The typed boxes and clicks of a worked case's part; its checks and
+// comments are left to the scripts that run it.
+std::vector<Step> ReadPart(const std::string& part) {
+  QFile f(QStringLiteral(SUITE_SOURCE_DIR "/") + QString::fromStdString(part));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << part;
+  static const QRegularExpression typed(QStringLiteral("^type (\\w+)\\.(\\S+) \"(.*)\"$"));
+  static const QRegularExpression clicked(QStringLiteral("^click (\\w+)\\.(\\S+)$"));
+  std::vector<Step> steps;
+  for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+    if (const auto m = typed.match(line.trimmed()); m.hasMatch())
+      steps.push_back({m.captured(1), m.captured(2), m.captured(3).replace(QStringLiteral("\\\""), QStringLiteral("\""))});
+    else if (const auto c = clicked.match(line.trimmed()); c.hasMatch())
+      steps.push_back({c.captured(1), c.captured(2), std::nullopt});
+  }
+  return steps;
+}
+
+// A case as typed: its parts, the boxes it types otherwise, the options
+// chosen and the bars.
+std::vector<Step> CaseSteps(const Chain& chain, bool caseB) {
+  std::vector<Step> steps;
+  for (const std::string& part : caseB ? chain.partsB : chain.partsA)
+    for (Step& s : ReadPart(part)) steps.push_back(std::move(s));
+  if (caseB) steps.insert(steps.end(), chain.moreB.begin(), chain.moreB.end());
+  steps.insert(steps.end(), chain.choices.begin(), chain.choices.end());
+  for (const std::string& part : chain.bars)
+    for (Step& s : ReadPart(part)) steps.push_back(std::move(s));
+  return steps;
+}
+
+// What a page shows: the text of each of its boxes, by name.
+using Shown = std::map<QString, QString>;
+
+Shown BoxTexts(const FormBase* f) {
+  Shown shown;
+  for (const QLineEdit* e : f->findChildren<QLineEdit*>()) shown[e->objectName()] = e->text();
+  return shown;
+}
+
+// One start of a program, a new project in a scratch folder.
+class ProgramRun {
+ public:
+  explicit ProgramRun(const std::string& program) {
+    EXPECT_TRUE(work_.isValid());
+    QDir::setCurrent(work_.path());
+    shell = std::make_unique<suite::Shell>(suite::Shell::Mode::Scripted);
+    suite::StartProgram(*shell, *FindProgram(program));
+    shell->projectFlag = 1.0f;
+    shell->projectName = "chain";
+  }
+  ~ProgramRun() {
+    shell.reset();
+    QCoreApplication::processEvents();
+  }
+
+  // The notes forms choose the project, which the run has chosen already.
+  void apply(const std::vector<Step>& steps) {
+    for (const Step& s : steps) {
+      FormBase* f = shell->openForm(s.form);
+      if (!f && shell->hasForm(s.form)) f = shell->show(s.form);
+      if (!f || qobject_cast<suite::NotesForm*>(f)) continue;
+      if (s.text) {
+        if (QLineEdit* e = f->box(s.control)) e->setText(*s.text);
+      } else if (QAbstractButton* b = f->button(s.control)) {
+        b->click();
+      }
+      QCoreApplication::processEvents();
+    }
+  }
+
+  void press(const Route& r) {
+    FormBase* f = shell->openForm(r.form);
+    if (!f) f = shell->show(r.form);
+    if (QAbstractButton* b = f ? f->button(r.button) : nullptr) b->click();
+    QCoreApplication::processEvents();
+    shell->takeMessages();
+  }
+
+  // Every page (a form that reads a computation's results), in name order;
+  // one already open stays as it is.
+  void openEveryPage() {
+    for (const QString& name : shell->formNames())
+      if (!shell->sourceOf(name).isEmpty() && !shell->openForm(name)) shell->show(name);
+    QCoreApplication::processEvents();
+    shell->takeMessages();
+  }
+
+  // The crack checks' buttons, on the forms open now.
+  std::vector<Route> crackChecks() const {
+    std::vector<Route> routes;
+    for (const QString& name : shell->formNames())
+      if (const auto* crack = qobject_cast<const suite::CrackForm*>(shell->openForm(name)))
+        routes.push_back({name, crack->computeButton()});
+    return routes;
+  }
+
+  std::map<QString, Shown> pages() const {
+    std::map<QString, Shown> pages;
+    for (const QString& name : shell->formNames())
+      if (const FormBase* f = shell->openForm(name); f && !shell->sourceOf(name).isEmpty()) pages[name] = BoxTexts(f);
+    return pages;
+  }
+
+  std::unique_ptr<suite::Shell> shell;
+
+ private:
+  QTemporaryDir work_;
+};
+
+// The fresh run of case B: the presses up to `last`, every page opened after
+// each but the last, then every page; what the pages show, as JSON.
+int FreshRun(const std::string& program, const std::vector<Route>& routes, size_t last) {
+  const Chain& chain = ChainOf(program);
+  ProgramRun run(program);
+  run.apply(CaseSteps(chain, true));
+  for (size_t i = 0; i <= last && i < routes.size(); ++i) {
+    if (i > 0) run.openEveryPage();
+    run.press(routes[i]);
+  }
+  run.openEveryPage();
+  QJsonObject out;
+  for (const auto& [name, shown] : run.pages()) {
+    QJsonObject boxes;
+    for (const auto& [box, text] : shown) boxes[box] = text;
+    out[name] = boxes;
+  }
+  std::fputs(QJsonDocument(out).toJson(QJsonDocument::Compact).constData(), stdout);
+  return 0;
+}
+
+std::map<QString, Shown> Fresh(const std::string& program, const std::vector<Route>& routes, size_t last) {
+  QStringList args{QStringLiteral("--fresh"), QString::fromStdString(program), QString::number(last)};
+  for (const Route& r : routes) args << r.form << r.button;
+  QProcess p;
+  p.start(QCoreApplication::applicationFilePath(), args);
+  EXPECT_TRUE(p.waitForFinished(120000)) << program;
+  EXPECT_EQ(p.exitCode(), 0) << program << ": " << p.readAllStandardError().toStdString();
+  std::map<QString, Shown> pages;
+  const QJsonObject json = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+  for (auto it = json.begin(); it != json.end(); ++it) {
+    const QJsonObject boxes = it.value().toObject();
+    for (auto b = boxes.begin(); b != boxes.end(); ++b) pages[it.key()][b.key()] = b.value().toString();
+  }
+  return pages;
+}
+
+class EveryChain : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryChain, AFreshComputeLeavesNoPageShowingTheOneBefore) {
+  const std::string program = GetParam();
+  const Chain& chain = ChainOf(program);
+  ASSERT_NE(chain.program, nullptr);
+  ProgramRun run(program);
+
+  // Case A through every press, then every page opened.
+  run.apply(CaseSteps(chain, false));
+  std::vector<Route> routes = chain.computes;
+  for (const Route& r : chain.computes) run.press(r);
+  run.openEveryPage();
+  for (const Route& r : run.crackChecks()) {
+    routes.push_back(r);
+    run.press(r);
+  }
+  const std::map<QString, Shown> shownForA = run.pages();
+
+  // Case B, press by press.
+  run.apply(CaseSteps(chain, true));
+  int compared = 0, renewed = 0;
+  for (size_t i = 0; i < routes.size(); ++i) {
+    const Route& r = routes[i];
+    const std::string where = program + " after " + r.form.toStdString() + "." + r.button.toStdString();
+    const std::map<QString, Shown> before = run.pages();
+    run.press(r);
+    const std::map<QString, Shown> fresh = Fresh(program, routes, i);
+    for (const auto& [name, shown] : run.pages()) {
+      const FormBase* f = run.shell->openForm(name);
+      if (f->keepsWhatItShows()) {
+        if (name != r.form && before.count(name)) {
+          EXPECT_TRUE(shown == before.at(name)) << where << ": " << name.toStdString() << " changed";
+        }
+        continue;
+      }
+      // The pages of the step computed, and those whose results ended with
+      // it (the other road's).
+      if (name != r.form && !run.shell->readsResultsOf(name, r.form) && run.shell->resultsCurrent(name)) continue;
+      const auto it = fresh.find(name);
+      if (it == fresh.end()) {
+        ADD_FAILURE() << where << ": " << name.toStdString() << " is open, but not in a fresh run of B";
+        continue;
+      }
+      ++compared;
+      std::string differ;
+      int count = 0;
+      for (const auto& [box, text] : shown) {
+        const auto b = it->second.find(box);
+        const QString freshText = b == it->second.end() ? QStringLiteral("(no box)") : b->second;
+        if (text == freshText) continue;
+        if (++count <= 3)
+          differ += " " + box.toStdString() + " \"" + text.toStdString() + "\" (fresh \"" + freshText.toStdString() + "\")";
+      }
+      EXPECT_EQ(count, 0) << where << ": " << name.toStdString() << " differs from a fresh run of B in " << count
+                          << " boxes:" << differ;
+      if (shownForA.count(name) && shownForA.at(name) != shown) ++renewed;
+    }
+    run.openEveryPage();
+  }
+  // Case B shows other results than A on the pages compared.
+  if (compared > 0) {
+    EXPECT_GT(renewed, 0) << program;
+  }
+}
+
+std::vector<std::string> ProgramNames() {
+  std::vector<std::string> names;
+  for (const Chain& c : Chains()) names.push_back(c.program);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPrograms, EveryChain, ::testing::ValuesIn(ProgramNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The nine programs the driver knows, every one with its chain.
+TEST(EveryChainTable, NamesEveryProgram) {
+  for (const suite::ProgramDef* p : AllPrograms()) EXPECT_NE(ChainOf(p->name).program, nullptr) << p->name;
+  EXPECT_EQ(Chains().size(), AllPrograms().size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (argc >= 4 && std::string(argv[1]) == "--fresh") {
+    std::vector<Route> routes;
+    for (int i = 4; i + 1 < argc; i += 2) routes.push_back({QString::fromUtf8(argv[i]), QString::fromUtf8(argv[i + 1])});
+    return FreshRun(argv[2], routes, std::stoul(argv[3]));
+  }
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
