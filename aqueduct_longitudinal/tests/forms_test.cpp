@@ -153,6 +153,12 @@ TEST_F(ZembrolForms, BarBoxesOfBothResultsForms) {
     // The typed bars leave the designed steel alone.
     EXPECT_EQ(Text(f, "Text24"), "18.58") << name;
     EXPECT_FLOAT_EQ(zembrol::Globals().As[0], 18.58f);
+    // After a good check every box refuses what it may not hold, keeping
+    // the check shown.
+    ExpectCrackFormRefuses(f, {"zembrol.dat"}, [&](const std::string& where) {
+      EXPECT_EQ(Text(f, "Text13"), "101.9") << name << " " << where;
+      EXPECT_FLOAT_EQ(zembrol::Globals().As[0], 18.58f) << name << " " << where;
+    });
   }
 }
 

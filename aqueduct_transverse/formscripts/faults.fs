@@ -67,10 +67,20 @@ click Form6.Command2
 expect-no-message
 expect Form6.Text13 "226"
 expect Form6.Text9 "176.7"
-# A zero count after a good check: a message, and the results emptied.
+# A zero count after a good check is refused by its box's name, and the
+# good check's results stay.
 type Form6.Text3 "0"
 click Form6.Command2
-expect-message
+expect-message "受拉钢筋根数（Text3） 的内容“0”不是有效数值（应为大于 0 的数）"
+expect Form6.Text13 "226"
+expect Form6.Text9 "176.7"
+# Bars past the 4-byte range after a good check: a fault, and the results
+# emptied.
+type Form6.Text3 "5"
+type Form6.Text16 "1e30"
+type Form6.Text17 "1e30"
+click Form6.Command2
+expect-message "计算中出现运算错误"
 expect Form6.Text13 ""
 expect Form6.Text9 ""
 # A floor bar of 0 on the floor forms.

@@ -405,11 +405,10 @@ TEST_F(LustraneForms, EveryResultsFormBoxRefusesBadTextWritesNothingAndChangesNo
   });
 }
 
+// (Bars of no size are refused by their box's name before any check:
+// ExpectCrackFormRefuses.)
 TEST_F(LustraneForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
-  const std::vector<FaultCase> cases = {{"first row without bars", {{"Text3", "0"}}},
-                                        {"first row bars of no diameter", {{"Text2", "0"}}},
-                                        {"second row without bars", {{"Text17", "0"}}},
-                                        {"bars past the 4-byte range", {{"Text16", "1e30"}, {"Text17", "1e30"}}}};
+  const std::vector<FaultCase> cases = {{"bars past the 4-byte range", {{"Text16", "1e30"}, {"Text17", "1e30"}}}};
   ForEachCheckedResultsForm([&](const ResultsForm& r, suite::FormBase* f) {
     const auto before = State(Globals());
     ExpectFaultsKeepNoResults(f, "Command2", r.bars, cases, r.results, [&](const std::string& what) {

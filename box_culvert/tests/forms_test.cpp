@@ -280,20 +280,28 @@ TEST_F(MorrickForms, EveryResultsFormBoxRefusesBadTextAndChangesNothing) {
   }
 }
 
-TEST_F(MorrickForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
+// Bars of no size would divide by zero: they are refused by their box's
+// name before any check, and the results of the good check stay.
+TEST_F(MorrickForms, CrackCheckBarsOfNoSizeAreRefusedByName) {
   const std::vector<suite::FormBase*> forms = CheckAll(ComputeWorked());
   ASSERT_EQ(forms.size(), 3u);
   for (size_t i = 0; i < forms.size(); ++i) {
+    suite::FormBase* f = forms[i];
     const Module1 before = Globals();
-    ExpectFaultsKeepNoResults(forms[i], "Command2", kBars[i],
-                              {{"no span bars", {{"Text3", "0"}}},
-                               {"span bars of no diameter", {{"Text2", "0"}}},
-                               {"no haunch bars", {{"Text17", "0"}}},
-                               {"haunch bars of no diameter", {{"Text16", "0"}}}},
-                              kCrackResults, [&](const std::string& what) {
-                                EXPECT_FALSE(LastMessage().contains(kNotANumber)) << kResultsForms[i] << " " << what;
-                                EXPECT_EQ(Cracks(Globals()), Cracks(before)) << kResultsForms[i] << " " << what;
-                              });
+    const std::vector<QString> shown = Texts(f, kCrackResults);
+    for (const QString& box : Boxes({3, 2, 17, 16})) {
+      const std::string where = std::string(kResultsForms[i]) + " " + box.toStdString();
+      Fill(f, kBars[i]);
+      Type(f, box, "0");
+      Click(f, "Command2");
+      EXPECT_TRUE(TakeMessage()) << where;
+      EXPECT_EQ(LastMessage().toStdString(),
+                suite::msg::BadBox(f->boxLabel(box).toStdString(), "0", suite::msg::AboveZero()))
+          << where;
+      EXPECT_EQ(Texts(f, kCrackResults), shown) << where;
+      EXPECT_EQ(Cracks(Globals()), Cracks(before)) << where;
+    }
+    Fill(f, kBars[i]);
   }
 }
 

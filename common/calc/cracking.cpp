@@ -2,6 +2,7 @@
 
 #include "eccentric.h"
 #include "fault.h"
+#include "messages.h"
 #include "numtext.h"
 
 namespace suite {
@@ -22,6 +23,12 @@ double ConcreteTensileStressLimit(double ftk) { return RoundN(0.85 * ftk, 3); }
 
 double MaxCrackWidth(double alpha, double sigmaSk, double c, double d, double rhoTe, double Es) {
   return alpha * sigmaSk * (30.0 + 10.0 * c + 0.7 * d / rhoTe) / Es;
+}
+
+double BarValue(const TextField& typed, const std::string& box, bool asFloat) {
+  const double v = asFloat ? BoxToFloat(typed.text, box) : BoxToDouble(typed.text, box);
+  if (!(v > 0)) throw ConversionFault(box, typed.text, msg::AboveZero());
+  return v;
 }
 
 FlexureCracking CheckFlexureCracking(double D, double Mk, double d, double n,

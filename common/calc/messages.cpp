@@ -67,9 +67,18 @@ std::string BoxCalled(const std::string& what, const std::string& control) {
   return what.empty() ? control : what + "（" + control + "）";
 }
 
-std::string BadBox(const std::string& box, const std::string& text) {
-  return "输入框 " + box + " 的内容" + Quoted(text) + "不是有效数值" + kCorrectIt;
+std::string BadBox(const std::string& box, const std::string& text, const std::string& must) {
+  // A number in a sentence stands between blanks: "应为 1 至 5 的整数".
+  const bool number = !must.empty() && must[0] >= '0' && must[0] <= '9';
+  const std::string should = must.empty() ? std::string() : "（应为" + std::string(number ? " " : "") + must + "）";
+  return "输入框 " + box + " 的内容" + Quoted(text) + "不是有效数值" + should + kCorrectIt;
 }
+
+std::string WholeNumberFrom(int least, int most) {
+  return std::to_string(least) + " 至 " + std::to_string(most) + " 的整数";
+}
+
+std::string AboveZero() { return "大于 0 的数"; }
 
 std::string TextFieldUnwritable(const std::string& box) {
   return "输入框 " + box + " 的内容" + kUnwritableText + kCorrectIt;

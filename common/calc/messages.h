@@ -63,8 +63,15 @@ std::string BoxCalled(const std::string& what, const std::string& control);
 
 // A box (or a text held from one) that is not a number; `box` is what the
 // form calls it, `text` what it holds (invisible characters shown escaped,
-// a very long text shortened).
-std::string BadBox(const std::string& box, const std::string& text);
+// a very long text shortened). Where the text is a number the box may not
+// hold, `must` says what it must hold (WholeNumberFrom, AboveZero).
+std::string BadBox(const std::string& box, const std::string& text, const std::string& must = {});
+
+// What a box must hold: a whole number from `least` to `most` (a count that
+// a program's table holds, "1 至 5 的整数"); a number above 0 (a size, a
+// number of bars: "大于 0 的数").
+std::string WholeNumberFrom(int least, int most);
+std::string AboveZero();
 
 // A text field that could not be written as typed (a double quote or a
 // line break in it).

@@ -132,8 +132,11 @@ std::optional<float> StrictToFloat(std::string_view text) {
   return static_cast<float>(*v);
 }
 
-ConversionFault::ConversionFault(std::string box, std::string text)
-    : std::runtime_error(msg::BadBox(box, text)), box_(std::move(box)), text_(std::move(text)) {}
+ConversionFault::ConversionFault(std::string box, std::string text, std::string must)
+    : std::runtime_error(msg::BadBox(box, text, must)),
+      box_(std::move(box)),
+      text_(std::move(text)),
+      must_(std::move(must)) {}
 
 double BoxToDouble(std::string_view text, std::string_view box) {
   auto v = StrictToDouble(text);

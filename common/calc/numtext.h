@@ -16,15 +16,17 @@ std::optional<double> StrictToDouble(std::string_view text);
 std::optional<float> StrictToFloat(std::string_view text);
 
 // A box (or a text held from a box) that is not a number at the moment its
-// value is needed. The message names the box and quotes its text.
+// value is needed, or (`must`: what it must hold) a number it may not hold.
+// The message names the box and quotes its text.
 class ConversionFault : public std::runtime_error {
  public:
-  ConversionFault(std::string box, std::string text);
+  ConversionFault(std::string box, std::string text, std::string must = {});
   const std::string& box() const { return box_; }
   const std::string& text() const { return text_; }
+  const std::string& must() const { return must_; }
 
  private:
-  std::string box_, text_;
+  std::string box_, text_, must_;
 };
 
 // The strict conversion, failing with ConversionFault naming `box`.

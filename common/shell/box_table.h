@@ -64,6 +64,11 @@ struct BoxSpec {
   bool inGrid = true;
   QString initial = QStringLiteral(" ");
   QString symbolLabel = {};  // objectName of the symbol label where a script reads it
+  // A number box whose number is a count of a table, or a size: given the
+  // values converted so far, its own included, what the box must hold where
+  // its value is not one it may hold (msg::WholeNumberFrom, the sluice's
+  // counts); nothing where it is. Empty: any number.
+  std::function<std::optional<std::string>(const M&)> must = {};
 
   // What a message calls the box: "墙底宽 D1 (m)".
   QString name() const {
@@ -211,8 +216,9 @@ template <class M, class Target, class T>
 }
 
 // Strict conversion of every box, in table order, into `m`. On the first box
-// that is not a number, or a text field that a data file cannot hold: a
-// message naming it, nothing stored, false.
+// that is not a number, a number the box may not hold (its `must`), or a text
+// field that a data file cannot hold: a message naming it, nothing stored,
+// false.
 template <class M>
 bool ConvertBoxes(FormBase* form, const BoxTable<M>& table, M& m) {
   M next = m;
@@ -231,6 +237,8 @@ bool ConvertBoxes(FormBase* form, const BoxTable<M>& table, M& m) {
                                                           : std::optional<T>(StrictToDouble(text));
             if (!v) return form->reportBadBox(b.box);
             StoreValue(next, member, *v);
+            if (b.must)
+              if (const std::optional<std::string> must = b.must(next)) return form->reportBadBox(b.box, *must);
             return true;
           }
         },

@@ -343,7 +343,8 @@ void CrackForm::buildBelow(const RowEach& layout) {
 }
 
 // The bars of every row, read before any check. Number bars that are not
-// numbers are refused like any box; text bars are kept for their use.
+// numbers above 0 are refused like any box; text bars are kept for their
+// use, where the same rule converts them.
 bool CrackForm::readBars(std::vector<TypedBars>& bars) {
   bars.clear();
   const std::vector<QString> boxes = barBoxes();
@@ -351,15 +352,13 @@ bool CrackForm::readBars(std::vector<TypedBars>& bars) {
   if (spec_.bars == BarKind::Text) return true;
   for (size_t i = 0; i < boxes.size(); ++i) {
     TypedBars& b = bars[i / 2];
-    const std::string& text = (i % 2 == 0 ? b.diameter : b.count).text;
-    std::optional<double> v;
-    if (spec_.bars == BarKind::Float) {
-      if (auto f = StrictToFloat(text)) v = *f;
-    } else {
-      v = StrictToDouble(text);
+    const bool diameter = i % 2 == 0;
+    try {
+      (diameter ? b.d : b.n) = BarValue(diameter ? b.diameter : b.count, diameter ? b.diameterBox : b.countBox,
+                                        spec_.bars == BarKind::Float);
+    } catch (const ConversionFault& e) {
+      return reportBadBox(boxes[i], e.must());
     }
-    if (!v) return reportBadBox(boxes[i]);
-    (i % 2 == 0 ? b.d : b.n) = *v;
   }
   return true;
 }

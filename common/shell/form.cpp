@@ -126,11 +126,11 @@ QString FormBase::boxLabel(const QString& name) const {
   return QString::fromStdString(msg::BoxCalled(boxNames_.value(name).toStdString(), name.toStdString()));
 }
 
-bool FormBase::reportBadBox(const QString& name) {
+bool FormBase::reportBadBox(const QString& name, const std::string& must) {
   QLineEdit* b = box(name);
-  shell().message(
-      QString::fromStdString(msg::BadBox(boxLabel(name).toStdString(), b ? b->text().toStdString() : std::string())),
-      this);
+  shell().message(QString::fromStdString(
+                      msg::BadBox(boxLabel(name).toStdString(), b ? b->text().toStdString() : std::string(), must)),
+                  this);
   if (b) b->setFocus();
   return false;
 }

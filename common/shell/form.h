@@ -55,9 +55,10 @@ class FormBase : public QWidget {
   void describeBox(const QString& name, const QString& description) { boxNames_[name] = description; }
   // "墙身净高 h0 (m)（Text1）", or the box's name where it was not described.
   QString boxLabel(const QString& name) const;
-  // A message naming the box: it is not a number, or it holds a text that a
-  // data file cannot hold as typed. The box takes the focus; false.
-  bool reportBadBox(const QString& name);
+  // A message naming the box: it is not a number (or, `must` saying what it
+  // must hold, a number it may not hold), or it holds a text that a data
+  // file cannot hold as typed. The box takes the focus; false.
+  bool reportBadBox(const QString& name, const std::string& must = {});
   bool reportUnwritableText(const QString& name);
 
   // The controls, top to bottom.

@@ -330,7 +330,7 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     // converted on the press is named.
     const auto* form = qobject_cast<const FormBase*>(parent);
     const std::string box = form ? form->boxLabel(QString::fromStdString(e.box())).toStdString() : e.box();
-    message(QString::fromStdString(msg::BadBox(box, e.text())), parent);
+    message(QString::fromStdString(msg::BadBox(box, e.text(), e.must())), parent);
     return Outcome::BadBox;
   } catch (const RecordError& e) {
     if (parent) endResults(stepOf(parent->objectName()));

@@ -116,6 +116,31 @@ void FormTest::ExpectCrackFormRefuses(FormBase* f, const std::vector<QString>& f
   ExpectBoxesRefuse(f, form->computeButton(), form->thicknessAndMomentBoxes(), kBadTexts, check);
   ExpectBoxesRefuse(f, form->computeButton(), form->barBoxes(), form->bars() == BarKind::Float ? kBadTexts : kBadTextsFor8ByteBoxes,
                     check);
+  // A bar has a size and a row has bars: a diameter or a number that is 0 or
+  // negative is refused by its box's name, saying what the box must hold.
+  for (const QString& box : form->barBoxes())
+    ExpectBoxesRefuse(f, form->computeButton(), {box}, kNotBarSizes, [&](const std::string& where) {
+      const std::string typed = Text(f, box).toStdString();
+      EXPECT_EQ(LastMessage().toStdString(), msg::BadBox(f->boxLabel(box).toStdString(), typed, msg::AboveZero()))
+          << where;
+      check(where);
+    });
+  // A fraction of a bar per metre is a spacing: checked as typed.
+  const std::vector<QString> bars = form->barBoxes();
+  for (size_t i = 1; i < bars.size(); i += 2) {
+    const std::string where = bars[i].toStdString() + " \"6.7\"";
+    const QString good = Text(f, bars[i]);
+    Type(f, bars[i], QStringLiteral("6.7"));
+    Click(f, form->computeButton());
+    EXPECT_FALSE(TakeMessage()) << where << ": " << LastMessage().toStdString();
+    bool shownAny = false;
+    for (const QString& text : Texts(f, results)) shownAny = shownAny || !text.trimmed().isEmpty();
+    EXPECT_TRUE(shownAny) << where;
+    ExpectNoInfNan(f);
+    Type(f, bars[i], good);
+    Click(f, form->computeButton());
+    TakeMessage();
+  }
 }
 
 bool FormTest::FileExists(const QString& name) const { return QFile::exists(name); }

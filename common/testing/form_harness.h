@@ -34,6 +34,8 @@ namespace suite::testing {
 inline const std::vector<std::string> kBadTexts = {"", " ", "abc", "1e39", "nan", "1,5", "inf", "0x10"};
 // The same for a box read as an 8-byte value, where 1e39 is a number.
 inline const std::vector<std::string> kBadTextsFor8ByteBoxes = {"", " ", "abc", "nan", "1,5", "inf", "0x10"};
+// Numbers that no bar diameter or number of bars may be.
+inline const std::vector<std::string> kNotBarSizes = {"0", "-0", "-1", "-6", "-1e-9"};
 // Texts that a text field cannot be written with (a data file would not
 // read them back as typed).
 inline const std::vector<std::string> kUnwritableTexts = {"1.2\"", "\"", "1.2\n", "\n1.2", "1.2\r", "3\r\n0"};
@@ -173,8 +175,11 @@ class FormTest : public ::testing::Test {
 
   // The same for a crack-check form over its own table: every thickness,
   // moment and bar box refuses the bad texts for the value it is read as,
-  // with a message naming it; the result boxes stay as they were and no
-  // file is written (none of `files` appears or changes).
+  // and every bar box a diameter or number of bars of 0 or less, with a
+  // message naming it; the result boxes stay as they were and no file is
+  // written (none of `files` appears or changes). Then a fractional number
+  // of bars (6.7 per metre) in each number box checks without a message;
+  // the form ends with its bars as they were, checked.
   void ExpectCrackFormRefuses(FormBase* f, const std::vector<QString>& files,
                               const std::function<void(const std::string& where)>& unchanged);
 

@@ -4,6 +4,7 @@
 
 #include "calc/fault.h"
 #include "calc/grades.h"
+#include "calc/messages.h"
 #include "calc/numtext.h"
 
 using namespace suite;
@@ -100,6 +101,50 @@ TEST(CheckFlexureCracking, ZeroDivisorsAreReportedAsFaults) {
         << c.what;
   }
   EXPECT_NO_THROW(RunChecked([&] { CheckFlexureCracking(50, 95.2, 1.6, 6, C25()); }));
+}
+
+// A typed bar diameter or number of bars is a number above 0: zero and
+// negatives are refused by the box's name, as a text that is not a number
+// is, and say what the box must hold; a fraction of a bar per metre is a
+// spacing and stands.
+TEST(BarValue, ANumberAboveZeroOrTheBoxRefused) {
+  const std::string box = "底板上层 受拉钢筋根数（Text8）";
+  struct Case {
+    const char* text;
+    bool asFloat;
+    double value;      // taken
+    const char* must;  // refused: what the box must hold ("" a number)
+  };
+  const std::string above = msg::AboveZero();
+  for (Case c : {Case{"6.7", false, 6.7, nullptr}, {"6.7", true, static_cast<double>(6.7f), nullptr},
+                 {" 5 ", false, 5, nullptr}, {"1e-3", false, 1e-3, nullptr}, {"1e39", false, 1e39, nullptr},
+                 {"0", false, 0, above.c_str()}, {"-0", false, 0, above.c_str()}, {"0.0", true, 0, above.c_str()},
+                 {"-6", false, 0, above.c_str()}, {"-1e-9", true, 0, above.c_str()}, {"1e-60", true, 0, above.c_str()},
+                 {"1e39", true, 0, ""}, {"abc", false, 0, ""}, {" ", false, 0, ""}, {"", true, 0, ""}}) {
+    const std::string where = std::string("\"") + c.text + "\"" + (c.asFloat ? " as a 4-byte value" : "");
+    if (!c.must) {
+      EXPECT_EQ(BarValue(TextField{c.text}, box, c.asFloat), c.value) << where;
+      continue;
+    }
+    try {
+      BarValue(TextField{c.text}, box, c.asFloat);
+      ADD_FAILURE() << where << " taken";
+    } catch (const ConversionFault& e) {
+      EXPECT_EQ(e.box(), box) << where;
+      EXPECT_EQ(e.text(), c.text) << where;
+      EXPECT_EQ(e.must(), c.must) << where;
+      EXPECT_EQ(std::string(e.what()), msg::BadBox(box, c.text, c.must)) << where;
+    }
+  }
+  // A row's bars kept as texts, each named by its own box.
+  TypedBars b{{"1.6"}, {"-6"}, "直径（Text3）", "根数（Text4）"};
+  EXPECT_EQ(BarDiameter(b), 1.6);
+  try {
+    BarCount(b);
+    ADD_FAILURE() << "-6 bars taken";
+  } catch (const ConversionFault& e) {
+    EXPECT_EQ(e.box(), "根数（Text4）");
+  }
 }
 
 TEST(CheckFlexureCracking, FourByteEffectiveDepthAndModularRatio) {

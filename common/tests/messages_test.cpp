@@ -56,6 +56,8 @@ TEST(Messages, QuotedTextsNeverShowRaw) {
   using Kind = std::function<std::string(const std::string&)>;
   const std::vector<std::pair<const char*, Kind>> kinds = {
       {"BadBox", [](const std::string& t) { return msg::BadBox("墙高 H (m)（Text1）", t); }},
+      {"BadBox of a number the box may not hold",
+       [](const std::string& t) { return msg::BadBox("闸孔数（Text4）", t, msg::WholeNumberFrom(1, 5)); }},
       {"UnsafeProjectName", [](const std::string& t) { return msg::UnsafeProjectName(t); }},
       {"UnwritableText", [](const std::string& t) { return msg::UnwritableText(t); }},
       {"FileMissing", [](const std::string& t) { return msg::BadFile(msg::FileMissing(t)); }},

@@ -207,13 +207,10 @@ TEST_F(PravikForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
   std::vector<Entry> good = kBars;
   for (const char* box : {"Text1", "Text2", "Text5", "Text6"}) good.emplace_back(box, Text(form4, box));
   const pravik::Module1 before = Globals();
+  // (Bars of no size are refused by their box's name before any check:
+  // ExpectCrackFormRefuses.)
   ExpectFaultsKeepNoResults(form4, "Command2", good,
-                            {{"no wall bars", {{"Text4", "0"}}},
-                             {"wall bars of no diameter", {{"Text3", "0"}}},
-                             {"no floor bars", {{"Text8", "0"}}},
-                             {"floor bars of no diameter", {{"Text7", "0"}}},
-                             {"no bars and no moment", {{"Text4", "0"}, {"Text2", "0"}}},
-                             {"wall of no thickness", {{"Text1", "0"}}},
+                            {{"wall of no thickness", {{"Text1", "0"}}},
                              {"floor of no effective depth", {{"Text5", "5"}}}},
                             BoxRange(9, 16),
                             [&](const std::string& what) { EXPECT_EQ(Cracks(Globals()), Cracks(before)) << what; });

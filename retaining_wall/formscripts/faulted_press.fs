@@ -70,9 +70,10 @@ click Form4.Command2
 expect-no-message
 expect Form4.Text13 "201.6"
 expect Form4.Text15 "0.231"
-# A crack check that faults empties its result boxes too.
-type Form4.Text4 "0"
+# A crack check that faults (a stem no thicker than its cover) empties its
+# result boxes too.
+type Form4.Text1 "5"
 click Form4.Command2
-expect-message
+expect-message "除数为零"
 expect Form4.Text13 ""
 expect Form4.Text22 ""

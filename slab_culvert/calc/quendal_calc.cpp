@@ -208,8 +208,8 @@ void SetSectionConstants(Module1& m) {
 // One row: thickness t (cm), characteristic moment Mk (kN.m, the caller
 // decides on its sign), the bars converted at their use.
 CrackRow CheckRow(const Module1& m, float t, double Mk, const Bars& bars) {
-  const double d = suite::TextFieldNumber(bars.diameter, bars.diameterBox);
-  const double n = suite::TextFieldNumber(bars.count, bars.countBox);
+  const double d = suite::BarDiameter(bars);
+  const double n = suite::BarCount(bars);
   suite::CrackParams p;
   p.a = kCover;
   p.Ate = m.TensionArea;

@@ -451,8 +451,6 @@ TEST_F(QuendalForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
   ASSERT_NE(form4, nullptr);
   suite::FormBase* form5 = CheckForm5(form4);
   ASSERT_NE(form5, nullptr);
-  suite::FormBase* form7 = CheckForm7(ComputeWorked(kPlain));
-  ASSERT_NE(form7, nullptr);
   struct Form {
     const char* name;
     suite::FormBase* f;
@@ -466,11 +464,7 @@ TEST_F(QuendalForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
        form4,
        kReinforced,
        Join(kForm4Shown, kForm4Bars),
-       {{"no slab bars", {{"Text4", "0"}}},
-        {"slab bars of no diameter", {{"Text3", "0"}}},
-        {"no wall-bottom bars", {{"Text8", "0"}}},
-        {"wall-span bars of no diameter", {{"Text11", "0"}}},
-        {"slab of no effective depth", {{"Text1", "4"}}},
+       {{"slab of no effective depth", {{"Text1", "4"}}},
         {"slab thinner than its cover", {{"Text1", "3.9"}}},
         {"slab of no thickness", {{"Text1", "0"}}},
         // The wall-span thickness serves both wall rows.
@@ -480,17 +474,11 @@ TEST_F(QuendalForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
        form5,
        kReinforced,
        Join(kForm5Shown, kForm5Bars),
-       {{"no floor-end bars", {{"Text8", "0"}}},
-        {"floor mid-span bars of no diameter", {{"Text11", "0"}}},
-        {"floor of no effective depth", {{"Text9", "4"}}}},
+       {{"floor of no effective depth", {{"Text9", "4"}}}},
        kForm5Results},
-      {"Form7",
-       form7,
-       kPlain,
-       kForm7Bars,
-       {{"no slab bars", {{"Text4", "0"}}}, {"slab bars of no diameter", {{"Text3", "0"}}}},
-       kForm7Results},
   };
+  // (Bars of no size are refused by their box's name before any check:
+  // ExpectCrackFormRefuses; Form7 has no other divisor.)
   for (const Form& c : forms) {
     // Each form checks its own road's computation: the other road's
     // compute replaced it, and closed its page where it does not keep what

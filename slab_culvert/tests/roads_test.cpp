@@ -178,12 +178,14 @@ TEST(ReinforcedRoad, FloorCheckWorksOutItsOwnSectionConstants) {
   EXPECT_EQ(m.TensionArea, 800.0f);
 }
 
-TEST(ReinforcedRoad, ZeroDivisorsOfTheCrackChecks) {
+TEST(ReinforcedRoad, ZeroDivisorsAndBarsOfNoSizeOfTheCrackChecks) {
   Module1 m = Example();
   ASSERT_FALSE(Faults([&] { ComputeReinforced(m); }));
   const Bars ok = Bar("1.2", "6");
-  EXPECT_TRUE(Faults([&] { CheckSlabAndWalls(m, Bar("1.2", "0"), ok, ok); }));
-  EXPECT_TRUE(Faults([&] { CheckSlabAndWalls(m, Bar("0", "6"), ok, ok); }));
+  // Bars of no size are refused by their box before they divide.
+  for (const Bars& none : {Bar("1.2", "0"), Bar("0", "6"), Bar("1.2", "-6"), Bar("-1.2", "6")})
+    EXPECT_THROW(CheckSlabAndWalls(m, none, ok, ok), suite::ConversionFault)
+        << none.diameter.text << " " << none.count.text;
   Module1 four = m;
   four.d2 = 4;  // h0 = 0
   EXPECT_TRUE(Faults([&] { CheckSlabAndWalls(four, ok, ok, ok); }));

@@ -51,6 +51,16 @@ struct OpeningCountTexts {
 // emptied or half typed), changes nothing.
 OpeningCountTexts OpeningCountRule(std::string_view text4);
 
+// ---- Counts of the basic data -------------------------------------------------
+
+// What the opening count n must hold where it is not a count of the moment
+// tables (a whole number from 1 to 5); nothing where it is.
+std::optional<std::string> OpeningCountMust(const ostrelmain& m);
+// The same for the block count of a kind: a whole number from 1 to the 7
+// blocks its table holds; a pier's may be 0 where there are no piers
+// (N1 = 0), as the opening-count rule writes it for one opening.
+std::optional<std::string> BlockCountMust(const ostrelmain& m, ElementKind kind);
+
 // ---- Compute of ostrelform4 ---------------------------------------------------
 
 // After the boxes were stored and the data file written, grade or not: two

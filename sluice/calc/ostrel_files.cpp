@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "calc/fault.h"
 #include "calc/messages.h"
 #include "calc/numtext.h"
@@ -18,6 +20,24 @@ OpeningCountTexts OpeningCountRule(std::string_view text4) {
     t.Text5 = suite::NumToText(*v - 1);
   }
   return t;
+}
+
+// ---- Counts of the basic data ----------------------------------------------------
+
+namespace {
+// What a count must hold where it is not a whole number from `least` to `most`.
+std::optional<std::string> CountMust(float count, int least, int most) {
+  if (count == std::floor(count) && count >= static_cast<float>(least) && count <= static_cast<float>(most))
+    return std::nullopt;
+  return suite::msg::WholeNumberFrom(least, most);
+}
+}  // namespace
+
+std::optional<std::string> OpeningCountMust(const ostrelmain& m) { return CountMust(m.n, 1, kSections - 1); }
+
+std::optional<std::string> BlockCountMust(const ostrelmain& m, ElementKind kind) {
+  const bool none = kind == kPier && m.ElementCount[kPier] == 0;
+  return CountMust(m.BlockCount[kind], none ? 0 : 1, kMaxBlocks);
 }
 
 // ---- Block loads --------------------------------------------------------------

@@ -17,13 +17,19 @@ float& WallBlocks(M& m) { return m.BlockCount[kWall]; }
 float& PierBlocks(M& m) { return m.BlockCount[kPier]; }
 float& SlabBlocks(M& m) { return m.BlockCount[kSlab]; }
 
+// The counts are counts of the tables: the openings of the moment tables,
+// the blocks of each kind's block table (the piers' converted after N1).
+std::optional<std::string> PierBlocksMust(const M& m) { return BlockCountMust(m, kPier); }
+std::optional<std::string> WallBlocksMust(const M& m) { return BlockCountMust(m, kWall); }
+std::optional<std::string> SlabBlocksMust(const M& m) { return BlockCountMust(m, kSlab); }
+
 // In the order of conversion (ho and phi, kept as their texts, last); each
 // caption (quantity and symbol) is the label beside the box, the field its
 // place in the record, the cell its place in the table, two a row. The unit
 // weight's symbol stands in the gap of its caption, the friction angle's
 // beside it, each a label of its own.
 const suite::BoxTable<M> kInputs = {
-    {"Text4", &M::n, "闸孔数", "", 0, 0},
+    {"Text4", &M::n, "闸孔数", "", 0, 0, true, " ", {}, OpeningCountMust},
     {"Text1", &M::Bo, "每孔闸净宽(米)", "Bo", 1, 1},
     {"Text2", &M::B, "闸底板垂直水流向总宽(米)", "B", 2, 2},
     {"Text3", &M::D, "闸底板厚(米)", "D", 3, 3},
@@ -39,9 +45,9 @@ const suite::BoxTable<M> kInputs = {
     {"Text17", &M::h2, "从底板上游水平止水面算起的上游水深(如无止水，其值与 h1 相等，米)", "h2", 14, 13},
     {"Text18", &M::W1, "三角形渗压的上游端单位压力标准值(千牛/平方米)", "  W1", 15, 14},
     {"Text19", &M::W2, "矩形渗压的单位压力标准值(千牛/平方米)", "W2", 16, 15},
-    {"Text35", suite::FloatAt<M>{WallBlocks}, "闸墙的分块及上部结构荷载数之和", "N", 17, 16},
-    {"Text34", suite::FloatAt<M>{PierBlocks}, "闸墩的分块及上部结构菏载数之和", "N", 18, 17},
-    {"Text37", suite::FloatAt<M>{SlabBlocks}, "底板的分块数", "N", 19, 18},
+    {"Text35", suite::FloatAt<M>{WallBlocks}, "闸墙的分块及上部结构荷载数之和", "N", 17, 16, true, " ", {}, WallBlocksMust},
+    {"Text34", suite::FloatAt<M>{PierBlocks}, "闸墩的分块及上部结构菏载数之和", "N", 18, 17, true, " ", {}, PierBlocksMust},
+    {"Text37", suite::FloatAt<M>{SlabBlocks}, "底板的分块数", "N", 19, 18, true, " ", {}, SlabBlocksMust},
     {"Text10", &M::K, "砼构件承载力安全系数", " K", 20, 19},
     {kBoxHo, &M::ho, "闸墙后地下水深(米)", "ho", 9, 7},
     {kBoxPhi, &M::phi, "土的内摩擦角", "φ  ", 21, 20, true, " ", "Label18"},

@@ -1,6 +1,7 @@
-# No pier blocks: the bottom table has no title and the block-load file
-# begins with the wall's lines (see no_piers.check.cmake).
+# No piers and no pier blocks: the bottom table has no title and the
+# block-load file begins with the wall's lines (see no_piers.check.cmake).
 include "parts/small_sluice.fs"
+type ostrelform4.Text5 "0"
 type ostrelform4.Text34 "0"
 type ostrelform4.Text35 "1"
 type ostrelform4.Text37 "1"

@@ -14,16 +14,16 @@ expect ostrelform6.Text2(2) "28.6"
 # The slab's first block 100 kN heavier: G 7788.5, and every strip and slab
 # value as a run of its own with that block gives them.
 include "parts/w1_heavier_block_run.fs"
-# Every page left open, six openings and the block as in W1: the strip
-# faults. The stability shows this run's; no page shows the strip, the
+# Every page left open, piers of the negative width of both side walls
+# and the block as in W1: the strip faults. The stability shows this run's; no page shows the strip, the
 # moments or the slab design of the run before, and the slab's crack check
 # asks for a compute first.
-type ostrelform4.Text4 "6"
+type ostrelform4.Text6 "-1.8"
 click ostrelform4.Command3
 expect-no-message
 include "parts/w1_blocks.fs"
 click ostrelform5.Command3
-expect-message "闸孔数 6"
+expect-message "计算中出现运算错误"
 expect ostrelform6.Text1(1) "7688.5"
 expect ostrelform6.Text2(2) ""
 click ostrelform6.Command1
@@ -35,10 +35,9 @@ include "parts/w1_slab_bars.fs"
 click Form2.Command2
 expect-message "请先完成前面的计算"
 expect Form2.Text17 ""
-# Two openings and the heavier block again, the pages still open: the
-# chain is not stuck on the faulted run.
-type ostrelform4.Text4 "2"
-type ostrelform4.Text5 "1"
+# Piers of their own width and the heavier block again, the pages still
+# open: the chain is not stuck on the faulted run.
+type ostrelform4.Text6 "1"
 include "parts/w1_heavier_block_run.fs"
 # A slab of no width faults in the stability itself: no page of the run
 # before stays open.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/fault.h"
+#include "calc/messages.h"
 #include "calc/numtext.h"
 #include "sluice_inputs.h"
 
@@ -62,6 +63,38 @@ TEST(OpeningCountRule, PierBoxesFollowTheNumberOfOpenings) {
     EXPECT_TRUE(same(t.Text5, c.text5)) << '"' << c.text4 << '"';
     EXPECT_TRUE(same(t.Text6, c.text6)) << '"' << c.text4 << '"';
     EXPECT_TRUE(same(t.Text34, c.text34)) << '"' << c.text4 << '"';
+  }
+}
+
+// A count is a whole number its table holds: the openings 1 to 5, the
+// blocks of a kind 1 to 7, a pier's 0 where there are no piers.
+TEST(Counts, WholeNumbersFromOneToWhatTheirTableHolds) {
+  const std::string openings = suite::msg::WholeNumberFrom(1, 5), blocks = suite::msg::WholeNumberFrom(1, 7);
+  ostrelmain m;
+  for (float n : {1.0f, 2.0f, 5.0f}) {
+    m.n = n;
+    EXPECT_EQ(OpeningCountMust(m), std::nullopt) << n;
+  }
+  for (float n : {0.0f, -0.0f, -1.0f, 0.5f, 5.5f, 6.0f, 1e9f, -1e9f}) {
+    m.n = n;
+    EXPECT_EQ(OpeningCountMust(m), openings) << n;
+  }
+  struct Case {
+    ElementKind kind;
+    float piers, count;
+    const std::string* must;  // nullptr: a count
+  };
+  const std::string zeroUp = suite::msg::WholeNumberFrom(0, 7);
+  for (Case c : {Case{kWall, 1, 1, nullptr}, {kWall, 1, 7, nullptr}, {kSlab, 0, 3, nullptr}, {kPier, 2, 7, nullptr},
+                 {kPier, 0, 0, nullptr}, {kPier, 0, 2, nullptr}, {kWall, 0, 0, &blocks}, {kSlab, 1, 0, &blocks},
+                 {kPier, 1, 0, &blocks}, {kWall, 1, -1, &blocks}, {kSlab, 1, -2, &blocks}, {kWall, 1, 0.5f, &blocks},
+                 {kSlab, 1, 3.7f, &blocks}, {kWall, 1, 8, &blocks}, {kPier, 1, 9, &blocks}, {kPier, 0, -1, &zeroUp},
+                 {kPier, 0, 8, &zeroUp}, {kPier, 0, 0.5f, &zeroUp}}) {
+    m.ElementCount[kPier] = c.piers;
+    m.BlockCount[c.kind] = c.count;
+    const std::optional<std::string> must = BlockCountMust(m, c.kind);
+    EXPECT_EQ(must, c.must ? std::optional<std::string>(*c.must) : std::nullopt)
+        << KindName(c.kind) << " " << c.count << " with " << c.piers << " piers";
   }
 }
 

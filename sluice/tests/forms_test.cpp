@@ -26,7 +26,6 @@ using ostrel::Globals;
 using ostrel::Member;
 using ostrel::ostrelmain;
 using suite::testing::Entry;
-using suite::testing::FaultCase;
 using suite::testing::kBadTexts;
 
 using ostrel::testing::W1;
@@ -315,21 +314,15 @@ TEST_F(OstrelForms, MissingOrShortFilesAreReportedAndTheBoxesKeepTheirBlanks) {
   f5 = Open("ostrelform5");
   ASSERT_NE(f5, nullptr);
   EXPECT_EQ(Text(f5, "Text3(1)"), " ");
-  // An empty file is short of any counted block; with nothing counted there
-  // is nothing to read, and an empty file will do.
+  // An empty file is short of any counted block, and every press counts
+  // some: the side wall and the slab have a block at least.
   Close("ostrelform5");
   WriteFile("ostrel2.dat", "");
-  for (const auto& [counts, reported] :
-       {std::pair{std::vector<Entry>{}, true}, {{{"Text34", "0"}, {"Text35", "0"}, {"Text37", "0"}}, false}}) {
-    Fill(f4, counts);
-    Click(f4, "Command3");
-    EXPECT_EQ(TakeMessage(), reported) << LastMessage().toStdString();
-    if (reported) {
-      EXPECT_TRUE(LastMessage().contains("ostrel2.dat")) << LastMessage().toStdString();
-    }
-    EXPECT_NE(Open("ostrelform5"), nullptr);
-    Close("ostrelform5");
-  }
+  Click(f4, "Command3");
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_TRUE(LastMessage().contains("ostrel2.dat")) << LastMessage().toStdString();
+  EXPECT_NE(Open("ostrelform5"), nullptr);
+  Close("ostrelform5");
 }
 
 // The block-load file holds the typed blocks by the counts of its press
@@ -413,28 +406,85 @@ TEST_F(OstrelForms, EveryCountedBlockBoxRefusesBadTextAndWritesNoBlockFile) {
   EXPECT_EQ(ReadFile("ostrel2.dat"), kW1BlockFile);
 }
 
+// A count is a whole number its table holds: the openings 1 to 5 of the
+// moment tables, the blocks of a kind 1 to the 7 of its block table (a
+// pier's 0 where there are no piers). Any other number, none, a negative, a
+// fraction or one beyond its table, is refused by ostrelform4's press as a
+// box that is not a number is: a message naming the box and its text and
+// saying what it must hold; nothing stored, no data file written, no page
+// after it shown, so that no page shows a design computed from it.
+TEST_F(OstrelForms, CountsThatAreNoCountsAreRefusedByTheBasicDataPress) {
+  const std::string openings = suite::msg::WholeNumberFrom(1, 5), blocks = suite::msg::WholeNumberFrom(1, 7);
+  struct Case {
+    std::vector<Entry> typed;  // the count's box last
+    const std::string& must;
+  };
+  std::vector<Case> cases;
+  for (const char* n : {"0", "-1", "0.5", "5.5", "6", "-0", "1e9"}) cases.push_back({{{"Text4", n}}, openings});
+  for (const char* box : {"Text35", "Text34", "Text37"})
+    for (const char* count : {"0", "-1", "-2", "0.5", "3.7", "8", "9"}) cases.push_back({{{box, count}}, blocks});
+  // Without piers the piers' count may be 0, and no less.
+  const std::string pierBlocks = suite::msg::WholeNumberFrom(0, 7);
+  cases.push_back({{{"Text4", "1"}, {"Text34", "-1"}}, pierBlocks});
+  cases.push_back({{{"Text5", "0"}, {"Text34", "0.5"}}, pierBlocks});
+  for (const Case& c : cases) {
+    const auto& [box, text] = c.typed.back();
+    const std::string where = box.toStdString() + " \"" + text.toStdString() + "\"";
+    suite::FormBase* f = TypeW1(c.typed);
+    RemoveFile("ostrel.dat");
+    const ostrelmain before = Globals();
+    Click(f, "Command3");
+    EXPECT_TRUE(TakeMessage()) << where;
+    EXPECT_EQ(LastMessage().toStdString(),
+              suite::msg::BadBox(f->boxLabel(box).toStdString(), text.toStdString(), c.must))
+        << where;
+    EXPECT_FALSE(FileExists("ostrel.dat")) << where;
+    EXPECT_EQ(Inputs(Globals()), Inputs(before)) << where;
+    EXPECT_EQ(WallAndLoads(Globals()), WallAndLoads(before)) << where;
+    EXPECT_EQ(Open("ostrelform5"), nullptr) << where;
+  }
+  // The counts the tables hold are taken: the most of each, one opening
+  // (no pier and no pier blocks, as the opening-count rule writes them), a
+  // count typed as "2.0".
+  for (const std::vector<Entry>& good :
+       {std::vector<Entry>{{"Text4", "5"}, {"Text35", "7"}, {"Text34", "7"}, {"Text37", "7"}},
+        std::vector<Entry>{{"Text4", "1"}}, std::vector<Entry>{{"Text37", "2.0"}}}) {
+    Click(TypeW1(good), "Command3");
+    EXPECT_FALSE(TakeMessage()) << good.front().second.toStdString() << ": " << LastMessage().toStdString();
+    ASSERT_NE(Open("ostrelform5"), nullptr) << good.front().second.toStdString();
+    Close("ostrelform5");
+  }
+}
+
+// Counts beyond the tables never reach past them: were the program-wide
+// values to hold eight blocks of a kind, ostrelform5 opens blank with a
+// message and its compute refuses again; six openings are refused by the
+// strip analysis, which keeps no strip result. The program goes on.
 TEST_F(OstrelForms, CountsBeyondTheTablesAreAMessageNotACrash) {
-  // Eight blocks of a kind: ostrelform5 opens blank with a message, and its
-  // compute refuses again; the program goes on.
-  for (auto [box, count] : {std::pair{"Text34", "8"}, {"Text35", "8"}, {"Text37", "8"}, {"Text35", "9"}}) {
-    Click(TypeW1({{box, count}}), "Command3");
-    EXPECT_TRUE(TakeMessage()) << box;
-    EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains(count))
+  for (ostrel::ElementKind kind : {ostrel::kPier, ostrel::kWall, ostrel::kSlab}) {
+    Click(TypeW1(), "Command3");
+    ASSERT_FALSE(TakeMessage()) << LastMessage().toStdString();
+    Close("ostrelform5");
+    Globals().BlockCount[kind] = 8;
+    suite::FormBase* f5 = Show("ostrelform5");
+    ASSERT_NE(f5, nullptr) << kind;
+    EXPECT_TRUE(TakeMessage()) << kind;
+    EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains(" 8 "))
         << LastMessage().toStdString();
-    suite::FormBase* f5 = Open("ostrelform5");
-    ASSERT_NE(f5, nullptr) << box;
-    EXPECT_EQ(Label(f5, "Label3(1)"), " ") << box;
+    EXPECT_EQ(Label(f5, "Label3(1)"), " ") << kind;
     const ostrelmain before = Globals();
     Click(f5, "Command3");
-    EXPECT_TRUE(TakeMessage()) << box;
-    EXPECT_EQ(Stability(Globals()), Stability(before)) << box;
-    EXPECT_EQ(Open("ostrelform6"), nullptr) << box;
-    f5->close();
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(TakeMessage()) << kind;
+    EXPECT_EQ(Stability(Globals()), Stability(before)) << kind;
+    EXPECT_EQ(Open("ostrelform6"), nullptr) << kind;
+    Close("ostrelform5");
   }
-  // Six openings lie beyond the strip's sections: ostrelform6 shows the
-  // stability, reports, and keeps no strip result; ostrelform8 stays blank.
-  suite::FormBase* f6 = StripOfW1({{"Text4", "6"}, {"Text5", "1"}});
+  suite::FormBase* f5 = BlocksOfW1();
+  ASSERT_NE(f5, nullptr);
+  Fill(f5, kW1Blocks);
+  Globals().n = 6;
+  Click(f5, "Command3");
+  suite::FormBase* f6 = Open("ostrelform6");
   ASSERT_NE(f6, nullptr);
   EXPECT_TRUE(TakeMessage());
   EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains("闸孔数 6"))
@@ -524,8 +574,8 @@ TEST_F(OstrelForms, AWallOrSlabAsThinAsItsCoverIsADivisionByZero) {
 // No page shows results that are not the current calculation's, nor a
 // design or a check from them: none before the first compute, and after a
 // good run through every page, none of that run once a later step faults:
-// the basic data (L = 0), the stability (B = 0) or the strip (six
-// openings, beyond the moment tables). The wall's results, which the
+// the basic data (L = 0), the stability (B = 0) or the strip (piers of
+// the negative width of both side walls). The wall's results, which the
 // faulted step does not reach, stay shown; a good run brings all back.
 TEST_F(OstrelForms, NoPageShowsTheResultsOfAnEarlierRunOrOfNone) {
   const std::vector<suite::testing::FormButton> stability = {{"ostrelform5", "Command3"}};
@@ -549,7 +599,7 @@ TEST_F(OstrelForms, NoPageShowsTheResultsOfAnEarlierRunOrOfNone) {
   };
   const StepFault faults[] = {{"ostrelform4", {{"Text13", "0"}, {"Text14", "0"}}, false},
                               {"ostrelform5", {{"Text2", "0"}}, true},
-                              {"ostrelform6", {{"Text4", "6"}, {"Text5", "1"}}, true}};
+                              {"ostrelform6", {{"Text6", "-1.8"}}, true}};
   for (const StepFault& s : faults) {
     runW1({});
     Click(TypeW1(s.basic), "Command3");
@@ -570,7 +620,7 @@ TEST_F(OstrelForms, NoPageShowsTheResultsOfAnEarlierRunOrOfNone) {
   runW1({});
 }
 
-TEST_F(OstrelForms, CrackFormsRefuseBadBarsAndZeroBarsKeepNoResults) {
+TEST_F(OstrelForms, CrackFormsRefuseBadBarsAndBarsOfNoSize) {
   suite::FormBase* f6 = StripOfW1();
   ASSERT_NE(f6, nullptr);
   EXPECT_FALSE(TakeMessage());
@@ -588,20 +638,14 @@ TEST_F(OstrelForms, CrackFormsRefuseBadBarsAndZeroBarsKeepNoResults) {
   Fill(f1, {{"Text2", "1.4"}, {"Text3", "12"}});
   Click(f1, "Command2");
   EXPECT_EQ(Text(f1, "Text13"), "139.2");
+  // Bars of no size (0, negative) are refused by name as bad text is; the
+  // moments shown for reference stay.
   for (auto [f, momentBoxes] : {std::pair{f2, std::vector<QString>{"Text9", "Text16"}}, {f1, {"Text4"}}}) {
     const ostrelmain before = Globals();
     const std::vector<QString> moments = Texts(f, momentBoxes);
-    ExpectCrackFormRefuses(f, {"ostrel.dat", "ostrel2.dat"},
-                           [&](const std::string& where) { EXPECT_EQ(Strip(Globals()), Strip(before)) << where; });
-    auto* crack = qobject_cast<suite::CrackForm*>(f);
-    const std::vector<QString> bars = crack->barBoxes();
-    std::vector<Entry> good;
-    for (const QString& b : bars) good.push_back({b, Text(f, b)});
-    std::vector<FaultCase> zeros;
-    for (const QString& b : bars) zeros.push_back({b.toStdString() + " = 0", {{b, "0"}}});
-    ExpectFaultsKeepNoResults(f, "Command2", good, zeros, crack->resultBoxes(), [&](const std::string& what) {
-      // The moments shown for reference stay.
-      EXPECT_EQ(Texts(f, momentBoxes), moments) << what;
+    ExpectCrackFormRefuses(f, {"ostrel.dat", "ostrel2.dat"}, [&](const std::string& where) {
+      EXPECT_EQ(Strip(Globals()), Strip(before)) << where;
+      EXPECT_EQ(Texts(f, momentBoxes), moments) << where;
     });
   }
 }

@@ -162,8 +162,8 @@ std::vector<suite::CrackRow> LiningCrackCheck(Module1& m, const suite::TypedBars
     const Row& row = rows[i];
     // A case without a negative moment has no outer-edge section to check.
     if (i == 1 && !row.s.designed) continue;
-    const double D = suite::TextFieldNumber(row.bars.diameter, row.bars.diameterBox);
-    const double n = suite::TextFieldNumber(row.bars.count, row.bars.countBox);
+    const double D = suite::BarDiameter(row.bars);
+    const double n = suite::BarCount(row.bars);
     Result& res = results[i];
     res.checked = true;
     // Characteristic forces, kN.m and kN: the design values over the 1.2 of

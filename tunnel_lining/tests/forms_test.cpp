@@ -519,7 +519,9 @@ TEST_F(PemdrakForms, CrackCheckThatFaultsKeepsNothing) {
   Click(f, "Command2");
   const Module1 before = Globals();
   ExpectFaultsKeepNoResults(f, "Command2", {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}},
-                            {{"no crown bars", {{"Text3", "0"}}}, {"no outer-edge bars", {{"Text16", "0"}}}},
+                            // (Bars of no size are refused by name: ExpectCrackFormRefuses.)
+                            {{"crown bars past any range", {{"Text3", "1e200"}}},
+                             {"outer-edge bars past any range", {{"Text16", "1e200"}}}},
                             kCrackResults, [&](const std::string& what) {
                               EXPECT_EQ(Cracks(Globals()), Cracks(before)) << what;
                             });

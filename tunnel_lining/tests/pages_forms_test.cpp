@@ -686,7 +686,7 @@ TEST(LiningCrackCheck, CaseWithoutNegativeMomentChecksTheCrownAlone) {
   EXPECT_EQ(m.BarArea[2], 0.0f);
 }
 
-TEST(LiningCrackCheck, BadBarBoxesAndZeroDivisorsAreReportedAndKeepNothing) {
+TEST(LiningCrackCheck, BadBarBoxesBarsOfNoSizeAndZeroDivisorsAreReportedAndKeepNothing) {
   const Module1 start = CrackExample("C20", 50, 1, 6e7f, 300000, 8e7f, 500000, 920);
   struct Bad {
     Typed bars;
@@ -697,8 +697,11 @@ TEST(LiningCrackCheck, BadBarBoxesAndZeroDivisorsAreReportedAndKeepNothing) {
       {{"2", " ", "", "6"}, "Text3"},         // the crown's boxes first
       {{"2", "5", "2,2", "6"}, "Text16"},
       {{"2", "5", "2.2", "六"}, "Text17"},
-      {{"2", "0", "2.2", "6"}, nullptr},      // no bars
-      {{"0", "5", "2.2", "6"}, nullptr},
+      // Bars of no size are refused by their box, as bad text is.
+      {{"2", "0", "2.2", "6"}, "Text3"},      // no bars
+      {{"0", "5", "2.2", "6"}, "Text2"},
+      {{"2", "5", "-2.2", "6"}, "Text16"},
+      {{"2", "5", "2.2", "-6"}, "Text17"},
   };
   for (const Bad& b : bad) {
     Module1 m = start;
