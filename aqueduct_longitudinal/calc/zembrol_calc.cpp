@@ -23,6 +23,7 @@ void Moments(Module1& m) {
   const double p = 2 * (t3 + Lc) * m.q;
   // The cross-bars of one span spread over the span; divides by L even when
   // there are none.
+  suite::RequireDivisor(L);
   const double r = kConcreteWeight * m.nb * m.bb * m.hb * B / L;
   const double depth[2] = {H, static_cast<double>(m.h)};
   for (int i : {kFullTrough, kDesignDepth}) {

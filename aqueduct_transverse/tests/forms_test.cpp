@@ -272,7 +272,7 @@ TEST_F(LustraneForms, GuardsReturnSilentlyAfterWritingTheFile) {
   }
 }
 
-TEST_F(LustraneForms, KThatIsNotANumberIsWrittenThenNamedAndKeepsTheResults) {
+TEST_F(LustraneForms, KThatIsNotANumberIsWrittenThenNamedAndEndsTheResultsBefore) {
   // Even with no grade chosen: both K texts are converted by the guard.
   for (const Road* road : {&kNoBar, &kBar}) {
     for (const char* box : {"Text8", "Text11"}) {
@@ -288,18 +288,25 @@ TEST_F(LustraneForms, KThatIsNotANumberIsWrittenThenNamedAndKeepsTheResults) {
           LastMessage().contains(box == QStringLiteral("Text8") ? lustrane::kBoxKBasic : lustrane::kBoxKAccidental))
           << what << ": " << LastMessage().toStdString();
       EXPECT_TRUE(ReadFile(road->file).contains("\"1.2x\"")) << what;
-      // After a good press the results stay beside the message.
+      // After a good press: the text saved is in force, as after a guard
+      // stop, and no result of the K before stays beside it or current.
       Type(f, box, box == QStringLiteral("Text8") ? "1.2" : road->worked.back().second);
       Click(f, road->grade);
       Click(f, "Command1");
       ASSERT_FALSE(TakeMessage()) << what;
-      const std::vector<QString> shown = Texts(f, road->results);
-      const auto before = State(Globals());
+      Module1 typed = Globals();
+      const auto typeK = [&](auto& r) { (box == QStringLiteral("Text8") ? r.KBasic : r.KAccidental).text = "abc"; };
+      if (road == &kNoBar)
+        typeK(typed.NoBar);
+      else
+        typeK(typed.Bar);
       Type(f, box, "abc");
       Click(f, "Command1");
       EXPECT_TRUE(TakeMessage()) << what;
-      EXPECT_EQ(Texts(f, road->results), shown) << what;
-      EXPECT_EQ(State(Globals()), before) << what;
+      EXPECT_TRUE(ReadFile(road->file).contains("\"abc\"")) << what;
+      EXPECT_EQ(Texts(f, road->results), std::vector<QString>(road->results.size())) << what;
+      EXPECT_EQ(State(Globals()), State(typed)) << what;
+      EXPECT_FALSE(shell->resultsCurrent(QString::fromLatin1(road == &kNoBar ? "Form6" : "Form9"))) << what;
     }
   }
 }

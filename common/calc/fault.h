@@ -41,6 +41,13 @@ inline void RequirePositiveDepth(double depth) {
   if (depth <= 0) throw CalcFault(FaultKind::DivisionByZero);
 }
 
+// Throws the division-by-zero fault for a divisor that is zero. Where the
+// dividend may be zero as well, the quotient is 0/0, which the flags report
+// as an invalid operation, not as the zero divisor it is.
+inline void RequireDivisor(double divisor) {
+  if (divisor == 0) throw CalcFault(FaultKind::DivisionByZero);
+}
+
 // Narrowing store of an 8-byte result into a 4-byte value; a value beyond
 // the 4-byte range is a fault.
 inline float Narrow(double v) {

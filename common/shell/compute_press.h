@@ -15,7 +15,10 @@
 // inputs) and the pressing form's result boxes are emptied, so that no form
 // shows or uses a value that belongs neither to the boxes nor to the last
 // good press. A text field that is not a number where the computation uses
-// it is a bad box: message, the values as before, the result boxes kept.
+// it is a bad box: a message, and then as a guard stop does, since the data
+// file already holds it: the typed inputs are in force, the form's result
+// boxes are emptied and the results computed from the inputs before end
+// (Shell::inputsReplaced).
 #include <QLineEdit>
 #include <cmath>
 #include <functional>
@@ -120,11 +123,16 @@ bool ShowResults(FormBase* form, const std::vector<ResultBox<R>>& boxes, const R
 // and nothing changes. `writeResults` (may be empty) writes a file of the
 // computed values (a results file) once the computation has run without
 // fault and before anything is kept: a file that cannot be written
-// (RecordError) is reported and keeps nothing, as a fault does.
+// (RecordError) is reported and keeps nothing, as a fault does. `saved`
+// tells whether a press saved the inputs `m` (its data file) before the
+// computation: a text field of them that is not a number then ends the
+// results as a guard stop does; else it changes nothing.
+enum class InputsSaved : bool { No, Yes };
 template <class M, class R>
 void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<bool(const M&)>& guard,
                     const std::function<R(M&)>& compute, const std::vector<ResultBox<R>>& results,
-                    const std::function<void()>& then = {}, const std::function<void(const M&)>& writeResults = {}) {
+                    const std::function<void()>& then = {}, const std::function<void(const M&)>& writeResults = {},
+                    InputsSaved saved = InputsSaved::No) {
   if (!form->shell().requireResults(form)) return;
   const M before = values;
   values = m;
@@ -148,7 +156,15 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
     case Shell::Outcome::Done:
       break;
     case Shell::Outcome::BadBox:
-      values = before;
+      if (saved == InputsSaved::No) {
+        values = before;
+        return;
+      }
+      // The data file holds the typed inputs and they are in force: what
+      // the form showed, and the pages computed from it, belong to the
+      // inputs before.
+      EmptyResults(form, results);
+      form->shell().inputsReplaced(form);
       return;
     case Shell::Outcome::Fault:
       values = before;
@@ -215,7 +231,8 @@ void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
   const auto fileText = [&] { return p.fileText ? p.fileText(inputs) : FormatRecord(Record(*p.inputs, inputs)); };
   if (!p.stem.empty() && !form->shell().writeDataFile(p.stem, fileText, form)) return;
   if (p.stored) p.stored(m);
-  ComputeAndShow(form, values, m, p.guard, p.compute, p.results, p.then, p.writeResults);
+  ComputeAndShow(form, values, m, p.guard, p.compute, p.results, p.then, p.writeResults,
+                 p.stem.empty() ? InputsSaved::No : InputsSaved::Yes);
 }
 
 // A basic-data form's load step: unless a new project was chosen, the data

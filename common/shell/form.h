@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QScrollArea>
 #include <QSize>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
@@ -53,6 +54,8 @@ class FormBase : public QWidget {
 
   // What a conversion message calls the box ("墙身净高 h0 (m)").
   void describeBox(const QString& name, const QString& description) { boxNames_[name] = description; }
+  // The boxes described so: a form's input boxes.
+  QStringList describedBoxes() const { return boxNames_.keys(); }
   // "墙身净高 h0 (m)（Text1）", or the box's name where it was not described.
   QString boxLabel(const QString& name) const;
   // A message naming the box: it is not a number (or, `must` saying what it

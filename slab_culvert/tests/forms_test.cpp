@@ -223,7 +223,6 @@ TEST_F(QuendalForms, TextFieldWithAQuoteOrALineBreakIsRefusedBeforeTheFile) {
 TEST_F(QuendalForms, TextFieldThatIsNotANumberIsWrittenThenReportedAtItsFirstUseAndKeepsNoResults) {
   for (const Road& road : {kReinforced, kPlain}) {
     suite::FormBase* f = ComputeWorked(road);
-    const std::vector<QString> shown = Texts(f, road.results);
     const Module1 before = Globals();
     // K fails at the guard, phi at the first earth pressure after it.
     for (const TextBox& t : kTextBoxes) {
@@ -235,13 +234,16 @@ TEST_F(QuendalForms, TextFieldThatIsNotANumberIsWrittenThenReportedAtItsFirstUse
         EXPECT_TRUE(TakeMessage()) << where;
         ExpectMessageNaming(t.name, where);
         EXPECT_TRUE(LastMessage().contains(kNotANumber)) << where;
-        // The file holds the text as typed; the program, refusing it as it
-        // refuses any bad box, holds the values of before the press.
+        // The file holds the text as typed, and the inputs as saved are in
+        // force, as after a guard stop: nothing is computed, the result
+        // boxes are emptied and the results of the inputs before end.
         const bool isK = t.box == std::string("Text9");
         EXPECT_EQ(ReadFile(road.file), WorkedRecord(isK ? text : "1.2", isK ? "30" : text)) << where;
-        EXPECT_EQ(Inputs(Globals()), Inputs(before)) << where;
-        EXPECT_EQ(Texts(f, road.results), shown) << where;
+        EXPECT_EQ((isK ? Globals().K : Globals().phi).text, text) << where;
+        EXPECT_EQ(Texts(f, road.results), std::vector<QString>(road.results.size())) << where;
         EXPECT_EQ(Results(Globals()), Results(before)) << where;
+        EXPECT_FALSE(shell->resultsCurrent(QString::fromLatin1(road.form == std::string("Form2") ? "Form4" : "Form7")))
+            << where;
       }
       Type(f, t.box, t.good);
       ExpectNoInfNan(f);

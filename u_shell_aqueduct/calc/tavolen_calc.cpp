@@ -73,6 +73,11 @@ void SetMeanRadius(Module1& m) { m.Rm = Narrow(static_cast<double>(m.R0) + stati
 
 LongitudinalTrace Longitudinal(Module1& m) {
   LongitudinalTrace tr;
+  // The inner radius is half the span of the cross-bars, which every bar
+  // moment after this step divides by (2 bw / 2 R0). A shell without one is
+  // that zero divisor, named before the section's centroid, which would then
+  // lie beyond the mean radius, fails a square root first.
+  suite::RequireDivisor(m.R0);
   SetMeanRadius(m);
   m.fy = suite::fy;
   m.fyc = suite::fyc;
