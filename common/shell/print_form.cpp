@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QGlyphRun>
+#include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextLayout>
@@ -37,14 +37,17 @@ QWidget* PrintedPart(QWidget* form) {
 
 namespace {
 
-QSizeF PortraitPage(QPrinter& printer) {
-  QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-  if (printer.pageLayout().orientation() == QPageLayout::Landscape) page.transpose();
+// A page's resolution: a printer's and a PDF writer's dots per inch.
+int Resolution(const QPagedPaintDevice& device) { return device.logicalDpiX(); }
+
+QSizeF PortraitPage(const QPagedPaintDevice& device) {
+  QSizeF page = device.pageLayout().paintRectPixels(Resolution(device)).size();
+  if (device.pageLayout().orientation() == QPageLayout::Landscape) page.transpose();
   return page;
 }
 
-double ScreenScale(QPrinter& printer, QWidget* form) {
-  return static_cast<double>(printer.resolution()) / std::max(1, form->logicalDpiX());
+double ScreenScale(const QPagedPaintDevice& device, QWidget* form) {
+  return static_cast<double>(Resolution(device)) / std::max(1, form->logicalDpiX());
 }
 
 // A paint device that only notes the text drawn on it, piece by piece as a
@@ -199,14 +202,14 @@ QByteArray WriteToText(const std::map<int, QString>& map) {
 
 }  // namespace
 
-void SetPrintOrientation(QPrinter& printer, QWidget* form) {
+void SetPrintOrientation(QPagedPaintDevice& device, QWidget* form) {
   QWidget* whole = PrintedPart(form);
-  printer.setPageOrientation(PlaceOnPage(whole->size(), PortraitPage(printer), ScreenScale(printer, whole)).orientation);
+  device.setPageOrientation(PlaceOnPage(whole->size(), PortraitPage(device), ScreenScale(device, whole)).orientation);
 }
 
-DrawnText RenderForm(QPainter& painter, QPrinter& printer, QWidget* form) {
+DrawnText RenderForm(QPainter& painter, const QPagedPaintDevice& device, QWidget* form) {
   QWidget* whole = PrintedPart(form);
-  const PrintPlacement place = PlaceOnPage(whole->size(), PortraitPage(printer), ScreenScale(printer, whole));
+  const PrintPlacement place = PlaceOnPage(whole->size(), PortraitPage(device), ScreenScale(device, whole));
   // Recorded as drawing commands and played into the printer, so that the
   // text reaches the page as text; a widget rendered straight into a printer
   // would arrive as one bitmap.
@@ -235,7 +238,7 @@ bool NameGlyphsAsDrawn(const QString& pdfFile, const DrawnText& drawn) {
   static const QRegularExpression trailerRe(
       QStringLiteral(R"(trailer\s*<<([^<>]*)>>\s*startxref\s*(\d+)\s*%%EOF\s*$)"));
   const QRegularExpressionMatch trailer = trailerRe.match(text);
-  if (!trailer.hasMatch()) return false;
+  if (!trailer.hasMatch()) return true;  // not laid out as Qt writes: left as it is
 
   QByteArray update;
   std::vector<std::pair<int, qsizetype>> replaced;  // object, offset
@@ -271,9 +274,11 @@ bool NameGlyphsAsDrawn(const QString& pdfFile, const DrawnText& drawn) {
   update += "trailer\n<<" + trailer.captured(1).toLatin1() + "/Prev " + trailer.captured(2).toLatin1() +
             "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
 
+  // Flushed before the commit, which would put a file whose last buffered
+  // write fell short (the disk filled) in the print's place as if whole.
   QSaveFile out(pdfFile);
   return out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size() && out.write(update) == update.size() &&
-         out.commit();
+         out.flush() && out.commit();
 }
 
 }  // namespace suite

@@ -10,8 +10,8 @@
 #include <QString>
 #include <map>
 
+class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 class QWidget;
 
 namespace suite {
@@ -31,8 +31,9 @@ PrintPlacement PlaceOnPage(QSize form, QSizeF page, double screenScale);
 // The whole of a form (a FormBase's page, the scrolled-away part included).
 QWidget* PrintedPart(QWidget* form);
 
-// Sets the printer's orientation for the form; before the painter begins.
-void SetPrintOrientation(QPrinter& printer, QWidget* form);
+// Sets the page's orientation for the form (a printer's or a PDF writer's
+// page); before the painter begins.
+void SetPrintOrientation(QPagedPaintDevice& device, QWidget* form);
 
 // The characters a print drew, glyph by glyph: for each font, by the name
 // the PDF gives it, the text each of its glyphs was drawn for.
@@ -44,9 +45,9 @@ struct DrawnText {
   std::map<QByteArray, Font> fonts;
 };
 
-// Draws the whole form onto the painter's page, placed by PlaceOnPage, and
-// tells which characters it drew with which glyphs.
-DrawnText RenderForm(QPainter& painter, QPrinter& printer, QWidget* form);
+// Draws the whole form onto the painter's page of `device`, placed by
+// PlaceOnPage, and tells which characters it drew with which glyphs.
+DrawnText RenderForm(QPainter& painter, const QPagedPaintDevice& device, QWidget* form);
 
 // Makes the text of a PDF that Qt wrote read back as the characters drawn.
 // Qt names each glyph of a font by the lowest code point the font's own
@@ -54,8 +55,9 @@ DrawnText RenderForm(QPainter& painter, QPrinter& printer, QWidget* form);
 // ideograph and to its look-alike radical (水 and U+2F54, 见 and U+2EC5), so
 // "水压力" would read back as radicals. Every such name is replaced by the
 // character that was drawn with the glyph, in an update appended to the file
-// (written whole or not at all). False when the file could not be mended;
-// it is then as Qt wrote it.
+// (written whole or not at all). False when the file could not be read or
+// its update could not be written (a full disk): it is then as Qt wrote it.
+// A file not laid out as Qt writes one is left as it is.
 bool NameGlyphsAsDrawn(const QString& pdfFile, const DrawnText& drawn);
 
 }  // namespace suite

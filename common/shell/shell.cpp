@@ -4,12 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 
 #include "calc/fault.h"
 #include "calc/messages.h"
@@ -242,31 +246,42 @@ std::vector<QString> Shell::takeMessages() {
 }
 
 void Shell::print(QWidget* form) {
-  QPrinter printer(QPrinter::HighResolution);
+  std::unique_ptr<QPagedPaintDevice> device;
+  QString pdfFile;
   if (mode_ == Mode::Scripted) {
-    int n = ++printCount_[form->objectName()];
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QStringLiteral("%1-print-%2.pdf").arg(form->objectName()).arg(n));
+    // A print to a file is written by Qt's own PDF writer, never through the
+    // system's print support: no printer takes part, and the printer plugin
+    // would load the system's printing library (and its per-thread state)
+    // for nothing. Its page is the one a print to a file always had: A4,
+    // margins of 10 pt, 1200 dots per inch.
+    pdfFile = QStringLiteral("%1-print-%2.pdf").arg(form->objectName()).arg(++printCount_[form->objectName()]);
+    auto writer = std::make_unique<QPdfWriter>(pdfFile);
+    writer->setResolution(1200);
+    writer->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+    device = std::move(writer);
   } else {
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
       message(QString::fromStdString(msg::NoPrinter()), form);
       return;
     }
-    printer.setPrinterName(info.printerName());
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPrinterName(info.printerName());
+    device = std::move(printer);
   }
-  SetPrintOrientation(printer, form);
+  SetPrintOrientation(*device, form);
   QPainter painter;
-  if (!painter.begin(&printer)) {
+  if (!painter.begin(device.get())) {
     message(QString::fromStdString(msg::PrintFailed()), form);
     return;
   }
-  const DrawnText drawn = RenderForm(painter, printer, form);
-  // A file's text names each glyph by the character drawn with it. A print
-  // whose names stay as Qt wrote them still reads back almost right and is
-  // a good print: a failed mend is not reported.
-  if (endPrint(painter, printer, printer.outputFileName(), form) && !printer.outputFileName().isEmpty())
-    NameGlyphsAsDrawn(printer.outputFileName(), drawn);
+  const DrawnText drawn = RenderForm(painter, *device, form);
+  // A file's text names each glyph by the character drawn with it: a page
+  // written whole whose names could not be written after it (the disk
+  // filled in between) did not come out whole either.
+  if (endPrint(painter, *device, pdfFile, form) && !pdfFile.isEmpty() && !NameGlyphsAsDrawn(pdfFile, drawn))
+    message(QString::fromStdString(msg::PrintNotFinished()), form);
 }
 
 bool Shell::endPrint(QPainter& painter, QPagedPaintDevice& device, const QString& pdfFile, QWidget* form) {

@@ -33,9 +33,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <csignal>
 #include <memory>
 #include <string>
 
+#include <sys/resource.h>
+
+#include "calc/messages.h"
 #include "programs.h"
 #include "shell/box_table.h"
 #include "shell/compute_press.h"
@@ -1182,6 +1186,69 @@ TEST(Printing, ANotesFormsPrintReadsBackAsShown) {
     ++printed;
   });
   EXPECT_EQ(printed, 10);  // nine programs, the sluice's notes on two forms
+}
+
+// Whether a library whose file name holds `name` is loaded in this process.
+bool Loaded(const char* name) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+// A print to a file is Qt's own PDF writer's: it loads neither the system's
+// print support plugin nor, with it, the system's printing library, whose
+// per-thread state the leak checker of the sanitizer run cannot walk at exit.
+TEST(Printing, AFilePrintLoadsNoSystemPrintSupport) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  shell.registerForm(QStringLiteral("Sketch"), suite::Sketch(QStringLiteral("图"), QStringLiteral(":/pictures/tavolen.svg"),
+                                                             QSize(40, 30), {QStringLiteral("水压力示意图")}));
+  shell.print(shell.show(QStringLiteral("Sketch")));
+  EXPECT_TRUE(shell.takeMessages().empty());
+  EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("Sketch-print-1.pdf"))));
+  EXPECT_FALSE(Loaded("cupsprintersupport"));
+  EXPECT_FALSE(Loaded("libcups."));
+}
+
+// A print whose page was written whole but whose text map (NameGlyphsAsDrawn)
+// could not be written after it, as when the disk fills in between (here a
+// limit on a file's size between the two), did not come out whole and says
+// so; its file stays whole as the PDF writer wrote it, never cut short.
+TEST(Printing, ATextMapNotWrittenIsReported) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  suite::StartProgram(shell, *FindProgram("zembrol"));  // its notes: 水压力, 自重, drawn with radicals' glyphs
+  FormBase* f = shell.show(QStringLiteral("Form1"));
+  shell.print(f);
+  ASSERT_TRUE(shell.takeMessages().empty());
+  QFile first(work.filePath(QStringLiteral("Form1-print-1.pdf")));
+  ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+  const QByteArray mended = first.readAll();
+  const qsizetype page = mended.indexOf("%%EOF\n") + 6;  // as the PDF writer wrote it
+  ASSERT_GT(page, 6);
+  ASSERT_LT(page, mended.size()) << "the print's text map needed no mending";
+
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = static_cast<rlim_t>(page + (mended.size() - page) / 2);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  shell.print(f);
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous);
+
+  const std::vector<QString> shown = shell.takeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.front().toStdString(), suite::msg::PrintNotFinished());
+  QFile second(work.filePath(QStringLiteral("Form1-print-2.pdf")));
+  ASSERT_TRUE(second.open(QIODevice::ReadOnly));
+  const QByteArray written = second.readAll();
+  EXPECT_EQ(written.count("%%EOF"), 1);
+  EXPECT_TRUE(written.endsWith("%%EOF\n"));
 }
 
 }  // namespace
