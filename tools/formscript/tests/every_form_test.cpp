@@ -367,6 +367,42 @@ TEST(EveryForm, SmallFiguresReadClearOfTheirLetters) {
   EXPECT_GE(figures, 100);
 }
 
+// The units a label writes: runs of Latin letters and what joins them in a
+// unit ("kN·m", "kN/m³", "cm²", "N/mm2"). A label that is the middle dot
+// of a moment unit (MakeMomentUnit) writes kN·m.
+QStringList UnitsIn(const QString& text) {
+  if (text == QStringLiteral("·")) return {QStringLiteral("kN·m")};
+  static const QRegularExpression unit(QStringLiteral("[A-Za-z]+(?:[·./][A-Za-z]+)*[²³⁴0-9]*"));
+  QStringList found;
+  for (auto it = unit.globalMatch(text); it.hasNext();) found << it.next().captured();
+  return found;
+}
+
+// One form spells a unit one way: no form writes "(kN·m)" in one table and
+// "(kN.m)" in the next, nor "cm²" beside "cm2".
+TEST(EveryForm, EachFormSpellsAUnitOneWay) {
+  int forms = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    ++forms;
+    // The spellings of each unit, by the unit written without middle dots
+    // and with plain exponents.
+    QMap<QString, QStringList> spellings;
+    for (QLabel* l : f->page()->findChildren<QLabel*>()) {
+      if (!l->isVisibleTo(f->page())) continue;
+      for (const QString& u : UnitsIn(l->text())) {
+        QString plain = u;
+        plain.remove(QChar(0x00B7)).remove(QLatin1Char('.'));
+        plain.replace(QChar(0x00B2), QLatin1Char('2')).replace(QChar(0x00B3), QLatin1Char('3'));
+        plain.replace(QChar(0x2074), QLatin1Char('4'));
+        if (!spellings[plain].contains(u)) spellings[plain] << u;
+      }
+    }
+    for (auto it = spellings.cbegin(); it != spellings.cend(); ++it)
+      EXPECT_EQ(it.value().size(), 1) << Where(p, name) << " writes " << it.value().join(" and ").toStdString();
+  });
+  EXPECT_GE(forms, 70);
+}
+
 TEST(EveryForm, EveryChoiceShowsItsIndicatorMadeOrNot) {
   int buttons = 0;
   ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
