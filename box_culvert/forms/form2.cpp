@@ -53,20 +53,20 @@ struct ForceColumn {
 };
 const ForceColumn kSlabColumns[] = {
     {"底板结点弯矩", "M{_B}   (kN.m)", 11, 10, &SectionForces::MB, ByMagnitude},
-    {"底板加腋起点弯矩", "M{_1}  (kN.m)", 12, 21, &SectionForces::M1},
+    {"底板加腋起点弯矩", "M{_1}   (kN.m)", 12, 21, &SectionForces::M1},
     {"底板跨中弯矩", "M{_o1}    (kN.m)", 13, 22, &SectionForces::Mo1},
-    {"底板轴向力", "N{_BD}    (kN)", 14, 23, &SectionForces::NBD, TableAxial, Rounding::Magnitude},
+    {"底板轴向力", "N{_BD}     (kN)", 14, 23, &SectionForces::NBD, TableAxial, Rounding::Magnitude},
     {"顶板结点弯矩", "M{_A}   (kN.m)", 15, 24, &SectionForces::MA, ByMagnitude},
-    {"顶板加腋起点弯矩", "M{_2}  (kN.m)", 16, 29, &SectionForces::M2},
+    {"顶板加腋起点弯矩", "M{_2}   (kN.m)", 16, 29, &SectionForces::M2},
     {"顶板跨中弯矩", "M{_o2}    (kN.m)", 17, 30, &SectionForces::Mo2, AsComputed, Rounding::Turned},
-    {"顶板轴向力", "N{_AC}    (kN)", 18, 31, &SectionForces::NAC, TableAxial, Rounding::Magnitude},
+    {"顶板轴向力", "N{_AC}     (kN)", 18, 31, &SectionForces::NAC, TableAxial, Rounding::Magnitude},
 };
 const ForceColumn kWallColumns[] = {
-    {"侧墙上加腋起点弯矩", "M{_3}  (kN.m)", 19, 32, &SectionForces::M3},
-    {"侧墙下加腋起点弯矩", "M{_4}  (kN.m)", 25, 33, &SectionForces::M4},
+    {"侧墙上加腋起点弯矩", "M{_3}   (kN.m)", 19, 32, &SectionForces::M3},
+    {"侧墙下加腋起点弯矩", "M{_4}   (kN.m)", 25, 33, &SectionForces::M4},
     {"侧墙跨间最大弯矩", "M{_o3}    (kN.m)", 26, 34, &SectionForces::Mo3},
-    {"侧墙下轴向力", "N{_BA}    (kN)", 27, 35, &SectionForces::NBA, TableAxial, Rounding::Magnitude},
-    {"侧墙上轴向力", "N{_AB}    (kN)", 28, 36, &SectionForces::NAB, TableAxial, Rounding::Magnitude},
+    {"侧墙下轴向力", "N{_BA}     (kN)", 27, 35, &SectionForces::NBA, TableAxial, Rounding::Magnitude},
+    {"侧墙上轴向力", "N{_AB}     (kN)", 28, 36, &SectionForces::NAB, TableAxial, Rounding::Magnitude},
 };
 
 std::vector<suite::ResultBox<Module1>> ForceResults() {

@@ -91,7 +91,7 @@ std::vector<suite::ResultBox<Module1>> DesignBoxes(ResultsForm form) {
 suite::DesignGroup Group(const QString& heading, const char* M, const char* N, const char* As, const char* AsComp,
                          const char* rho, const char* rhoComp) {
   return {heading,
-          {{{QStringLiteral("弯  矩\n设计值"), suite::kMomentUnit}, M},
+          {suite::DesignColumn::Moment(M),
            suite::DesignColumn::Axial(N),
            {{QStringLiteral("钢筋面积"), QStringLiteral("(cm²)")}, As, AsComp},
            {{QStringLiteral("配筋率"), QStringLiteral("(%)")}, rho, rhoComp}},

@@ -223,14 +223,21 @@ QLabel* MakeLabel(QWidget* parent, const QString& markup, LabelStyle style, cons
 
 namespace {
 
+// A subscript is set at two thirds of its letter's size, as rich text sets
+// one, and never below 7 pt (9 px on a 96-dpi screen): smaller, the CJK
+// faces' Latin letters blur to a grey smudge at 100 %.
+constexpr double kFigureScale = 2.0 / 3.0;
+constexpr double kSmallestLegiblePoints = 7.0;
+
 // The small figure of AddMark. It follows its label: wherever the label's
 // size, font or text puts the gap, the figure is moved onto it.
 class MarkLabel : public QLabel {
  public:
   MarkLabel(QLabel* host, int after, const QString& mark, MarkPlace place)
-      : QLabel(mark, host), host_(host), after_(after), place_(place) {
+      : QLabel(mark, host), host_(host), after_(after), place_(place), hostLeast_(host->minimumWidth()) {
     QFont f = host->font();
-    if (place != MarkPlace::Line) f.setPointSizeF(std::max(6.0, host->font().pointSizeF() * 0.6));
+    if (place != MarkPlace::Line)
+      f.setPointSizeF(std::max(kSmallestLegiblePoints, host->font().pointSizeF() * kFigureScale));
     setFont(f);
     setContentsMargins(0, 0, 0, 0);
     setAutoFillBackground(false);
@@ -258,6 +265,15 @@ class MarkLabel : public QLabel {
     return QLabel::eventFilter(watched, e);
   }
 
+  void changeEvent(QEvent* e) override {
+    QLabel::changeEvent(e);
+    // A face set on the figure itself (the sluice's bold symbols).
+    if (e->type() == QEvent::FontChange) {
+      adjustSize();
+      follow();
+    }
+  }
+
  private:
   void follow() {
     // Where the host draws its one line of text inside its contents.
@@ -281,25 +297,41 @@ class MarkLabel : public QLabel {
     else if (align & Qt::AlignBottom)
       top = r.bottom() + 1 - fm.height();
     const QFontMetrics small(font());
-    // Just after the character before the gap; where the gap is narrower
-    // than the figure (one blank in a narrow face), centred over the gap;
-    // at the end of the text, just after it.
-    int blanks = 0;
-    while (after_ + blanks < text.size() && text[after_ + blanks] == QLatin1Char(' ')) ++blanks;
     const int start = fm.horizontalAdvance(text.left(after_));
-    const int gap = fm.horizontalAdvance(text.left(after_ + blanks)) - start;
-    const int x = left + start + (blanks == 0 || width() + 1 <= gap ? 1 : (gap - width()) / 2);
+    // The figure's ink starts two pixels after the ink of the character
+    // before it (one clear of its softened edge), never pulled back into it
+    // where the figure is wider than the blanks it stands over. A slanted
+    // letter reaches past its advance at its top only, above the figure.
+    const int inkEnd = after_ > 0 ? start - std::max(0, fm.rightBearing(text[after_ - 1])) : start;
+    const int bearing = this->text().isEmpty() ? 0 : small.leftBearing(this->text()[0]);
+    const int x = inkEnd + 2 - bearing;
+    // A figure wider than the blanks it stands over widens its label (and
+    // so the label's cell) by what it reaches past the text's end, on both
+    // sides where the text is centred, so that it stays inside.
+    const int beyond = std::max(0, x + width() - textWidth);
+    const int sides = align & Qt::AlignHCenter ? 2 : 1;
+    need_ = beyond == 0 ? 0 : host_->sizeHint().width() + sides * beyond;
+    int need = 0;
+    for (const QObject* child : host_->children())
+      if (const auto* figure = dynamic_cast<const MarkLabel*>(child)) need = std::max(need, figure->need_);
+    // A least width set by the form is kept; one set here only while needed.
+    const int least = need > 0 ? std::max(hostLeast_, need) : widened_ >= 0 ? hostLeast_ : host_->minimumWidth();
+    widened_ = need > 0 ? least : -1;
+    if (host_->minimumWidth() != least) host_->setMinimumWidth(least);
     // A subscript sits on a line half a descent below the text's; a symbol
     // on the line shares the text's baseline.
     int y = top + fm.ascent() - small.ascent();
     if (place_ == MarkPlace::Subscript) y += fm.descent() / 2;
-    move(x, y);
+    move(left + x, y);
     raise();
   }
 
   QLabel* host_;
   int after_;
   MarkPlace place_;
+  int hostLeast_;  // the host's own least width, before any figure widened it
+  int need_ = 0;   // the width the host needs for this figure; 0: none more
+  int widened_ = -1;  // the least width set here, -1: none
 };
 
 }  // namespace

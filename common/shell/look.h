@@ -61,9 +61,10 @@ void SetBoxGround(QLineEdit* box, const QColor& ground);
 enum class MarkPlace { Subscript, Line };
 
 // The one way to write a symbol. A subscript is "{_0}" at its place in the
-// text: "h{_0}  (m)" shows as the label "h  (m)" with a small 0 over the
-// blanks after "h". A label's blanks are its own: leave room for the figure
-// where it should not overlap the text after it. An exponent is its
+// text: "h{_0}   (m)" shows as the label "h   (m)" with a small 0 over the
+// blanks after "h", just clear of the h. A label's blanks are its own: leave
+// room for the figure where it should not overlap the text after it; at the
+// end of the text a figure wider than its blanks widens the label. An exponent is its
 // character, ² ³ ⁴ ("(kN/m³)", "15°"), which reads the same in a label and
 // in a message; a moment's unit is kMomentUnit.
 struct MarkedText {

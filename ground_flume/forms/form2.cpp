@@ -15,9 +15,9 @@ namespace {
 const suite::BoxTable<Module1> kInputs = {
     {"Text1", &Module1::H, "侧墙净高", "H  (m)", 0},
     {"Text2", &Module1::B, "槽净宽 ", "B  (m)", 1},
-    {"Text3", &Module1::h0, "墙  背\n填土高", "h{_0}  (m)", 2},
-    {"Text4", &Module1::h1, "墙背水深", "h{_1}  (m)", 3},
-    {"Text5", &Module1::h2, "墙前水深", "h{_2}  (m)", 4},
+    {"Text3", &Module1::h0, "墙  背\n填土高", "h{_0}   (m)", 2},
+    {"Text4", &Module1::h1, "墙背水深", "h{_1}   (m)", 3},
+    {"Text5", &Module1::h2, "墙前水深", "h{_2}   (m)", 4},
     {"Text6", &Module1::phi, "土的内摩擦角", "φ", 5, -1, true, " ", "Label18"},
     {"Text7", &Module1::K, "安全系数", "K", 6},
 };
@@ -73,7 +73,7 @@ Form2::Form2() : suite::FormBase(QStringLiteral("素混凝土矩形槽结构计�
   for (int i = 0; i < 5; ++i) t->labels(0, 3 + i, {QString::fromUtf8(moments[i]), QStringLiteral("(kN.m)")}, 2, 1);
   const char* thicknesses[] = {"墙底截面厚度", "底板截面厚度"};
   for (int i = 0; i < 2; ++i)
-    t->labels(0, 8 + i, {QString::fromUtf8(thicknesses[i]), QStringLiteral("D{_%1} (cm)").arg(i + 1)}, 2, 1);
+    t->labels(0, 8 + i, {QString::fromUtf8(thicknesses[i]), QStringLiteral("D{_%1}  (cm)").arg(i + 1)}, 2, 1);
   for (int i = 0; i < 10; ++i) t->box(2, i, suite::BoxName(8 + i), "");
   body()->addWidget(t);
 

@@ -17,13 +17,13 @@ namespace {
 const suite::BoxTable<Module1> kInputs = {
     {"Text1", &Module1::H, "侧墙净高", "H  (m)", 0, 0},
     {"Text2", &Module1::B, "槽身净宽 ", "B  (m)", 1, 2},
-    {"Text3", &Module1::h0, "墙  背\n填土高", "h{_0}  (m)", 2, 4},
-    {"Text4", &Module1::h1, "墙背水深", "h{_1}  (m)", 3, 5},
-    {"Text5", &Module1::h2, "墙前水深", "h{_2}  (m)", 4, 6},
+    {"Text3", &Module1::h0, "墙  背\n填土高", "h{_0}   (m)", 2, 4},
+    {"Text4", &Module1::h1, "墙背水深", "h{_1}   (m)", 3, 5},
+    {"Text5", &Module1::h2, "墙前水深", "h{_2}   (m)", 4, 6},
     {"Text6", &Module1::phi, "土的内摩擦角", "φ", 5, 7, true, " ", "Label18"},
     {"Text7", &Module1::K, "安全系数", "K", 6, 8},
-    {"Text8", &Module1::D1, "墙底截面厚度", "D{_1} (cm)", 7, 1},
-    {"Text9", &Module1::D2, "底板截面厚度", "D{_2} (cm)", 8, 3},
+    {"Text8", &Module1::D1, "墙底截面厚度", "D{_1}  (cm)", 7, 1},
+    {"Text9", &Module1::D2, "底板截面厚度", "D{_2}  (cm)", 8, 3},
 };
 
 const suite::ComputePress<Module1, ReinforcedDesign> kPress{

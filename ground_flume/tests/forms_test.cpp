@@ -294,7 +294,7 @@ TEST(FlumeResults, ThicknessesShowAtLeastTwenty) {
 // labels of their own.
 TEST_F(PravikForms, LabelsKeepTheirTextsAndCarryTheirSmallFigures) {
   using Marked = std::pair<QString, QString>;
-  const QString hSymbol = "h  (m)", dSymbol = "D (cm)";
+  const QString hSymbol = "h   (m)", dSymbol = "D  (cm)";
   struct Case {
     const char* form;
     std::vector<QString> labels;

@@ -27,7 +27,7 @@ const Row kRows[] = {
     {"计算截面重心轴以下面积对截面重心轴的面积矩 ", "S", "(m³)",
      [](const Module1& m, int) { return m.SectionFirstMoment; }, 3, 9, 18},
     {"跨中最大弯矩标准值 ", "M{_k} ", suite::kMomentUnit, [](const Module1& m, int k) { return m.MomentK[k]; }, kStored, 2, 23},
-    {"跨中最大弯矩设计值 ", "M", suite::kMomentUnit, [](const Module1& m, int k) { return m.MomentD[k]; }, kStored, 4, 25},
+    {"跨中最大弯矩设计值 ", "M{_d} ", suite::kMomentUnit, [](const Module1& m, int k) { return m.MomentD[k]; }, kStored, 4, 25},
     {"跨中槽底最大拉应力", "σ", "(MPa)", [](const Module1& m, int k) { return m.BottomStress[k]; }, kStored, 3, 24},
     {"槽壳重心轴以下截面总拉力", "T", "(N)", [](const Module1& m, int k) { return m.TensionForce[k]; }, kStored, 5, 26},
     {"支座截面最大主拉应力", "P{_Z} ", "(MPa)", [](const Module1& m, int k) { return m.PrincipalTension[k]; }, kStored,

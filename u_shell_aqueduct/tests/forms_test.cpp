@@ -5,6 +5,8 @@
 // pages' load steps are reported and keep no results; no box ever shows inf
 // or nan; the record is the box table's.
 #include <QCoreApplication>
+#include <QLabel>
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -292,6 +294,22 @@ TEST_F(TavolenForms, Form5UnitLabelsNameTheUnitsShown) {
   EXPECT_EQ(mm2, 2);
   EXPECT_EQ(Text(form5, "Text3"), "2.078");
   EXPECT_EQ(Text(form5, "Text6"), "4916.8");
+}
+
+// The moment rows name their pair Mk | Md: M with a small k beside M with
+// a small d, in each table.
+TEST_F(TavolenForms, Form5NamesTheMomentPairMkAndMd) {
+  suite::FormBase* form5 = ComputeWorked();
+  ASSERT_NE(form5, nullptr);
+  std::vector<QString> figures;
+  for (QLabel* l : form5->findChildren<QLabel*>()) {
+    if (l->text().trimmed() != QStringLiteral("M")) continue;
+    const QList<QLabel*> marks = l->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(marks.size(), 1);
+    for (QLabel* m : marks) figures.push_back(m->text());
+  }
+  std::sort(figures.begin(), figures.end());
+  EXPECT_EQ(figures, (std::vector<QString>{"d", "d", "k", "k"}));
 }
 
 }  // namespace

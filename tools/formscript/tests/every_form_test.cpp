@@ -281,6 +281,134 @@ int DifferingPixels(const QImage& a, const QImage& b, const QRect& r) {
   return n;
 }
 
+// The inked columns of `image` within rows [top, bottom], as runs of
+// touching columns, left to right.
+struct InkRun {
+  int left, right;
+};
+std::vector<InkRun> InkedRuns(const QImage& image, const QColor& ground, int top, int bottom) {
+  std::vector<InkRun> runs;
+  top = std::max(top, 0);
+  bottom = std::min(bottom, image.height() - 1);
+  for (int x = 0; x < image.width(); ++x) {
+    bool any = false;
+    for (int y = top; y <= bottom && !any; ++y) any = suite::Contrast(QColor(image.pixel(x, y)), ground) > 2.0;
+    if (!any) continue;
+    if (!runs.empty() && runs.back().right == x - 1)
+      runs.back().right = x;
+    else
+      runs.push_back({x, x});
+  }
+  return runs;
+}
+
+// The rows holding ink within the columns [left, right] of `image`.
+std::pair<int, int> InkedRows(const QImage& image, const QColor& ground, int left, int right) {
+  int top = image.height(), bottom = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = std::max(left, 0); x <= std::min(right, image.width() - 1); ++x)
+      if (suite::Contrast(QColor(image.pixel(x, y)), ground) > 2.0) top = std::min(top, y), bottom = std::max(bottom, y);
+  return {top, bottom};
+}
+
+// Every small figure of every label reads at 100 %: its ink, where it
+// stands out from the ground, is at least about two thirds as high as the
+// same figure's at its letter's size (a grey smudge of a few pixels is
+// not), it stands clear of its letter and of the text after it by a pixel
+// at least, and whole inside its label (a figure wider than the blanks it
+// stands over widens its label, and so its cell, rather than overlap).
+TEST(EveryForm, SmallFiguresReadClearOfTheirLetters) {
+  int figures = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    for (QLabel* host : f->page()->findChildren<QLabel*>()) {
+      const QList<QLabel*> marks = host->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+      if (marks.isEmpty() || !host->isVisibleTo(f->page())) continue;
+      const QImage with = host->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      for (QLabel* m : marks) m->hide();
+      const QImage without = host->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      for (QLabel* m : marks) m->show();
+      const QColor ground = Ground(without);
+      for (QLabel* m : marks) {
+        ++figures;
+        const std::string where = Where(p, name) + " \"" + host->text().toStdString() + "\" + \"" +
+                                  m->text().toStdString() + "\"";
+        // The figure's ink: what it adds to its label.
+        QRect ink;
+        const QRect box = m->geometry().intersected(with.rect());
+        for (int y = box.top(); y <= box.bottom(); ++y)
+          for (int x = box.left(); x <= box.right(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y) && suite::Contrast(QColor(with.pixel(x, y)), ground) > 2.0)
+              ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << where;
+        EXPECT_TRUE(host->contentsRect().contains(ink)) << where << " stands out of its label";
+        // The letter: the text's ink on the figure's line that ends nearest
+        // before the figure starts, or runs into it.
+        const std::vector<InkRun> runs = InkedRuns(without, ground, box.top() - box.height() / 2, box.bottom());
+        const InkRun* letter = nullptr;
+        const InkRun* next = nullptr;
+        for (const InkRun& r : runs) {
+          if (r.left < ink.left()) {
+            letter = &r;
+          } else if (!next) {
+            next = &r;
+          }
+        }
+        ASSERT_NE(letter, nullptr) << where;
+        EXPECT_GE(ink.left() - letter->right - 1, 1) << where << " touches its letter";
+        if (next) {
+          EXPECT_GE(next->left - ink.right() - 1, 1) << where << " touches the text after it";
+        }
+        // Its size: the height of its ink against that of the same figure
+        // drawn at its letter's size.
+        QLabel asLetter(m->text());
+        asLetter.setFont(host->font());
+        asLetter.adjustSize();
+        const QImage large = asLetter.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto [top, bottom] = InkedRows(large, Ground(large), 0, large.width() - 1);
+        const double ratio = double(ink.height()) / (bottom - top + 1);
+        EXPECT_GE(ratio, 0.6) << where << ": " << ink.height() << " px high, " << bottom - top + 1 << " at its letter's size";
+      }
+    }
+  });
+  EXPECT_GE(figures, 100);
+}
+
+// The units a label writes: runs of Latin letters and what joins them in a
+// unit ("kN·m", "kN/m³", "cm²", "N/mm2"). A label that is the middle dot
+// of a moment unit (MakeMomentUnit) writes kN·m.
+QStringList UnitsIn(const QString& text) {
+  if (text == QStringLiteral("·")) return {QStringLiteral("kN·m")};
+  static const QRegularExpression unit(QStringLiteral("[A-Za-z]+(?:[·./][A-Za-z]+)*[²³⁴0-9]*"));
+  QStringList found;
+  for (auto it = unit.globalMatch(text); it.hasNext();) found << it.next().captured();
+  return found;
+}
+
+// One form spells a unit one way: no form writes "(kN·m)" in one table and
+// "(kN.m)" in the next, nor "cm²" beside "cm2".
+TEST(EveryForm, EachFormSpellsAUnitOneWay) {
+  int forms = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    ++forms;
+    // The spellings of each unit, by the unit written without middle dots
+    // and with plain exponents.
+    QMap<QString, QStringList> spellings;
+    for (QLabel* l : f->page()->findChildren<QLabel*>()) {
+      if (!l->isVisibleTo(f->page())) continue;
+      for (const QString& u : UnitsIn(l->text())) {
+        QString plain = u;
+        plain.remove(QChar(0x00B7)).remove(QLatin1Char('.'));
+        plain.replace(QChar(0x00B2), QLatin1Char('2')).replace(QChar(0x00B3), QLatin1Char('3'));
+        plain.replace(QChar(0x2074), QLatin1Char('4'));
+        if (!spellings[plain].contains(u)) spellings[plain] << u;
+      }
+    }
+    for (auto it = spellings.cbegin(); it != spellings.cend(); ++it)
+      EXPECT_EQ(it.value().size(), 1) << Where(p, name) << " writes " << it.value().join(" and ").toStdString();
+  });
+  EXPECT_GE(forms, 70);
+}
+
 TEST(EveryForm, EveryChoiceShowsItsIndicatorMadeOrNot) {
   int buttons = 0;
   ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
