@@ -20,8 +20,11 @@ constexpr const char* kCorrectIt = "，请改正后再计算。";
 // How a message about a write that did not happen ends.
 constexpr const char* kFileUnchanged = "，文件未改动";
 
-// The start of every message about a data file: the file, quoted.
-std::string DataFile(const std::string& path) { return "数据文件" + Quoted(path); }
+// What a message calls a file of the role.
+std::string RoleName(FileRole role) { return role == FileRole::Results ? "成果文件" : "数据文件"; }
+
+// The start of every message about a file: what it is, and its name quoted.
+std::string FileCalled(const std::string& path, FileRole role) { return RoleName(role) + Quoted(path); }
 
 }  // namespace
 
@@ -88,8 +91,8 @@ std::string BadFile(const std::string& reason) { return reason; }
 
 std::string UnwritableFile(const std::string& reason) { return reason + "\n本次计算未进行。"; }
 
-std::string FieldNotNumber(const std::string& path, size_t field, const std::string& text) {
-  return DataFile(path) + "第 " + std::to_string(field) + " 项" + Quoted(text) + "不是数字";
+std::string FieldNotNumber(const std::string& path, size_t field, const std::string& text, FileRole role) {
+  return FileCalled(path, role) + "第 " + std::to_string(field) + " 项" + Quoted(text) + "不是数字";
 }
 
 std::string ResultsFileUnwritable(const std::string& reason) {
@@ -120,13 +123,13 @@ std::string UnsafeProjectName(const std::string& name) {
 
 std::string UnwritableText(const std::string& text) { return "文字" + Quoted(text) + kUnwritableText; }
 
-std::string FileMissing(const std::string& path) { return DataFile(path) + "不存在"; }
+std::string FileMissing(const std::string& path, FileRole role) { return FileCalled(path, role) + "不存在"; }
 
-std::string FileUnreadable(const std::string& path, int err) {
-  return DataFile(path) + "无法读取：" + SystemError(err);
+std::string FileUnreadable(const std::string& path, int err, FileRole role) {
+  return FileCalled(path, role) + "无法读取：" + SystemError(err);
 }
 
-std::string NotADataFile(const std::string& path, FileType type) {
+std::string NotADataFile(const std::string& path, FileType type, FileRole role) {
   const char* what = "特殊文件";
   switch (type) {
     case FileType::Folder: what = "文件夹"; break;
@@ -135,33 +138,33 @@ std::string NotADataFile(const std::string& path, FileType type) {
     case FileType::Device: what = "设备"; break;
     case FileType::Other: break;
   }
-  return Quoted(path) + "不是数据文件（它是" + what + "）";
+  return Quoted(path) + "不是" + RoleName(role) + "（它是" + what + "）";
 }
 
-std::string FileTooLarge(const std::string& path, size_t maxBytes) {
-  return DataFile(path) + "已损坏（大于 " + std::to_string(maxBytes >> 20) + " MB，不是本程序的数据）";
+std::string FileTooLarge(const std::string& path, size_t maxBytes, FileRole role) {
+  return FileCalled(path, role) + "已损坏（大于 " + std::to_string(maxBytes >> 20) + " MB，不是本程序的数据）";
 }
 
-std::string FileShort(const std::string& path, size_t want, size_t got) {
-  return DataFile(path) + "数据不全（应有 " + std::to_string(want) + " 项，只有 " + std::to_string(got) + " 项）";
+std::string FileShort(const std::string& path, size_t want, size_t got, FileRole role) {
+  return FileCalled(path, role) + "数据不全（应有 " + std::to_string(want) + " 项，只有 " + std::to_string(got) + " 项）";
 }
 
-std::string WriteProtected(const std::string& path) {
-  return DataFile(path) + "不允许写入（只读或无写入权限）" + kFileUnchanged;
+std::string WriteProtected(const std::string& path, FileRole role) {
+  return FileCalled(path, role) + "不允许写入（只读或无写入权限）" + kFileUnchanged;
 }
 
-std::string DanglingLink(const std::string& path) {
-  return DataFile(path) + "是指向不存在的文件的链接" + kFileUnchanged;
+std::string DanglingLink(const std::string& path, FileRole role) {
+  return FileCalled(path, role) + "是指向不存在的文件的链接" + kFileUnchanged;
 }
 
-std::string WriteFailed(const std::string& path, WriteStep step, int err) {
+std::string WriteFailed(const std::string& path, WriteStep step, int err, FileRole role) {
   const char* what = step == WriteStep::Open ? "无法写入" : step == WriteStep::Write ? "写入失败" : "无法替换";
-  return DataFile(path) + what + "：" + SystemError(err);
+  return FileCalled(path, role) + what + "：" + SystemError(err);
 }
 
-std::string ForeignLink(const std::string& path, const std::string& link) {
+std::string ForeignLink(const std::string& path, const std::string& link, FileRole role) {
   const std::string how = link == path ? "是" : "经过链接" + Quoted(link) + "，它是";
-  return DataFile(path) + how + "其他用户在共享文件夹中建立的链接，为安全起见不经此链接读写";
+  return FileCalled(path, role) + how + "其他用户在共享文件夹中建立的链接，为安全起见不经此链接读写";
 }
 
 std::string NoPrinter() { return "没有可用的打印机，无法打印。"; }

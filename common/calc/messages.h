@@ -84,11 +84,17 @@ std::string BadFile(const std::string& reason);
 // A data file that cannot be written: the press goes no further.
 std::string UnwritableFile(const std::string& reason);
 
+// Which file a message about a file names: a project's data file (the
+// inputs, "数据文件") or a results file that a computation writes for its
+// pages to read ("成果文件").
+enum class FileRole { Data, Results };
+
 // A field of a data file that must hold a number and holds another text:
 // the file, the field's place (counted from 1) and its text, quoted as every
 // message quotes a text (invisible characters escaped, a long text
 // shortened).
-std::string FieldNotNumber(const std::string& path, size_t field, const std::string& text);
+std::string FieldNotNumber(const std::string& path, size_t field, const std::string& text,
+                           FileRole role = FileRole::Data);
 
 // A file that the computation itself writes (a results file) and cannot,
 // after the press saved its data file: the inputs are kept, the results
@@ -96,8 +102,9 @@ std::string FieldNotNumber(const std::string& path, size_t field, const std::str
 std::string ResultsFileUnwritable(const std::string& reason);
 
 // ---- Why a file failed ---------------------------------------------------
-// Each reason names its file. A file name or a text is quoted through
-// Quoted, so that what cannot be seen shows and a long one stays short.
+// Each reason names its file, as a data file or a results file by its
+// role. A file name or a text is quoted through Quoted, so that what
+// cannot be seen shows and a long one stays short.
 
 // `text` between quotes as a message shows it (ShownText).
 std::string Quoted(std::string_view text);
@@ -118,21 +125,21 @@ std::string UnsafeProjectName(const std::string& name);
 std::string UnwritableText(const std::string& text);
 // Reading: the file is not there; cannot be read for the system's reason
 // `err`; is no regular file; is larger than `maxBytes`; ends early.
-std::string FileMissing(const std::string& path);
-std::string FileUnreadable(const std::string& path, int err);
-std::string NotADataFile(const std::string& path, FileType type);
-std::string FileTooLarge(const std::string& path, size_t maxBytes);
-std::string FileShort(const std::string& path, size_t want, size_t got);
+std::string FileMissing(const std::string& path, FileRole role = FileRole::Data);
+std::string FileUnreadable(const std::string& path, int err, FileRole role = FileRole::Data);
+std::string NotADataFile(const std::string& path, FileType type, FileRole role = FileRole::Data);
+std::string FileTooLarge(const std::string& path, size_t maxBytes, FileRole role = FileRole::Data);
+std::string FileShort(const std::string& path, size_t want, size_t got, FileRole role = FileRole::Data);
 // Writing: the file may not be written; is a link to nothing; a step
 // failed for the system's reason `err`.
-std::string WriteProtected(const std::string& path);
-std::string DanglingLink(const std::string& path);
+std::string WriteProtected(const std::string& path, FileRole role = FileRole::Data);
+std::string DanglingLink(const std::string& path, FileRole role = FileRole::Data);
 enum class WriteStep { Open, Write, Replace };
-std::string WriteFailed(const std::string& path, WriteStep step, int err);
+std::string WriteFailed(const std::string& path, WriteStep step, int err, FileRole role = FileRole::Data);
 // Reading or writing: the way to the file passes `link`, a link that
 // another user made in a folder everyone may write to (such as /tmp); it is
 // not followed. `link` is `path` itself when the file is that link.
-std::string ForeignLink(const std::string& path, const std::string& link);
+std::string ForeignLink(const std::string& path, const std::string& link, FileRole role = FileRole::Data);
 
 // Printing.
 std::string NoPrinter();

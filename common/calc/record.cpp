@@ -121,23 +121,23 @@ LinkWalk FollowLinks(const std::string& name) {
 // Where the record of `path` goes: `path` itself, or the final target of a
 // symbolic link. Throws, changing nothing, when that is not a regular file or
 // may not be written. `existing` receives the target's status when it exists.
-std::string WriteTarget(const std::string& path, struct stat& existing, bool& exists) {
+std::string WriteTarget(const std::string& path, msg::FileRole role, struct stat& existing, bool& exists) {
   exists = false;
   const LinkWalk w = FollowLinks(path);
-  if (!w.refused.empty()) throw RecordError(msg::ForeignLink(path, w.refused));
-  if (w.error == ENOENT && w.followed) throw RecordError(msg::DanglingLink(path));
-  if (w.error) throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, w.error));
+  if (!w.refused.empty()) throw RecordError(msg::ForeignLink(path, w.refused, role));
+  if (w.error == ENOENT && w.followed) throw RecordError(msg::DanglingLink(path, role));
+  if (w.error) throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, w.error, role));
   if (::lstat(w.path.c_str(), &existing) != 0) {
-    if (errno != ENOENT) throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, errno));
-    if (w.followed) throw RecordError(msg::DanglingLink(path));
+    if (errno != ENOENT) throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, errno, role));
+    if (w.followed) throw RecordError(msg::DanglingLink(path, role));
     return path;
   }
-  if (!S_ISREG(existing.st_mode)) throw RecordError(msg::NotADataFile(path, TypeOf(existing.st_mode)));
+  if (!S_ISREG(existing.st_mode)) throw RecordError(msg::NotADataFile(path, TypeOf(existing.st_mode), role));
   // Replacing by rename needs only the folder's permission; the file's own
   // must be honoured too, or a protected file would be silently replaced.
   if (::faccessat(AT_FDCWD, w.path.c_str(), W_OK, AT_EACCESS) != 0) {
-    if (errno == EACCES || errno == EROFS || errno == EPERM) throw RecordError(msg::WriteProtected(path));
-    throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, errno));
+    if (errno == EACCES || errno == EROFS || errno == EPERM) throw RecordError(msg::WriteProtected(path, role));
+    throw RecordError(msg::WriteFailed(path, msg::WriteStep::Open, errno, role));
   }
   exists = true;
   return w.path;
@@ -186,10 +186,10 @@ void WriteRecordFile(const std::string& path, const std::vector<Field>& fields) 
   WriteFileAtomically(path, FormatRecord(fields));
 }
 
-void WriteFileAtomically(const std::string& path, const std::string& content) {
+void WriteFileAtomically(const std::string& path, const std::string& content, msg::FileRole role) {
   struct stat old {};
   bool exists = false;
-  const std::string target = WriteTarget(path, old, exists);
+  const std::string target = WriteTarget(path, role, old, exists);
   const std::string folder = FolderOf(target);
 
   // A short name, so that a file name that just fits the file system's limit
@@ -206,7 +206,7 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
     int err = errno;
     if (fd >= 0) ::close(fd);
     if (!tmp.empty()) ::unlink(tmp.c_str());
-    throw RecordError(msg::WriteFailed(path, step, err));
+    throw RecordError(msg::WriteFailed(path, step, err, role));
   };
   if (fd < 0) {
     tmp.clear();
@@ -289,40 +289,41 @@ std::vector<RawField> SplitFields(std::string_view content, EmptyLines emptyLine
 }
 
 std::vector<RawField> ParseRecord(std::string_view content, size_t count, const std::string& path,
-                                  EmptyLines emptyLines) {
+                                  EmptyLines emptyLines, msg::FileRole role) {
   // Some editors save a byte-order mark before the text.
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   if (content.substr(0, kBom.size()) == kBom) content.remove_prefix(kBom.size());
   auto fields = SplitFields(content, emptyLines, count);
-  if (fields.size() < count) throw RecordError(msg::FileShort(path, count, fields.size()));
+  if (fields.size() < count) throw RecordError(msg::FileShort(path, count, fields.size(), role));
   return fields;
 }
 
-std::vector<RawField> ReadRecordFile(const std::string& path, size_t count, EmptyLines emptyLines) {
+std::vector<RawField> ReadRecordFile(const std::string& path, size_t count, EmptyLines emptyLines,
+                                     msg::FileRole role) {
   // A missing file, or a way to it that cannot be followed, says which.
-  auto cannotOpen = [&path](int err) {
-    if (err == ENOENT || err == ENOTDIR) return RecordError(msg::FileMissing(path));
-    return RecordError(msg::FileUnreadable(path, err));
+  auto cannotOpen = [&path, role](int err) {
+    if (err == ENOENT || err == ENOTDIR) return RecordError(msg::FileMissing(path, role));
+    return RecordError(msg::FileUnreadable(path, err, role));
   };
   const LinkWalk w = FollowLinks(path);
-  if (!w.refused.empty()) throw RecordError(msg::ForeignLink(path, w.refused));
+  if (!w.refused.empty()) throw RecordError(msg::ForeignLink(path, w.refused, role));
   if (w.error) throw cannotOpen(w.error);
   // Opened without waiting (a pipe would block until a writer came), then
   // checked by what was opened, not by the name, which may change between;
   // a link put in the file's place since it was walked is not followed.
   int fd = ::open(w.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) {
-    if (errno == ENXIO) throw RecordError(msg::NotADataFile(path, msg::FileType::Socket));
+    if (errno == ENXIO) throw RecordError(msg::NotADataFile(path, msg::FileType::Socket, role));
     throw cannotOpen(errno);
   }
   struct stat st {};
   std::string error;
   if (::fstat(fd, &st) != 0)
-    error = msg::FileUnreadable(path, errno);
+    error = msg::FileUnreadable(path, errno, role);
   else if (!S_ISREG(st.st_mode))
-    error = msg::NotADataFile(path, TypeOf(st.st_mode));
+    error = msg::NotADataFile(path, TypeOf(st.st_mode), role);
   else if (static_cast<unsigned long long>(st.st_size) > kMaxRecordFileBytes)
-    error = msg::FileTooLarge(path, kMaxRecordFileBytes);
+    error = msg::FileTooLarge(path, kMaxRecordFileBytes, role);
   std::string content;
   if (error.empty()) {
     // At most one byte past the cap, in case the file grows while it is read.
@@ -332,17 +333,18 @@ std::vector<RawField> ReadRecordFile(const std::string& path, size_t count, Empt
       ssize_t n = ::read(fd, buf, want);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
-        error = msg::FileUnreadable(path, errno);
+        error = msg::FileUnreadable(path, errno, role);
         break;
       }
       if (n == 0) break;
       content.append(buf, static_cast<size_t>(n));
     }
-    if (error.empty() && content.size() > kMaxRecordFileBytes) error = msg::FileTooLarge(path, kMaxRecordFileBytes);
+    if (error.empty() && content.size() > kMaxRecordFileBytes)
+      error = msg::FileTooLarge(path, kMaxRecordFileBytes, role);
   }
   ::close(fd);
   if (!error.empty()) throw RecordError(error);
-  return ParseRecord(content, count, path, emptyLines);
+  return ParseRecord(content, count, path, emptyLines, role);
 }
 
 float FieldToFloat(const RawField& f) { return StrictToFloat(f.text).value_or(0.0f); }

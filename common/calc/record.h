@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "messages.h"
+
 namespace suite {
 
 // A field as written or read: a number (written with NumToText of its 4-byte
@@ -62,8 +64,10 @@ std::string FormatRecord(const std::vector<Field>& fields);
 // when the file is not a regular file, may not be written by this user, is a
 // link to nothing or one not followed, or cannot be written.
 void WriteRecordFile(const std::string& path, const std::vector<Field>& fields);
-// The same for a file of any content (several records, a results file).
-void WriteFileAtomically(const std::string& path, const std::string& content);
+// The same for a file of any content (several records, a results file);
+// a message names the file by its role.
+void WriteFileAtomically(const std::string& path, const std::string& content,
+                         msg::FileRole role = msg::FileRole::Data);
 
 // The largest data file read. A record holds at most a few dozen numbers and
 // two texts of at most 32,767 characters; a larger file is not a record.
@@ -88,17 +92,19 @@ std::vector<RawField> SplitFields(std::string_view content, EmptyLines emptyLine
                                   size_t limit = SIZE_MAX);
 
 // The first `count` fields of a data file's content, a UTF-8 byte-order mark
-// at its start skipped; throws RecordError naming `path` when it ends early.
+// at its start skipped; throws RecordError naming `path` (by its role) when
+// it ends early.
 std::vector<RawField> ParseRecord(std::string_view content, size_t count, const std::string& path,
-                                  EmptyLines emptyLines = EmptyLines::Skip);
+                                  EmptyLines emptyLines = EmptyLines::Skip, msg::FileRole role = msg::FileRole::Data);
 
 // Reads the first `count` fields; throws RecordError naming the file when it
 // is missing, unreadable (saying why: a link loop, a name too long, ...),
 // behind a link not followed (as WriteFileAtomically), not a regular file (a
 // folder, pipe, device or socket: reported at once, never waited on), larger
-// than kMaxRecordFileBytes, or ends early. Extra fields are ignored.
-std::vector<RawField> ReadRecordFile(const std::string& path, size_t count,
-                                     EmptyLines emptyLines = EmptyLines::Skip);
+// than kMaxRecordFileBytes, or ends early (the file named by its role).
+// Extra fields are ignored.
+std::vector<RawField> ReadRecordFile(const std::string& path, size_t count, EmptyLines emptyLines = EmptyLines::Skip,
+                                     msg::FileRole role = msg::FileRole::Data);
 
 // A number field: empty or not a number reads as 0.
 float FieldToFloat(const RawField& f);

@@ -93,8 +93,8 @@ void EmptyResults(FormBase* form, const std::vector<ResultBox<R>>& boxes) {
 // Shows results already kept and current (a load step that only shows them).
 // Their texts are formed in a checked run, as a press forms its own: a value
 // too large to round is a fault (a message, the boxes left empty, the
-// form's results ended), never an "inf" in a box. False on a fault, so that
-// the load goes no further.
+// form's results ended, and in a load step the form not shown), never an
+// "inf" in a box. False on a fault, so that the load goes no further.
 template <class R>
 bool ShowResults(FormBase* form, const std::vector<ResultBox<R>>& boxes, const R& r) {
   std::vector<std::string> texts;

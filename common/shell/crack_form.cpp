@@ -207,9 +207,7 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
         onClick(b.name, [this, form = b.form] { shell().show(form); });
         break;
       case CrackButton::Does::Next:
-        onClick(b.name, [this, form = b.form, canOpen = b.canOpen] {
-          if (!canOpen || canOpen(this)) shell().showInstead(this, form);
-        });
+        onClick(b.name, [this, form = b.form] { shell().showInstead(this, form); });
         break;
     }
   }

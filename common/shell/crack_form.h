@@ -34,11 +34,9 @@ struct CrackButton {
   QString name;     // "Command2"
   QString caption;  // "显示计算成果"
   Does does;
-  QString form = {};  // the form a Show button opens
-  // Next: whether `form` can open now, asked with this form (the parent of
-  // a message); when not (after its own message), this form stays. Empty:
-  // it always can.
-  std::function<bool(FormBase* from)> canOpen = {};
+  // The form a Show or Next button opens; one whose load refuses its show
+  // leaves this form as it was (Shell::showInstead).
+  QString form = {};
   // A box laid over the caption (a case number in it), filled by the load
   // step through `onLoad`; no name: none.
   BoxOver box = {};

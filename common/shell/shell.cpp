@@ -106,15 +106,12 @@ void Shell::refreshPagesOf(const QString& step) {
     // Closed meanwhile, or loaded since: a page before it computed anew as
     // it loaded again, and showed this one afresh.
     if (!f || loadedAt_[name] > kept || f->keepsWhatItShows()) continue;
-    if (carriers_.count(name) || !resultsCurrent(name))
-      close(name);
-    else
-      loadForm(name, f);
+    if (chained_.count(name) || !resultsCurrent(name) || !runLoad(name, f)) close(name);
   }
 }
 
 void Shell::inputsReplaced(const QWidget* form) {
-  const QString step = stepOf(form->objectName());
+  const QString step = form->objectName();
   endSharedResults(step);
   endResults(step);
 }
@@ -140,8 +137,6 @@ bool Shell::requireResults(QWidget* form) {
   return false;
 }
 
-QString Shell::stepOf(const QString& form) const { return carriers_.count(form) ? sourceOf(form) : form; }
-
 void Shell::endResults(const QString& step) {
   for (auto it = current_.begin(); it != current_.end();)
     it = *it == step || readsResultsOf(*it, step) ? current_.erase(it) : std::next(it);
@@ -164,20 +159,45 @@ FormBase* Shell::show(const QString& name) {
   FormBase* f = it->second();
   f->setObjectName(name);
   open_[name] = f;
-  QObject* object = f;
-  connect(f, &QObject::destroyed, this, [this, name, object] { formGone(name, object); });
   // On the screen of the form whose button opened it.
   QScreen* screen = QApplication::activeWindow() ? QApplication::activeWindow()->screen() : f->screen();
   f->setScreen(screen);
   f->fitWithin(FormBase::Room(screen));
+  // Loaded before it is shown: a form whose load refuses the show never
+  // stands empty behind its message.
+  if (!runLoad(name, f)) {
+    open_.erase(name);
+    f->deleteLater();
+    return nullptr;
+  }
+  QObject* object = f;
+  connect(f, &QObject::destroyed, this, [this, name, object] { formGone(name, object); });
   f->show();
-  loadForm(name, f);
   return f;
 }
 
-void Shell::loadForm(const QString& name, FormBase* form) {
+bool Shell::runLoad(const QString& name, FormBase* form) {
+  // Noted when: refreshPagesOf loads again only the pages loaded before the
+  // results they read were kept.
   loadedAt_[name] = ++clock_;
+  // A load step may show another form, whose load runs inside it.
+  const QObject* outer = loading_;
+  const bool outerRefused = loadRefused_;
+  loading_ = form;
+  loadRefused_ = false;
   form->load();
+  const bool shown = !loadRefused_;
+  loading_ = outer;
+  loadRefused_ = outerRefused;
+  return shown;
+}
+
+void Shell::refuseShow(const QWidget* form) {
+  if (form && form == loading_) loadRefused_ = true;
+}
+
+void Shell::computationFailed(const QWidget* form) {
+  if (form && chained_.count(form->objectName())) refuseShow(form);
 }
 
 void Shell::close(const QString& name) {
@@ -189,7 +209,10 @@ void Shell::close(const QString& name) {
 }
 
 FormBase* Shell::showResults(const QString& name) {
-  if (FormBase* f = openForm(name)) loadForm(name, f);
+  if (FormBase* f = openForm(name); f && !runLoad(name, f)) {
+    close(name);
+    return nullptr;
+  }
   return show(name);
 }
 
@@ -201,12 +224,19 @@ void Shell::closePagesOf(const QString& step) {
 FormBase* Shell::showInstead(QWidget* current, const QString& next) {
   // Out of the open forms first, so that its closing, which comes after the
   // next form is shown, is never taken for the last window closing.
+  QString name;
   for (auto it = open_.begin(); it != open_.end(); ++it)
     if (it->second.data() == current) {
+      name = it->first;
       open_.erase(it);
       break;
     }
   FormBase* shown = show(next);
+  if (!shown) {
+    // The next form refused its show: this one stays as it was.
+    if (!name.isEmpty()) open_[name] = current;
+    return nullptr;
+  }
   if (current) current->close();
   return shown;
 }
@@ -333,7 +363,8 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     RunChecked(work);
     return Outcome::Done;
   } catch (const CalcFault& e) {
-    if (parent) endResults(stepOf(parent->objectName()));
+    computationFailed(parent);
+    if (parent) endResults(parent->objectName());
     message(QString::fromStdString(e.kind() == FaultKind::BeyondTable ? msg::BeyondTable(e.what())
                                                                       : msg::ArithmeticFault(e.what())),
             parent);
@@ -345,10 +376,12 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     // converted on the press is named.
     const auto* form = qobject_cast<const FormBase*>(parent);
     const std::string box = form ? form->boxLabel(QString::fromStdString(e.box())).toStdString() : e.box();
+    computationFailed(parent);
     message(QString::fromStdString(msg::BadBox(box, e.text(), e.must())), parent);
     return Outcome::BadBox;
   } catch (const RecordError& e) {
-    if (parent) endResults(stepOf(parent->objectName()));
+    computationFailed(parent);
+    if (parent) endResults(parent->objectName());
     // The press wrote its data file before the computation began.
     message(QString::fromStdString(msg::ResultsFileUnwritable(e.what())), parent);
     return Outcome::Fault;

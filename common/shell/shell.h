@@ -40,13 +40,15 @@ class Shell : public QObject {
   // A page of results: `source` names the form whose computation gives the
   // results this one shows or computes from.
   void registerForm(const QString& name, const QString& source, FormFactory factory);
-  // Creates the form (running its load step) unless it is open; an open
-  // form is only brought to the front.
+  // Creates the form and runs its load step, then shows it, unless it is
+  // open; an open form is only brought to the front. A load step that
+  // refuses the show (see refuseShow and chainPages) leaves no form after
+  // its message, never one shown empty, and nothing is returned.
   FormBase* show(const QString& name);
   // Shows the form that shows the results a computation has just kept: one
   // already open runs its load step again, so that it never shows the
   // results of the computation before (for a form whose load step only
-  // fills its boxes).
+  // fills its boxes); one whose load step then faults is closed.
   FormBase* showResults(const QString& name);
   FormBase* openForm(const QString& name) const;
   // Closes an open form at once: it counts as open no longer, so showing it
@@ -59,8 +61,20 @@ class Shell : public QObject {
   void closePagesOf(const QString& step);
   // A page that gives way to the next: `current` closes and `next` is shown
   // (created and loaded unless open). The program goes on even when
-  // `current` was the last open window, since `next` takes its place.
+  // `current` was the last open window, since `next` takes its place. A
+  // load step of `next` that refuses the show leaves `current` open as it
+  // was; nothing is returned then.
   FormBase* showInstead(QWidget* current, const QString& next);
+  // Called by a load step that cannot show its form after its own message
+  // (a file it reads that cannot be read): the form is not shown.
+  void refuseShow(const QWidget* form);
+  // Pages of a chain, each shown in place of the one before and carrying on
+  // the values it left (the tunnel's pages, which count their cases on): a
+  // computation of a load step that faults, whatever the cause, refuses its
+  // show. Nothing of that load is kept, so the page before stays open as it
+  // was, with its results current; its button gives the message again. A
+  // page outside a chain opens with what its load step could show.
+  void chainPages(const std::vector<QString>& pages) { chained_.insert(pages.begin(), pages.end()); }
   // Two-way dispatch on a two-choice value: `first` for exactly 1.0,
   // `second` for exactly 2.0, nothing (and no message) otherwise.
   void showChoice(float choice, const QString& first, const QString& second);
@@ -114,8 +128,8 @@ class Shell : public QObject {
   // tells which, so that the caller (the compute press) keeps none of its
   // results. A file that the computation writes and cannot (RecordError, a
   // results file written after the press saved its data file) is reported
-  // as a fault. A fault also ends the results of the form `parent`, or of
-  // its source where it carries that on (see below).
+  // as a fault. A fault also ends the results of the form `parent`. Any of
+  // these in the load step of a page of a chain refuses its show.
   enum class Outcome { Done, BadBox, Fault };
   Outcome run(const std::function<void()>& work, QWidget* parent);
 
@@ -135,8 +149,8 @@ class Shell : public QObject {
   // before them shows the new ones. Each, a page before those that read its
   // results, runs its load step again where its results are current; one
   // whose results are not (the other road's, or a page whose own source has
-  // not computed anew) or that carries its source's computation on (a page
-  // of a counted series) is closed. A page that keeps what it shows
+  // not computed anew), that is a page of a chain (a counted series) or
+  // whose load refuses is closed. A page that keeps what it shows
   // (FormBase::keepsWhatItShows) stays as it is.
   void refreshPagesOf(const QString& step);
   // The program-wide inputs of the step that `form` computes were replaced
@@ -149,12 +163,6 @@ class Shell : public QObject {
   // Steps that compute into the same program-wide values (two roads of one
   // program): a good compute of one replaces the results of the others.
   void shareValues(const std::vector<QString>& steps) { sharing_.push_back(steps); }
-  // Pages whose load steps carry on the computation of their source, each
-  // taking the values on from where the page before left them (a chain of
-  // pages that counts its cases on): the load of one that faults ends the
-  // results of the source, and so those of every page of the chain, the
-  // pages before it and after it alike.
-  void carryOn(const std::vector<QString>& pages) { carriers_.insert(pages.begin(), pages.end()); }
   // Whether the results a form reads, those of its source and of the
   // sources before it, are current; a form without a source: always.
   bool resultsCurrent(const QWidget* form) const;
@@ -169,19 +177,21 @@ class Shell : public QObject {
   void endResults(const QString& step);
   // The same for the steps that compute into the values `step` does.
   void endSharedResults(const QString& step);
-  // The step that a computation of `form` belongs to: its own, or its
-  // source's where it carries that on.
-  QString stepOf(const QString& form) const;
-  // Runs a form's load step, noting when: refreshPagesOf loads again only
-  // the pages loaded before the results they read were kept.
-  void loadForm(const QString& name, FormBase* form);
+  // Runs the load step of `form`, noting when; false when it refused the
+  // show.
+  bool runLoad(const QString& name, FormBase* form);
+  // A computation of `form` did not finish: in the load step of a page of a
+  // chain, the show is refused.
+  void computationFailed(const QWidget* form);
 
   Mode mode_;
   std::map<QString, FormFactory> factories_;
   std::map<QString, QString> sources_;
   std::set<QString> current_;  // the steps whose results are current
   std::vector<std::vector<QString>> sharing_;
-  std::set<QString> carriers_;  // pages that carry on their source's step
+  std::set<QString> chained_;  // pages of a chain
+  const QObject* loading_ = nullptr;  // the form whose load step runs
+  bool loadRefused_ = false;          // and whether it refused its show
   // Held as QObject: a form's destroyed() comes from ~QWidget, when it is no
   // longer a FormBase, and a pointer to it may then only be compared as one.
   std::map<QString, QPointer<QObject>> open_;

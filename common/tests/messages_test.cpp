@@ -9,6 +9,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/record.h"
@@ -109,4 +110,39 @@ TEST(Messages, CommonSystemReasonsReadInChinese) {
   }
   // The rest keep the system's own text.
   for (int err : {EIO, EBUSY, ETXTBSY}) EXPECT_EQ(msg::SystemError(err), std::strerror(err)) << err;
+}
+
+// A message about a file calls it by its role, in the one wording of its
+// kind: a project's data file "数据文件", the results file a computation
+// writes for its pages "成果文件".
+TEST(Messages, AFileIsCalledByItsRole) {
+  using msg::FileRole;
+  const std::string path = "TApemdrak.dat2";
+  const std::vector<std::pair<const char*, std::function<std::string(FileRole)>>> kinds = {
+      {"FileMissing", [&](FileRole r) { return msg::FileMissing(path, r); }},
+      {"FileUnreadable", [&](FileRole r) { return msg::FileUnreadable(path, ELOOP, r); }},
+      {"NotADataFile", [&](FileRole r) { return msg::NotADataFile(path, msg::FileType::Folder, r); }},
+      {"FileTooLarge", [&](FileRole r) { return msg::FileTooLarge(path, kMaxRecordFileBytes, r); }},
+      {"FileShort", [&](FileRole r) { return msg::FileShort(path, 982, 3, r); }},
+      {"FieldNotNumber", [&](FileRole r) { return msg::FieldNotNumber(path, 47, "x", r); }},
+      {"WriteProtected", [&](FileRole r) { return msg::WriteProtected(path, r); }},
+      {"DanglingLink", [&](FileRole r) { return msg::DanglingLink(path, r); }},
+      {"WriteFailed", [&](FileRole r) { return msg::WriteFailed(path, msg::WriteStep::Write, ENOSPC, r); }},
+      {"ForeignLink", [&](FileRole r) { return msg::ForeignLink(path, "/tmp/x", r); }},
+  };
+  const auto calledData = [](std::string text) {
+    for (size_t at; (at = text.find("成果文件")) != std::string::npos;) text.replace(at, 12, "数据文件");
+    return text;
+  };
+  for (const auto& [name, kind] : kinds) {
+    const std::string data = kind(FileRole::Data), results = kind(FileRole::Results);
+    EXPECT_NE(data.find("数据文件"), std::string::npos) << name << ": " << data;
+    EXPECT_EQ(data.find("成果文件"), std::string::npos) << name << ": " << data;
+    EXPECT_NE(results.find("成果文件"), std::string::npos) << name << ": " << results;
+    EXPECT_EQ(results.find("数据文件"), std::string::npos) << name << ": " << results;
+    EXPECT_EQ(calledData(results), data) << name;
+  }
+  // The tunnel's results file on a full disk.
+  EXPECT_EQ(msg::ResultsFileUnwritable(msg::WriteFailed(path, msg::WriteStep::Write, ENOSPC, FileRole::Results)),
+            "成果文件“TApemdrak.dat2”写入失败：磁盘已满\n输入的基本资料已保存；成果文件未写入，本次计算成果未保留。");
 }

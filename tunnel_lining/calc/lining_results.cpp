@@ -66,7 +66,7 @@ std::string FormatLiningResults(const LiningTables& tables) {
 }
 
 void WriteLiningResults(const std::string& path, const LiningTables& t) {
-  suite::WriteFileAtomically(path, FormatLiningResults(t));
+  suite::WriteFileAtomically(path, FormatLiningResults(t), suite::msg::FileRole::Results);
 }
 
 namespace {
@@ -77,7 +77,7 @@ LiningTables TablesFromFields(const std::vector<suite::RawField>& fields, const 
   size_t i = 0;
   auto next = [&]() -> const suite::RawField& { return fields.at(i++); };
   auto refuse = [&](const suite::RawField& f) {
-    throw suite::RecordError(suite::msg::FieldNotNumber(source, i, f.text));
+    throw suite::RecordError(suite::msg::FieldNotNumber(source, i, f.text, suite::msg::FileRole::Results));
   };
   VisitFields(
       t,
@@ -101,11 +101,14 @@ LiningTables TablesFromFields(const std::vector<suite::RawField>& fields, const 
 }  // namespace
 
 LiningTables ParseLiningResults(const std::string& text, const std::string& source) {
-  return TablesFromFields(suite::ParseRecord(text, kResultsFields, source, suite::EmptyLines::AreFields), source);
+  return TablesFromFields(
+      suite::ParseRecord(text, kResultsFields, source, suite::EmptyLines::AreFields, suite::msg::FileRole::Results),
+      source);
 }
 
 LiningTables ReadLiningResults(const std::string& path) {
-  return TablesFromFields(suite::ReadRecordFile(path, kResultsFields, suite::EmptyLines::AreFields), path);
+  return TablesFromFields(
+      suite::ReadRecordFile(path, kResultsFields, suite::EmptyLines::AreFields, suite::msg::FileRole::Results), path);
 }
 
 }  // namespace pemdrak

@@ -39,20 +39,19 @@ void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form2", [] { return new BasicDataForm; });
   shell.registerForm("Form9", suite::Sketch(QStringLiteral("结构尺寸符号图"), QStringLiteral(":/pictures/pemdrak.svg"),
                                             QSize(952, 533)));
-  // Every page shows the results of the calculation of Form2. The force and
-  // stress pages carry that calculation on, counting its cases and taking
-  // values from its results file: a load of one that faults ends the results
-  // of the whole chain, until a calculation succeeds.
-  std::vector<QString> carriers;
+  // Every page shows the results of the calculation of Form2, and each is
+  // shown in place of the one before, counting the cases on: a page whose
+  // load faults is not shown, and the page before stays.
+  std::vector<QString> pages;
   for (const PageSpec& page : Pages()) {
     const QString name = QString::fromStdString(PageName(page.id));
     shell.registerForm(name, "Form2", [&page]() -> suite::FormBase* {
       if (page.kind == PageKind::SectionResults) return MakeSectionResultsPage(page);
       return new ResultsPage(page);
     });
-    if (ReadsResultsFile(page.kind)) carriers.push_back(name);
+    pages.push_back(name);
   }
-  shell.carryOn(carriers);
+  shell.chainPages(pages);
 }
 
 }  // namespace

@@ -62,15 +62,6 @@ std::optional<LiningTables> ReadShownResults(suite::FormBase* from) {
   return file;
 }
 
-// Whether `page` can open now. A page that shows the results file reads it
-// before the page that leads to it closes: a file it cannot read is
-// reported, and the page that leads to it stays.
-bool CanOpen(PageId page, suite::FormBase* from) {
-  if (page == PageId::Notes || !ReadsResultsFile(FindPage(page).kind)) return true;
-  if (!from->shell().resultsCurrent(QString::fromStdString(PageName(page)))) return true;
-  return ReadShownResults(from).has_value();
-}
-
 }  // namespace
 
 std::vector<suite::ResultBox<PageValues>> PageRows(const PageSpec& page) {
@@ -359,13 +350,14 @@ void ResultsPage::load() {
     return;
   }
   const std::optional<LiningTables> file = ReadShownResults(this);
-  // The file cannot be read: the message, and the page is not shown.
+  // The file cannot be read: the message, and the page is not shown; the
+  // page that leads to it stays.
   if (!file) {
-    shell().close(objectName());
+    shell().refuseShow(this);
     return;
   }
   // A load that faults (a value of the file too large to show) keeps
-  // nothing, and ends the results of the chain (Shell::carryOn).
+  // nothing, the case count included, and the page is not shown either.
   suite::ComputeAndShow<Module1, PageValues>(
       this, g, g, {}, [&](Module1& m) { return LoadPage(spec_.kind, spec_.fixedCase, m, *file); }, results_);
 }
@@ -375,7 +367,6 @@ void ResultsPage::follow(const ChainButton& b) {
     case Action::Next:
     case Action::Branch: {
       const PageId next = NextPage(b, Globals().CaseNo);
-      if (!CanOpen(next, this)) break;
       shell().showInstead(this, QString::fromStdString(next == PageId::Notes ? "Form1" : PageName(next)));
       break;
     }
@@ -431,10 +422,7 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
                       : b.action == Action::End      ? Does::End
                                                      : Does::Next;
     suite::CrackButton button{Q(b.button), Q(b.caption), does};
-    if (does == Does::Next) {
-      button.form = QString::fromStdString(PageName(b.target));
-      button.canOpen = [next = b.target](suite::FormBase* from) { return CanOpen(next, from); };
-    }
+    if (does == Does::Next) button.form = QString::fromStdString(PageName(b.target));
     button.box = b.caseBox.over();
     spec.buttons.push_back(button);
   }

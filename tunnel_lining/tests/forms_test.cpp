@@ -2,10 +2,11 @@
 // box refuses bad text with a message naming it and changes nothing; a
 // calculation or a crack check that faults keeps none of its results; the
 // results pages never end the program, also when the notes form and the
-// basic-data form are gone; a results file that cannot be read is reported
-// and its page not shown; a page's load that faults is reported and shows
-// nothing; after a faulted step the pages show nothing and the crack check
-// asks for a calculation; a case without a negative moment shows no second
+// basic-data form are gone; a results file that cannot be read, or a page's
+// load that faults, is reported and the page not shown, the page before it
+// staying as it was; after a faulted calculation the pages show nothing and
+// the crack check asks for a calculation; a case without a negative moment
+// shows no second
 // section; the crack check's worked examples through the real page, and the
 // heading of its sections as each page writes it.
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <algorithm>
 #include <functional>
@@ -93,6 +95,24 @@ class PemdrakForms : public suite::testing::FormTest {
     ASSERT_GT(lines.size(), no);
     lines[no - 1] = text + "\r";
     WriteFile("pemdrak.dat2", lines.join('\n'));
+  }
+  // The results file with every field after its first line a number too
+  // large to round (a valid number, so only the rounding for a box faults).
+  static QByteArray Overflowing(const QByteArray& file) {
+    QList<QByteArray> lines = file.split('\n');
+    for (int i = 1; i < lines.size(); ++i) {
+      if (lines[i].isEmpty()) continue;  // after the last line end
+      QList<QByteArray> fields = lines[i].split(',');
+      for (QByteArray& field : fields) field = "1.7e308";
+      lines[i] = fields.join(',') + "\r";
+    }
+    return lines.join('\n');
+  }
+  // The text of every box of the form, by name.
+  static std::map<QString, QString> AllTexts(suite::FormBase* f) {
+    std::map<QString, QString> texts;
+    for (const QLineEdit* b : f->findChildren<QLineEdit*>()) texts[b->objectName()] = b->text();
+    return texts;
   }
   // Every box the page's load fills shows nothing.
   void ExpectEmpty(suite::FormBase* f, PageId page) {
@@ -284,7 +304,8 @@ TEST_F(PemdrakForms, ResultsFileThatCannotBeWrittenIsReportedAndKeepsNothing) {
   Click(f, "Option6");
   Click(f, "Command2");
   EXPECT_TRUE(TakeMessage());
-  EXPECT_TRUE(LastMessage().contains(QStringLiteral("pemdrak.dat2"))) << LastMessage().toStdString();
+  EXPECT_TRUE(LastMessage().contains(QStringLiteral("“pemdrak.dat2”不是成果文件（它是文件夹）")))
+      << LastMessage().toStdString();
   EXPECT_EQ(Globals().AllowCompStress, 0.0f);
   EXPECT_EQ(Open("Form5"), nullptr);
 }
@@ -319,14 +340,16 @@ TEST_F(PemdrakForms, ResultsFileThatCannotBeReadIsReportedAndItsPageNotShown) {
   // Missing, short or damaged: a message naming the file, the page is not
   // shown, and the page that leads to it stays, also as the last window
   // (the notes form and the basic-data form closed); the case stays.
+  // The message calls it the results file.
   struct Damage {
     const char* what;
     std::function<void()> damage;
+    const char* says;
   };
   const Damage damages[] = {
-      {"missing", [this] { RemoveFile("pemdrak.dat2"); }},
-      {"short", [this] { WriteFile("pemdrak.dat2", "0.2,1\r\n"); }},
-      {"damaged", [this] { ReplaceLine(1, "0.2,abc"); }},
+      {"missing", [this] { RemoveFile("pemdrak.dat2"); }, "成果文件“pemdrak.dat2”不存在"},
+      {"short", [this] { WriteFile("pemdrak.dat2", "0.2,1\r\n"); }, "成果文件“pemdrak.dat2”数据不全"},
+      {"damaged", [this] { ReplaceLine(1, "0.2,abc"); }, "成果文件“pemdrak.dat2”第 2 项“abc”不是数字"},
   };
   struct Road {
     const char* from;
@@ -347,8 +370,7 @@ TEST_F(PemdrakForms, ResultsFileThatCannotBeReadIsReportedAndItsPageNotShown) {
       Click(Open(r.from), r.button);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       EXPECT_TRUE(TakeMessage()) << where;
-      EXPECT_TRUE(LastMessage().contains(QStringLiteral("pemdrak.dat2")))
-          << where << ": " << LastMessage().toStdString();
+      EXPECT_TRUE(LastMessage().contains(QString::fromUtf8(d.says))) << where << ": " << LastMessage().toStdString();
       EXPECT_EQ(Open(r.to), nullptr) << where;
       EXPECT_NE(Open(r.from), nullptr) << where;
       EXPECT_FALSE(shell->ended()) << where;
@@ -356,41 +378,85 @@ TEST_F(PemdrakForms, ResultsFileThatCannotBeReadIsReportedAndItsPageNotShown) {
     }
 }
 
-TEST_F(PemdrakForms, PagesReportEveryFaultOfTheirLoadAndNeverShowInfOrNan) {
-  // A value of the results file too large to round (valid in the file):
-  // the page that shows it reports the overflow and shows nothing.
-  struct Case {
+TEST_F(PemdrakForms, PageWhoseLoadFaultsIsNotShownAndThePageBeforeStays) {
+  // Every field after the results file's first line too large to round
+  // (valid in the file): the page that would show them reports the overflow
+  // and is not shown; the page that leads to it stays as it was, a section
+  // results page with its bars and crack check too, also as the last window,
+  // and the case stays. Its button gives the message again, never an empty
+  // page; the results stay current (the crack check still checks), and once
+  // the file is whole again the series goes on from where it stood.
+  struct Road {
     const char* material;
-    int line;
-    std::vector<std::pair<const char*, const char*>> road;  // page, button
-    PageId page;
+    std::vector<std::pair<const char*, const char*>> before;  // page, button: to the page that leads on
+    const char* from;
+    const char* button;
+    const char* to;
+    const char* caseBox;  // a box of `to` that shows its case, and the case
+    const char* caseShown;
   };
-  const Case cases[] = {
-      {"Option6", 113, {{"Form5", "Command1"}}, PageId::Form6},  // axial force, case 1, section 0
-      {"Option6", 224, {{"Form5", "Command1"}, {"Form6", "Command1"}, {"Form7", "Command3"}}, PageId::Form5},
-      {"Option5", 113, {{"Form3", "Command1"}}, PageId::Form4},  // the plain lining's stresses
+  const Road roads[] = {
+      {"Option6", {}, "Form5", "Command1", "Form6", "Text22", "1"},
+      {"Option6", {{"Form5", "Command1"}, {"Form6", "Command1"}}, "Form7", "Command3", "Form5", "Text16", "2"},
+      {"Option5", {}, "Form3", "Command1", "Form4", "Text22", "1"},
+      {"Option5", {{"Form3", "Command1"}}, "Form4", "Command1", "Form3", "Text16", "2"},
   };
-  for (const Case& c : cases) {
-    const std::string where = pemdrak::PageName(c.page);
-    ComputeW1(c.material);
-    ReplaceLine(c.line, "1.7e308");
-    for (const auto& [page, button] : c.road) Click(Open(page), button);
-    suite::FormBase* f = Open(QString::fromStdString(where));
-    ASSERT_NE(f, nullptr) << where;
-    EXPECT_TRUE(TakeMessage()) << where;
-    EXPECT_TRUE(LastMessage().contains(QString::fromStdString(suite::msg::Fault(suite::FaultKind::Overflow))))
-        << where << ": " << LastMessage().toStdString();
-    ExpectNoInfNan(f);
-    ExpectEmpty(f, c.page);
+  const QString overflow = QString::fromStdString(suite::msg::Fault(suite::FaultKind::Overflow));
+  for (const Road& r : roads) {
+    const std::string where = std::string(r.from) + " to " + r.to;
+    ComputeW1(r.material);
+    for (const auto& [page, button] : r.before) Click(Open(page), button);
+    suite::FormBase* from = Open(r.from);
+    ASSERT_NE(from, nullptr) << where;
+    const bool sectionResults = QString(r.from) == "Form7";
+    if (sectionResults) {
+      Fill(from, {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}});
+      Click(from, "Command2");
+    }
+    for (const char* form : {"Form1", "Form2"})
+      if (Open(form)) Close(form);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(TakeMessage()) << where << ": " << LastMessage().toStdString();
+    const QByteArray whole = ReadFile("pemdrak.dat2");
+    WriteFile("pemdrak.dat2", Overflowing(whole));
+    const std::map<QString, QString> shown = AllTexts(from);
+    const float caseNo = Globals().CaseNo;
+    for (int press = 1; press <= 2; ++press) {
+      const std::string at = where + ", press " + std::to_string(press);
+      Click(from, r.button);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_TRUE(TakeMessage()) << at;
+      EXPECT_TRUE(LastMessage().contains(overflow)) << at << ": " << LastMessage().toStdString();
+      EXPECT_EQ(Open(r.to), nullptr) << at;
+      ASSERT_EQ(Open(r.from), from) << at;
+      EXPECT_EQ(AllTexts(from), shown) << at;
+      ExpectNoInfNan(from);
+      EXPECT_EQ(Globals().CaseNo, caseNo) << at;
+      EXPECT_FALSE(shell->ended()) << at;
+    }
+    if (sectionResults) {
+      Click(from, "Command2");
+      EXPECT_FALSE(TakeMessage()) << where << ": " << LastMessage().toStdString();
+      EXPECT_EQ(Text(from, "Text13"), "121.2") << where;
+    }
+    WriteFile("pemdrak.dat2", whole);
+    Click(from, r.button);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(TakeMessage()) << where << ": " << LastMessage().toStdString();
+    EXPECT_EQ(Open(r.from), nullptr) << where;
+    suite::FormBase* to = Open(r.to);
+    ASSERT_NE(to, nullptr) << where;
+    EXPECT_EQ(Text(to, r.caseBox), r.caseShown) << where;
+    EXPECT_FALSE(shell->ended()) << where;
   }
   // A section results page with no case to show (outside its chain) says
-  // so, as every other page does.
+  // so, as every other page does, and is not shown either.
   ComputeW1();
   Globals().CaseNo = 0;
-  suite::FormBase* f = Show("Form7");
+  EXPECT_EQ(shell->show("Form7"), nullptr);
   EXPECT_TRUE(TakeMessage());
   EXPECT_TRUE(LastMessage().contains(QStringLiteral("没有第 0 种情况"))) << LastMessage().toStdString();
-  ExpectEmpty(f, PageId::Form7);
+  EXPECT_EQ(Open("Form7"), nullptr);
 }
 
 // After a step that faults, the pages opened afresh show nothing and give no
@@ -451,37 +517,10 @@ TEST_F(PemdrakFaultedStep, CalculationEmptiesEveryPage) {
   ExpectLaterPagesEmpty("calculation", every);
 }
 
-TEST_F(PemdrakFaultedStep, PageLoadEmptiesThePagesAfterIt) {
-  // The load of a page of each kind that reads the results file, faulted
-  // by a value too large to show; then the pages that follow it.
-  struct Fault {
-    const char* what;
-    const char* material;
-    int line;
-    std::vector<std::pair<const char*, const char*>> road;  // page, button
-    std::vector<PageId> later;
-  };
-  const Fault faults[] = {
-      {"axial-force page", "Option6", 113, {{"Form5", "Command1"}}, {PageId::Form7, PageId::Form8, PageId::Form5}},
-      {"moment page",
-       "Option6",
-       224,
-       {{"Form5", "Command1"}, {"Form6", "Command1"}, {"Form7", "Command3"}},
-       {PageId::Form6, PageId::Form7}},
-      {"stress page", "Option5", 113, {{"Form3", "Command1"}}, {PageId::Form3, PageId::Form10}},
-  };
-  for (const Fault& x : faults) {
-    ComputeW1(x.material);
-    ReplaceLine(x.line, "1.7e308");
-    for (const auto& [page, button] : x.road) Click(Open(page), button);
-    EXPECT_TRUE(TakeMessage()) << x.what;
-    ExpectLaterPagesEmpty(x.what, x.later);
-  }
-}
-
 // Every page reads the results of the calculation, through the shell: none
-// before the first compute, none after a calculation that faulted, and none
-// after a page load that faulted, on any page of the chain.
+// before the first compute and none after a calculation that faulted. A
+// page load that faults is refused alone: the calculation's results stay
+// current for every page of the chain.
 TEST_F(PemdrakFaultedStep, EveryPageThroughTheShell) {
   ExpectPagesWithoutResults({});
   suite::FormBase* form2 = ComputeW1();
@@ -494,7 +533,9 @@ TEST_F(PemdrakFaultedStep, EveryPageThroughTheShell) {
     ReplaceLine(113, "1.7e308");
     Click(Open(material == std::string("Option6") ? "Form5" : "Form3"), "Command1");
     ASSERT_TRUE(TakeMessage()) << material;
-    ExpectPagesWithoutResults("Form2");
+    for (const pemdrak::PageSpec& page : pemdrak::Pages())
+      EXPECT_TRUE(shell->resultsCurrent(QString::fromStdString(pemdrak::PageName(page.id))))
+          << material << " " << pemdrak::PageName(page.id);
   }
 }
 

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc/fault.h"
+#include "calc/messages.h"
 #include "calc/numtext.h"
 #include "calc/pemdrak_calc.h"
 #include "calc/record.h"
@@ -213,7 +215,7 @@ TEST(LiningResultsReader, RefusesADamagedFile) {
       ADD_FAILURE() << "accepted " << d.text;
     } catch (const suite::RecordError& e) {
       const std::string what = e.what();
-      EXPECT_NE(what.find("W1pemdrak.dat2"), std::string::npos) << what;
+      EXPECT_NE(what.find("成果文件“W1pemdrak.dat2”"), std::string::npos) << what;
       EXPECT_NE(what.find(d.named), std::string::npos) << what;
     }
   }
@@ -251,11 +253,12 @@ TEST(LiningResultsReader, NamesADamagedFileAsEveryDataFileIsNamed) {
       EXPECT_LT(what.size(), 300u);
     }
   }
-  // A short file in the words of every data file.
+  // A short file in the words of every data file, naming it a results file.
   const std::string shortText = "0.2,1\r\n3\r\n";
   std::string shared;
   try {
-    suite::ParseRecord(shortText, kResultsFields, "W1pemdrak.dat2", suite::EmptyLines::AreFields);
+    suite::ParseRecord(shortText, kResultsFields, "W1pemdrak.dat2", suite::EmptyLines::AreFields,
+                       suite::msg::FileRole::Results);
   } catch (const suite::RecordError& e) {
     shared = e.what();
   }
@@ -291,8 +294,20 @@ TEST_F(LiningResultsFileIo, WritesAndReadsTheFile) {
   EXPECT_EQ(back.X1[4], ParseLiningResults(ss.str(), path).X1[4]);
 }
 
+// Reported as the results file, by the words every data file's failure
+// has.
 TEST_F(LiningResultsFileIo, MissingFileAndFailedWriteAreReported) {
-  EXPECT_THROW(ReadLiningResults(Path("none.dat2")), suite::RecordError);
+  const auto reported = [](const std::function<void()>& fails) {
+    try {
+      fails();
+    } catch (const suite::RecordError& e) {
+      return std::string(e.what());
+    }
+    return std::string("no failure");
+  };
+  EXPECT_EQ(reported([&] { ReadLiningResults(Path("none.dat2")); }),
+            suite::msg::FileMissing(Path("none.dat2"), suite::msg::FileRole::Results));
+  EXPECT_EQ(reported([&] { ReadLiningResults(Path("none.dat2")); }).rfind("成果文件“", 0), 0u);
   // A failed write leaves the earlier file whole.
   const LiningTables t = Tables(worked::W1Inputs());
   const std::string path = Path("W1pemdrak.dat2");
@@ -303,5 +318,9 @@ TEST_F(LiningResultsFileIo, MissingFileAndFailedWriteAreReported) {
     chmod(dir_.c_str(), 0755);
     EXPECT_EQ(*ReadLiningResults(path).X1[1], *ParseLiningResults(FormatLiningResults(t), "x").X1[1]);
   }
-  EXPECT_THROW(WriteLiningResults(Path("no/such/x.dat2"), t), suite::RecordError);
+  EXPECT_EQ(reported([&] { WriteLiningResults(Path("no/such/x.dat2"), t); }).rfind("成果文件“", 0), 0u);
+  // A folder in the file's place.
+  ASSERT_EQ(mkdir(Path("D.dat2").c_str(), 0755), 0);
+  EXPECT_EQ(reported([&] { WriteLiningResults(Path("D.dat2"), t); }),
+            "“" + Path("D.dat2") + "”不是成果文件（它是文件夹）");
 }

@@ -39,7 +39,9 @@
 
 #include <sys/resource.h>
 
+#include "calc/fault.h"
 #include "calc/messages.h"
+#include "calc/numtext.h"
 #include "programs.h"
 #include "shell/box_table.h"
 #include "shell/compute_press.h"
@@ -941,8 +943,8 @@ TEST(ResultBox, KeptResultsTooLargeToRoundShowNothing) {
 // Results belong to the inputs they were computed from. Inputs replaced
 // without a computation kept (a guard stop, a basic-data form loaded afresh),
 // or results kept anew, end the results computed from the earlier ones: of
-// the step itself, of the steps sharing its values, of every step that reads
-// them, and of a chain of pages that carries the step on.
+// the step itself, of the steps sharing its values and of every step that
+// reads them.
 TEST(Shell, ReplacedInputsEndTheResultsComputedFromThem) {
   suite::Shell shell(suite::Shell::Mode::Scripted);
   const auto page = [] { return new FormBase(QStringLiteral("p")); };
@@ -951,9 +953,8 @@ TEST(Shell, ReplacedInputsEndTheResultsComputedFromThem) {
   shell.registerForm("Form5", "Form2", page);  // computes from Form2 (a transverse analysis)
   shell.registerForm("Form3", "Form5", page);  // computes from Form5 (a crack check)
   shell.registerForm("Form7", "Form6", page);
-  shell.registerForm("Form10", "Form2", page);  // a chain of pages carrying Form2 on
+  shell.registerForm("Form10", "Form2", page);  // a page of Form2's results
   shell.shareValues({"Form2", "Form6"});
-  shell.carryOn({"Form10"});
   const auto current = [&](const char* form) { return shell.resultsCurrent(QString::fromLatin1(form)); };
   const auto widget = [](const char* name) {
     auto w = std::make_unique<QWidget>();
@@ -985,13 +986,68 @@ TEST(Shell, ReplacedInputsEndTheResultsComputedFromThem) {
   EXPECT_FALSE(current("Form7"));
 
   computeAll();
-  shell.inputsReplaced(widget("Form10").get());  // a page of the chain stands for its source
-  for (const char* form : {"Form5", "Form10"}) EXPECT_FALSE(current(form)) << form;
-
-  computeAll();
   shell.inputsReplaced(widget("Form3").get());  // a crack check's own bars: nothing reads them
   EXPECT_TRUE(current("Form3"));
   EXPECT_TRUE(current("Form10"));
+}
+
+// A page of a chain whose load step faults is not shown, whatever the
+// cause, and the page it was to replace stays open as it was, also as the
+// last window; the results stay current, so the same button gives the
+// message again. A page outside a chain opens with what its load showed.
+TEST(Shell, APageOfAChainWhoseLoadFaultsIsNotShown) {
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  struct Load {
+    bool fault = false;
+    bool bad = false;  // a text that is not a number, instead of a fault
+  } load;
+  class Page : public FormBase {
+   public:
+    explicit Page(const Load& load) : FormBase(QStringLiteral("p")), load_(load) {}
+    void load() override {
+      shell().run(
+          [this] {
+            if (load_.fault) throw suite::CalcFault(suite::FaultKind::Overflow);
+            if (load_.bad) throw suite::ConversionFault("Text1", "x");
+          },
+          this);
+    }
+
+   private:
+    const Load& load_;
+  };
+  shell.registerForm("Form2", [] { return new FormBase(QStringLiteral("b")); });
+  for (const char* name : {"Form5", "Form6", "Form9"})
+    shell.registerForm(name, "Form2", [&load] { return new Page(load); });
+  shell.chainPages({"Form5", "Form6"});
+  shell.keepResults("Form2");
+  FormBase* f5 = shell.show("Form5");
+  ASSERT_NE(f5, nullptr);
+  for (Load cause : {Load{true, false}, Load{false, true}}) {
+    load = cause;
+    for (int press = 0; press < 2; ++press) {
+      EXPECT_EQ(shell.showInstead(f5, "Form6"), nullptr);
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(shell.takeMessages().size(), 1u);
+      EXPECT_EQ(shell.openForm("Form6"), nullptr);
+      EXPECT_EQ(shell.openForm("Form5"), f5);
+      EXPECT_TRUE(f5->isVisible());
+      EXPECT_TRUE(shell.resultsCurrent(QStringLiteral("Form6")));
+      EXPECT_FALSE(shell.ended());
+    }
+  }
+  // Outside the chain: shown, after its message.
+  EXPECT_NE(shell.show("Form9"), nullptr);
+  EXPECT_EQ(shell.takeMessages().size(), 1u);
+  shell.close("Form9");
+  // A good load: the next page in place of this one.
+  load = {};
+  FormBase* f6 = shell.showInstead(f5, "Form6");
+  ASSERT_NE(f6, nullptr);
+  EXPECT_EQ(shell.openForm("Form5"), nullptr);
+  EXPECT_TRUE(shell.takeMessages().empty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(shell.ended());
 }
 
 // A box may fill an element of an array of the program-wide values.
