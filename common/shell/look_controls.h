@@ -1,0 +1,58 @@
+#pragma once
+// The controls the forms are built from: boxes, buttons, options, notes.
+// Part of look.h, which the forms include.
+#include <QFont>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "look_faces.h"
+
+namespace suite {
+
+// An input or result box: centred text, starting with `initial`.
+QLineEdit* MakeBox(QWidget* parent, const QString& name, const QString& initial = QStringLiteral(" "));
+
+// A command button, its caption in `face` where the form gives one (else
+// bold 宋体 10).
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const std::optional<QFont>& face = std::nullopt);
+
+QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption);
+
+struct OptionSpec {
+  QString name;
+  QString caption;
+};
+// Options beside a label, exclusive among themselves.
+QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<OptionSpec>& options);
+// Options in a frame with a hint.
+QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QString& hint,
+                           const std::vector<OptionSpec>& options);
+
+// Numbered method notes, one label a line. A line holding "{#Name}" has an
+// empty label of that name in its place, for a text the form sets later.
+// `names` (where given) name the lines' labels in order, for a script.
+// `face` (where given) sets every line in that face, and the lines close,
+// with no room between them; `headingFace` the heading's (else bold 黑体 11).
+QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines,
+                   LabelStyle style = LabelStyle::Notes, const std::vector<QString>& names = {},
+                   const std::optional<QFont>& face = std::nullopt,
+                   const std::optional<QFont>& headingFace = std::nullopt);
+
+struct ButtonSpec {
+  QString name;
+  QString caption;
+};
+// Buttons in rows of `perRow`, their captions in `face` where given
+// (MakeButton).
+QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonSpec>& buttons,
+                       const std::optional<QFont>& face = std::nullopt, int perRow = 4);
+
+
+}  // namespace suite
