@@ -33,8 +33,7 @@ Module1 Trough() {
   return m;
 }
 
-// The text a box shows for a value rounded to n decimals.
-std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
+using suite::test_support::Shown;
 
 void SetBars(Module1& m, float d, float n) {
   m.d = {d, d};

@@ -10,6 +10,8 @@
 
 using namespace lustrane;
 using cases::Bars;
+using suite::test_support::CrackTexts;
+using suite::test_support::ExpectCrackTexts;
 
 namespace {
 
@@ -38,23 +40,10 @@ void ExpectDesign(const Module1& m, FloorMember member, int row, DesignTexts t) 
   }
 }
 
-// The crack table: Mk, Nk to 0.001, sigma_sk to 0.1, sigma, [sigma], w to 0.001.
-struct CrackTexts {
-  const char *Mk, *Nk, *sigmaSk, *sigma, *limit, *w;
-};
-
+// The crack table: Mk, Nk, sigma_sk, sigma, [sigma], w, a row each.
 void ExpectCracks(const std::vector<CrackRow>& rows, std::vector<CrackTexts> texts) {
   ASSERT_EQ(rows.size(), texts.size());
-  for (size_t k = 0; k < rows.size(); ++k) {
-    const CrackRow& r = rows[k];
-    const CrackTexts& t = texts[k];
-    EXPECT_EQ(Shown(r.moment, 3), t.Mk) << k;
-    EXPECT_EQ(Shown(r.axial, 3), t.Nk) << k;
-    EXPECT_EQ(Shown(r.sigmaSk, 1), t.sigmaSk) << k;
-    EXPECT_EQ(Shown(r.sigmaCt, 3), t.sigma) << k;
-    EXPECT_EQ(suite::NumToText(r.limit), t.limit) << k;
-    EXPECT_EQ(Shown(r.w, 3), t.w) << k;
-  }
+  for (size_t k = 0; k < rows.size(); ++k) ExpectCrackTexts(rows[k], texts[k], std::to_string(k));
 }
 
 Module1 ComputedA() {

@@ -9,6 +9,7 @@
 
 using namespace lustrane;
 using cases::Bars;
+using suite::test_support::ExpectCrackTexts;
 
 namespace {
 
@@ -28,19 +29,6 @@ void ExpectDesign(const Module1& m, WallMember member, int i, DesignTexts t) {
   EXPECT_EQ(Stored(r.rho), t.rho) << i;
   EXPECT_EQ(Stored(r.AsC), t.AsC) << i;
   EXPECT_EQ(Stored(r.rhoC), t.rhoC) << i;
-}
-
-// The lower table: Mk to 0.001, sigma_sk to 0.1, sigma, [sigma], w to 0.001.
-struct CrackTexts {
-  const char *Mk, *sigmaSk, *sigma, *limit, *w;
-};
-
-void ExpectCrack(const CrackRow& r, CrackTexts t, int i) {
-  EXPECT_EQ(Shown(r.moment, 3), t.Mk) << i;
-  EXPECT_EQ(Shown(r.sigmaSk, 1), t.sigmaSk) << i;
-  EXPECT_EQ(Shown(r.sigmaCt, 3), t.sigma) << i;
-  EXPECT_EQ(suite::NumToText(r.limit), t.limit) << i;
-  EXPECT_EQ(Shown(r.w, 3), t.w) << i;
 }
 
 Module1 ComputedA() {
@@ -130,13 +118,15 @@ TEST(WallCracking, WorkedRows) {
   m.NoBar.MomentK[1] = 20;
   m.NoBar.MomentK[2] = 20;
   auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars(1.6f, 5), Bars(1.6f, 5)});
-  ExpectCrack(rows[0], {"20", "91.5", "0.747", "1.513", "0.105"}, 1);
+  ExpectCrackTexts(rows[0],
+                   {.moment = "20", .sigmaSk = "91.5", .sigmaCt = "0.747", .limit = "1.513", .w = "0.105"}, "1");
   EXPECT_NEAR(m.NoBar.SteelAs[1], 10.0531, 1e-4);
 
   m.NoBar.WallBottomThickness = 0.8f;
   m.NoBar.MomentK[1] = 100;
   rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars(2.2f, 8), Bars(1.6f, 5)});
-  ExpectCrack(rows[0], {"100", "50.4", "0.518", "1.513", "0.063"}, 1);
+  ExpectCrackTexts(rows[0],
+                   {.moment = "100", .sigmaSk = "50.4", .sigmaCt = "0.518", .limit = "1.513", .w = "0.063"}, "1");
 }
 
 // Form6 of case A after its check: the bars' area replaces the designed
@@ -144,8 +134,10 @@ TEST(WallCracking, WorkedRows) {
 TEST(WallCracking, WorkedCaseForm6) {
   Module1 m = ComputedA();
   const auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars(1.2f, 5), Bars(1.0f, 5)});
-  ExpectCrack(rows[0], {"27.802", "226", "1.059", "1.513", "0.242"}, 1);
-  ExpectCrack(rows[1], {"15.093", "176.7", "0.579", "1.513", "0.182"}, 2);
+  ExpectCrackTexts(rows[0],
+                   {.moment = "27.802", .sigmaSk = "226", .sigmaCt = "1.059", .limit = "1.513", .w = "0.242"}, "1");
+  ExpectCrackTexts(rows[1],
+                   {.moment = "15.093", .sigmaSk = "176.7", .sigmaCt = "0.579", .limit = "1.513", .w = "0.182"}, "2");
   EXPECT_EQ(m.NoBar.BarDiameter[1], 1.2f);
   EXPECT_EQ(m.NoBar.BarCount[2], 5.0f);
   EXPECT_EQ(Shown(WallDesign(m, WallMember::NoBarBottom, 1).As, 2), "5.65");
@@ -154,12 +146,16 @@ TEST(WallCracking, WorkedCaseForm6) {
 TEST(WallCracking, WorkedCaseForm9AndForm10) {
   Module1 m = ComputedB();
   auto rows = CheckWallCracking(m, WallMember::BarBottom, {Bars(1.4f, 6), Bars(1.2f, 6)});
-  ExpectCrack(rows[0], {"31.442", "156.5", "1.173", "1.309", "0.174"}, 1);
-  ExpectCrack(rows[1], {"24.344", "164.9", "0.919", "1.309", "0.177"}, 2);
+  ExpectCrackTexts(rows[0],
+                   {.moment = "31.442", .sigmaSk = "156.5", .sigmaCt = "1.173", .limit = "1.309", .w = "0.174"}, "1");
+  ExpectCrackTexts(rows[1],
+                   {.moment = "24.344", .sigmaSk = "164.9", .sigmaCt = "0.919", .limit = "1.309", .w = "0.177"}, "2");
   // The half-height moment is negative: shown with its sign, checked by its size.
   rows = CheckWallCracking(m, WallMember::BarHalf, {Bars(1.0f, 5), Bars(1.0f, 5)});
-  ExpectCrack(rows[0], {"-8.844", "103.5", "0.339", "1.309", "0.107"}, 1);
-  ExpectCrack(rows[1], {"-3.903", "45.7", "0.15", "1.309", "0.047"}, 2);
+  ExpectCrackTexts(rows[0],
+                   {.moment = "-8.844", .sigmaSk = "103.5", .sigmaCt = "0.339", .limit = "1.309", .w = "0.107"}, "1");
+  ExpectCrackTexts(rows[1],
+                   {.moment = "-3.903", .sigmaSk = "45.7", .sigmaCt = "0.15", .limit = "1.309", .w = "0.047"}, "2");
   // The with-bar design tables are untouched by the checks.
   EXPECT_EQ(Shown(WallDesign(m, WallMember::BarBottom, 1).As, 2), "4.98");
 }

@@ -11,10 +11,9 @@
 
 namespace cases {
 
-// A box's text: NumToText of the value rounded to n decimals, or of the
-// 4-byte value as held.
-inline std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
-inline std::string Stored(float v) { return suite::NumToText(v); }
+// A box's text: the value rounded to n decimals, or the 4-byte value as held.
+using suite::test_support::Shown;
+inline std::string Stored(float v) { return suite::ResultText(v, suite::kAsStored); }
 
 inline lustrane::NoBarRoad NoBarInputsA() {
   lustrane::NoBarRoad r;

@@ -1,6 +1,6 @@
 #pragma once
-// The one order every compute button follows, and the one place where a
-// result becomes the text of its box:
+// The one order every compute button follows, and the result rows that put
+// each result's text (ResultText, calc/result_text.h) into its box:
 //
 //   1. convert every input box (the first bad one: a message, nothing stored)
 //   2. write the data file (a basic-data form's record, or the text of a
@@ -20,7 +20,6 @@
 // boxes are emptied and the results computed from the inputs before end
 // (Shell::inputsReplaced).
 #include <QLineEdit>
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,42 +27,11 @@
 #include <vector>
 
 #include "box_table.h"
-#include "calc/numtext.h"
+#include "calc/result_text.h"
 #include "form.h"
 #include "shell.h"
 
 namespace suite {
-
-// How a result is rounded to its digits.
-enum class Rounding {
-  // RoundN: halves up, negatives too (-1.125 to two digits is -1.12).
-  HalvesUp,
-  // The magnitude rounded halves up, the sign kept (-1.125: -1.13): a value
-  // that a table shows by its magnitude with a sign of its own.
-  Magnitude,
-  // Rounded halves up, then shown with its sign turned (1.125: -1.13): a
-  // value that a table shows by the opposite sign convention.
-  Turned,
-};
-
-// The digits of a 4-byte value shown as stored: NumToText of the float, not
-// rounded.
-inline constexpr int kAsStored = -1;
-
-// The text of a result: NumToText of the value rounded to `digits` as `how`
-// says, or (kAsStored) of the 4-byte value itself.
-inline std::string ResultText(double value, int digits, Rounding how = Rounding::HalvesUp) {
-  if (digits == kAsStored) return NumToText(static_cast<float>(value));
-  switch (how) {
-    case Rounding::HalvesUp: break;
-    case Rounding::Magnitude: {
-      const double r = RoundN(std::fabs(value), digits);
-      return NumToText(std::signbit(value) ? -r : r);
-    }
-    case Rounding::Turned: return NumToText(-RoundN(value, digits));
-  }
-  return NumToText(RoundN(value, digits));
-}
 
 // A result box: its box and the text of the computed value, normally
 // ResultText(value, digits).

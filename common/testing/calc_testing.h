@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the calculation tests (no Qt): a scratch folder for file tests,
-// a computation run as a form runs it and the bars a crack form reads.
+// a computation run as a form runs it, the bars a crack form reads and the
+// texts a result box shows.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 
 #include "calc/cracking.h"
 #include "calc/fault.h"
+#include "calc/numtext.h"
+#include "calc/result_text.h"
 
 namespace suite::test_support {
 
@@ -57,6 +60,30 @@ inline TypedBars Bars(double d, double n) {
   b.d = d;
   b.n = n;
   return b;
+}
+
+// A result's text as its box shows it: rounded halves up to n decimals.
+inline std::string Shown(double v, int n) { return ResultText(v, n); }
+
+// The texts of one crack-check row: the moment and the axial force to 0.001,
+// the steel stress to 0.1, the edge stress and the crack width to 0.001, the
+// limit as computed. A row that shows no moment or no axial force leaves it
+// empty, and it is not checked.
+struct CrackTexts {
+  std::string moment{}, axial{}, sigmaSk{}, sigmaCt{}, limit{}, w{};
+};
+
+inline void ExpectCrackTexts(const CrackRow& r, const CrackTexts& want, const std::string& where = {}) {
+  if (!want.moment.empty()) {
+    EXPECT_EQ(Shown(r.moment, 3), want.moment) << where;
+  }
+  if (!want.axial.empty()) {
+    EXPECT_EQ(Shown(r.axial, 3), want.axial) << where;
+  }
+  EXPECT_EQ(Shown(r.sigmaSk, 1), want.sigmaSk) << where;
+  EXPECT_EQ(Shown(r.sigmaCt, 3), want.sigmaCt) << where;
+  EXPECT_EQ(NumToText(r.limit), want.limit) << where;
+  EXPECT_EQ(Shown(r.w, 3), want.w) << where;
 }
 
 }  // namespace suite::test_support

@@ -3,6 +3,7 @@
 #include "calc/cracking.h"
 #include "calc/grades.h"
 #include "calc/numtext.h"
+#include "testing/calc_testing.h"
 
 using namespace suite;
 
@@ -33,9 +34,9 @@ TEST(CheckFlexureCracking, FourByteStoresNarrowEachStoredValue) {
 
   // The shown values of the worked row do not move.
   FlexureCracking d = CheckFlexureCracking(50, 95.2f, 1.6f, 6, C25());
-  EXPECT_EQ(NumToText(RoundN(f.sigmaSk, 1)), NumToText(RoundN(d.sigmaSk, 1)));
-  EXPECT_EQ(NumToText(RoundN(f.sigmaCt, 3)), NumToText(RoundN(d.sigmaCt, 3)));
-  EXPECT_EQ(NumToText(RoundN(f.w, 3)), NumToText(RoundN(d.w, 3)));
+  EXPECT_EQ(test_support::Shown(f.sigmaSk, 1), test_support::Shown(d.sigmaSk, 1));
+  EXPECT_EQ(test_support::Shown(f.sigmaCt, 3), test_support::Shown(d.sigmaCt, 3));
+  EXPECT_EQ(test_support::Shown(f.w, 3), test_support::Shown(d.w, 3));
   EXPECT_NEAR(f.section.W0, d.section.W0, d.section.W0 * 1e-6);
 }
 

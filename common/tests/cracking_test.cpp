@@ -6,6 +6,7 @@
 #include "calc/grades.h"
 #include "calc/messages.h"
 #include "calc/numtext.h"
+#include "testing/calc_testing.h"
 
 using namespace suite;
 
@@ -16,7 +17,7 @@ CrackMaterial C25() {
   return {static_cast<double>(Es), static_cast<double>(g.Ec), static_cast<double>(g.ftk)};
 }
 
-std::string Shown(double v, int n) { return NumToText(RoundN(v, n)); }
+using suite::test_support::Shown;
 
 }  // namespace
 

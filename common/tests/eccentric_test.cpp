@@ -10,6 +10,7 @@
 #include "calc/fault.h"
 #include "calc/grades.h"
 #include "calc/numtext.h"
+#include "testing/calc_testing.h"
 
 using namespace suite;
 
@@ -26,7 +27,7 @@ CrackMaterial Crack(const char* grade) {
 
 // The text of a value held as a 4-byte float.
 std::string F(double v) { return NumToText(static_cast<float>(v)); }
-std::string Shown(double v, int n) { return NumToText(RoundN(v, n)); }
+using suite::test_support::Shown;
 // The 8-byte values of the hand check, given to 9 significant digits.
 void ExpectNear9(double actual, double expected) {
   EXPECT_NEAR(actual, expected, std::fabs(expected) * 6e-9) << expected;

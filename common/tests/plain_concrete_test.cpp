@@ -6,6 +6,7 @@
 
 #include "calc/fault.h"
 #include "calc/numtext.h"
+#include "testing/calc_testing.h"
 
 using namespace suite;
 
@@ -19,7 +20,7 @@ TEST(PlainConcreteThickness, WorkedThicknesses) {
                  Case{1.65f, -4.9535f, 91.0f, "17.78", 0}}) {
     int runs = -1;
     float h = PlainConcreteThickness(c.K, c.M, c.ft, &runs);
-    EXPECT_EQ(NumToText(RoundN(h, 2)), c.rounded) << c.M;
+    EXPECT_EQ(test_support::Shown(h, 2), c.rounded) << c.M;
     EXPECT_EQ(runs, c.reevaluations) << c.M;
   }
 }
@@ -59,7 +60,7 @@ TEST(PlainConcreteSafetyFactor, ShownFactorsOfC20Strips) {
   const float ft = 1.10f;  // C20
   for (auto c : {Case{0.4f, -14.12447, "3.54"}, Case{0.5f, 41.18413, "1.9"}, Case{0.8f, 50, "3.91"},
                  Case{1.0f, 50, "5.68"}, Case{1.2f, 50, "7.77"}, Case{0.4f, 14.12447, "3.54"}}) {
-    EXPECT_EQ(NumToText(RoundN(PlainConcreteSafetyFactor(c.t, c.M, ft), 2)), c.shown) << c.t << " " << c.M;
+    EXPECT_EQ(test_support::Shown(PlainConcreteSafetyFactor(c.t, c.M, ft), 2), c.shown) << c.t << " " << c.M;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "calc/fault.h"
 #include "calc/grades.h"
 #include "calc/numtext.h"
+#include "testing/calc_testing.h"
 
 using namespace pravik;
 
@@ -22,12 +23,10 @@ const suite::Grade& Grade(const char* caption) { return *suite::FindGrade(captio
 // the inside-water moment shown negative, Mw, Me, Mm, D1, D2 (which the
 // boxes show as at least 20: the forms tests).
 std::array<std::string, 10> PlainResultTexts(const Module1& m) {
-  using suite::NumToText;
-  using suite::RoundN;
-  return {NumToText(RoundN(m.E1, 2)),      NumToText(RoundN(m.E2, 2)),      NumToText(RoundN(m.E3, 2)),
-          NumToText(RoundN(m.Mwb, 2)),     NumToText(-RoundN(m.Mwi, 2)),    NumToText(RoundN(m.Mw, 2)),
-          NumToText(RoundN(m.Me, 2)),      NumToText(RoundN(m.Mm, 2)),      NumToText(RoundN(m.D1, 2)),
-          NumToText(RoundN(m.D2, 2))};
+  using suite::test_support::Shown;
+  return {Shown(m.E1, 2), Shown(m.E2, 2), Shown(m.E3, 2), Shown(m.Mwb, 2),
+          suite::ResultText(m.Mwi, 2, suite::Rounding::Turned), Shown(m.Mw, 2), Shown(m.Me, 2), Shown(m.Mm, 2),
+          Shown(m.D1, 2), Shown(m.D2, 2)};
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ const CrackInputs kWorkedBars{40, 35.8f, 1.2f, 6, 40, 31.5f, 1.2f, 6};
 
 // What the forms show: the design table of Form3, the load step and the
 // result table of Form4.
-std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
+using suite::test_support::Shown;
 std::array<std::string, 7> ReinforcedResultTexts(const ReinforcedDesign& d) {
   return {Shown(d.Mw, 2), Shown(d.AsWall, 2), Shown(d.ratioWall, 3), Shown(d.Me, 2),
           Shown(d.Mm, 2), Shown(d.AsFloor, 2), Shown(d.ratioFloor, 3)};

@@ -43,7 +43,7 @@ Results Press(Module1& m) {
   return r;
 }
 
-std::string Shown(double v, int n) { return NumToText(RoundN(v, n)); }
+using suite::test_support::Shown;
 
 }  // namespace
 

@@ -4,12 +4,13 @@
 #include "calc/numtext.h"
 #include "calc/quendal_calc.h"
 #include "calc/vehicle.h"
+#include "testing/calc_testing.h"
 
 using namespace quendal;
 
 namespace {
 
-std::string Shown(double v, int n = 2) { return suite::NumToText(suite::RoundN(v, n)); }
+using suite::test_support::Shown;
 
 ForceInputs Example(float vehicleFlag) {
   ForceInputs in;
@@ -48,7 +49,7 @@ TEST(CoverSlabCulvertForces, WorkedExampleWithVehicle) {
                  {"FloorEndMomentD", f.FloorEndMomentD, "-14.12"},
                  {"FloorMidMomentK", f.FloorMidMomentK, "35.21"},
                  {"FloorMidMomentD", f.FloorMidMomentD, "41.18"}})
-    EXPECT_EQ(Shown(r.v), r.shown) << r.what;
+    EXPECT_EQ(Shown(r.v, 2), r.shown) << r.what;
   // The stored 4-byte slab moment, as the plain road's crack form shows it.
   EXPECT_EQ(suite::NumToText(f.SlabMomentK), "32.47801");
 }
@@ -63,7 +64,7 @@ TEST(CoverSlabCulvertForces, WorkedExampleWithoutVehicle) {
                  {"WallSpanMomentD", f.WallSpanMomentD, "4.31"},
                  {"FloorMidMomentK", f.FloorMidMomentK, "24.14"},
                  {"FloorMidMomentD", f.FloorMidMomentD, "26.61"}})
-    EXPECT_EQ(Shown(r.v), r.shown) << r.what;
+    EXPECT_EQ(Shown(r.v, 2), r.shown) << r.what;
 }
 
 TEST(CoverSlabCulvertForces, WidthsOfTheStoredValues) {
@@ -126,5 +127,5 @@ TEST(CoverSlabCulvertForces, FrictionAngleThatIsNotANumberNamesItsBox) {
     EXPECT_EQ(e.box(), kBoxPhi);
   }
   in.phi = suite::TextField{" 30 "};
-  EXPECT_EQ(Shown(CoverSlabCulvertForces(in).SlabMomentD), "40.88");
+  EXPECT_EQ(Shown(CoverSlabCulvertForces(in).SlabMomentD, 2), "40.88");
 }

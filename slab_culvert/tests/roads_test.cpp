@@ -11,7 +11,7 @@ using namespace quendal;
 
 namespace {
 
-std::string Shown(double v, int n = 2) { return suite::NumToText(suite::RoundN(v, n)); }
+using suite::test_support::Shown;
 
 // The grade option clicked.
 void ChooseGrade(Module1& m, const char* caption) { suite::StoreGrade(m, *suite::FindGrade(caption)); }
@@ -80,16 +80,16 @@ TEST(ReinforcedRoad, WorkedCapacityTable) {
   Module1 m = Example();
   ReinforcedTable t;
   ASSERT_FALSE(Faults([&] { t = ComputeReinforced(m); }));
-  EXPECT_EQ(Shown(t.qt), "61.82");
-  EXPECT_EQ(Shown(t.e1), "20.57");
-  EXPECT_EQ(Shown(t.e2), "34.97");
-  EXPECT_EQ(Shown(t.qb), "76.82");
+  EXPECT_EQ(Shown(t.qt, 2), "61.82");
+  EXPECT_EQ(Shown(t.e1, 2), "20.57");
+  EXPECT_EQ(Shown(t.e2, 2), "34.97");
+  EXPECT_EQ(Shown(t.qb, 2), "76.82");
   struct Row { const char* what; const SectionDesign& s; const char *M, *As, *rho; };
   for (auto r : {Row{"slab", t.slab, "40.88", "6.55", "0.25"}, {"wall bottom", t.wallBottom, "-14.12", "5.4", "0.05"},
                  {"wall span", t.wallSpan, "7.45", "5.4", "0.05"}, {"floor end", t.floorEnd, "-14.12", "6.9", "0.05"},
                  {"floor mid", t.floorMid, "41.18", "6.9", "0.08"}}) {
-    EXPECT_EQ(Shown(r.s.M), r.M) << r.what;
-    EXPECT_EQ(Shown(r.s.As), r.As) << r.what;
+    EXPECT_EQ(Shown(r.s.M, 2), r.M) << r.what;
+    EXPECT_EQ(Shown(r.s.As, 2), r.As) << r.what;
     EXPECT_EQ(Shown(r.s.rho, 3), r.rho) << r.what;
   }
   // The thicknesses are now in cm, as the crack forms show them.
@@ -100,11 +100,11 @@ TEST(ReinforcedRoad, WorkedCapacityTable) {
   EXPECT_EQ(suite::NumToText(m.SlabSteelArea), "6.55");
   EXPECT_EQ(suite::NumToText(m.SlabSteelRatio), "0.25");
   // Moments as the crack forms' load steps show them.
-  EXPECT_EQ(Shown(m.SlabMomentK), "32.48");
-  EXPECT_EQ(Shown(m.WallBottomMomentK), "-10.44");
-  EXPECT_EQ(Shown(m.WallSpanMomentK), "5.46");
-  EXPECT_EQ(Shown(m.FloorEndMomentK), "-10.44");
-  EXPECT_EQ(Shown(m.FloorMidMomentK), "35.21");
+  EXPECT_EQ(Shown(m.SlabMomentK, 2), "32.48");
+  EXPECT_EQ(Shown(m.WallBottomMomentK, 2), "-10.44");
+  EXPECT_EQ(Shown(m.WallSpanMomentK, 2), "5.46");
+  EXPECT_EQ(Shown(m.FloorEndMomentK, 2), "-10.44");
+  EXPECT_EQ(Shown(m.FloorMidMomentK, 2), "35.21");
 }
 
 TEST(ReinforcedRoad, ThicknessesSwappedAreHandedOnInCentimetres) {
@@ -231,17 +231,17 @@ TEST(PlainRoad, WorkedSafetyFactorsAndSlab) {
   Module1 m = Example();
   PlainTable t;
   ASSERT_FALSE(Faults([&] { t = ComputePlain(m); }));
-  EXPECT_EQ(Shown(t.wallBottomM), "-14.12");
-  EXPECT_EQ(Shown(t.wallBottomK), "3.54");
-  EXPECT_EQ(Shown(t.wallSpanM), "7.45");
-  EXPECT_EQ(Shown(t.wallSpanK), "6.71");
-  EXPECT_EQ(Shown(t.floorEndM), "-14.12");
-  EXPECT_EQ(Shown(t.floorEndK), "5.53");
-  EXPECT_EQ(Shown(t.floorMidM), "41.18");
-  EXPECT_EQ(Shown(t.floorMidK), "1.9");
+  EXPECT_EQ(Shown(t.wallBottomM, 2), "-14.12");
+  EXPECT_EQ(Shown(t.wallBottomK, 2), "3.54");
+  EXPECT_EQ(Shown(t.wallSpanM, 2), "7.45");
+  EXPECT_EQ(Shown(t.wallSpanK, 2), "6.71");
+  EXPECT_EQ(Shown(t.floorEndM, 2), "-14.12");
+  EXPECT_EQ(Shown(t.floorEndK, 2), "5.53");
+  EXPECT_EQ(Shown(t.floorMidM, 2), "41.18");
+  EXPECT_EQ(Shown(t.floorMidK, 2), "1.9");
   // Form7's upper table; the walls and floor stay in metres.
   EXPECT_EQ(suite::NumToText(m.d2), "30");
-  EXPECT_EQ(Shown(m.SlabMomentD), "40.88");
+  EXPECT_EQ(Shown(m.SlabMomentD, 2), "40.88");
   EXPECT_EQ(suite::NumToText(m.SlabSteelArea), "6.55");
   EXPECT_EQ(suite::NumToText(m.SlabSteelRatio), "0.25");
   EXPECT_EQ(m.d3, 0.4f);

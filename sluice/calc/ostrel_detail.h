@@ -15,9 +15,10 @@ float SillPressure(const ostrelmain& m, float downstream, float upstream);
 PressureRow EndPressures(const ostrelmain& m, float G, float M, double across = 1.0);
 
 // Tension steel of a 100 cm strip with effective depth h0 (cm) under the
-// design moment M, and the minimum rule. The wall rounds the search's area
-// and depth always, the floor slab only after the compression-steel branch.
-enum class Rounding { Always, AfterCompressionSteel };
-LayerDesign DesignLayer(const ostrelmain& m, float M, float h0, Rounding rounding);
+// design moment M, and the minimum rule. When the steel search rounds its
+// area and depth: the wall's always, the floor slab's only after the
+// compression-steel branch.
+enum class SearchRounding { Always, AfterCompressionSteel };
+LayerDesign DesignLayer(const ostrelmain& m, float M, float h0, SearchRounding rounding);
 
 }  // namespace ostrel::detail

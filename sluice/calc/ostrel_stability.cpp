@@ -23,11 +23,11 @@ PressureRow EndPressures(const ostrelmain& m, float G, float M, double across) {
   return r;
 }
 
-LayerDesign DesignLayer(const ostrelmain& m, float M, float h0, Rounding rounding) {
+LayerDesign DesignLayer(const ostrelmain& m, float M, float h0, SearchRounding rounding) {
   suite::FlexuralParams p;
   p.a = p.aComp = CoverA;
   p.floatArea = true;  // the trial area is held in a 4-byte value
-  p.roundOnlyAfterCompressionSteel = rounding == Rounding::AfterCompressionSteel;
+  p.roundOnlyAfterCompressionSteel = rounding == SearchRounding::AfterCompressionSteel;
   p.minSteelRatio = MinSteelRatio;
   // XiB as an 8-byte 0.55, not the widened 4-byte constant.
   const suite::FlexuralMaterial mat{m.fc, suite::fy, suite::fyc, 0.55};
@@ -117,7 +117,7 @@ WallAndLoads SluiceWallAndLoads(ostrelmain& m) {
   m.MinSteelRatio = Narrow(MinSteelRatio);
   // The effective depth takes the thickness' place during the design.
   m.WallThickness = Narrow(suite::EffectiveDepth(m.B2, CoverA));
-  r.wall = detail::DesignLayer(m, m.WallMomentD, m.WallThickness, detail::Rounding::Always);
+  r.wall = detail::DesignLayer(m, m.WallMomentD, m.WallThickness, detail::SearchRounding::Always);
   m.WallSteelAs = Narrow(r.wall.minimum.As);
   m.WallSteelRatio = Narrow(r.wall.minimum.ratio);
   m.WallThickness = Narrow(static_cast<double>(m.WallThickness) + CoverA);

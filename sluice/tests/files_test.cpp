@@ -7,6 +7,7 @@
 #include "calc/messages.h"
 #include "calc/numtext.h"
 #include "sluice_inputs.h"
+#include "testing/calc_testing.h"
 
 using namespace ostrel;
 
@@ -144,5 +145,5 @@ TEST(MomentTables, SectionsShownForTheNumberOfOpenings) {
   // The tables show RoundN(x, 2) of the 4-byte moments.
   struct Shown { float moment; const char* text; };
   for (Shown s : {Shown{-12.346f, "-12.35"}, {0.004f, "0"}, {7.1f, "7.1"}})
-    EXPECT_EQ(suite::NumToText(suite::RoundN(s.moment, 2)), s.text) << s.moment;
+    EXPECT_EQ(suite::test_support::Shown(s.moment, 2), s.text) << s.moment;
 }

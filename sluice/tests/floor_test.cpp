@@ -6,16 +6,19 @@
 #include "calc/fault.h"
 #include "calc/numtext.h"
 #include "sluice_inputs.h"
+#include "testing/calc_testing.h"
 
 using namespace ostrel;
 using ostrel::testing::Bars;
 using ostrel::testing::Faults;
 using ostrel::testing::W1Basic;
 using ostrel::testing::W1Blocks;
+using suite::test_support::CrackTexts;
+using suite::test_support::ExpectCrackTexts;
 
 namespace {
 
-std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
+using suite::test_support::Shown;
 
 // Through the stability computation, ready for the floor strip.
 ostrelmain Stable(ostrelmain m, const ostrel::testing::Blocks& blocks = W1Blocks()) {
@@ -224,23 +227,12 @@ TEST(FloorSlabDesign, SlabSoThinThatTheCompressionSteelHasNoArmIsAFault) {
 
 namespace {
 
-struct CrackTexts {
-  std::string As, gammaM, sigmaSk, sigmaCt, limit, w;
-};
-CrackTexts Texts(const suite::FlexureCracking& c) {
-  return {Shown(c.As, 3), suite::NumToText(c.gammaM), Shown(c.sigmaSk, 1), Shown(c.sigmaCt, 3),
-          suite::NumToText(c.limit), Shown(c.w, 3)};
-}
-void ExpectTexts(const suite::FlexureCracking& c, const CrackTexts& want) {
-  const CrackTexts got = Texts(c);
-  EXPECT_EQ(got.As, want.As);
-  if (!want.gammaM.empty()) {
-    EXPECT_EQ(got.gammaM, want.gammaM);
-  }
-  EXPECT_EQ(got.sigmaSk, want.sigmaSk);
-  EXPECT_EQ(got.sigmaCt, want.sigmaCt);
-  EXPECT_EQ(got.limit, want.limit);
-  EXPECT_EQ(got.w, want.w);
+// The steel area to 0.001 and gammaM as computed, then the crack row.
+void ExpectTexts(const suite::FlexureCracking& c, const std::string& As, const std::string& gammaM,
+                 const CrackTexts& row) {
+  EXPECT_EQ(Shown(c.As, 3), As);
+  EXPECT_EQ(suite::NumToText(c.gammaM), gammaM);
+  ExpectCrackTexts(suite::CrackRowOf(c), row);
 }
 
 }  // namespace
@@ -252,8 +244,10 @@ TEST(SlabCracks, MetreSlabInC25) {
   m.SlabMkMax = 100;
   m.SlabMkMin = 0;  // no hogging anywhere: the top row shows 0 beside the limit
   const SlabCracks c = CheckFloorSlabCracks(m, Bars(2.0, 5), Bars(2.0, 5));
-  ExpectTexts(c.bottom, {"15.708", "1.55", "77", "0.373", "1.513", "0.094"});
-  ExpectTexts(c.top, {"15.708", "1.55", "0", "0", "1.513", "0"});
+  ExpectTexts(c.bottom, "15.708", "1.55",
+              {.sigmaSk = "77", .sigmaCt = "0.373", .limit = "1.513", .w = "0.094"});
+  ExpectTexts(c.top, "15.708", "1.55",
+              {.sigmaSk = "0", .sigmaCt = "0", .limit = "1.513", .w = "0"});
 }
 
 TEST(SlabCracks, TopLayerTakesTheMagnitudeAndThinSlabsTheCap) {
@@ -274,7 +268,8 @@ TEST(WallCracks, WallOf80CentimetresInC25) {
   m.Es = 200000;
   m.WallThickness = 80;
   m.WallMomentK = 150;
-  ExpectTexts(CheckWallCracks(m, Bars(2.2, 6)), {"22.808", "1.66625", "100.8", "0.793", "1.513", "0.127"});
+  ExpectTexts(CheckWallCracks(m, Bars(2.2, 6)), "22.808", "1.66625",
+              {.sigmaSk = "100.8", .sigmaCt = "0.793", .limit = "1.513", .w = "0.127"});
   m.WallThickness = 70;
   EXPECT_EQ(CheckWallCracks(m, Bars(2.2, 6)).gammaM, 1.705);
 }

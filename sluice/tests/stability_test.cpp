@@ -5,6 +5,7 @@
 #include "calc/fault.h"
 #include "calc/numtext.h"
 #include "sluice_inputs.h"
+#include "testing/calc_testing.h"
 
 using namespace ostrel;
 using ostrel::testing::Faults;
@@ -47,7 +48,7 @@ TEST(SluiceWallMoments, GroundwaterDepthCases) {
 TEST(SluiceWallMoments, RankineWithPiAs3_14159) {
   ostrelmain m = W1Basic();
   m.phi = {"30"};
-  EXPECT_EQ(suite::NumToText(suite::RoundN(SluiceWallMoments(m).Ka, 7)), "0.3333327");
+  EXPECT_EQ(suite::test_support::Shown(SluiceWallMoments(m).Ka, 7), "0.3333327");
 }
 
 TEST(SluiceWallMoments, TextsThatAreNotNumbersFailAtTheirUse) {

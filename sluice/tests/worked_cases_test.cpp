@@ -13,12 +13,13 @@
 #include "calc/numtext.h"
 #include "calc/ostrel_calc.h"
 #include "sluice_inputs.h"
+#include "testing/calc_testing.h"
 
 using namespace ostrel;
 
 namespace {
 
-std::string Shown(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
+using suite::test_support::Shown;
 std::string F7(float v) { return suite::NumToText(v); }
 
 using Case = ostrel::testing::WorkedRun;

@@ -3,6 +3,7 @@
 #include "calc/fault.h"
 #include "calc/numtext.h"
 #include "calc/pemdrak_calc.h"
+#include "testing/calc_testing.h"
 #include "worked_cases.h"
 
 using namespace pemdrak;
@@ -10,7 +11,7 @@ using worked::Compute;
 
 namespace {
 
-std::string Shown(double v) { return suite::NumToText(suite::RoundN(v, 2)); }
+using suite::test_support::Shown;
 
 // e0 (mm) shown to 2 decimals and the number of times x was lowered from
 // 0.55*h0, crown and most negative section; every design of the worked
@@ -28,9 +29,9 @@ void ExpectRoads(const LiningCalculation& calc, const DesignRoad (&roads)[kCases
     const SectionSteel& neg = calc.NegSteel[c];
     const DesignRoad& r = roads[c - 1];
     ASSERT_TRUE(crown.designed && neg.designed) << c;
-    EXPECT_EQ(Shown(crown.e0), r.crownE0) << c;
+    EXPECT_EQ(Shown(crown.e0, 2), r.crownE0) << c;
     EXPECT_EQ(crown.xSteps, r.crownSteps) << c;
-    EXPECT_EQ(Shown(neg.e0), r.negE0) << c;
+    EXPECT_EQ(Shown(neg.e0, 2), r.negE0) << c;
     EXPECT_EQ(neg.xSteps, r.negSteps) << c;
     EXPECT_TRUE(crown.smallZone && neg.smallZone) << c;
     EXPECT_EQ(crown.x, 8.0f) << c;
@@ -54,9 +55,9 @@ TEST(DesignLining, WorkedCaseWithoutRockResistance) {
     const SectionSteel& crown = calc.CrownSteel[c];
     const SectionSteel& neg = calc.NegSteel[c];
     const std::string shown[12] = {
-        Shown(calc.CrownM[c] * 1e-6), Shown(calc.CrownN[c] * 1e-3), Shown(crown.As / 100.0),
+        Shown(calc.CrownM[c] * 1e-6, 2), Shown(calc.CrownN[c] * 1e-3, 2), Shown(crown.As / 100.0, 2),
         suite::NumToText(crown.rho), suite::NumToText(crown.AsC / 100.0f), suite::NumToText(crown.rhoC),
-        Shown(calc.NegM[c] * 1e-6), Shown(calc.NegN[c] * 1e-3), Shown(neg.As / 100.0),
+        Shown(calc.NegM[c] * 1e-6, 2), Shown(calc.NegN[c] * 1e-3, 2), Shown(neg.As / 100.0, 2),
         suite::NumToText(neg.rho), suite::NumToText(neg.AsC / 100.0f), suite::NumToText(neg.rhoC)};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(shown[i], worked::kW1Capacity[c - 1][i]) << "case " << c << " box " << i;
   }

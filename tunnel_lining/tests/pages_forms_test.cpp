@@ -125,7 +125,7 @@ std::set<std::string> Dots(PageId id) {
 }
 
 // The crack table of a case as the worked rows give it.
-Texts CrackTexts(const worked::CrackCheckCase& k) {
+Texts WorkedCrackTexts(const worked::CrackCheckCase& k) {
   const char* crown[6] = {"Text4", "Text21", "Text13", "Text14", "Text15", "Text22"};
   const char* outer[6] = {"Text18", "Text26", "Text9", "Text10", "Text11", "Text12"};
   Texts t;
@@ -193,7 +193,7 @@ TEST(LiningPages, WorkedReinforcedLiningWithoutRockResistance) {
         // The crack check with the bars typed on the page.
         const Module1 before = mm;
         const Texts crack = CheckTexts(mm, Bars(worked::kW1Cracks[c - 1].bars));
-        ExpectTexts(crack, CrackTexts(worked::kW1Cracks[c - 1]), where + " crack check");
+        ExpectTexts(crack, WorkedCrackTexts(worked::kW1Cracks[c - 1]), where + " crack check");
         // The design values, and with them the capacity table, stay as they were.
         EXPECT_EQ(mm.CrownM, before.CrownM);
         EXPECT_EQ(mm.NegN, before.NegN);
@@ -624,7 +624,7 @@ TEST(LiningCrackCheck, WorkedExamples) {
   };
   for (const Example& e : examples) {
     Module1 m = e.m;
-    ExpectTexts(Check(m, e.bars), CrackTexts(e.shown), "example");
+    ExpectTexts(Check(m, e.bars), WorkedCrackTexts(e.shown), "example");
   }
   // Example A kept: As, sigma, sigma_sk, w of the crown row.
   Module1 m = examples[0].m;

@@ -8,6 +8,7 @@
 #include "calc/numtext.h"
 #include "calc/pemdrak_calc.h"
 #include "calc/plain_concrete.h"
+#include "testing/calc_testing.h"
 #include "worked_cases.h"
 
 using namespace pemdrak;
@@ -20,17 +21,17 @@ LiningTables AsRead(const LiningCalculation& calc) {
   return ParseLiningResults(FormatLiningResults(calc.tables), "test");
 }
 
-std::string Shown(double v) { return suite::NumToText(suite::RoundN(v, 2)); }
+using suite::test_support::Shown;
 
 // A compressive edge stress is shown without the division by 1.705.
-std::string ShownStress(double s) { return Shown(s > 0 ? 1.705 * s : s); }
+std::string ShownStress(double s) { return Shown(s > 0 ? 1.705 * s : s, 2); }
 
 template <size_t W>
 void ExpectPage(const LoadTable& table, int c, const char* const (&page)[kSections][W],
                 const int (&columns)[W], const char* what) {
   for (int j = 0; j < kSections; ++j)
     for (size_t i = 0; i < W; ++i)
-      EXPECT_EQ(Shown(ValueOf(table[c][columns[i]][j])), page[j][i])
+      EXPECT_EQ(Shown(ValueOf(table[c][columns[i]][j]), 2), page[j][i])
           << what << " case " << c << " section " << j << " row " << columns[i];
 }
 
@@ -40,8 +41,8 @@ TEST(LiningSectionForces, WorkedCaseWithoutRockResistancePages) {
   const LiningCalculation calc = Compute(worked::W1Inputs());
   const LiningTables t = AsRead(calc);
   for (int c = 1; c <= kCases; ++c) {
-    EXPECT_EQ(Shown(ValueOf(t.X1[c])), worked::kW1Redundants[c - 1][0]) << c;
-    EXPECT_EQ(Shown(ValueOf(t.X2[c])), worked::kW1Redundants[c - 1][1]) << c;
+    EXPECT_EQ(Shown(ValueOf(t.X1[c]), 2), worked::kW1Redundants[c - 1][0]) << c;
+    EXPECT_EQ(Shown(ValueOf(t.X2[c]), 2), worked::kW1Redundants[c - 1][1]) << c;
     ExpectPage(t.MomentTable, c, worked::kW1Moments[c - 1], worked::kW1Columns, "moment");
     ExpectPage(t.AxialTable, c, worked::kW1Axial[c - 1], worked::kW1Columns, "axial");
   }
@@ -51,15 +52,15 @@ TEST(LiningSectionForces, WorkedCaseWithRockResistancePages) {
   const LiningCalculation calc = Compute(worked::W2Inputs());
   const LiningTables t = AsRead(calc);
   for (int c = 1; c <= kCases; ++c) {
-    EXPECT_EQ(Shown(ValueOf(t.X1[c])), worked::kW2Redundants[c - 1][0]) << c;
-    EXPECT_EQ(Shown(ValueOf(t.X2[c])), worked::kW2Redundants[c - 1][1]) << c;
-    EXPECT_EQ(Shown(ValueOf(t.ResistanceIntensity[c])), worked::kW2Redundants[c - 1][2]) << c;
+    EXPECT_EQ(Shown(ValueOf(t.X1[c]), 2), worked::kW2Redundants[c - 1][0]) << c;
+    EXPECT_EQ(Shown(ValueOf(t.X2[c]), 2), worked::kW2Redundants[c - 1][1]) << c;
+    EXPECT_EQ(Shown(ValueOf(t.ResistanceIntensity[c]), 2), worked::kW2Redundants[c - 1][2]) << c;
     ExpectPage(t.MomentTable, c, worked::kW2Moments[c - 1], worked::kW2Columns, "moment");
     ExpectPage(t.AxialTable, c, worked::kW2Axial[c - 1], worked::kW2Columns, "axial");
     for (int j = 0; j < kSections; ++j) {
       const char* const* row = worked::kW2Stresses[c - 1][j];
-      EXPECT_EQ(Shown(1.2 * ValueOf(t.MomentTable[c][kTotalRow][j])), row[0]) << c << " " << j;
-      EXPECT_EQ(Shown(1.2 * ValueOf(t.AxialTable[c][kTotalRow][j])), row[1]) << c << " " << j;
+      EXPECT_EQ(Shown(1.2 * ValueOf(t.MomentTable[c][kTotalRow][j]), 2), row[0]) << c << " " << j;
+      EXPECT_EQ(Shown(1.2 * ValueOf(t.AxialTable[c][kTotalRow][j]), 2), row[1]) << c << " " << j;
       EXPECT_EQ(ShownStress(ValueOf(t.EdgeStress1[c][j])), row[2]) << c << " " << j;
       EXPECT_EQ(ShownStress(ValueOf(t.EdgeStress2[c][j])), row[3]) << c << " " << j;
     }

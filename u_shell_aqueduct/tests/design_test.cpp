@@ -130,10 +130,10 @@ TEST(CrossBar, EveryBoxOfTheCrossBarTable) {
   };
   for (const auto& r : rows) {
     const Module1 m = Transversed(*r.worked);
-    const std::string shown[8] = {Rounded(m.BarEndMomentK, 2),  Rounded(m.BarEndMomentD, 2),
-                                  Rounded(m.BarAxialForceK, 2), Rounded(m.BarAxialForceD, 2),
-                                  Rounded(m.BarSteelArea, 1),   Rounded(m.BarEdgeStress, 2),
-                                  Stored(m.TensileLimit),       Rounded(m.BarCrackWidth, 2)};
+    const std::string shown[8] = {Shown(m.BarEndMomentK, 2),  Shown(m.BarEndMomentD, 2),
+                                  Shown(m.BarAxialForceK, 2), Shown(m.BarAxialForceD, 2),
+                                  Shown(m.BarSteelArea, 1),   Shown(m.BarEdgeStress, 2),
+                                  Stored(m.TensileLimit),       Shown(m.BarCrackWidth, 2)};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(shown[i], r.texts[i]) << r.worked->name << " Text" << 14 + i;
   }
 }
@@ -419,10 +419,10 @@ TEST(ShellSections, EveryBoxOfForm9AndForm10) {
     // stored.
     auto row = [](const Module1& s, int k, int slot) -> std::array<std::string, 8> {
       const int j = kControlSection[slot];
-      return {Rounded(s.MomentGridD.at(k, kMomentSum, j), 3), Rounded(s.AxialGridD.at(k, kAxialSum, j), 3),
-              Rounded(s.SectionSteelArea[slot], 1),           Stored(s.SectionSteelRatio[slot]),
-              Rounded(s.MomentGridK.at(k, kMomentSum, j), 3), Rounded(s.AxialGridK.at(k, kAxialSum, j), 3),
-              Rounded(s.SectionEdgeStress[slot], 3),          Stored(s.TensileLimit)};
+      return {Shown(s.MomentGridD.at(k, kMomentSum, j), 3), Shown(s.AxialGridD.at(k, kAxialSum, j), 3),
+              Shown(s.SectionSteelArea[slot], 1),           Stored(s.SectionSteelRatio[slot]),
+              Shown(s.MomentGridK.at(k, kMomentSum, j), 3), Shown(s.AxialGridK.at(k, kAxialSum, j), 3),
+              Shown(s.SectionEdgeStress[slot], 3),          Stored(s.TensileLimit)};
     };
     ShellSectionDesign(m, kCheckDepth);
     const Module1 form9 = m;

@@ -41,7 +41,7 @@ TEST(LongitudinalBeam, HandCalculationOfACTwentyFiveTrough) {
   ExpectClose(m.TotalLoadD[kDesignDepth], 84.4657, 1e-4, "qd design depth");
 
   // The lower table is the check water depth, the upper the design one.
-  EXPECT_EQ(Rounded(m.SectionFirstMoment, 3), "0.343");
+  EXPECT_EQ(Shown(m.SectionFirstMoment, 3), "0.343");
   EXPECT_EQ(Stored(m.BottomStress[kCheckDepth]), "1.775");
   EXPECT_EQ(Stored(m.PrincipalTension[kCheckDepth]), "1.087");
   EXPECT_EQ(Stored(m.BottomStress[kDesignDepth]), "1.649");
@@ -142,7 +142,7 @@ TEST(LongitudinalBeam, EveryBoxOfForm5InBothWorkedCases) {
     UShellLongitudinalBeam(m);
     const int k = r.k;
     const std::string shown[9] = {
-        Stored(m.SectionInertia),      Rounded(m.SectionFirstMoment, 3), Stored(m.MomentK[k]),
+        Stored(m.SectionInertia),      Shown(m.SectionFirstMoment, 3), Stored(m.MomentK[k]),
         Stored(m.MomentD[k]),          Stored(m.BottomStress[k]),        Stored(m.TensionForce[k]),
         Stored(m.PrincipalTension[k]), Stored(m.TensionSteel[k]),        Stored(m.TensileLimit)};
     const char* names[9] = {"I", "S", "Mk", "Md", "sigma", "T", "tau", "As", "[sigma]"};

@@ -158,7 +158,7 @@ TEST(ForceTables, EveryBoxOfTheFourPagesOfBothWorkedCases) {
     auto shownAt = [&](int i, int col) -> std::string {
       if (col == 0) {
         if (i == 2 || i == 7) return Stored(K ? m.TopMomentK[page.k] : m.TopMomentD[page.k]);
-        if (i == 8 || i == 13) return Rounded(K ? m.WallTopForceK[page.k] : m.WallTopForceD[page.k], 3);
+        if (i == 8 || i == 13) return Shown(K ? m.WallTopForceK[page.k] : m.WallTopForceD[page.k], 3);
         return ".";
       }
       return Stored(i <= kMomentSum ? moments.at(page.k, i, col - 1) : axial.at(page.k, i - kMomentSum, col - 1));

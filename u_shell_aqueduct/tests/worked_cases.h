@@ -10,6 +10,7 @@
 #include "calc/numtext.h"
 #include "calc/record.h"
 #include "calc/tavolen_calc.h"
+#include "testing/calc_testing.h"
 
 namespace tavolen_test {
 
@@ -75,7 +76,7 @@ inline tavolen::Module1 Analysed(const WorkedCase& c) {
 
 // A value at the precision of its box: a 4-byte value as stored, or a value
 // rounded to n decimals.
-inline std::string Stored(float v) { return suite::NumToText(v); }
-inline std::string Rounded(double v, int n) { return suite::NumToText(suite::RoundN(v, n)); }
+inline std::string Stored(float v) { return suite::ResultText(v, suite::kAsStored); }
+using suite::test_support::Shown;
 
 }  // namespace tavolen_test

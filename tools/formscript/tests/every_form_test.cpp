@@ -875,31 +875,9 @@ TEST(TitleWithUnit, TheUnitStandsFlushWithTheTitlesFoot) {
   }
 }
 
-// A result's text: rounded halves up, by its magnitude, with its sign turned
-// after rounding, or a 4-byte value as stored. The rules part at a half and
-// never show a negative zero.
-TEST(ResultBox, EachRuleRoundsAHalfItsOwnWay) {
+// A box shows its value by its rule (the rules themselves: result_text_test).
+TEST(ResultBox, ShowsItsValueByItsRule) {
   using suite::Rounding;
-  const struct {
-    double value;
-    int digits;
-    Rounding how;
-    const char* text;
-  } cases[] = {
-      {1.125, 2, Rounding::HalvesUp, "1.13"},
-      {-1.125, 2, Rounding::HalvesUp, "-1.12"},
-      {1.125, 2, Rounding::Magnitude, "1.13"},
-      {-1.125, 2, Rounding::Magnitude, "-1.13"},
-      {1.125, 2, Rounding::Turned, "-1.13"},
-      {-1.125, 2, Rounding::Turned, "1.12"},
-      {-0.001, 2, Rounding::Magnitude, "0"},
-      {0.001, 2, Rounding::Turned, "0"},
-      {20.0726147, 1, Rounding::Magnitude, "20.1"},
-      {0.1f, suite::kAsStored, Rounding::HalvesUp, "0.1"},
-      {1.0f / 3, suite::kAsStored, Rounding::Turned, "0.3333333"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(suite::ResultText(c.value, c.digits, c.how), c.text) << c.value;
-  // A box shows its value by its rule.
   struct Values {
     float M = -1.125f;
   };
