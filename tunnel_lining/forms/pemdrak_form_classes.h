@@ -43,8 +43,10 @@ std::vector<suite::ResultBox<Module1>> SectionRows(const PageLayout& page);
 std::vector<QString> PageBoxes(PageId page);
 
 // A force or stress page, built from its description: one family for every
-// kind of page (moments, axial forces, stresses). Its load step shows the
-// results file for its case; its buttons lead on along the chain.
+// kind of page but the section results pages (moments, axial forces,
+// stresses). Its load step shows the results file for its case; its buttons
+// print, end the program or lead on along the chain (a crack check stands on
+// the section results pages only).
 class ResultsPage : public suite::FormBase {
   Q_OBJECT
  public:

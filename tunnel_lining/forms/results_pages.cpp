@@ -137,12 +137,12 @@ std::vector<QString> PageBoxes(PageId id) {
 
 ResultsPage::ResultsPage(const PageLayout& pageLayout)
     : suite::FormBase(Q(pageLayout.caption)), pageLayout_(pageLayout), results_(PageRows(pageLayout)) {
-  switch (pageLayout.kind) {
-    case PageKind::Moment: buildMoments(); break;
-    case PageKind::Axial: buildAxial(); break;
-    case PageKind::Stress: buildStresses(); break;
-    case PageKind::SectionResults: break;  // MakeSectionResultsPage
-  }
+  if (pageLayout.kind == PageKind::Moment)
+    buildMoments();
+  else if (pageLayout.kind == PageKind::Axial)
+    buildAxial();
+  else
+    buildStresses();
 }
 
 void ResultsPage::buildMoments() {
@@ -366,21 +366,13 @@ void ResultsPage::load() {
 }
 
 void ResultsPage::follow(const ChainButton& b) {
-  switch (b.action) {
-    case Action::Next:
-    case Action::Branch: {
-      const PageId next = NextPage(b, Globals().CaseNo);
-      shell().showInstead(this, QString::fromStdString(next == PageId::Notes ? "Form1" : PageName(next)));
-      break;
-    }
-    case Action::Print:
-      shell().print(this);
-      break;
-    case Action::CrackCheck:  // on the section results pages only
-      break;
-    case Action::End:
-      shell().end();
-      break;
+  if (b.action == Action::Print) {
+    shell().print(this);
+  } else if (b.action == Action::End) {
+    shell().end();
+  } else {
+    const PageId next = NextPage(b, Globals().CaseNo);
+    shell().showInstead(this, QString::fromStdString(next == PageId::Notes ? "Form1" : PageName(next)));
   }
 }
 
