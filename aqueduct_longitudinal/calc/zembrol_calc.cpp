@@ -72,8 +72,6 @@ bool ComputeGuardPasses(const Module1& m) {
 
 void SimpleSpanTroughMoments(Module1& m) { Moments(m); }
 
-void DesignBottomSteel(Module1& m) { Design(m); }
-
 void ComputeSpan(Module1& m) {
   Moments(m);
   Design(m);

@@ -17,11 +17,9 @@ bool ComputeGuardPasses(const Module1& m);
 // Loads per metre and mid-span moments of both water cases: qk, qd, Mk, M.
 void SimpleSpanTroughMoments(Module1& m);
 
-// Sets the steel constants and designs the bottom tension steel of both
-// cases (case 1, then case 2) from M: AsC, As, x, ratio.
-void DesignBottomSteel(Module1& m);
-
-// Both of the above, as the compute button runs them after its guard, inside
+// The loads and moments above, then the steel constants and the design of
+// the bottom tension steel of both cases (case 1, then case 2) from M: AsC,
+// As, x, ratio; as the compute button runs them after its guard, inside
 // suite::RunChecked on a copy of the program-wide values.
 void ComputeSpan(Module1& m);
 

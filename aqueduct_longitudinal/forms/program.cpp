@@ -8,11 +8,11 @@ namespace zembrol {
 
 namespace {
 
-suite::NotesFormSpec Notes() {
-  suite::NotesFormSpec spec;
-  spec.title = QStringLiteral("Zembrol");
-  spec.subtitle = QStringLiteral("矩形断面简支渡槽纵向结构计算程序");
-  spec.notes = {
+suite::NotesPage Notes() {
+  suite::NotesPage page;
+  page.title = QStringLiteral("Zembrol");
+  page.subtitle = QStringLiteral("矩形断面简支渡槽纵向结构计算程序");
+  page.notes = {
       QStringLiteral("  （1） 本程序用于钢筋混凝土无横杆及有横杆矩形断面简支渡槽的纵向结构"),
       QStringLiteral("计算；计算项目包括荷载、跨中截面设计水深及满槽水深时的内力及钢筋混凝"),
       QStringLiteral("土结构等全部计算内容。"),
@@ -29,8 +29,8 @@ suite::NotesFormSpec Notes() {
       QStringLiteral("  （6） 本程序的计算方法及手算算例，详见本程序所依据的参考书中简支渡槽"),
       QStringLiteral("纵向结构计算的有关章节。"),
   };
-  spec.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), QStringLiteral("Form2")}};
-  return spec;
+  page.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), QStringLiteral("Form2")}};
+  return page;
 }
 
 void RegisterForms(suite::Shell& shell) {

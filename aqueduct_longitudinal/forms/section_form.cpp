@@ -7,8 +7,8 @@ namespace zembrol {
 
 suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape) {
   using Does = suite::CrackButton::Does;
-  suite::CrackFormSpec spec;
-  spec.caption = caption;
+  suite::CrackPage page;
+  page.caption = caption;
   suite::RowEach layout;
   layout.designTitle = QStringLiteral("跨中截面承载力计算成果表 ");
   layout.design = {{QStringLiteral("满  槽  水  深"),
@@ -17,19 +17,19 @@ suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape)
                    {QStringLiteral("设  计  水  深"),
                     {suite::DesignColumn::Moment("Text7"), suite::DesignColumn::Steel("Text6"),
                      suite::DesignColumn::Ratio("Text5")}}};
-  spec.between = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute}};
-  spec.resultTitle = QStringLiteral("跨中截面抗裂及裂缝宽度计算成果表 ");
+  page.between = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute}};
+  page.resultTitle = QStringLiteral("跨中截面抗裂及裂缝宽度计算成果表 ");
   // Bar diameter (cm) and number in the whole section, then the results.
   layout.rows = {{QStringLiteral("满槽水深"), {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}},
                  {QStringLiteral("设计水深"), {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"}}};
-  spec.layout = layout;
-  spec.bars = suite::BarKind::Float;
-  spec.momentDigits = 1;
-  spec.notes = {QStringLiteral("说明： 1. 程序中裂缝宽度计算时，最外层钢筋中心矩受拉边缘的距离采用5cm。"),
+  page.layout = layout;
+  page.bars = suite::BarKind::Float;
+  page.momentDigits = 1;
+  page.notes = {QStringLiteral("说明： 1. 程序中裂缝宽度计算时，最外层钢筋中心矩受拉边缘的距离采用5cm。"),
                 QStringLiteral("      2. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
                 QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("      3. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
-  spec.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
+  page.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
 
   // The design of both cases as computed (the ratio already to 0.01 %).
@@ -41,7 +41,7 @@ suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape)
     design.push_back({boxes[i][2], [i](const Module1& m) { return m.ratio[i]; }, suite::kAsStored});
   }
   return suite::MakeCrackForm<Module1>(
-      spec, Globals(), {},
+      page, Globals(), {},
       [shape](Module1& m, const std::vector<suite::TypedBars>& bars) { return CheckMidSpanCracking(m, shape, bars); },
       design);
 }

@@ -8,10 +8,10 @@ namespace lustrane {
 
 namespace {
 
-suite::NotesFormSpec Notes() {
-  suite::NotesFormSpec spec;
-  spec.title = QStringLiteral("Lustrane");
-  spec.notes = {
+suite::NotesPage Notes() {
+  suite::NotesPage page;
+  page.title = QStringLiteral("Lustrane");
+  page.notes = {
       QStringLiteral("（1）本程序用于钢筋混凝土无横杆及有横杆矩形断面渡槽的横向结构计算；"),
       QStringLiteral("计算项目包括荷载、各控制截面内力及钢筋混凝土结构等全部计算内容。"),
       QStringLiteral("（2）荷载计算原则及混凝土结构计算方法均按《水工混凝结构设计规范》"),
@@ -23,9 +23,9 @@ suite::NotesFormSpec Notes() {
       QStringLiteral("筋率 0.15% 计算。"),
       QStringLiteral("（6）本程序的计算方法及手算算例详见参考书中渡槽横向结构计算的有关章节。"),
   };
-  spec.roads = {{QStringLiteral("Command2"), QStringLiteral("无横杆矩形槽计算"), QStringLiteral("Form2")},
+  page.roads = {{QStringLiteral("Command2"), QStringLiteral("无横杆矩形槽计算"), QStringLiteral("Form2")},
                 {QStringLiteral("Command3"), QStringLiteral("带横杆矩形槽计算"), QStringLiteral("Form3")}};
-  return spec;
+  return page;
 }
 
 void RegisterForms(suite::Shell& shell) {

@@ -34,18 +34,18 @@ suite::RowEach::Row Row(const char* depth, std::vector<QString> boxes) {
 // What every results form shares: the rows named by water depth, the bars
 // read as 4-byte numbers, the moment the check used shown to 0.001, and the
 // check, print and next buttons.
-suite::CrackFormSpec FamilySpec(const QString& caption, const QString& designTitle, const QString& resultTitle,
-                                const suite::CrackButton& next) {
-  suite::CrackFormSpec spec;
-  spec.caption = caption;
-  spec.layout = suite::RowEach{.designTitle = designTitle};
-  spec.resultTitle = resultTitle;
-  spec.bars = suite::BarKind::Float;
-  spec.momentDigits = 3;
-  spec.buttons = {{"Command2", kCheckCaption, Does::Compute},
+suite::CrackPage FamilyPage(const QString& caption, const QString& designTitle, const QString& resultTitle,
+                            const suite::CrackButton& next) {
+  suite::CrackPage page;
+  page.caption = caption;
+  page.layout = suite::RowEach{.designTitle = designTitle};
+  page.resultTitle = resultTitle;
+  page.bars = suite::BarKind::Float;
+  page.momentDigits = 3;
+  page.buttons = {{"Command2", kCheckCaption, Does::Compute},
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   next};
-  return spec;
+  return page;
 }
 
 }  // namespace
@@ -57,15 +57,15 @@ suite::FormBase* MakeWallForm(WallMember member) {
                           member == WallMember::NoBarBottom ? "Form7" : "Form11"};
   if (member == WallMember::BarBottom)
     next = {"Command3", QStringLiteral("侧墙半墙高截面混凝土结构计算"), Does::Show, "Form10"};
-  suite::CrackFormSpec spec =
-      FamilySpec(section + QStringLiteral("截面混凝土结构计算"), section + QStringLiteral("正截面承载力计算成果表 "),
+  suite::CrackPage page =
+      FamilyPage(section + QStringLiteral("截面混凝土结构计算"), section + QStringLiteral("正截面承载力计算成果表 "),
                  section + QStringLiteral("截面抗裂及裂缝宽度计算成果表 "), next);
-  auto& layout = std::get<suite::RowEach>(spec.layout);
+  auto& layout = std::get<suite::RowEach>(page.layout);
   layout.design = {Group(kFullGroup, {Column::Moment("Text23")}, SteelColumns("Text24", "Text1", "Text25", "Text8")),
                    Group(kDesignGroup, {Column::Moment("Text7")}, SteelColumns("Text6", "Text27", "Text5", "Text28"))};
   layout.rows = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}),
                  Row("设计水深", {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"})};
-  spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
+  page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
                 QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("       2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
 
@@ -84,7 +84,7 @@ suite::FormBase* MakeWallForm(WallMember member) {
     design.push_back({b[4], [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
   }
   return suite::MakeCrackForm<Module1>(
-      spec, Globals(), {},
+      page, Globals(), {},
       [member](Module1& m, const std::vector<suite::TypedBars>& bars) { return CheckWallCracking(m, member, bars); },
       design);
 }
@@ -110,12 +110,12 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
   const QString designTitle = end        ? QStringLiteral("底板端部正截面承载力计算成果表")
                               : noBarMid ? QStringLiteral("底部跨中正截面承载力计算成果表")
                                          : QStringLiteral("底板跨中正截面承载力计算成果表");
-  suite::CrackFormSpec spec = FamilySpec(
+  suite::CrackPage page = FamilyPage(
       end ? QStringLiteral("底板端部截面混凝土结构计算") : QStringLiteral("底板跨中截面混凝土结构计算"), designTitle,
       end ? QStringLiteral("底板端部截面抗裂及裂缝宽度计算成果表")
           : QStringLiteral("底板跨中截面抗裂及裂缝宽度计算成果表"),
       next);
-  auto& layout = std::get<suite::RowEach>(spec.layout);
+  auto& layout = std::get<suite::RowEach>(page.layout);
   layout.axialColumn = true;
   if (noBarMid) {
     const auto group = [](const QString& heading, const char* M, const char* N, const char* As) {
@@ -136,7 +136,7 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
     layout.rows.push_back(
         Row("半槽宽水深", {"Text28", "Text29", "Text27", "Text25", "Text33", "Text32", "Text31", "Text30"}));
   // Form8 breaks the first line one character later.
-  spec.notes = {
+  page.notes = {
       noBarMid
           ? QStringLiteral(
                 "说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环境的允许最大裂")
@@ -162,7 +162,7 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
     design.push_back({b[5], [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
   }
   return suite::MakeCrackForm<Module1>(
-      spec, Globals(), {},
+      page, Globals(), {},
       [member](Module1& m, const std::vector<suite::TypedBars>& bars) { return CheckFloorCracking(m, member, bars); },
       design);
 }

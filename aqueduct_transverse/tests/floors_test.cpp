@@ -60,9 +60,9 @@ Module1 ComputedB() {
 
 }  // namespace
 
-// Case 3 of the worked case, the Parts' floor example: e0 = 817.13 mm > 125,
-// e = 692.13, e' = 942.13; the search ends on the capacity test with x below
-// 2a' and As' = 0, so As = 1.15*34375*942.13/(300*250) = 496.58 mm2.
+// Case 3 of the worked case A, the floor end worked by hand: e0 = 817.13 mm
+// > 125, e = 692.13, e' = 942.13; the search ends on the capacity test with x
+// below 2a' and As' = 0, so As = 1.15*34375*942.13/(300*250) = 496.58 mm2.
 TEST(NoBarFloorDesign, WorkedFloorEnd) {
   const Module1 m = ComputedA();
   const NoBarRoad& r = m.NoBar;

@@ -49,8 +49,9 @@ Module1 ComputedB() {
 
 }  // namespace
 
-// Form6 of the worked case A when it loads; case 1 is the Parts' example
-// (h0 = 25 cm, As0 = 1.25 cm2, As = 4.80 cm2 after the search with x = 1.21 cm).
+// Form6 of the worked case A when it loads; case 1 is the wall design worked
+// by hand (h0 = 25 cm, As0 = 1.25 cm2, As = 4.80 cm2 after the search with
+// x = 1.21 cm).
 TEST(NoBarWallDesign, WorkedCaseForm6) {
   const Module1 m = ComputedA();
   ExpectDesign(m, WallMember::NoBarBottom, 1, {"30.534", "4.8", "0.19", "0", "0"});

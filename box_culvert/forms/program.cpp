@@ -8,10 +8,10 @@ namespace morrick {
 
 namespace {
 
-suite::NotesFormSpec Notes() {
-  suite::NotesFormSpec spec;
-  spec.title = QStringLiteral("Morrick");
-  spec.notes = {
+suite::NotesPage Notes() {
+  suite::NotesPage page;
+  page.title = QStringLiteral("Morrick");
+  page.notes = {
       QStringLiteral("   （1）本程序用于各种单孔箱形结构涵洞、倒虹吸管等的结构计算，计算项目"),
       QStringLiteral("包括荷载、内力及钢筋混凝土结构等全部计算内容。"),
       QStringLiteral("   （2）荷载计算原则及混凝土结构计算方法均按《水工混凝结构设计规范》SL"),
@@ -30,8 +30,8 @@ suite::NotesFormSpec Notes() {
       QStringLiteral("筋筋率 0.15% 计算。"),
       QStringLiteral("   （9）本程序的计算方法及手算算例详见参考书中箱形涵洞结构计算的有关章节。"),
   };
-  spec.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), QStringLiteral("Form2")}};
-  return spec;
+  page.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), QStringLiteral("Form2")}};
+  return page;
 }
 
 void RegisterForms(suite::Shell& shell) {

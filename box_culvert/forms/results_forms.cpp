@@ -102,11 +102,11 @@ suite::DesignGroup Group(const QString& heading, const char* M, const char* N, c
 
 suite::FormBase* MakeResultsForm(ResultsForm form) {
   const FormText text = TextOf(form);
-  suite::CrackFormSpec spec;
-  spec.caption = text.caption;
+  suite::CrackPage page;
+  page.caption = text.caption;
   // The axial forces by their magnitude; the top slab's span moment with its
   // sign turned.
-  spec.layout = suite::RowEach{
+  page.layout = suite::RowEach{
       .designTitle = text.designTitle,
       .design = {Group(text.spanGroup, "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
                  Group(text.haunchGroup, "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")},
@@ -120,15 +120,15 @@ suite::FormBase* MakeResultsForm(ResultsForm form) {
                 .axialDigits = 3,
                 .axialRounding = suite::Rounding::Magnitude}},
       .axialColumn = true};
-  spec.resultTitle = text.resultTitle;
-  spec.bars = suite::BarKind::Float;
-  spec.momentDigits = 2;
-  spec.notes = Notes(form);
-  spec.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
+  page.resultTitle = text.resultTitle;
+  page.bars = suite::BarKind::Float;
+  page.momentDigits = 2;
+  page.notes = Notes(form);
+  page.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   text.next,
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print}};
   return suite::MakeCrackForm<Module1>(
-      spec, Globals(), {},
+      page, Globals(), {},
       [form](Module1& m, const std::vector<suite::TypedBars>& bars) {
         return CheckCracks(m, form, bars.at(0), bars.at(1)).rows;
       },

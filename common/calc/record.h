@@ -110,22 +110,6 @@ std::vector<RawField> ReadRecordFile(const std::string& path, size_t count, Empt
 float FieldToFloat(const RawField& f);
 double FieldToDouble(const RawField& f);
 
-// A record of 4-byte numbers, each a member of a program's values, listed
-// in record order: the fields to write, and the fields read stored back
-// (an empty field or one that is not a number reads as 0; fields past the
-// list are ignored).
-template <class M, class Members>
-std::vector<Field> FloatFields(const M& m, const Members& members) {
-  std::vector<Field> out;
-  for (auto member : members) out.emplace_back(m.*member);
-  return out;
-}
-template <class M, class Members>
-void StoreFloatFields(M& m, const Members& members, const std::vector<RawField>& fields) {
-  size_t i = 0;
-  for (auto member : members) m.*member = FieldToFloat(fields.at(i++));
-}
-
 // A text field as read: the characters between the quotes; a field written
 // without quotes (a file edited by hand) gives its text without the blanks
 // around it.

@@ -10,7 +10,6 @@ namespace suite {
 
 // VehicleFlag, a program-wide 4-byte value set by the two vehicle options;
 // 0 until one of them is clicked.
-inline constexpr float kVehicleNotChosen = 0.0f;
 inline constexpr float kNoVehicle = 1.0f;    // " 无汽车荷载"
 inline constexpr float kWithVehicle = 2.0f;  // " 有汽车荷载"
 

@@ -52,7 +52,7 @@ const float& ValueOf(const M& m, const FloatAt<M>& element) {
 }
 
 template <class M>
-struct BoxSpec {
+struct BoxEntry {
   QString box;          // "Text3"
   BoxTarget<M> target;  // &Module1::D1
   QString quantity;     // "墙底宽"
@@ -80,12 +80,12 @@ struct BoxSpec {
 
 // Declared in table order, which is the order of conversion.
 template <class M>
-using BoxTable = std::vector<BoxSpec<M>>;
+using BoxTable = std::vector<BoxEntry<M>>;
 
 // Registers what each box of the table is called, for the messages.
 template <class M>
 void DescribeBoxes(FormBase* form, const BoxTable<M>& table) {
-  for (const BoxSpec<M>& b : table) form->describeBox(b.box, b.name());
+  for (const BoxEntry<M>& b : table) form->describeBox(b.box, b.name());
 }
 
 // The input grid: the quantity above its symbol above the box, in bands of
@@ -94,15 +94,15 @@ void DescribeBoxes(FormBase* form, const BoxTable<M>& table) {
 template <class M>
 LinedTable* MakeInputGrid(FormBase* form, const BoxTable<M>& table, int perBand) {
   auto* t = new LinedTable(form, 0);
-  std::vector<const BoxSpec<M>*> cells;
-  for (const BoxSpec<M>& b : table) {
+  std::vector<const BoxEntry<M>*> cells;
+  for (const BoxEntry<M>& b : table) {
     if (!b.inGrid) continue;
     const size_t at = b.cell >= 0 ? static_cast<size_t>(b.cell) : cells.size();
     if (cells.size() <= at) cells.resize(at + 1, nullptr);
     cells[at] = &b;
   }
   for (size_t i = 0; i < cells.size(); ++i) {
-    const BoxSpec<M>* b = cells[i];
+    const BoxEntry<M>* b = cells[i];
     if (!b) continue;
     const int band = static_cast<int>(i) / perBand, col = static_cast<int>(i) % perBand;
     t->label(band * 3, col, b->quantity);
@@ -119,7 +119,7 @@ LinedTable* MakeInputGrid(FormBase* form, const BoxTable<M>& table, int perBand)
 template <class M, class Place>
 void ForEachInRows(const BoxTable<M>& table, Place place) {
   int next = 0;
-  for (const BoxSpec<M>& b : table) {
+  for (const BoxEntry<M>& b : table) {
     if (!b.inGrid) continue;
     const int at = b.cell >= 0 ? b.cell : next;
     next = at + 1;
@@ -135,7 +135,7 @@ void ForEachInRows(const BoxTable<M>& table, Place place) {
 template <class M>
 LinedTable* MakeInputRows(FormBase* form, const BoxTable<M>& table, int perRow) {
   auto* t = new LinedTable(form, 0);
-  ForEachInRows(table, [&](const BoxSpec<M>& b, int at) {
+  ForEachInRows(table, [&](const BoxEntry<M>& b, int at) {
     const int row = at / perRow, col = 4 * (at % perRow);
     const qsizetype unitAt = b.symbol.indexOf(QLatin1Char('('));
     t->label(row, col, b.quantity);
@@ -164,7 +164,7 @@ LinedTable* MakeInputRows(FormBase* form, const BoxTable<M>& table, int perRow) 
 template <class M>
 LinedTable* MakeCaptionedRows(FormBase* form, const BoxTable<M>& table, int perRow, int wrapBeyond) {
   auto* t = new LinedTable(form, 0);
-  ForEachInRows(table, [&](const BoxSpec<M>& b, int at) {
+  ForEachInRows(table, [&](const BoxEntry<M>& b, int at) {
     const int row = at / perRow, col = 2 * (at % perRow);
     const bool own = !b.symbolLabel.isEmpty();
     const qsizetype symbolEnd = own ? b.symbol.indexOf(QLatin1Char(' ')) : 0;
@@ -190,7 +190,7 @@ LinedTable* MakeCaptionedRows(FormBase* form, const BoxTable<M>& table, int perR
 // A box the form lays out itself: its caption (quantity and symbol) as one
 // label, then the box, for a row of other controls.
 template <class M>
-QLineEdit* MakeCaptionedBox(FormBase* form, QLayout* row, const BoxSpec<M>& b, const QString& caption = {}) {
+QLineEdit* MakeCaptionedBox(FormBase* form, QLayout* row, const BoxEntry<M>& b, const QString& caption = {}) {
   row->addWidget(MakeLabel(form, caption.isEmpty() ? b.quantity + QLatin1Char(' ') + b.symbol : caption));
   QLineEdit* box = MakeBox(form, b.box, b.initial);
   row->addWidget(box);
@@ -200,8 +200,8 @@ QLineEdit* MakeCaptionedBox(FormBase* form, QLayout* row, const BoxSpec<M>& b, c
 
 // The row of the table for a box.
 template <class M>
-const BoxSpec<M>& BoxOf(const BoxTable<M>& table, const QString& box) {
-  for (const BoxSpec<M>& b : table)
+const BoxEntry<M>& BoxOf(const BoxTable<M>& table, const QString& box) {
+  for (const BoxEntry<M>& b : table)
     if (b.box == box) return b;
   throw std::logic_error("no box " + box.toStdString());
 }
@@ -222,7 +222,7 @@ template <class M, class Target, class T>
 template <class M>
 bool ConvertBoxes(FormBase* form, const BoxTable<M>& table, M& m) {
   M next = m;
-  for (const BoxSpec<M>& b : table) {
+  for (const BoxEntry<M>& b : table) {
     QLineEdit* e = form->box(b.box);
     const std::string text = e ? e->text().toStdString() : std::string();
     const bool ok = std::visit(
@@ -253,7 +253,7 @@ bool ConvertBoxes(FormBase* form, const BoxTable<M>& table, M& m) {
 template <class M>
 size_t RecordFieldCount(const BoxTable<M>& table) {
   size_t n = 0;
-  for (const BoxSpec<M>& b : table)
+  for (const BoxEntry<M>& b : table)
     if (b.field >= 0) n = std::max(n, static_cast<size_t>(b.field) + 1);
   return n;
 }
@@ -262,7 +262,7 @@ size_t RecordFieldCount(const BoxTable<M>& table) {
 template <class M>
 std::vector<Field> Record(const BoxTable<M>& table, const M& m) {
   std::vector<Field> fields(RecordFieldCount(table));
-  for (const BoxSpec<M>& b : table)
+  for (const BoxEntry<M>& b : table)
     if (b.field >= 0) std::visit([&](const auto& member) { fields[b.field] = ValueOf(m, member); }, b.target);
   return fields;
 }
@@ -271,7 +271,7 @@ std::vector<Field> Record(const BoxTable<M>& table, const M& m) {
 // is empty or not a number reads as 0, a text field as its text.
 template <class M>
 void ReadRecord(const BoxTable<M>& table, M& m, const std::vector<RawField>& fields) {
-  for (const BoxSpec<M>& b : table) {
+  for (const BoxEntry<M>& b : table) {
     if (b.field < 0) continue;
     const RawField& f = fields.at(b.field);
     std::visit(
@@ -292,7 +292,7 @@ void ReadRecord(const BoxTable<M>& table, M& m, const std::vector<RawField>& fie
 // field as held.
 template <class M>
 void FillBoxes(FormBase* form, const BoxTable<M>& table, const M& m) {
-  for (const BoxSpec<M>& b : table) {
+  for (const BoxEntry<M>& b : table) {
     if (b.field < 0) continue;
     QLineEdit* e = form->box(b.box);
     if (!e) continue;

@@ -24,25 +24,25 @@ DesignColumn DesignColumn::Ratio(const QString& box, const QString& lower) {
 }
 
 size_t CrackForm::sectionCount() const {
-  if (const auto* rows = std::get_if<RowEach>(&spec_.layout)) return rows->rows.size();
-  return std::get<SideBySide>(spec_.layout).sections.size();
+  if (const auto* rows = std::get_if<RowEach>(&crackPage_.layout)) return rows->rows.size();
+  return std::get<SideBySide>(crackPage_.layout).sections.size();
 }
 
 QString CrackForm::sectionName(size_t i) const {
-  const auto* rows = std::get_if<RowEach>(&spec_.layout);
-  const QString& heading = rows ? rows->rows[i].heading : std::get<SideBySide>(spec_.layout).sections[i].heading;
+  const auto* rows = std::get_if<RowEach>(&crackPage_.layout);
+  const QString& heading = rows ? rows->rows[i].heading : std::get<SideBySide>(crackPage_.layout).sections[i].heading;
   return heading.simplified().remove(QLatin1Char(' '));
 }
 
 std::vector<QString> CrackForm::thicknessAndMomentBoxes() const {
   std::vector<QString> boxes;
-  if (std::holds_alternative<SideBySide>(spec_.layout))
+  if (std::holds_alternative<SideBySide>(crackPage_.layout))
     for (size_t i = 0; i < sectionCount(); ++i) boxes.insert(boxes.end(), {boxOf(i, 0), boxOf(i, 1)});
   return boxes;
 }
 
 std::vector<QString> CrackForm::barBoxes() const {
-  const int first = std::holds_alternative<SideBySide>(spec_.layout) ? 2 : 0;
+  const int first = std::holds_alternative<SideBySide>(crackPage_.layout) ? 2 : 0;
   std::vector<QString> boxes;
   for (size_t i = 0; i < sectionCount(); ++i) boxes.insert(boxes.end(), {boxOf(i, first), boxOf(i, first + 1)});
   return boxes;
@@ -61,15 +61,16 @@ void CrackForm::load() {
 }
 
 QString CrackForm::computeButton() const {
-  for (const auto* buttons : {&spec_.between, &spec_.buttons})
+  for (const auto* buttons : {&crackPage_.between, &crackPage_.buttons})
     for (const CrackButton& b : *buttons)
       if (b.does == CrackButton::Does::Compute) return b.name;
   return {};
 }
 
 QString CrackForm::boxOf(size_t i, int k) const {
-  if (const auto* rows = std::get_if<RowEach>(&spec_.layout)) return rows->rows[i].boxes.at(static_cast<size_t>(k));
-  const SideBySide::Section& s = std::get<SideBySide>(spec_.layout).sections[i];
+  if (const auto* rows = std::get_if<RowEach>(&crackPage_.layout))
+    return rows->rows[i].boxes.at(static_cast<size_t>(k));
+  const SideBySide::Section& s = std::get<SideBySide>(crackPage_.layout).sections[i];
   return k < 4 ? BoxName(s.firstInput + k) : BoxName(s.firstResult + k - 4);
 }
 
@@ -82,8 +83,8 @@ std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
   auto value = [](size_t i, double CrackRow::*v, int digits, Rounding how = Rounding::HalvesUp) {
     return [i, v, digits, how](const Rows& r) { return r[i].shown ? ResultText(r[i].*v, digits, how) : std::string(); };
   };
-  const auto* rowEach = std::get_if<RowEach>(&spec_.layout);
-  const auto* sideBySide = std::get_if<SideBySide>(&spec_.layout);
+  const auto* rowEach = std::get_if<RowEach>(&crackPage_.layout);
+  const auto* sideBySide = std::get_if<SideBySide>(&crackPage_.layout);
   const bool ownLimit = rowEach || sideBySide->limitBox.isEmpty();
   for (size_t i = 0; i < sectionCount(); ++i) {
     int k = rowEach ? 2 : 4;
@@ -91,7 +92,7 @@ std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
       ++k;
     } else if (rowEach) {
       const RowEach::Row& r = rowEach->rows[i];
-      results.push_back({boxOf(i, k++), value(i, &CrackRow::moment, spec_.momentDigits, r.momentRounding)});
+      results.push_back({boxOf(i, k++), value(i, &CrackRow::moment, crackPage_.momentDigits, r.momentRounding)});
       if (rowEach->axialColumn)
         results.push_back({boxOf(i, k++), value(i, &CrackRow::axial, r.axialDigits, r.axialRounding)});
     }
@@ -114,8 +115,8 @@ TypedBars ReadTypedBars(const FormBase* form, const QString& diameterBox, const 
 }
 
 QString CrackForm::startingText(const QString& box) const {
-  const auto it = spec_.startingTexts.find(box);
-  return it == spec_.startingTexts.end() ? QString() : it->second;
+  const auto it = crackPage_.startingTexts.find(box);
+  return it == crackPage_.startingTexts.end() ? QString() : it->second;
 }
 
 namespace {
@@ -123,10 +124,10 @@ namespace {
 QString NameAt(const std::vector<QString>& names, size_t i) { return i < names.size() ? names[i] : QString(); }
 
 // The buttons' names and captions, for a row of them.
-std::vector<ButtonSpec> ButtonSpecs(const std::vector<CrackButton>& buttons) {
-  std::vector<ButtonSpec> specs;
-  for (const CrackButton& b : buttons) specs.push_back({b.name, b.caption});
-  return specs;
+std::vector<ButtonItem> ButtonItems(const std::vector<CrackButton>& buttons) {
+  std::vector<ButtonItem> items;
+  for (const CrackButton& b : buttons) items.push_back({b.name, b.caption});
+  return items;
 }
 
 // The headings both layouts give their columns, each a caption over its
@@ -156,24 +157,26 @@ void BarHeadings(LinedTable* t, int row, int col) {
 }
 }  // namespace
 
-CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(spec) {
+CrackForm::CrackForm(const CrackPage& crackPage) : FormBase(crackPage.caption), crackPage_(crackPage) {
   // The layout's typed or design table, the compute button between the
   // tables where the form has one, the result title, the layout's result
   // table.
-  std::visit([this](const auto& layout) { buildAbove(layout); }, spec_.layout);
-  if (!spec.between.empty()) body()->addWidget(MakeButtonRow(this, ButtonSpecs(spec.between), spec.buttonFace));
-  resultTitle_ = MakeLabel(this, spec.resultTitle, spec.titleStyle, spec.labelNames.resultTitle);
+  std::visit([this](const auto& layout) { buildAbove(layout); }, crackPage_.layout);
+  if (!crackPage.between.empty())
+    body()->addWidget(MakeButtonRow(this, ButtonItems(crackPage.between), crackPage.buttonFace));
+  resultTitle_ = MakeLabel(this, crackPage.resultTitle, crackPage.titleStyle, crackPage.labelNames.resultTitle);
   body()->addWidget(resultTitle_);
-  std::visit([this](const auto& layout) { buildBelow(layout); }, spec_.layout);
+  std::visit([this](const auto& layout) { buildBelow(layout); }, crackPage_.layout);
 
-  if (!spec.notes.empty()) body()->addWidget(MakeNotes(this, {}, spec.notes, LabelStyle::Hint, spec.labelNames.notes));
+  if (!crackPage.notes.empty())
+    body()->addWidget(MakeNotes(this, {}, crackPage.notes, LabelStyle::Hint, crackPage.labelNames.notes));
 
-  if (spec.buttonPlaces == CrackFormSpec::ButtonPlaces::OneRow) {
-    body()->addWidget(MakeButtonRow(this, ButtonSpecs(spec.buttons), spec.buttonFace));
+  if (crackPage.buttonPlaces == CrackPage::ButtonPlaces::OneRow) {
+    body()->addWidget(MakeButtonRow(this, ButtonItems(crackPage.buttons), crackPage.buttonFace));
   } else {
     auto* corners = new QHBoxLayout;
-    for (const CrackButton& b : spec.buttons) {
-      QPushButton* button = MakeButton(this, b.name, b.caption, spec.buttonFace);
+    for (const CrackButton& b : crackPage.buttons) {
+      QPushButton* button = MakeButton(this, b.name, b.caption, crackPage.buttonFace);
       if (b.does == CrackButton::Does::Compute) {
         body()->addWidget(button, 0, Qt::AlignHCenter);
         continue;
@@ -186,11 +189,11 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
 
   // The boxes over captions, the titles' first.
   if (designTitle_)
-    LayBoxOver(designTitle_, std::get<RowEach>(spec.layout).designTitleBox,
+    LayBoxOver(designTitle_, std::get<RowEach>(crackPage.layout).designTitleBox,
                designTitle_->palette().color(QPalette::Window));
-  LayBoxOver(resultTitle_, spec.resultTitleBox, resultTitle_->palette().color(QPalette::Window));
-  std::vector<CrackButton> all = spec.between;
-  all.insert(all.end(), spec.buttons.begin(), spec.buttons.end());
+  LayBoxOver(resultTitle_, crackPage.resultTitleBox, resultTitle_->palette().color(QPalette::Window));
+  std::vector<CrackButton> all = crackPage.between;
+  all.insert(all.end(), crackPage.buttons.begin(), crackPage.buttons.end());
   for (const CrackButton& b : all) LayBoxOver(button(b.name), b.box, colour::ButtonFace);
   for (const CrackButton& b : all) {
     switch (b.does) {
@@ -220,8 +223,8 @@ CrackForm::CrackForm(const CrackFormSpec& spec) : FormBase(spec.caption), spec_(
 }
 
 void CrackForm::buildAbove(const SideBySide& layout) {
-  const CrackFormSpec& spec = spec_;
-  body()->addWidget(MakeLabel(this, layout.inputTitle, spec.titleStyle));
+  const CrackPage& crackPage = crackPage_;
+  body()->addWidget(MakeLabel(this, layout.inputTitle, crackPage.titleStyle));
   auto* upper = new LinedTable(this, 3);
   for (size_t g = 0; g < layout.sections.size(); ++g) {
     const SideBySide::Section& s = layout.sections[g];
@@ -234,8 +237,8 @@ void CrackForm::buildAbove(const SideBySide& layout) {
     BarHeadings(upper, 1, c + 2);
     upper->box(3, c, boxOf(g, 0));
     upper->box(3, c + 1, boxOf(g, 1));
-    upper->box(3, c + 2, boxOf(g, 2), spec.barsInitial);
-    upper->box(3, c + 3, boxOf(g, 3), spec.barsInitial);
+    upper->box(3, c + 2, boxOf(g, 2), crackPage.barsInitial);
+    upper->box(3, c + 3, boxOf(g, 3), crackPage.barsInitial);
   }
   body()->addWidget(upper);
 }
@@ -270,8 +273,8 @@ void CrackForm::buildBelow(const SideBySide& layout) {
 }
 
 void CrackForm::buildAbove(const RowEach& layout) {
-  const CrackFormSpec& spec = spec_;
-  designTitle_ = MakeLabel(this, layout.designTitle, spec.titleStyle, layout.labelNames.designTitle);
+  const CrackPage& crackPage = crackPage_;
+  designTitle_ = MakeLabel(this, layout.designTitle, crackPage.titleStyle, layout.labelNames.designTitle);
   body()->addWidget(designTitle_);
   bool groupHeadings = false;
   for (const DesignGroup& g : layout.design) groupHeadings = groupHeadings || !g.heading.isEmpty();
@@ -314,7 +317,7 @@ void CrackForm::buildAbove(const RowEach& layout) {
 }
 
 void CrackForm::buildBelow(const RowEach& layout) {
-  const CrackFormSpec& spec = spec_;
+  const CrackPage& crackPage = crackPage_;
   const bool names = layout.rowNames;
   auto* lower = new LinedTable(this, 2);
   const int c0 = names ? 1 : 0;
@@ -335,7 +338,7 @@ void CrackForm::buildBelow(const RowEach& layout) {
     const int row = 2 + static_cast<int>(r);
     if (names) lower->label(row, 0, layout.rows[r].heading)->setObjectName(NameAt(layout.labelNames.rows, r));
     for (int k = 0; k < boxesPerRow; ++k)
-      lower->box(row, c0 + k, boxOf(r, k), k < 2 ? spec.barsInitial : startingText(boxOf(r, k)));
+      lower->box(row, c0 + k, boxOf(r, k), k < 2 ? crackPage.barsInitial : startingText(boxOf(r, k)));
   }
   body()->addWidget(lower, 0, Qt::AlignHCenter);
 }
@@ -347,13 +350,13 @@ bool CrackForm::readBars(std::vector<TypedBars>& bars) {
   bars.clear();
   const std::vector<QString> boxes = barBoxes();
   for (size_t i = 0; i + 1 < boxes.size(); i += 2) bars.push_back(ReadTypedBars(this, boxes[i], boxes[i + 1]));
-  if (spec_.bars == BarKind::Text) return true;
+  if (crackPage_.bars == BarKind::Text) return true;
   for (size_t i = 0; i < boxes.size(); ++i) {
     TypedBars& b = bars[i / 2];
     const bool diameter = i % 2 == 0;
     try {
       (diameter ? b.d : b.n) = BarValue(diameter ? b.diameter : b.count, diameter ? b.diameterBox : b.countBox,
-                                        spec_.bars == BarKind::Float);
+                                        crackPage_.bars == BarKind::Float);
     } catch (const ConversionFault& e) {
       return reportBadBox(boxes[i], e.must());
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The crack-check form, configured by a table: what every crack form has
-// (CrackFormSpec) and the part of one of two layouts (SideBySide, RowEach).
+// (CrackPage) and the part of one of two layouts (SideBySide, RowEach).
 // SideBySide: the load step fills the thicknesses and moments from the
 // program-wide values, and the compute button reads them back. RowEach: the
 // load step fills the design table.
@@ -144,7 +144,7 @@ struct CrackLabelNames {
   std::vector<QString> notes = {};  // the notes' lines, in order
 };
 
-struct CrackFormSpec {
+struct CrackPage {
   QString caption;
   std::variant<SideBySide, RowEach> layout = SideBySide{};
   // The look of the table titles, and a box laid over the result title's
@@ -182,13 +182,13 @@ TypedBars ReadTypedBars(const FormBase* form, const QString& diameterBox, const 
 class CrackForm : public FormBase {
   Q_OBJECT
  public:
-  explicit CrackForm(const CrackFormSpec& spec);
+  explicit CrackForm(const CrackPage& crackPage);
   // The result boxes show their starting texts again first: a page loaded
   // again while open (its source computed anew) keeps no check of the
   // results before.
   void load() override;
   // SideBySide: the thicknesses and moments typed are the check's.
-  bool keepsWhatItShows() const override { return std::holds_alternative<SideBySide>(spec_.layout); }
+  bool keepsWhatItShows() const override { return std::holds_alternative<SideBySide>(crackPage_.layout); }
 
   // The sections (SideBySide) or rows (RowEach), and what a message calls
   // section i ("墙底截面"): its heading without blanks.
@@ -200,7 +200,7 @@ class CrackForm : public FormBase {
   // `bars()` says), results, and the compute button.
   std::vector<QString> thicknessAndMomentBoxes() const;
   std::vector<QString> barBoxes() const;
-  BarKind bars() const { return spec_.bars; }
+  BarKind bars() const { return crackPage_.bars; }
   std::vector<QString> resultBoxes() const;
   QString computeButton() const;
 
@@ -227,7 +227,7 @@ class CrackForm : public FormBase {
   void buildBelow(const RowEach& layout);
   QString startingText(const QString& box) const;
 
-  CrackFormSpec spec_;
+  CrackPage crackPage_;
   QLabel* designTitle_ = nullptr;
   QLabel* resultTitle_ = nullptr;
   std::function<void()> load_, press_;
@@ -246,21 +246,21 @@ class CrackForm : public FormBase {
 // first: on a page left open while its source computed anew, the design it
 // checks stands beside the check, never the design before.
 template <class M>
-CrackForm* MakeCrackForm(const CrackFormSpec& spec, M& values,
+CrackForm* MakeCrackForm(const CrackPage& crackPage, M& values,
                          const std::vector<std::pair<float M::*, float M::*>>& rows,
                          std::function<std::vector<CrackRow>(M&, const std::vector<TypedBars>&)> check,
                          std::vector<ResultBox<M>> onLoad = {}) {
-  auto* f = new CrackForm(spec);
+  auto* f = new CrackForm(crackPage);
   const std::vector<ResultBox<M>> shownOnly = onLoad;  // no box a user types in
   BoxTable<M> inputs;
   for (size_t i = 0; i < rows.size(); ++i) {
     const QString name = f->sectionName(i);
     inputs.push_back({f->boxOf(i, 0), rows[i].first, name + QStringLiteral(" 截面厚度"),
-                      std::get<SideBySide>(spec.layout).sections[i].thicknessSymbol + QStringLiteral(" (cm)")});
+                      std::get<SideBySide>(crackPage.layout).sections[i].thicknessSymbol + QStringLiteral(" (cm)")});
     inputs.push_back({f->boxOf(i, 1), rows[i].second, name + QStringLiteral(" 弯矩标准值")});
     const auto thickness = rows[i].first, moment = rows[i].second;
     onLoad.push_back({f->boxOf(i, 0), [thickness](const M& m) { return m.*thickness; }, kAsStored});
-    onLoad.push_back({f->boxOf(i, 1), [moment](const M& m) { return m.*moment; }, spec.momentDigits});
+    onLoad.push_back({f->boxOf(i, 1), [moment](const M& m) { return m.*moment; }, crackPage.momentDigits});
   }
   DescribeBoxes(f, inputs);
 

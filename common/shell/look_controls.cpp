@@ -51,7 +51,7 @@ QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& ca
   return o;
 }
 
-QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<OptionSpec>& options) {
+QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<OptionItem>& options) {
   auto* w = new QWidget(parent);
   auto* lay = new QHBoxLayout(w);
   lay->setContentsMargins(0, 0, 0, 0);
@@ -62,7 +62,7 @@ QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<
 }
 
 QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QString& hint,
-                           const std::vector<OptionSpec>& options) {
+                           const std::vector<OptionItem>& options) {
   auto* g = new QGroupBox(parent);
   g->setObjectName(frameName);
   auto* lay = new QVBoxLayout(g);
@@ -119,7 +119,7 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
   return w;
 }
 
-QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonSpec>& buttons, const std::optional<QFont>& face,
+QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonItem>& buttons, const std::optional<QFont>& face,
                        int perRow) {
   auto* w = new QWidget(parent);
   auto* grid = new QGridLayout(w);

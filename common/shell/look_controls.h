@@ -25,15 +25,15 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
 
 QRadioButton* MakeOption(QWidget* parent, const QString& name, const QString& caption);
 
-struct OptionSpec {
+struct OptionItem {
   QString name;
   QString caption;
 };
 // Options beside a label, exclusive among themselves.
-QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<OptionSpec>& options);
+QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<OptionItem>& options);
 // Options in a frame with a hint.
 QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QString& hint,
-                           const std::vector<OptionSpec>& options);
+                           const std::vector<OptionItem>& options);
 
 // Numbered method notes, one label a line. A line holding "{#Name}" has an
 // empty label of that name in its place, for a text the form sets later.
@@ -45,13 +45,13 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
                    const std::optional<QFont>& face = std::nullopt,
                    const std::optional<QFont>& headingFace = std::nullopt);
 
-struct ButtonSpec {
+struct ButtonItem {
   QString name;
   QString caption;
 };
 // Buttons in rows of `perRow`, their captions in `face` where given
 // (MakeButton).
-QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonSpec>& buttons,
+QWidget* MakeButtonRow(QWidget* parent, const std::vector<ButtonItem>& buttons,
                        const std::optional<QFont>& face = std::nullopt, int perRow = 4);
 
 

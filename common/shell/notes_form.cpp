@@ -8,27 +8,28 @@
 
 namespace suite {
 
-NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption), filledOnLoad_(spec.filledOnLoad) {
+NotesForm::NotesForm(const NotesPage& notesPage) : FormBase(notesPage.caption), filledOnLoad_(notesPage.filledOnLoad) {
   // Named so that a program's title can be checked like any other control.
-  if (!spec.title.isEmpty()) {
-    QLabel* title = MakeLabel(this, spec.title, LabelStyle::Title, spec.titleName);
-    SetGround(title, spec.titleGround);
+  if (!notesPage.title.isEmpty()) {
+    QLabel* title = MakeLabel(this, notesPage.title, LabelStyle::Title, notesPage.titleName);
+    SetGround(title, notesPage.titleGround);
     body()->addWidget(title);
   }
-  if (!spec.subtitle.isEmpty()) {
-    QLabel* sub = MakeLabel(this, spec.subtitle, LabelStyle::Plain, QStringLiteral("Label2"));
+  if (!notesPage.subtitle.isEmpty()) {
+    QLabel* sub = MakeLabel(this, notesPage.subtitle, LabelStyle::Plain, QStringLiteral("Label2"));
     sub->setAlignment(Qt::AlignCenter);
     body()->addWidget(sub);
   }
-  body()->addWidget(MakeNotes(this, spec.heading, spec.notes, LabelStyle::Notes, {}, std::nullopt, spec.headingFace));
+  body()->addWidget(
+      MakeNotes(this, notesPage.heading, notesPage.notes, LabelStyle::Notes, {}, std::nullopt, notesPage.headingFace));
 
-  if (!spec.checks.empty()) {
+  if (!notesPage.checks.empty()) {
     auto* checks = new QWidget(this);
     auto* lay = new QVBoxLayout(checks);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(2);
-    if (!spec.checksHint.isEmpty()) lay->addWidget(MakeLabel(checks, spec.checksHint, LabelStyle::Hint));
-    for (const auto& c : spec.checks) {
+    if (!notesPage.checksHint.isEmpty()) lay->addWidget(MakeLabel(checks, notesPage.checksHint, LabelStyle::Hint));
+    for (const auto& c : notesPage.checks) {
       auto* box = new QCheckBox(c.caption, checks);
       box->setObjectName(c.name);
       lay->addWidget(box);
@@ -36,7 +37,7 @@ NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption), filled
     body()->addWidget(checks);
   }
 
-  if (spec.projectChoice) {
+  if (notesPage.projectChoice) {
     auto* choice = new QHBoxLayout;
     for (auto [name, caption] : {std::pair{"Option1", "新计算项目"}, std::pair{"Option2", "已计算项目"}}) {
       QRadioButton* o = MakeOption(this, name, QString::fromUtf8(caption));
@@ -62,18 +63,19 @@ NotesForm::NotesForm(const NotesFormSpec& spec) : FormBase(spec.caption), filled
   }
 
   auto* roads = new QHBoxLayout;
-  for (const auto& road : spec.roads) roads->addWidget(MakeButton(this, road.button, road.caption, spec.buttonFace));
-  roads->addWidget(MakeButton(this, spec.printName, spec.printCaption, spec.buttonFace));
+  for (const auto& road : notesPage.roads)
+    roads->addWidget(MakeButton(this, road.button, road.caption, notesPage.buttonFace));
+  roads->addWidget(MakeButton(this, notesPage.printName, notesPage.printCaption, notesPage.buttonFace));
   body()->addLayout(roads);
 
-  for (const auto& c : spec.checks) onClick(c.name, c.clicked);
-  for (const auto& road : spec.roads) {
+  for (const auto& c : notesPage.checks) onClick(c.name, c.clicked);
+  for (const auto& road : notesPage.roads) {
     if (road.open)
       onClick(road.button, road.open);
     else
       onClick(road.button, [this, form = road.form] { shell().show(form); });
   }
-  onClick(spec.printName, [this] { shell().print(this); });
+  onClick(notesPage.printName, [this] { shell().print(this); });
 }
 
 void NotesForm::load() {

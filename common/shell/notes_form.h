@@ -13,7 +13,7 @@
 
 namespace suite {
 
-struct NotesFormSpec {
+struct NotesPage {
   QString caption = QStringLiteral("程序编制说明");
   QString title;                    // the program title; none where empty
   QString titleName = QStringLiteral("Label1");  // the title label's name
@@ -52,7 +52,7 @@ struct NotesFormSpec {
 class NotesForm : public FormBase {
   Q_OBJECT
  public:
-  explicit NotesForm(const NotesFormSpec& spec);
+  explicit NotesForm(const NotesPage& notesPage);
   void load() override;
 
  private:

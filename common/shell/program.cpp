@@ -9,7 +9,7 @@ namespace suite {
 
 void StartProgram(Shell& shell, const ProgramDef& program) {
   InstallLook();
-  const NotesFormSpec notes = program.notes();
+  const NotesPage notes = program.notes();
   const QString start = QString::fromUtf8(program.startForm);
   shell.registerForm(start, [notes] { return new NotesForm(notes); });
   program.registerForms(shell);

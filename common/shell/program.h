@@ -12,7 +12,7 @@ class Shell;
 
 struct ProgramDef {
   const char* name;                 // "drelmar"
-  NotesFormSpec (*notes)();         // the start-up notes form
+  NotesPage (*notes)();             // the start-up notes form
   void (*registerForms)(Shell&);    // registers the other forms
   const char* startForm = "Form1";  // the name of the start-up notes form
 };

@@ -13,7 +13,7 @@ namespace suite {
 // What a sketch form shows under its picture; all empty: nothing.
 struct SketchExtras {
   QString label = {};     // a caption under the picture
-  ButtonSpec print = {};  // a print button ("Command1", "打印…"); no name: none
+  ButtonItem print = {};  // a print button ("Command1", "打印…"); no name: none
   QColor ground = {};     // the form's colour where it is not the usual one
 };
 

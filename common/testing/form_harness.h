@@ -42,7 +42,7 @@ inline const std::vector<std::string> kUnwritableTexts = {"1.2\"", "\"", "1.2\n"
 
 // The bad texts for a box of a table, by the value it fills.
 template <class M>
-const std::vector<std::string>& BadTextsFor(const BoxSpec<M>& b) {
+const std::vector<std::string>& BadTextsFor(const BoxEntry<M>& b) {
   return std::visit(
       [](auto member) -> const std::vector<std::string>& {
         using T = std::decay_t<decltype(ValueOf(std::declval<M&>(), member))>;
@@ -148,7 +148,7 @@ class FormTest : public ::testing::Test {
     ASSERT_NE(f, nullptr);
     if (!dataFile.isEmpty()) RemoveFile(dataFile);
     const std::vector<QString> shown = Texts(f, results);
-    for (const BoxSpec<M>& b : table) {
+    for (const BoxEntry<M>& b : table) {
       ExpectBoxesRefuse(f, button, {b.box}, BadTextsFor(b), [&](const std::string& where) {
         EXPECT_TRUE(LastMessage().contains(b.box) && LastMessage().contains(b.name()))
             << where << ": " << LastMessage().toStdString();

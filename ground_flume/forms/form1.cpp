@@ -5,12 +5,12 @@
 
 namespace pravik {
 
-suite::NotesFormSpec Notes() {
-  suite::NotesFormSpec spec;
-  spec.caption = QStringLiteral("Pravik编制说明");
-  spec.title = QStringLiteral("Pravik");
-  spec.subtitle = QStringLiteral("水工混凝土结构计算程序之二：矩形落地槽");
-  spec.notes = {
+suite::NotesPage Notes() {
+  suite::NotesPage page;
+  page.caption = QStringLiteral("Pravik编制说明");
+  page.title = QStringLiteral("Pravik");
+  page.subtitle = QStringLiteral("水工混凝土结构计算程序之二：矩形落地槽");
+  page.notes = {
       QStringLiteral("   （1）本程序用于侧墙与底板整体式连接的混凝土及钢筋混凝土矩形落地槽的"),
       QStringLiteral("结构计算，计算内容包括内力计算及混凝土结构计算。"),
       QStringLiteral("   （2）荷载计算原则及混凝土结构计算方法均按《水工混凝结构设计规范》SL"),
@@ -29,13 +29,13 @@ suite::NotesFormSpec Notes() {
       QStringLiteral("槽结构计算的有关章节。"),
   };
   // A click sets the route whether it ticks or clears the box.
-  spec.checksHint = QStringLiteral("[提示] 根据矩形槽的建筑材料确定计算类型");
-  spec.checks = {{QStringLiteral("Check1"), QStringLiteral("素混凝土结构计算"), [] { Globals().CalcKind = 1.0f; }},
+  page.checksHint = QStringLiteral("[提示] 根据矩形槽的建筑材料确定计算类型");
+  page.checks = {{QStringLiteral("Check1"), QStringLiteral("素混凝土结构计算"), [] { Globals().CalcKind = 1.0f; }},
                  {QStringLiteral("Check2"), QStringLiteral("钢筋混凝土结构计算"), [] { Globals().CalcKind = 2.0f; }}};
   // The road button is not a fixed road: it dispatches on the route.
-  spec.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), {},
+  page.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), {},
                  [] { suite::Shell::instance().showChoice(Globals().CalcKind, "Form2", "Form3"); }}};
-  return spec;
+  return page;
 }
 
 }  // namespace pravik

@@ -7,24 +7,24 @@ namespace pravik {
 
 suite::FormBase* MakeForm4() {
   using Does = suite::CrackButton::Does;
-  suite::CrackFormSpec spec;
-  spec.caption = QStringLiteral("钢筋混凝土矩形槽抗裂计算");
-  spec.resultTitle = QStringLiteral("抗裂及裂缝宽度计算成果表 ");
+  suite::CrackPage page;
+  page.caption = QStringLiteral("钢筋混凝土矩形槽抗裂计算");
+  page.resultTitle = QStringLiteral("抗裂及裂缝宽度计算成果表 ");
   // Each section shows the limit.
-  spec.layout = suite::SideBySide{.sections = {{QStringLiteral("墙  底  截  面 "), QStringLiteral("D{_1}"), 1, 9},
+  page.layout = suite::SideBySide{.sections = {{QStringLiteral("墙  底  截  面 "), QStringLiteral("D{_1}"), 1, 9},
                                                {QStringLiteral("底  板  截  面 "), QStringLiteral("D{_2}"), 5, 13}},
                                   .limitBox = QString()};
-  spec.bars = suite::BarKind::Float;
-  spec.barsInitial = QStringLiteral(" ");
-  spec.between = {{"Command2", QStringLiteral("显示计算成果"), Does::Compute}};
-  spec.notes = {
+  page.bars = suite::BarKind::Float;
+  page.barsInitial = QStringLiteral(" ");
+  page.between = {{"Command2", QStringLiteral("显示计算成果"), Does::Compute}};
+  page.notes = {
       QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值，落地槽所处的环境一般为二类，二类"),
       QStringLiteral("         环境的允许最大裂缝宽度为 0.3mm。"),
       QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
-  spec.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
+  page.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
   return suite::MakeCrackForm<Module1>(
-      spec, Globals(), {{&Module1::D1, &Module1::Mw}, {&Module1::D2, &Module1::Mf}}, CheckSections);
+      page, Globals(), {{&Module1::D1, &Module1::Mw}, {&Module1::D2, &Module1::Mf}}, CheckSections);
 }
 
 }  // namespace pravik

@@ -7,20 +7,20 @@ namespace drelmar {
 
 suite::FormBase* MakeForm4() {
   using Does = suite::CrackButton::Does;
-  suite::CrackFormSpec spec;
-  spec.caption = QStringLiteral("抗裂计算成果");
-  spec.layout = suite::SideBySide{.sections = {{QStringLiteral("墙  底  截  面"), QStringLiteral("D1"), 1, 13},
+  suite::CrackPage page;
+  page.caption = QStringLiteral("抗裂计算成果");
+  page.layout = suite::SideBySide{.sections = {{QStringLiteral("墙  底  截  面"), QStringLiteral("D1"), 1, 13},
                                                {QStringLiteral("底 板 根 部 截 面"), QStringLiteral("D2"), 5, 16},
                                                {QStringLiteral("前 趾 根 部 截 面"), QStringLiteral("D4"), 9, 19}}};
-  spec.bars = suite::BarKind::Double;
-  spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 挡土墙所处的环"),
+  page.bars = suite::BarKind::Double;
+  page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 挡土墙所处的环"),
                 QStringLiteral("境一般为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
-  spec.buttons = {{"Command2", QStringLiteral("显示计算成果"), Does::Compute},
+  page.buttons = {{"Command2", QStringLiteral("显示计算成果"), Does::Compute},
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
   return suite::MakeCrackForm<Module1>(
-      spec, Globals(), {{&Module1::D1, &Module1::Mk1}, {&Module1::D2, &Module1::Mk2}, {&Module1::D4, &Module1::Mk3}},
+      page, Globals(), {{&Module1::D1, &Module1::Mk1}, {&Module1::D2, &Module1::Mk2}, {&Module1::D4, &Module1::Mk3}},
       CheckSections);
 }
 

@@ -10,10 +10,10 @@ namespace drelmar {
 
 namespace {
 
-suite::NotesFormSpec Notes() {
-  suite::NotesFormSpec spec;
-  spec.title = QStringLiteral("钢筋混凝土悬臂式挡土墙结构计算程序");
-  spec.notes = {
+suite::NotesPage Notes() {
+  suite::NotesPage page;
+  page.title = QStringLiteral("钢筋混凝土悬臂式挡土墙结构计算程序");
+  page.notes = {
       QStringLiteral("    （1）本程序用于钢筋混凝土悬臂式挡土墙的稳定及钢筋混凝土结构计算，计"),
       QStringLiteral("算内容包括抗滑稳定性、基底应力、各控制截面的内力及钢筋混凝土结构计算。"),
       QStringLiteral("    （2）根据挡土墙的实际运用情况，最不利的工况为墙前无水时，本程序即按"),
@@ -34,8 +34,8 @@ suite::NotesFormSpec Notes() {
       QStringLiteral("    （11）本程序的计算方法及手算算例，详见本程序所依据的参考书中挡土墙"),
       QStringLiteral("结构计算的有关章节。"),
   };
-  spec.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), QStringLiteral("Form2")}};
-  return spec;
+  page.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), QStringLiteral("Form2")}};
+  return page;
 }
 
 void RegisterForms(suite::Shell& shell) {

@@ -11,34 +11,34 @@ using Does = suite::CrackButton::Does;
 
 // What both crack forms share: the moments to 0.01 on load, the bars kept as
 // texts, the compute button between the tables, the limit under them.
-suite::CrackFormSpec Spec(const QString& caption, const suite::SideBySide& layout, const QString& resultTitle) {
-  suite::CrackFormSpec spec;
-  spec.caption = caption;
-  spec.layout = layout;
-  spec.resultTitle = resultTitle;
-  spec.bars = suite::BarKind::Text;
-  spec.momentDigits = 2;
-  spec.between = {{"Command2", QStringLiteral("显示计算成果"), Does::Compute}};
-  return spec;
+suite::CrackPage CrackPageOf(const QString& caption, const suite::SideBySide& layout, const QString& resultTitle) {
+  suite::CrackPage page;
+  page.caption = caption;
+  page.layout = layout;
+  page.resultTitle = resultTitle;
+  page.bars = suite::BarKind::Text;
+  page.momentDigits = 2;
+  page.between = {{"Command2", QStringLiteral("显示计算成果"), Does::Compute}};
+  return page;
 }
 
 }  // namespace
 
 suite::FormBase* MakeForm4() {
-  suite::CrackFormSpec spec =
-      Spec(QStringLiteral("钢筋砼盖板涵洞盖板及侧墙抗裂计算成果"),
-           {.sections = {{QStringLiteral("盖  板  截  面 "), QStringLiteral("d{_2}"), 1, 13},
-                         {QStringLiteral("侧 墙 底 部 截 面 "), QStringLiteral("d{_3}"), 5, 16},
-                         {QStringLiteral("侧 墙 跨 间 截 面 "), QStringLiteral("d{_3}"), 9, 19}},
-            .inputTitle = QStringLiteral("盖板及侧墙基本资料表")},
-           QStringLiteral("盖板及侧墙抗裂及裂缝宽度计算成果表 "));
-  spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞所处的"),
+  suite::CrackPage page =
+      CrackPageOf(QStringLiteral("钢筋砼盖板涵洞盖板及侧墙抗裂计算成果"),
+                  {.sections = {{QStringLiteral("盖  板  截  面 "), QStringLiteral("d{_2}"), 1, 13},
+                                {QStringLiteral("侧 墙 底 部 截 面 "), QStringLiteral("d{_3}"), 5, 16},
+                                {QStringLiteral("侧 墙 跨 间 截 面 "), QStringLiteral("d{_3}"), 9, 19}},
+                   .inputTitle = QStringLiteral("盖板及侧墙基本资料表")},
+                  QStringLiteral("盖板及侧墙抗裂及裂缝宽度计算成果表 "));
+  page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞所处的"),
                 QStringLiteral("         环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
-  spec.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
+  page.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("底板抗裂及裂缝宽度验算"), Does::Show, "Form5"}};
   // Both wall rows use the thickness of the wall-span row: it is read last.
-  return suite::MakeCrackForm<Module1>(spec, Globals(),
+  return suite::MakeCrackForm<Module1>(page, Globals(),
                                        {{&Module1::d2, &Module1::SlabMomentK},
                                         {&Module1::d3, &Module1::WallBottomMomentK},
                                         {&Module1::d3, &Module1::WallSpanMomentK}},
@@ -49,19 +49,19 @@ suite::FormBase* MakeForm4() {
 }
 
 suite::FormBase* MakeForm5() {
-  suite::CrackFormSpec spec =
-      Spec(QStringLiteral("钢筋混凝土盖板涵洞底板抗裂计算成果"),
-           {.sections = {{QStringLiteral("底 板 端 部 截 面 "), QStringLiteral("d{_1}"), 5, 16},
-                         {QStringLiteral("底 板 跨 中 截 面 "), QStringLiteral("d{_1}"), 9, 19}},
-            .inputTitle = QStringLiteral("底板基本资料表")},
-           QStringLiteral("底板抗裂及裂缝宽度计算成果表 "));
-  spec.notes = {QStringLiteral("说明：1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞"),
+  suite::CrackPage page =
+      CrackPageOf(QStringLiteral("钢筋混凝土盖板涵洞底板抗裂计算成果"),
+                  {.sections = {{QStringLiteral("底 板 端 部 截 面 "), QStringLiteral("d{_1}"), 5, 16},
+                                {QStringLiteral("底 板 跨 中 截 面 "), QStringLiteral("d{_1}"), 9, 19}},
+                   .inputTitle = QStringLiteral("底板基本资料表")},
+                  QStringLiteral("底板抗裂及裂缝宽度计算成果表 "));
+  page.notes = {QStringLiteral("说明：1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞"),
                 QStringLiteral("         所处环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("    2. 按抗裂控制时，要求截面边缘计算拉应力值小于砼拉应力限制值。")};
-  spec.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
+  page.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
   return suite::MakeCrackForm<Module1>(
-      spec, Globals(), {{&Module1::d1, &Module1::FloorEndMomentK}, {&Module1::d1, &Module1::FloorMidMomentK}},
+      page, Globals(), {{&Module1::d1, &Module1::FloorEndMomentK}, {&Module1::d1, &Module1::FloorMidMomentK}},
       [](Module1& m, const std::vector<suite::TypedBars>& bars) {
         const FloorCracks r = CheckFloor(m, bars[0], bars[1]);
         return std::vector<suite::CrackRow>{r.floorEnd, r.floorMid};

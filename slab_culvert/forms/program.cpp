@@ -8,10 +8,10 @@ namespace quendal {
 
 namespace {
 
-suite::NotesFormSpec Notes() {
-  suite::NotesFormSpec spec;
-  spec.title = QStringLiteral("Quendal");
-  spec.notes = {
+suite::NotesPage Notes() {
+  suite::NotesPage page;
+  page.title = QStringLiteral("Quendal");
+  page.notes = {
       QStringLiteral("   （1）涵洞的结构布置型式：盖板为钢筋混凝土结构，侧墙与底板为整体式连"),
       QStringLiteral("接的钢筋混凝土或素混凝土结构。根据盖板涵洞的结构受力特点，侧墙宜采用等"),
       QStringLiteral("厚度，本程序即按侧墙等厚度考虑。"),
@@ -31,9 +31,9 @@ suite::NotesFormSpec Notes() {
       QStringLiteral("筋率 0.15% 计算。"),
       QStringLiteral("  （11）本程序的计算方法及手算算例详见参考书中盖板涵洞结构计算的有关章节。"),
   };
-  spec.roads = {{QStringLiteral("Command2"), QStringLiteral("钢筋混凝土盖板涵洞计算"), QStringLiteral("Form2")},
+  page.roads = {{QStringLiteral("Command2"), QStringLiteral("钢筋混凝土盖板涵洞计算"), QStringLiteral("Form2")},
                 {QStringLiteral("Command3"), QStringLiteral("素混凝土盖板涵洞计算"), QStringLiteral("Form6")}};
-  return spec;
+  return page;
 }
 
 void RegisterForms(suite::Shell& shell) {

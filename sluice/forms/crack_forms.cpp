@@ -13,10 +13,10 @@ using Column = suite::DesignColumn;
 }  // namespace
 
 suite::FormBase* MakeSlabResultsForm() {
-  suite::CrackFormSpec spec;
-  spec.caption = QStringLiteral("底板混凝土结构计算成果");
+  suite::CrackPage page;
+  page.caption = QStringLiteral("底板混凝土结构计算成果");
   // The moments shown on load; the labels a script reads, by name.
-  spec.layout = suite::RowEach{
+  page.layout = suite::RowEach{
       .designTitle = QStringLiteral("底板承载力计算成果表 "),
       .design = {{QStringLiteral("底 板 上 层"),
                   {Column::Moment("Text1"), Column::Steel("Text2"), Column::Ratio("Text3")}},
@@ -34,20 +34,20 @@ suite::FormBase* MakeSlabResultsForm() {
                      .hint = "Label18",
                      .designGroups = {"Label1", "Label3"},
                      .rows = {"Label22", "Label23"}}};
-  spec.resultTitle = QStringLiteral("底板抗裂及裂缝宽度计算成果表 ");
-  spec.bars = suite::BarKind::Double;
-  spec.barsInitial = QStringLiteral(" ");
-  spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 水闸所处的环境为二类，二类"),
+  page.resultTitle = QStringLiteral("底板抗裂及裂缝宽度计算成果表 ");
+  page.bars = suite::BarKind::Double;
+  page.barsInitial = QStringLiteral(" ");
+  page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 水闸所处的环境为二类，二类"),
                 QStringLiteral("         二类环境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
-  spec.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
+  page.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   {"Command3", QStringLiteral("显示闸墙混凝土结构计算成果"), Does::Show, "Form1"}};
-  spec.labelNames = {.resultTitle = "Label21", .notes = {"Label37", "Label38", "Label19"}};
+  page.labelNames = {.resultTitle = "Label21", .notes = {"Label37", "Label38", "Label19"}};
   // Every box of the form starts with one blank.
-  for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) spec.startingTexts[suite::BoxName(box)] = QStringLiteral(" ");
+  for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) page.startingTexts[suite::BoxName(box)] = QStringLiteral(" ");
   return suite::MakeCrackForm<M>(
-      spec, Globals(), {},
+      page, Globals(), {},
       [](M& m, const std::vector<suite::TypedBars>& bars) {
         const SlabCracks r = CheckFloorSlabCracks(m, bars[0], bars[1]);
         return std::vector<suite::CrackRow>{suite::CrackRowOf(r.top), suite::CrackRowOf(r.bottom)};
@@ -63,10 +63,10 @@ suite::FormBase* MakeSlabResultsForm() {
 }
 
 suite::FormBase* MakeWallResultsForm() {
-  suite::CrackFormSpec spec;
-  spec.caption = QStringLiteral("闸墙混凝土结构计算成果");
+  suite::CrackPage page;
+  page.caption = QStringLiteral("闸墙混凝土结构计算成果");
   // The moments shown on load; the labels a script reads, by name.
-  spec.layout = suite::RowEach{
+  page.layout = suite::RowEach{
       .designTitle = QStringLiteral("闸墙底部截面弯矩设计值及承载力计算成果表 "),
       .design = {{QString(), {Column::Moment("Text23"), Column::Steel("Text24"), Column::Ratio("Text25")}}},
       .designNote = QStringLiteral("说明： 1. 弯矩符号以使墙背受拉为正；\n"
@@ -76,18 +76,18 @@ suite::FormBase* MakeWallResultsForm() {
       .rowNames = false,
       .momentsOnLoad = true,
       .labelNames = {.designTitle = "Label40", .designNote = "Label10", .hint = "Label11"}};
-  spec.resultTitle = QStringLiteral("侧墙底部截面弯矩标准值、抗裂及裂缝宽度计算成果表 ");
-  spec.bars = suite::BarKind::Double;
-  spec.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 水闸所处的环境"),
+  page.resultTitle = QStringLiteral("侧墙底部截面弯矩标准值、抗裂及裂缝宽度计算成果表 ");
+  page.bars = suite::BarKind::Double;
+  page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 水闸所处的环境"),
                 QStringLiteral("         为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
-  spec.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
+  page.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结束计算"), Does::End}};
-  spec.labelNames = {.resultTitle = "Label6", .notes = {"Label37", "Label38", "Label19"}};
+  page.labelNames = {.resultTitle = "Label6", .notes = {"Label37", "Label38", "Label19"}};
   // The edge-stress box starts with one blank, the others empty.
-  spec.startingTexts = {{"Text14", QStringLiteral(" ")}};
-  return suite::MakeCrackForm<M>(spec, Globals(), {},
+  page.startingTexts = {{"Text14", QStringLiteral(" ")}};
+  return suite::MakeCrackForm<M>(page, Globals(), {},
                                  [](M& m, const std::vector<suite::TypedBars>& bars) {
                                    return std::vector<suite::CrackRow>{suite::CrackRowOf(CheckWallCracks(m, bars[0]))};
                                  },

@@ -9,12 +9,12 @@ namespace ostrel {
 namespace {
 
 // ostrelform1, the start-up form: the first notes page.
-suite::NotesFormSpec Notes() {
-  suite::NotesFormSpec spec;
-  spec.title = QStringLiteral("Ostrel");
-  spec.titleName = QStringLiteral("Label2");
-  spec.titleGround = suite::colour::TableTitle;  // light yellow
-  spec.notes = {
+suite::NotesPage Notes() {
+  suite::NotesPage page;
+  page.title = QStringLiteral("Ostrel");
+  page.titleName = QStringLiteral("Label2");
+  page.titleGround = suite::colour::TableTitle;  // light yellow
+  page.notes = {
       QStringLiteral("    （1）本程序用于开敞式平板门的闸身稳定及闸底板与闸墙的混凝土结构计算。计算项目包"),
       QStringLiteral("括： 地基应力、抗滑安全系数、不平衡剪力、墩墙底应力及底板作用菏载、底板控制截面弯矩"),
       QStringLiteral("及混凝土结构计算、闸墙控制截面弯矩及混凝土结构计算等。"),
@@ -30,20 +30,20 @@ suite::NotesFormSpec Notes() {
       QStringLiteral("载在不同的情况又有不同的荷载分项系数，使弯矩设计值的计算过程较为繁杂， 为简化计算，，"),
       QStringLiteral("程序中弯矩设计值采用为弯矩标准值的 1.2 倍。"),
   };
-  spec.headingFace = spec.buttonFace = suite::Face(suite::face::Li, 14.25);
-  spec.projectChoice = false;  // chosen on the next page
-  spec.printName = QStringLiteral("Command2");
-  spec.roads = {{QStringLiteral("Command3"), QStringLiteral("继续显示程序编制说明"), QStringLiteral("Form3")}};
-  return spec;
+  page.headingFace = page.buttonFace = suite::Face(suite::face::Li, 14.25);
+  page.projectChoice = false;  // chosen on the next page
+  page.printName = QStringLiteral("Command2");
+  page.roads = {{QStringLiteral("Command3"), QStringLiteral("继续显示程序编制说明"), QStringLiteral("Form3")}};
+  return page;
 }
 
 // Form3: the notes continued, and the project choice.
-suite::NotesFormSpec MoreNotes() {
-  suite::NotesFormSpec spec;
-  spec.caption = QStringLiteral("Form3");
-  spec.title = {};
-  spec.heading = {};
-  spec.notes = {
+suite::NotesPage MoreNotes() {
+  suite::NotesPage page;
+  page.caption = QStringLiteral("Form3");
+  page.title = {};
+  page.heading = {};
+  page.notes = {
       QStringLiteral("    （6）受拉钢筋种类采用 HRB335 级钢筋，钢筋合力点至截面近边的距离采用 a=5cm，钢筋"),
       QStringLiteral("的最小配筋率采用 0.15% 。"),
       QStringLiteral("    （7) 在使用本程序运算前，需进行以下与基本资料有关的的准备工作："),
@@ -54,9 +54,9 @@ suite::NotesFormSpec MoreNotes() {
       QStringLiteral("      3） 按直线比例法计算作用于底板底面的渗透压力，底板底面近似按一个平面考虑。"),
       QStringLiteral("    （8）本程序的计算方法及手算算例详见参考书中水闸结构计算的有关章节。"),
   };
-  spec.printName = QStringLiteral("Command2");
-  spec.roads = {{QStringLiteral("Command3"), QStringLiteral("输入或显示基本资料"), QStringLiteral("ostrelform4")}};
-  return spec;
+  page.printName = QStringLiteral("Command2");
+  page.roads = {{QStringLiteral("Command3"), QStringLiteral("输入或显示基本资料"), QStringLiteral("ostrelform4")}};
+  return page;
 }
 
 void RegisterForms(suite::Shell& shell) {

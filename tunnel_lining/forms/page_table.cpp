@@ -31,7 +31,7 @@ constexpr CaseBox Title(const char* box) { return {box, 1, 2}; }
 using S = Series;
 using K = PageKind;
 
-const PageSpec kPages[] = {
+const PageLayout kPages[] = {
     {PageId::Form3, S::Plain, K::Moment, "素混凝土衬砌弯矩标准值计算成果表 ", kPlainColumns, nullptr,
      Heading("Text16"), Title("Text20"), {}, kMomentDots, 0},
     {PageId::Form4, S::Plain, K::Stress, kPlainStressCaption, kPlainColumns, nullptr, {}, Title("Text22"),
@@ -133,10 +133,10 @@ const ChainButton kButtons[] = {
 
 std::string PageName(PageId page) { return "Form" + std::to_string(static_cast<int>(page)); }
 
-std::span<const PageSpec> Pages() { return kPages; }
+std::span<const PageLayout> Pages() { return kPages; }
 
-const PageSpec& FindPage(PageId page) {
-  for (const PageSpec& p : kPages)
+const PageLayout& FindPage(PageId page) {
+  for (const PageLayout& p : kPages)
     if (p.id == page) return p;
   throw std::out_of_range(PageName(page) + " is no results page");
 }
@@ -156,7 +156,7 @@ std::vector<ChainButton> ButtonsOf(PageId page) {
   return out;
 }
 
-std::vector<CaseBox> CaseBoxesOf(const PageSpec& page) {
+std::vector<CaseBox> CaseBoxesOf(const PageLayout& page) {
   std::vector<CaseBox> boxes;
   for (const CaseBox& b : {page.heading, page.title, page.title2})
     if (b.box) boxes.push_back(b);

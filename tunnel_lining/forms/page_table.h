@@ -51,7 +51,7 @@ struct CaseBox {
   suite::BoxOver over() const { return {box ? QString::fromUtf8(box) : QString(), at, covers}; }
 };
 
-struct PageSpec {
+struct PageLayout {
   PageId id;
   Series series;
   PageKind kind;
@@ -73,9 +73,9 @@ struct PageSpec {
 };
 
 // Every results page, Form3 to Form17.
-std::span<const PageSpec> Pages();
+std::span<const PageLayout> Pages();
 // The description of a results page; std::out_of_range for the notes form.
-const PageSpec& FindPage(PageId page);
+const PageLayout& FindPage(PageId page);
 
 // The row array of section j (0 to 10) in every section table: Text1 to
 // Text10, then Text15.
@@ -108,7 +108,7 @@ std::span<const ChainButton> ChainButtons();
 std::vector<ChainButton> ButtonsOf(PageId page);
 // The case boxes of a page: over its heading and titles, then over its
 // buttons, in the order of the table.
-std::vector<CaseBox> CaseBoxesOf(const PageSpec& page);
+std::vector<CaseBox> CaseBoxesOf(const PageLayout& page);
 
 // The page that a Next or Branch button shows, CaseNo tested after its own
 // page has closed; std::logic_error for the other actions.

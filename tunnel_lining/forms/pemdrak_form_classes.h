@@ -35,20 +35,22 @@ const suite::BoxTable<Module1>& LiningInputs();
 
 // What a force or stress page (Form3 to Form6, Form10 to Form15) shows: a
 // row per box its load fills, from the page's values.
-std::vector<suite::ResultBox<PageValues>> PageRows(const PageSpec& page);
+std::vector<suite::ResultBox<PageValues>> PageRows(const PageLayout& page);
 // What a section results page (Form7, Form8, Form16, Form17) fills on load:
 // its case boxes and capacity table, from the program-wide values.
-std::vector<suite::ResultBox<Module1>> SectionRows(const PageSpec& page);
+std::vector<suite::ResultBox<Module1>> SectionRows(const PageLayout& page);
 // Every box the load step of a page fills.
 std::vector<QString> PageBoxes(PageId page);
 
 // A force or stress page, built from its description: one family for every
-// kind of page (moments, axial forces, stresses). Its load step shows the
-// results file for its case; its buttons lead on along the chain.
+// kind of page but the section results pages (moments, axial forces,
+// stresses). Its load step shows the results file for its case; its buttons
+// print, end the program or lead on along the chain (a crack check stands on
+// the section results pages only).
 class ResultsPage : public suite::FormBase {
   Q_OBJECT
  public:
-  explicit ResultsPage(const PageSpec& spec);
+  explicit ResultsPage(const PageLayout& pageLayout);
   void load() override;
 
  private:
@@ -64,7 +66,7 @@ class ResultsPage : public suite::FormBase {
   void layCaseBoxes();
   void follow(const ChainButton& b);
 
-  const PageSpec& spec_;
+  const PageLayout& pageLayout_;
   std::vector<suite::ResultBox<PageValues>> results_;
   // The captions that case boxes may lie over: the moment pages' heading
   // and the table titles.
@@ -76,8 +78,8 @@ class ResultsPage : public suite::FormBase {
 
 // A section results page: the capacity table of the case's two design
 // sections, filled on load, and their crack check, on the one crack-check
-// form configured by this spec.
-suite::CrackFormSpec SectionResultsSpec(const PageSpec& page);
-suite::FormBase* MakeSectionResultsPage(const PageSpec& page);
+// form, set up as SectionCrackPage gives it.
+suite::CrackPage SectionCrackPage(const PageLayout& page);
+suite::FormBase* MakeSectionResultsPage(const PageLayout& page);
 
 }  // namespace pemdrak

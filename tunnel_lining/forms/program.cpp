@@ -11,10 +11,10 @@ namespace pemdrak {
 
 namespace {
 
-suite::NotesFormSpec Notes() {
-  suite::NotesFormSpec spec;
-  spec.title = QStringLiteral("Pemdrak");
-  spec.notes = {
+suite::NotesPage Notes() {
+  suite::NotesPage page;
+  page.title = QStringLiteral("Pemdrak");
+  page.notes = {
       QStringLiteral("  （1）本程序用于圆拱直墙式无压隧洞混凝土衬砌的结构计算，衬砌内力按力法"),
       QStringLiteral("计算，计算原理及衬砌截面的划分参照隧洞结构计算手册的有关章节；"),
       QStringLiteral("  （2）程序包括从内力计算到混凝土结构计算的全部计算项目，适用于考虑"),
@@ -31,8 +31,8 @@ suite::NotesFormSpec Notes() {
       QStringLiteral("种情况的计算成果供比选采用。 根据实际工程经验，建议以洞内无水不考虑"),
       QStringLiteral("拱座转角影响的计算成果作为设计控制条件，计算方法详见隧洞结构计算手册。"),
   };
-  spec.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), QStringLiteral("Form2")}};
-  return spec;
+  page.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), QStringLiteral("Form2")}};
+  return page;
 }
 
 void RegisterForms(suite::Shell& shell) {
@@ -43,7 +43,7 @@ void RegisterForms(suite::Shell& shell) {
   // shown in place of the one before, counting the cases on: a page whose
   // load faults is not shown, and the page before stays.
   std::vector<QString> pages;
-  for (const PageSpec& page : Pages()) {
+  for (const PageLayout& page : Pages()) {
     const QString name = QString::fromStdString(PageName(page.id));
     shell.registerForm(name, "Form2", [&page]() -> suite::FormBase* {
       if (page.kind == PageKind::SectionResults) return MakeSectionResultsPage(page);

@@ -64,7 +64,7 @@ std::optional<LiningTables> ReadShownResults(suite::FormBase* from) {
 
 }  // namespace
 
-std::vector<suite::ResultBox<PageValues>> PageRows(const PageSpec& page) {
+std::vector<suite::ResultBox<PageValues>> PageRows(const PageLayout& page) {
   std::vector<suite::ResultBox<PageValues>> rows;
   for (const CaseBox& b : CaseBoxesOf(page))
     rows.push_back(
@@ -94,7 +94,7 @@ std::vector<suite::ResultBox<PageValues>> PageRows(const PageSpec& page) {
   return rows;
 }
 
-std::vector<suite::ResultBox<Module1>> SectionRows(const PageSpec& page) {
+std::vector<suite::ResultBox<Module1>> SectionRows(const PageLayout& page) {
   std::vector<suite::ResultBox<Module1>> rows;
   // Every box shows the capacity table of the case, which refuses a case
   // outside 1 to 4.
@@ -126,7 +126,7 @@ std::vector<suite::ResultBox<Module1>> SectionRows(const PageSpec& page) {
 }
 
 std::vector<QString> PageBoxes(PageId id) {
-  const PageSpec& page = FindPage(id);
+  const PageLayout& page = FindPage(id);
   std::vector<QString> boxes;
   if (page.kind == PageKind::SectionResults)
     for (const auto& r : SectionRows(page)) boxes.push_back(r.box);
@@ -135,14 +135,14 @@ std::vector<QString> PageBoxes(PageId id) {
   return boxes;
 }
 
-ResultsPage::ResultsPage(const PageSpec& spec)
-    : suite::FormBase(Q(spec.caption)), spec_(spec), results_(PageRows(spec)) {
-  switch (spec.kind) {
-    case PageKind::Moment: buildMoments(); break;
-    case PageKind::Axial: buildAxial(); break;
-    case PageKind::Stress: buildStresses(); break;
-    case PageKind::SectionResults: break;  // MakeSectionResultsPage
-  }
+ResultsPage::ResultsPage(const PageLayout& pageLayout)
+    : suite::FormBase(Q(pageLayout.caption)), pageLayout_(pageLayout), results_(PageRows(pageLayout)) {
+  if (pageLayout.kind == PageKind::Moment)
+    buildMoments();
+  else if (pageLayout.kind == PageKind::Axial)
+    buildAxial();
+  else
+    buildStresses();
 }
 
 void ResultsPage::buildMoments() {
@@ -170,12 +170,12 @@ void ResultsPage::buildMoments() {
   line->addWidget(suite::MakeLabel(this, Q("X2=")));
   line->addWidget(leftBox("Text12"));
   line->addWidget(suite::MakeLabel(this, Q("kN ；")));
-  if (spec_.resistanceBox) {
+  if (pageLayout_.resistanceBox) {
     QLabel* most = suite::MakeLabel(this, Q("最大弹性力："));
     most->setFont(suite::Face(suite::face::Li, 12));
     line->addSpacing(16);
     line->addWidget(most);
-    line->addWidget(leftBox(Q(spec_.resistanceBox)));
+    line->addWidget(leftBox(Q(pageLayout_.resistanceBox)));
     line->addWidget(suite::MakeLabel(this, Q("kN/m²")));
   }
   line->addStretch();
@@ -184,7 +184,7 @@ void ResultsPage::buildMoments() {
   title_ = suite::MakeLabel(this, Q("第  种情况弯矩标准值计算成果表"), LabelStyle::ResultsTitle);
   body()->addWidget(suite::MakeTitleWithUnit(this, title_, {Q("单位："), "Label40"}));
   body()->addWidget(loadTable(false), 0, Qt::AlignHCenter);
-  if (spec_.id == PageId::Form5)
+  if (pageLayout_.id == PageId::Form5)
     body()->addWidget(suite::MakeLabel(this, Q("说明：  弯矩符号以使衬砌内沿受拉为正，外沿受拉为负。"), LabelStyle::Hint));
   body()->addWidget(buildButtons(), 0, Qt::AlignHCenter);
   layCaseBoxes();
@@ -209,7 +209,7 @@ void ResultsPage::buildAxial() {
 // buttons under them. The tables are dense, so that the page fits a
 // laptop's screen.
 void ResultsPage::buildStresses() {
-  const bool form10 = spec_.id == PageId::Form10;
+  const bool form10 = pageLayout_.id == PageId::Form10;
   title_ = suite::MakeLabel(this, Q(form10 ? "第 4 种情况轴向力标准值计算成果表" : "第  种情况轴向力标准值计算成果表"),
                             LabelStyle::ResultsTitle);
   auto* upper = new QVBoxLayout;
@@ -284,16 +284,17 @@ void ResultsPage::buildStresses() {
 // A thick rule sets off the loads after the water (the rock's resistance and
 // friction, or the total).
 suite::LinedTable* ResultsPage::loadTable(bool dense) {
-  const bool form10 = spec_.id == PageId::Form10;
+  const bool form10 = pageLayout_.id == PageId::Form10;
   std::vector<suite::TableHeading> headings;
-  for (int t : spec_.columns) headings.push_back({ColumnHeading(t, form10)});
-  suite::LinedTable* table = suite::MakeBoxTable(this, {headings}, LoadRows(spec_.columns), QStringLiteral(" "),
+  for (int t : pageLayout_.columns) headings.push_back({ColumnHeading(t, form10)});
+  suite::LinedTable* table = suite::MakeBoxTable(this, {headings}, LoadRows(pageLayout_.columns), QStringLiteral(" "),
                                                  Q(kSectionHeading), dense);
-  for (size_t c = 0; c < spec_.columns.size(); ++c)
-    if (spec_.columns[c] > 5 && (c == 0 || spec_.columns[c - 1] <= 5)) table->setThickRuleBefore(static_cast<int>(c) + 1);
+  for (size_t c = 0; c < pageLayout_.columns.size(); ++c)
+    if (pageLayout_.columns[c] > 5 && (c == 0 || pageLayout_.columns[c - 1] <= 5))
+      table->setThickRuleBefore(static_cast<int>(c) + 1);
   // The case-4 page shows its values from the left.
   if (form10)
-    for (const suite::BoxRow& row : LoadRows(spec_.columns))
+    for (const suite::BoxRow& row : LoadRows(pageLayout_.columns))
       for (const QString& b : row.boxes) box(b)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   lineTable(table);
   return table;
@@ -304,7 +305,7 @@ suite::LinedTable* ResultsPage::loadTable(bool dense) {
 // boxes stand on the page's ground where the page says so.
 void ResultsPage::lineTable(suite::LinedTable* table) const {
   table->setThickHeaderRule(false);
-  if (spec_.boxesOnGround) table->setBoxGround(suite::colour::Form);
+  if (pageLayout_.boxesOnGround) table->setBoxGround(suite::colour::Form);
 }
 
 QWidget* ResultsPage::buildButtons() {
@@ -314,8 +315,8 @@ QWidget* ResultsPage::buildButtons() {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(6);
   auto* others = new QHBoxLayout;
-  const double points = spec_.kind == PageKind::Moment ? 14.25 : 13;
-  for (const ChainButton& b : ButtonsOf(spec_.id)) {
+  const double points = pageLayout_.kind == PageKind::Moment ? 14.25 : 13;
+  for (const ChainButton& b : ButtonsOf(pageLayout_.id)) {
     QPushButton* button =
         suite::MakeButton(w, Q(b.button), Q(b.caption), suite::Face(suite::face::Li, b.points > 0 ? b.points : points));
     buttons_.emplace_back(button, b.caseBox);
@@ -333,15 +334,16 @@ void ResultsPage::layCaseBoxes() {
   // The case boxes over their captions, in the order the captions were
   // made; the heading's box on a lighter yellow than the heading. The
   // stress pages grey their buttons' boxes darker.
-  suite::LayBoxOver(heading_, spec_.heading.over(), suite::colour::TableTitle);
-  suite::LayBoxOver(title_, spec_.title.over(), suite::colour::ResultsTitle);
-  suite::LayBoxOver(title2_, spec_.title2.over(), suite::colour::ResultsTitle);
-  const QColor ground = spec_.kind == PageKind::Stress ? suite::colour::ButtonFaceDark : suite::colour::ButtonFace;
+  suite::LayBoxOver(heading_, pageLayout_.heading.over(), suite::colour::TableTitle);
+  suite::LayBoxOver(title_, pageLayout_.title.over(), suite::colour::ResultsTitle);
+  suite::LayBoxOver(title2_, pageLayout_.title2.over(), suite::colour::ResultsTitle);
+  const QColor ground =
+      pageLayout_.kind == PageKind::Stress ? suite::colour::ButtonFaceDark : suite::colour::ButtonFace;
   for (const auto& [button, box] : buttons_) suite::LayBoxOver(button, box.over(), ground);
 }
 
 void ResultsPage::load() {
-  for (const char* name : spec_.dotLabels)
+  for (const char* name : pageLayout_.dotLabels)
     suite::ShowMomentDot(this, Q(name));
   Module1& g = Globals();
   // Without current results the page opens empty and changes nothing.
@@ -359,37 +361,30 @@ void ResultsPage::load() {
   // A load that faults (a value of the file too large to show) keeps
   // nothing, the case count included, and the page is not shown either.
   suite::ComputeAndShow<Module1, PageValues>(
-      this, g, g, {}, [&](Module1& m) { return LoadPage(spec_.kind, spec_.fixedCase, m, *file); }, results_);
+      this, g, g, {}, [&](Module1& m) { return LoadPage(pageLayout_.kind, pageLayout_.fixedCase, m, *file); },
+      results_);
 }
 
 void ResultsPage::follow(const ChainButton& b) {
-  switch (b.action) {
-    case Action::Next:
-    case Action::Branch: {
-      const PageId next = NextPage(b, Globals().CaseNo);
-      shell().showInstead(this, QString::fromStdString(next == PageId::Notes ? "Form1" : PageName(next)));
-      break;
-    }
-    case Action::Print:
-      shell().print(this);
-      break;
-    case Action::CrackCheck:  // on the section results pages only
-      break;
-    case Action::End:
-      shell().end();
-      break;
+  if (b.action == Action::Print) {
+    shell().print(this);
+  } else if (b.action == Action::End) {
+    shell().end();
+  } else {
+    const PageId next = NextPage(b, Globals().CaseNo);
+    shell().showInstead(this, QString::fromStdString(next == PageId::Notes ? "Form1" : PageName(next)));
   }
 }
 
 // ---- Section results pages ------------------------------------------------
 
-suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
+suite::CrackPage SectionCrackPage(const PageLayout& page) {
   using Does = suite::CrackButton::Does;
-  suite::CrackFormSpec spec;
-  spec.caption = Q(page.caption);
-  spec.titleStyle = LabelStyle::ResultsTitle;
-  spec.resultTitle = Q("第  种情况抗裂及裂缝宽度计算成果表 ");
-  spec.resultTitleBox = page.title2.over();
+  suite::CrackPage crackPage;
+  crackPage.caption = Q(page.caption);
+  crackPage.titleStyle = LabelStyle::ResultsTitle;
+  crackPage.resultTitle = Q("第  种情况抗裂及裂缝宽度计算成果表 ");
+  crackPage.resultTitleBox = page.title2.over();
   auto half = [](const char* heading, const char* M, const char* N, const char* As, const char* AsC, const char* rho,
                  const char* rhoC) {
     return suite::DesignGroup{Q(heading),
@@ -400,7 +395,7 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
                               {Q("受拉"), Q("受压")}};
   };
   // Each row: the bars, then Mk, Nk, sigma_sk, sigma, [sigma], w.
-  spec.layout = suite::RowEach{
+  crackPage.layout = suite::RowEach{
       .designTitle = Q("第  种情况正截面承载力计算成果表 "),
       .designTitleBox = page.title.over(),
       .design = {half("内缘最大弯矩截面（拱顶）", "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
@@ -411,11 +406,12 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
       .rowNamesHeading = Q(page.crackNamesHeading),
       .axialColumn = true};
   // Converted where the check uses them, the crown's first.
-  spec.bars = suite::BarKind::Text;
-  spec.momentDigits = 2;
-  spec.notes = {Q("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 箱涵洞所处的环境为二类，二类环境的允许最"),
-                Q("         大裂缝宽度为 0.3mm。"),
-                Q("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
+  crackPage.bars = suite::BarKind::Text;
+  crackPage.momentDigits = 2;
+  crackPage.notes = {
+      Q("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 箱涵洞所处的环境为二类，二类环境的允许最"),
+      Q("         大裂缝宽度为 0.3mm。"),
+      Q("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
   for (const ChainButton& b : ButtonsOf(page.id)) {
     const Does does = b.action == Action::CrackCheck ? Does::Compute
                       : b.action == Action::Print    ? Does::Print
@@ -424,24 +420,24 @@ suite::CrackFormSpec SectionResultsSpec(const PageSpec& page) {
     suite::CrackButton button{Q(b.button), Q(b.caption), does};
     if (does == Does::Next) button.form = QString::fromStdString(PageName(b.target));
     button.box = b.caseBox.over();
-    spec.buttons.push_back(button);
+    crackPage.buttons.push_back(button);
   }
   // The crack check under the notes, the print button at the bottom left and
   // the one that leads on at the bottom right.
-  spec.buttonPlaces = suite::CrackFormSpec::ButtonPlaces::ComputeAboveCorners;
-  spec.buttonFace = suite::Face(suite::face::Li, 12);
+  crackPage.buttonPlaces = suite::CrackPage::ButtonPlaces::ComputeAboveCorners;
+  crackPage.buttonFace = suite::Face(suite::face::Li, 12);
   // The edge stress of the crown and the limit of the outer edge start with
   // one blank.
-  spec.startingTexts = {{"Text14", " "}, {"Text11", " "}};
-  return spec;
+  crackPage.startingTexts = {{"Text14", " "}, {"Text11", " "}};
+  return crackPage;
 }
 
-suite::FormBase* MakeSectionResultsPage(const PageSpec& page) {
+suite::FormBase* MakeSectionResultsPage(const PageLayout& page) {
   // The load step fills the case boxes and the capacity table; without
   // current results it fills nothing, and the crack check asks for a
   // calculation.
   return suite::MakeCrackForm<Module1>(
-      SectionResultsSpec(page), Globals(), {},
+      SectionCrackPage(page), Globals(), {},
       [](Module1& m, const std::vector<suite::TypedBars>& bars) { return LiningCrackCheck(m, bars[0], bars[1]); },
       SectionRows(page));
 }

@@ -167,8 +167,8 @@ TEST_F(PemdrakForms, EveryPageFitsALaptopAsItsLayoutGivesIt) {
             return static_cast<QLabel*>(nullptr);
           };
           ASSERT_NE(print, nullptr) << name;
-          const pemdrak::PageSpec& spec = pemdrak::FindPage(*id);
-          const pemdrak::PageKind kind = spec.kind;
+          const pemdrak::PageLayout& page = pemdrak::FindPage(*id);
+          const pemdrak::PageKind kind = page.kind;
           if (kind != PageKind::SectionResults) {
             for (QWidget* b : others) EXPECT_GE(at(b).top(), at(print).bottom()) << name << " print above";
             // The tables rule their headings off thin, as their inner
@@ -188,7 +188,7 @@ TEST_F(PemdrakForms, EveryPageFitsALaptopAsItsLayoutGivesIt) {
             for (const QString& box : pemdrak::PageBoxes(*id)) {
               if (box == "Text19" || box == "Text21" || !box.contains(QLatin1Char('('))) continue;
               EXPECT_EQ(f->box(box)->palette().color(QPalette::Base),
-                        spec.boxesOnGround ? suite::colour::Form : QColor(Qt::white))
+                        page.boxesOnGround ? suite::colour::Form : QColor(Qt::white))
                   << name << " " << box.toStdString();
             }
           }
@@ -513,7 +513,7 @@ TEST_F(PemdrakFaultedStep, CalculationEmptiesEveryPage) {
   EXPECT_TRUE(TakeMessage());
   EXPECT_EQ(LastMessage(), QString::fromStdString(suite::msg::ComputeFirst()));
   std::vector<PageId> every;
-  for (const pemdrak::PageSpec& page : pemdrak::Pages()) every.push_back(page.id);
+  for (const pemdrak::PageLayout& page : pemdrak::Pages()) every.push_back(page.id);
   ExpectLaterPagesEmpty("calculation", every);
 }
 
@@ -533,7 +533,7 @@ TEST_F(PemdrakFaultedStep, EveryPageThroughTheShell) {
     ReplaceLine(113, "1.7e308");
     Click(Open(material == std::string("Option6") ? "Form5" : "Form3"), "Command1");
     ASSERT_TRUE(TakeMessage()) << material;
-    for (const pemdrak::PageSpec& page : pemdrak::Pages())
+    for (const pemdrak::PageLayout& page : pemdrak::Pages())
       EXPECT_TRUE(shell->resultsCurrent(QString::fromStdString(pemdrak::PageName(page.id))))
           << material << " " << pemdrak::PageName(page.id);
   }
@@ -652,7 +652,7 @@ TEST_F(PemdrakForms, CrackTableHeadsTheSectionsAsEachPageWritesIt) {
                                               {PageId::Form8, QStringLiteral(" 截     面")},
                                               {PageId::Form16, QStringLiteral("截     面")},
                                               {PageId::Form17, QStringLiteral("截     面")}};
-  for (const pemdrak::PageSpec& page : pemdrak::Pages()) {
+  for (const pemdrak::PageLayout& page : pemdrak::Pages()) {
     if (page.kind != PageKind::SectionResults) continue;
     const std::string name = pemdrak::PageName(page.id);
     ASSERT_TRUE(headings.count(page.id)) << name;

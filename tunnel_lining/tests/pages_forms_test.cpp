@@ -58,7 +58,7 @@ Texts Shown(const std::vector<suite::ResultBox<R>>& rows, const R& r) {
 // on a section results page, the program-wide values) and the texts its
 // rows form from them. Run it on a checked copy (RunCheckedOn).
 Texts LoadTexts(PageId id, Module1& m, const LiningTables& file) {
-  const PageSpec& page = FindPage(id);
+  const PageLayout& page = FindPage(id);
   if (page.kind == PageKind::SectionResults) return Shown(SectionRows(page), static_cast<const Module1&>(m));
   return Shown(PageRows(page), LoadPage(page.kind, page.fixedCase, m, file));
 }
@@ -157,7 +157,7 @@ std::vector<suite::TypedBars> Bars(const char* const (&b)[4]) { return Bars(Type
 // The crack check of a section results page with the bars typed, on a
 // checked copy of the values: the texts the page's crack table shows.
 Texts CheckTexts(Module1& m, const std::vector<suite::TypedBars>& bars) {
-  const suite::CrackForm form(SectionResultsSpec(FindPage(PageId::Form7)));
+  const suite::CrackForm form(SectionCrackPage(FindPage(PageId::Form7)));
   return Shown(form.resultTable(),
                suite::RunCheckedOn(m, [&](Module1& x) { return LiningCrackCheck(x, bars[0], bars[1]); }));
 }
@@ -268,7 +268,7 @@ TEST(LiningChain, EverySeriesWalksTheFourCasesOnce) {
     Module1 m = Pressed(in);
     const LiningTables file = AsWritten(m);
     const auto visits = WalkSeries(m, file, [&](PageId id, int c, const Texts& cells, Module1& mm) {
-      const PageSpec& page = FindPage(id);
+      const PageLayout& page = FindPage(id);
       EXPECT_EQ(page.series, FindPage(r.pages.front().page).series) << PageName(id);
       // Every case box shows the case, or the next one on a next-case button.
       for (const CaseBox& b : CaseBoxesOf(page))
@@ -367,7 +367,7 @@ TEST(LiningChain, CaptionsThatEndInABlank) {
 }
 
 TEST(LiningCases, MomentPagesCountOnOtherPagesKeepTheCase) {
-  for (const PageSpec& page : Pages()) {
+  for (const PageLayout& page : Pages()) {
     for (float c : {0.0f, 1.0f, 2.0f, 3.0f}) {
       const float after = CaseAfterLoad(page.kind, c);
       EXPECT_EQ(after, page.kind == PageKind::Moment ? c + 1 : c) << PageName(page.id) << " " << c;
@@ -378,7 +378,7 @@ TEST(LiningCases, MomentPagesCountOnOtherPagesKeepTheCase) {
 TEST(LiningCases, NoPageShowsACaseOutsideOneToFour) {
   // A moment page past case 4 (a page of an earlier series left open)
   // starts the series again; any other page refuses a case it cannot show.
-  const PageSpec& moments = FindPage(PageId::Form5);
+  const PageLayout& moments = FindPage(PageId::Form5);
   for (float c : {4.0f, 5.0f, -1.0f, 2.5f}) EXPECT_EQ(CaseAfterLoad(moments.kind, c), 1.0f) << c;
   for (PageId id : {PageId::Form6, PageId::Form7, PageId::Form12, PageId::Form4})
     for (float c : {0.0f, 5.0f, -1.0f, 2.5f})

@@ -8,10 +8,10 @@ namespace tavolen {
 
 namespace {
 
-suite::NotesFormSpec Notes() {
-  suite::NotesFormSpec spec;
-  spec.title = QStringLiteral("Tavolen");
-  spec.notes = {
+suite::NotesPage Notes() {
+  suite::NotesPage page;
+  page.title = QStringLiteral("Tavolen");
+  page.notes = {
       QStringLiteral("  （1）本程序适用于跨宽比{#Label10}3(长壳)的简支 U 形薄壳渡槽槽身的钢筋混凝土结构"),
       QStringLiteral("计算。"),
       QStringLiteral("  （2）横向内力计算时考虑了顶梁加厚部分的剪力影响 (可使截面计算弯矩相应减小"),
@@ -29,9 +29,9 @@ suite::NotesFormSpec Notes() {
       QStringLiteral("  （6）本程序的计算方法及手算算例详见参考书中 U 形薄壳渡槽结构计算的有关章节。"),
   };
   // Note (1) is completed when the form loads.
-  spec.filledOnLoad = {{QStringLiteral("Label10"), QStringLiteral("≥")}};
-  spec.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), QStringLiteral("Form2")}};
-  return spec;
+  page.filledOnLoad = {{QStringLiteral("Label10"), QStringLiteral("≥")}};
+  page.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), QStringLiteral("Form2")}};
+  return page;
 }
 
 void RegisterForms(suite::Shell& shell) {
