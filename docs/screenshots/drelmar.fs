@@ -11,11 +11,6 @@ snapshot Form2 "drelmar-Form2.png"
 click Form2.Command4
 snapshot Form3 "drelmar-Form3.png"
 click Form2.Command3
-type Form4.Text3 "1.6"
-type Form4.Text4 "6"
-type Form4.Text7 "1.6"
-type Form4.Text8 "6"
-type Form4.Text11 "1.6"
-type Form4.Text12 "6"
+include "../../retaining_wall/formscripts/parts/worked_bars.fs"
 click Form4.Command2
 snapshot Form4 "drelmar-Form4.png"

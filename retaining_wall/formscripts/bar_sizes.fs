@@ -10,12 +10,7 @@ click Form2.Option5
 click Form2.Command2
 expect-no-message
 click Form2.Command3
-type Form4.Text3 "1.6"
-type Form4.Text4 "6"
-type Form4.Text7 "1.6"
-type Form4.Text8 "6"
-type Form4.Text11 "1.6"
-type Form4.Text12 "6"
+include "parts/worked_bars.fs"
 click Form4.Command2
 expect-no-message
 expect Form4.Text13 "201.6"

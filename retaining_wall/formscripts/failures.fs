@@ -74,12 +74,7 @@ click Form2.Command2
 expect-message
 # Form4 before any grade: Ec = 0 divides by zero, reported.
 click Form2.Command3
-type Form4.Text3 "1.6"
-type Form4.Text4 "6"
-type Form4.Text7 "1.6"
-type Form4.Text8 "6"
-type Form4.Text11 "1.6"
-type Form4.Text12 "6"
+include "parts/worked_bars.fs"
 type Form4.Text2 "x"
 click Form4.Command2
 expect-message

@@ -60,12 +60,7 @@ expect Form4.Text1 "50"
 expect Form4.Text2 "95.2"
 expect Form4.Text9 "50"
 expect Form4.Text10 "-35.7"
-type Form4.Text3 "1.6"
-type Form4.Text4 "6"
-type Form4.Text7 "1.6"
-type Form4.Text8 "6"
-type Form4.Text11 "1.6"
-type Form4.Text12 "6"
+include "parts/worked_bars.fs"
 click Form4.Command2
 expect-no-message
 expect Form4.Text13 "201.6"

@@ -37,12 +37,7 @@ expect Form4.Text9 "50"
 expect Form4.Text10 "-35.7"
 expect Form4.Text3 ""
 expect Form4.Text4 ""
-type Form4.Text3 "1.6"
-type Form4.Text4 "6"
-type Form4.Text7 "1.6"
-type Form4.Text8 "6"
-type Form4.Text11 "1.6"
-type Form4.Text12 "6"
+include "parts/worked_bars.fs"
 click Form4.Command2
 expect-no-message
 expect Form4.Text13 "201.6"

@@ -8,12 +8,7 @@ click Form2.Option3
 click Form2.Option5
 click Form2.Command2
 click Form2.Command3
-type Form4.Text3 "1.6"
-type Form4.Text4 "6"
-type Form4.Text7 "1.6"
-type Form4.Text8 "6"
-type Form4.Text11 "1.6"
-type Form4.Text12 "6"
+include "../../../retaining_wall/formscripts/parts/worked_bars.fs"
 click Form4.Command2
 expect Form4.Text22 "1.513"
 click Form4.Command1
