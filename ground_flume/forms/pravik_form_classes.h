@@ -7,10 +7,6 @@
 
 namespace pravik {
 
-// The notes form with the two route check boxes; its road button opens the
-// basic-data form of the chosen route.
-suite::NotesPage Notes();
-
 // Plain-concrete route: required wall-bottom and floor thicknesses.
 class Form2 : public suite::FormBase {
   Q_OBJECT
