@@ -10,11 +10,7 @@ type ostrelform4.Text35 "1"
 type ostrelform4.Text37 "1"
 type ostrelform4.Text11 "0"
 click ostrelform4.Command3
-include "parts/small_blocks.fs"
-click ostrelform5.Command3
-click ostrelform6.Command1
-click ostrelform8.Command1
-click Form2.Command3
+include "parts/small_chain_to_wall.fs"
 expect-no-message
 expect Form1.Text23 "9.6"
 type ostrelform4.Text11 "abc"
@@ -33,11 +29,7 @@ close Form1
 # A good compute through the chain again, then phi not a number: the same.
 type ostrelform4.Text11 "0"
 click ostrelform4.Command3
-include "parts/small_blocks.fs"
-click ostrelform5.Command3
-click ostrelform6.Command1
-click ostrelform8.Command1
-click Form2.Command3
+include "parts/small_chain_to_wall.fs"
 expect-no-message
 expect Form1.Text23 "9.6"
 type ostrelform4.Text7 "x"

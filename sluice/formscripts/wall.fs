@@ -22,11 +22,7 @@ expect-message "输入框 土的内摩擦角 φ（Text7） 的内容“x”不�
 expect-closed ostrelform5
 type ostrelform4.Text7 "30"
 click ostrelform4.Command3
-include "parts/small_blocks.fs"
-click ostrelform5.Command3
-click ostrelform6.Command1
-click ostrelform8.Command1
-click Form2.Command3
+include "parts/small_chain_to_wall.fs"
 expect-no-message
 expect Form1.Text4 "8"
 expect Form1.Text23 "9.6"
@@ -40,11 +36,7 @@ close ostrelform8
 close ostrelform6
 type ostrelform4.Text11 "2"
 click ostrelform4.Command3
-include "parts/small_blocks.fs"
-click ostrelform5.Command3
-click ostrelform6.Command1
-click ostrelform8.Command1
-click Form2.Command3
+include "parts/small_chain_to_wall.fs"
 expect-no-message
 expect Form1.Text4 "17.778"
 expect Form1.Text23 "21.333"
