@@ -19,7 +19,6 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <map>
@@ -29,6 +28,7 @@
 #include <vector>
 
 #include "programs.h"
+#include "script.h"
 #include "shell/crack_form.h"
 #include "shell/form.h"
 #include "shell/notes_form.h"
@@ -130,14 +130,17 @@ const Chain& ChainOf(const std::string& program) {
 std::vector<Step> ReadPart(const std::string& part) {
   QFile f(QStringLiteral(SUITE_SOURCE_DIR "/") + QString::fromStdString(part));
   EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << part;
-  static const QRegularExpression typed(QStringLiteral("^type (\\w+)\\.(\\S+) \"(.*)\"$"));
-  static const QRegularExpression clicked(QStringLiteral("^click (\\w+)\\.(\\S+)$"));
   std::vector<Step> steps;
-  for (const QString& line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-    if (const auto m = typed.match(line.trimmed()); m.hasMatch())
-      steps.push_back({m.captured(1), m.captured(2), m.captured(3).replace(QStringLiteral("\\\""), QStringLiteral("\""))});
-    else if (const auto c = clicked.match(line.trimmed()); c.hasMatch())
-      steps.push_back({c.captured(1), c.captured(2), std::nullopt});
+  for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    const formscript::Line l = formscript::Parse(line.toStdString());
+    if (l.command != "type" && l.command != "click") continue;
+    const QString target = QString::fromStdString(l.target);
+    const qsizetype dot = target.indexOf(QLatin1Char('.'));
+    std::optional<QString> text;
+    if (l.text) text = QString::fromStdString(*l.text);
+    steps.push_back({target.left(dot), target.mid(dot + 1), text});
   }
   return steps;
 }
