@@ -6,10 +6,10 @@
 namespace drelmar {
 
 // Basic data, stability and section design.
-class Form2 : public suite::FormBase {
+class BasicDataForm : public suite::FormBase {
   Q_OBJECT
  public:
-  Form2();
+  BasicDataForm();
   void load() override;
 };
 

@@ -64,7 +64,7 @@ const suite::ComputePress<Module1, Results> kPress{.inputs = &kInputs,
 
 const suite::BoxTable<Module1>& Form2Inputs() { return kInputs; }
 
-Form2::Form2() : suite::FormBase(QStringLiteral("正截面承载力计算成果")) {
+BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("正截面承载力计算成果")) {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
   body()->addWidget(suite::MakeInputGrid(this, kInputs, 9));
@@ -122,6 +122,6 @@ Form2::Form2() : suite::FormBase(QStringLiteral("正截面承载力计算成果"
   onClick("Command4", [this] { shell().show("Form3"); });
 }
 
-void Form2::load() { suite::LoadRecord(this, Globals(), kInputs, kStem); }
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kStem); }
 
 }  // namespace drelmar
