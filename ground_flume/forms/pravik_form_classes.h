@@ -8,18 +8,18 @@
 namespace pravik {
 
 // Plain-concrete route: required wall-bottom and floor thicknesses.
-class Form2 : public suite::FormBase {
+class PlainBasicDataForm : public suite::FormBase {
   Q_OBJECT
  public:
-  Form2();
+  PlainBasicDataForm();
   void load() override;
 };
 
 // Reinforced route: tension steel of the wall bottom and the floor.
-class Form3 : public suite::FormBase {
+class ReinforcedBasicDataForm : public suite::FormBase {
   Q_OBJECT
  public:
-  Form3();
+  ReinforcedBasicDataForm();
   void load() override;
 };
 
