@@ -7,10 +7,10 @@
 namespace zembrol {
 
 // Basic data, loads and mid-span moments.
-class Form2 : public suite::FormBase {
+class BasicDataForm : public suite::FormBase {
   Q_OBJECT
  public:
-  Form2();
+  BasicDataForm();
   void load() override;
 };
 

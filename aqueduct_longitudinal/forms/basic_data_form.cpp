@@ -53,7 +53,7 @@ const suite::ComputePress<Module1, Module1> kPress{
 
 const suite::BoxTable<Module1>& TroughSpanInputs() { return kInputs; }
 
-Form2::Form2() : suite::FormBase(QStringLiteral("基本资料及内力计算成果")) {
+BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料及内力计算成果")) {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
   body()->addWidget(suite::MakeInputRows(this, kInputs, 3));
@@ -93,6 +93,6 @@ Form2::Form2() : suite::FormBase(QStringLiteral("基本资料及内力计算成�
   onClick("Command5", [this, &g] { shell().showChoice(g.SectionKind, "Form3", "Form5"); });
 }
 
-void Form2::load() { suite::LoadRecord(this, Globals(), kInputs, kDataFileStem); }
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataFileStem); }
 
 }  // namespace zembrol
