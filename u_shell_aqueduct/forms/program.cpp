@@ -35,7 +35,7 @@ suite::NotesPage Notes() {
 }
 
 void RegisterForms(suite::Shell& shell) {
-  shell.registerForm("Form2", MakeForm2);
+  shell.registerForm("Form2", [] { return new BasicDataForm; });
   // The longitudinal beam (Form2), the transverse analysis (Form5's button)
   // and the pages that show or design from it.
   shell.registerForm("Form3", "Form5", MakeForm3);

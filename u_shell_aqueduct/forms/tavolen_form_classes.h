@@ -14,7 +14,13 @@ inline constexpr const char* kDataFileStem = "tavolen.dat";
 const suite::BoxTable<Module1>& UShellInputs();
 
 // Form2: basic data, grade options, the compute button that opens Form5.
-suite::FormBase* MakeForm2();
+class BasicDataForm : public suite::FormBase {
+  Q_OBJECT
+ public:
+  BasicDataForm();
+  void load() override;
+};
+
 // Form5: the longitudinal results of both water depths; its button runs the
 // transverse analysis and the cross-bar design and opens Form3.
 suite::FormBase* MakeForm5();
