@@ -23,7 +23,16 @@ class BasicDataForm : public suite::FormBase {
 
 // Form5: the longitudinal results of both water depths; its button runs the
 // transverse analysis and the cross-bar design and opens Form3.
-suite::FormBase* MakeForm5();
+class LongitudinalResultsForm : public suite::FormBase {
+  Q_OBJECT
+ public:
+  LongitudinalResultsForm();
+  void load() override;
+
+ private:
+  void transverse();
+};
+
 // Form3, Form6, Form7, Form8: the transverse forces of one water depth and
 // load level (Form3 with the cross-bar results).
 suite::FormBase* MakeForm3();
