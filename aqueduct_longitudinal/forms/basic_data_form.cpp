@@ -38,7 +38,7 @@ const suite::BoxTable<Module1> kInputs = {
 const suite::ComputePress<Module1, Module1> kPress{
     .inputs = &kInputs,
     .stem = kDataFileStem,
-    .guard = ComputeGuardPasses,
+    .guard = ReadyToCompute,
     .compute =
         [](Module1& m) {
           ComputeSpan(m);

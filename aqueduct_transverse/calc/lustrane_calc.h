@@ -32,7 +32,7 @@ inline constexpr const char* kBoxKAccidental = "荷载偶然组合安全系数 K
 // chosen or either K reads as 0. Both K texts are converted, the basic one
 // first, so a K that is not a number throws suite::ConversionFault naming its
 // box even when no grade was chosen.
-bool GuardPasses(const Module1& m, const suite::TextField& kBasic, const suite::TextField& kAccidental);
+bool ReadyToCompute(const Module1& m, const suite::TextField& kBasic, const suite::TextField& kAccidental);
 
 // ---- Frame forces -------------------------------------------------------
 

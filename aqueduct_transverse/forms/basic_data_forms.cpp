@@ -80,13 +80,13 @@ Results<BarRoad> BarResults() {
           Entry("Text38", &R::AxialD, 1, 2), Entry("Text37", &R::AxialD, 2, 2)};
 }
 
-bool NoBarGuard(const Module1& m) { return GuardPasses(m, m.NoBar.KBasic, m.NoBar.KAccidental); }
-bool BarGuard(const Module1& m) { return GuardPasses(m, m.Bar.KBasic, m.Bar.KAccidental); }
+bool NoBarReadyToCompute(const Module1& m) { return ReadyToCompute(m, m.NoBar.KBasic, m.NoBar.KAccidental); }
+bool BarReadyToCompute(const Module1& m) { return ReadyToCompute(m, m.Bar.KBasic, m.Bar.KAccidental); }
 
 const suite::ComputePress<Module1, NoBarRoad, NoBarRoad> kNoBarPress{
     .inputs = &kNoBarInputs,
     .stem = kNoBarStem,
-    .guard = NoBarGuard,
+    .guard = NoBarReadyToCompute,
     .compute =
         [](Module1& m) {
           ComputeNoBar(m);
@@ -97,7 +97,7 @@ const suite::ComputePress<Module1, NoBarRoad, NoBarRoad> kNoBarPress{
 
 const suite::ComputePress<Module1, BarRoad, BarRoad> kBarPress{.inputs = &kBarInputs,
                                                                .stem = kBarStem,
-                                                               .guard = BarGuard,
+                                                               .guard = BarReadyToCompute,
                                                                .compute =
                                                                    [](Module1& m) {
                                                                      ComputeBar(m);

@@ -18,7 +18,7 @@ inline constexpr const char* kStem = "morrick.dat";
 
 // The compute guard after the file was written: false (return silently)
 // when no grade or no vehicle option was chosen, or K is 0.
-bool GuardPasses(const Module1& m);
+bool ReadyToCompute(const Module1& m);
 
 // ---- Loads ----------------------------------------------------------------
 

@@ -86,7 +86,7 @@ std::vector<suite::ResultBox<Module1>> ForceResults() {
 
 const suite::ComputePress<Module1, Module1> kPress{.inputs = &kInputs,
                                                    .stem = kStem,
-                                                   .guard = GuardPasses,
+                                                   .guard = ReadyToCompute,
                                                    .compute =
                                                        [](Module1& m) {
                                                          Compute(m);

@@ -47,7 +47,7 @@ const std::vector<suite::ResultBox<Module1>> kPlainResults = {
 
 const suite::ComputePress<Module1, Module1> kPlainPress{.inputs = &kPlainInputs,
                                                    .stem = PlainStem,
-                                                   .guard = PlainRouteReady,
+                                                   .guard = PlainReadyToCompute,
                                                    .compute =
                                                        [](Module1& m) {
                                                          ComputePlainRoute(m);
@@ -122,7 +122,7 @@ const suite::BoxTable<Module1> kReinforcedInputs = {
 const suite::ComputePress<Module1, ReinforcedDesign> kReinforcedPress{
     .inputs = &kReinforcedInputs,
     .stem = RcStem,
-    .guard = ReinforcedRouteReady,
+    .guard = ReinforcedReadyToCompute,
     .compute = [](Module1& m) { return *ComputeReinforcedRoute(m); },
     .results = {{"Text10", [](const ReinforcedDesign& d) { return d.Mw; }, 2},
                 {"Text11", [](const ReinforcedDesign& d) { return d.AsWall; }, 2},

@@ -50,14 +50,14 @@ std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {
 
 const suite::ComputePress<Module1, ReinforcedTable> kReinforcedPress{.inputs = &kInputs,
                                                                      .stem = kReinforcedStem,
-                                                                     .guard = GuardPasses,
+                                                                     .guard = ReadyToCompute,
                                                                      .compute = ComputeReinforced,
                                                                      .results = ReinforcedResults()};
 
 const suite::ComputePress<Module1, PlainTable> kPlainPress{
     .inputs = &kInputs,
     .stem = kPlainStem,
-    .guard = GuardPasses,
+    .guard = ReadyToCompute,
     .compute = ComputePlain,
     .results = {{"Text26", [](const PlainTable& t) { return t.wallBottomM; }, 2},
                 {"Text27", [](const PlainTable& t) { return t.wallBottomK; }, 2},

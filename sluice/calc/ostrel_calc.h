@@ -68,7 +68,7 @@ std::optional<std::string> BlockCountMust(const ostrelmain& m, ElementKind kind)
 void AfterBasicDataStored(ostrelmain& m);
 
 // The compute guard: false (return silently) while no grade was chosen.
-bool GradeChosen(const ostrelmain& m);
+bool ReadyToCompute(const ostrelmain& m);
 
 // Wall-bottom moment of a side wall: a cantilever with backfill over the
 // groundwater behind it and no water in front.

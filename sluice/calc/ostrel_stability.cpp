@@ -49,7 +49,7 @@ void AfterBasicDataStored(ostrelmain& m) {
   m.WallWidth = m.B2;
 }
 
-bool GradeChosen(const ostrelmain& m) { return m.ConcreteGrade != 0; }
+bool ReadyToCompute(const ostrelmain& m) { return m.ConcreteGrade != 0; }
 
 WallMoments SluiceWallMoments(const ostrelmain& m) {
   WallMoments w;

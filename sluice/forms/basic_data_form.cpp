@@ -58,7 +58,7 @@ struct Done {};
 
 const suite::ComputePress<M, Done> kPress{.inputs = &kInputs,
                                           .stem = kDataStem,
-                                          .guard = GradeChosen,
+                                          .guard = ReadyToCompute,
                                           .compute =
                                               [](M& m) {
                                                 SluiceWallAndLoads(m);

@@ -24,7 +24,7 @@ void PrepareInputs(Module1& m);
 
 // The guard after the data file was written: false (return silently) when no
 // grade or no lining material was chosen.
-bool GuardPasses(const Module1& m);
+bool ReadyToCompute(const Module1& m);
 
 // ---- Geometry and allowables ------------------------------------------------
 

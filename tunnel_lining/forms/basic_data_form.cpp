@@ -105,7 +105,7 @@ void BasicDataForm::compute() {
                suite::ComputePress<Module1, Computed>{
                    .inputs = &kInputs,
                    .stem = kDataFileStem,
-                   .guard = GuardPasses,
+                   .guard = ReadyToCompute,
                    .compute = [this](Module1& m) { return Calculate(m, shell().projectName); },
                    .results = {},
                    .then = [this] { openFirstPage(); },

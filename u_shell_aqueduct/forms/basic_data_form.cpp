@@ -44,7 +44,7 @@ const suite::BoxTable<Module1> kInputs = {
 const suite::ComputePress<Module1, LongitudinalTrace> kPress{
     .inputs = &kInputs,
     .stem = kDataFileStem,
-    .guard = ComputeGuardPasses,
+    .guard = ReadyToCompute,
     .compute =
         [](Module1& m) {
           PrepareCompute(m);
