@@ -37,7 +37,7 @@ const suite::BoxTable<Module1> kInputs = {
 // depend on it: the results forms are reached through it.
 const suite::ComputePress<Module1, Module1> kPress{
     .inputs = &kInputs,
-    .stem = kDataFileStem,
+    .stem = kDataStem,
     .guard = ReadyToCompute,
     .compute =
         [](Module1& m) {
@@ -93,6 +93,6 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料及
   onClick("Command5", [this, &g] { shell().showChoice(g.SectionKind, "Form3", "Form5"); });
 }
 
-void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataFileStem); }
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataStem); }
 
 }  // namespace zembrol

@@ -16,7 +16,7 @@ class BasicDataForm : public suite::FormBase {
 
 // Its input boxes and the record "zembrol.dat" (TroughSpanData).
 const suite::BoxTable<Module1>& TroughSpanInputs();
-inline constexpr const char* kDataFileStem = "zembrol.dat";
+inline constexpr const char* kDataStem = "zembrol.dat";
 
 // The results of the mid-span section: the designed steel of both water
 // cases, and the crack checks for the bars typed here with the section taken

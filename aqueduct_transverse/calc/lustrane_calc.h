@@ -18,10 +18,6 @@ namespace lustrane {
 inline constexpr double CoverA = 5.0;
 inline constexpr double MinSteelRatio = 0.15;
 
-// Data files of the two roads (ProjectName followed directly by the stem).
-inline constexpr const char* kNoBarStem = "lustrane.dat";
-inline constexpr const char* kBarStem = "lustraneg.dat";
-
 // Names of the two K boxes in conversion-failure messages.
 inline constexpr const char* kBoxKBasic = "荷载基本组合安全系数 K";
 inline constexpr const char* kBoxKAccidental = "荷载偶然组合安全系数 K";

@@ -85,7 +85,7 @@ bool BarReadyToCompute(const Module1& m) { return ReadyToCompute(m, m.Bar.KBasic
 
 const suite::ComputePress<Module1, NoBarRoad, NoBarRoad> kNoBarPress{
     .inputs = &kNoBarInputs,
-    .stem = kNoBarStem,
+    .stem = kDataStem,
     .guard = NoBarReadyToCompute,
     .compute =
         [](Module1& m) {
@@ -96,7 +96,7 @@ const suite::ComputePress<Module1, NoBarRoad, NoBarRoad> kNoBarPress{
     .part = [](Module1& m) -> NoBarRoad& { return m.NoBar; }};
 
 const suite::ComputePress<Module1, BarRoad, BarRoad> kBarPress{.inputs = &kBarInputs,
-                                                               .stem = kBarStem,
+                                                               .stem = kBarDataStem,
                                                                .guard = BarReadyToCompute,
                                                                .compute =
                                                                    [](Module1& m) {
@@ -217,9 +217,9 @@ void BasicDataForm::buildBarTables() {
 
 void BasicDataForm::load() {
   if (road_ == Road::NoBar)
-    suite::LoadRecord(this, Globals().NoBar, kNoBarInputs, kNoBarStem);
+    suite::LoadRecord(this, Globals().NoBar, kNoBarInputs, kDataStem);
   else
-    suite::LoadRecord(this, Globals().Bar, kBarInputs, kBarStem);
+    suite::LoadRecord(this, Globals().Bar, kBarInputs, kBarDataStem);
 }
 
 void BasicDataForm::compute() {

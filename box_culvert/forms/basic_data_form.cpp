@@ -85,7 +85,7 @@ std::vector<suite::ResultBox<Module1>> ForceResults() {
 }
 
 const suite::ComputePress<Module1, Module1> kPress{.inputs = &kInputs,
-                                                   .stem = kStem,
+                                                   .stem = kDataStem,
                                                    .guard = ReadyToCompute,
                                                    .compute =
                                                        [](Module1& m) {
@@ -175,6 +175,6 @@ void BasicDataForm::buildForceTables() {
   body()->addLayout(wallRow);
 }
 
-void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kStem); }
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataStem); }
 
 }  // namespace morrick

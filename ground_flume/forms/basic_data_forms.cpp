@@ -46,7 +46,7 @@ const std::vector<suite::ResultBox<Module1>> kPlainResults = {
     {"Text17", [](const Module1& m) { return std::max(m.D2, kLeastDrawnThickness); }, 2}};
 
 const suite::ComputePress<Module1, Module1> kPlainPress{.inputs = &kPlainInputs,
-                                                   .stem = PlainStem,
+                                                   .stem = kDataStem,
                                                    .guard = PlainReadyToCompute,
                                                    .compute =
                                                        [](Module1& m) {
@@ -100,7 +100,7 @@ PlainBasicDataForm::PlainBasicDataForm() : suite::FormBase(QStringLiteral("ç´ æ·
   onClick("Command3", [this] { shell().end(); });
 }
 
-void PlainBasicDataForm::load() { suite::LoadRecord(this, Globals(), kPlainInputs, PlainStem); }
+void PlainBasicDataForm::load() { suite::LoadRecord(this, Globals(), kPlainInputs, kDataStem); }
 
 // The reinforced route (Form3).
 namespace {
@@ -121,7 +121,7 @@ const suite::BoxTable<Module1> kReinforcedInputs = {
 
 const suite::ComputePress<Module1, ReinforcedDesign> kReinforcedPress{
     .inputs = &kReinforcedInputs,
-    .stem = RcStem,
+    .stem = kReinforcedDataStem,
     .guard = ReinforcedReadyToCompute,
     .compute = [](Module1& m) { return *ComputeReinforcedRoute(m); },
     .results = {{"Text10", [](const ReinforcedDesign& d) { return d.Mw; }, 2},
@@ -182,6 +182,6 @@ ReinforcedBasicDataForm::ReinforcedBasicDataForm() : suite::FormBase(QStringLite
   onClick("Command4", [this] { shell().show("Form4"); });
 }
 
-void ReinforcedBasicDataForm::load() { suite::LoadRecord(this, Globals(), kReinforcedInputs, RcStem); }
+void ReinforcedBasicDataForm::load() { suite::LoadRecord(this, Globals(), kReinforcedInputs, kReinforcedDataStem); }
 
 }  // namespace pravik

@@ -33,7 +33,7 @@ const suite::BoxTable<Module1>& PlainInputs();
 const suite::BoxTable<Module1>& ReinforcedInputs();
 // The result boxes of the plain route's form.
 const std::vector<suite::ResultBox<Module1>>& PlainResults();
-inline constexpr const char* PlainStem = "pravik1.dat";
-inline constexpr const char* RcStem = "pravik2.dat";
+inline constexpr const char* kDataStem = "pravik1.dat";
+inline constexpr const char* kReinforcedDataStem = "pravik2.dat";
 
 }  // namespace pravik

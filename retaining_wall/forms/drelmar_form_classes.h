@@ -15,6 +15,7 @@ class BasicDataForm : public suite::FormBase {
 
 // Its input boxes and their record "drelmar.dat" (RetainingWallData).
 const suite::BoxTable<Module1>& Form2Inputs();
+inline constexpr const char* kDataStem = "drelmar.dat";
 
 // Crack checks of the three sections.
 suite::FormBase* MakeForm4();

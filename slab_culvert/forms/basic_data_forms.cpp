@@ -49,14 +49,14 @@ std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {
 }
 
 const suite::ComputePress<Module1, ReinforcedTable> kReinforcedPress{.inputs = &kInputs,
-                                                                     .stem = kReinforcedStem,
+                                                                     .stem = kDataStem,
                                                                      .guard = ReadyToCompute,
                                                                      .compute = ComputeReinforced,
                                                                      .results = ReinforcedResults()};
 
 const suite::ComputePress<Module1, PlainTable> kPlainPress{
     .inputs = &kInputs,
-    .stem = kPlainStem,
+    .stem = kPlainDataStem,
     .guard = ReadyToCompute,
     .compute = ComputePlain,
     .results = {{"Text26", [](const PlainTable& t) { return t.wallBottomM; }, 2},
@@ -182,7 +182,7 @@ void BasicDataForm::buildPlainTable() {
       LabelStyle::Hint));
 }
 
-const char* BasicDataForm::stem() const { return road_ == Road::Reinforced ? kReinforcedStem : kPlainStem; }
+const char* BasicDataForm::stem() const { return road_ == Road::Reinforced ? kDataStem : kPlainDataStem; }
 
 void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, stem()); }
 

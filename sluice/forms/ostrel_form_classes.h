@@ -8,6 +8,11 @@
 
 namespace ostrel {
 
+// The data files: the record of ostrelform4's boxes (its box table), and the
+// block loads.
+inline constexpr const char* kDataStem = "ostrel.dat";
+inline constexpr const char* kBlockDataStem = "ostrel2.dat";
+
 // ostrelform4: the basic data, the grade and the compute that runs the
 // side-wall design and the stability loads, then shows the block loads.
 class BasicDataForm : public suite::FormBase {

@@ -37,7 +37,7 @@ struct Computed {};
 Computed Calculate(Module1& m, const std::string& projectName) {
   PrepareInputs(m);
   StoreLiningCalculation(m, ComputeLining(m));
-  m.resultsFile = suite::DataFileName(projectName, kResultsFileStem);
+  m.resultsFile = suite::DataFileName(projectName, kResultsDataStem);
   // Every calculation starts a fresh series at case 1.
   m.CaseNo = 0;
   return {};
@@ -89,7 +89,7 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料表
   onClick("Command4", [this] { shell().show("Form9"); });
 }
 
-void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataFileStem); }
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataStem); }
 
 // After a good calculation: no page of an earlier one stays beside the new
 // series, whose first page opens (none for a material without pages).
@@ -104,7 +104,7 @@ void BasicDataForm::compute() {
   suite::Press(this, Globals(),
                suite::ComputePress<Module1, Computed>{
                    .inputs = &kInputs,
-                   .stem = kDataFileStem,
+                   .stem = kDataStem,
                    .guard = ReadyToCompute,
                    .compute = [this](Module1& m) { return Calculate(m, shell().projectName); },
                    .results = {},

@@ -43,7 +43,7 @@ const suite::BoxTable<Module1> kInputs = {
 // shows its results.
 const suite::ComputePress<Module1, LongitudinalTrace> kPress{
     .inputs = &kInputs,
-    .stem = kDataFileStem,
+    .stem = kDataStem,
     .guard = ReadyToCompute,
     .compute =
         [](Module1& m) {
@@ -74,6 +74,6 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料"))
   onClick("Command5", [this] { shell().show("Form4"); });
 }
 
-void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataFileStem); }
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataStem); }
 
 }  // namespace tavolen

@@ -6,7 +6,7 @@
 namespace tavolen {
 
 // The project data file ProjectName & "tavolen.dat".
-inline constexpr const char* kDataFileStem = "tavolen.dat";
+inline constexpr const char* kDataStem = "tavolen.dat";
 
 // The 22 boxes of Form2 in the order of conversion, each with its place in
 // the record UShellData (fields 18 and 19 are L and L0, whose boxes are
