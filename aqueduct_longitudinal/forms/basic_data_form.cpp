@@ -51,7 +51,7 @@ const suite::ComputePress<Module1, Module1> kPress{
 
 }  // namespace
 
-const suite::BoxTable<Module1>& TroughSpanInputs() { return kInputs; }
+const suite::BoxTable<Module1>& BasicDataInputs() { return kInputs; }
 
 BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料及内力计算成果")) {
   using suite::LabelStyle;

@@ -15,7 +15,7 @@ class BasicDataForm : public suite::FormBase {
 };
 
 // Its input boxes and the record "zembrol.dat" (TroughSpanData).
-const suite::BoxTable<Module1>& TroughSpanInputs();
+const suite::BoxTable<Module1>& BasicDataInputs();
 inline constexpr const char* kDataStem = "zembrol.dat";
 
 // The results of the mid-span section: the designed steel of both water

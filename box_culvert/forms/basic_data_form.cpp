@@ -109,7 +109,7 @@ suite::LinedTable* ForceTable(QWidget* parent, const ForceColumn* first, const F
 
 }  // namespace
 
-const suite::BoxTable<Module1>& BoxCulvertInputs() { return kInputs; }
+const suite::BoxTable<Module1>& BasicDataInputs() { return kInputs; }
 
 std::vector<QString> ForceBoxes() {
   std::vector<QString> boxes;

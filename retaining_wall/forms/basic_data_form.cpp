@@ -60,7 +60,7 @@ const suite::ComputePress<Module1, Results> kPress{.inputs = &kInputs,
 
 }  // namespace
 
-const suite::BoxTable<Module1>& Form2Inputs() { return kInputs; }
+const suite::BoxTable<Module1>& BasicDataInputs() { return kInputs; }
 
 BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("正截面承载力计算成果")) {
   using suite::LabelStyle;

@@ -14,7 +14,7 @@ class BasicDataForm : public suite::FormBase {
 };
 
 // Its input boxes and their record "drelmar.dat" (RetainingWallData).
-const suite::BoxTable<Module1>& Form2Inputs();
+const suite::BoxTable<Module1>& BasicDataInputs();
 inline constexpr const char* kDataStem = "drelmar.dat";
 
 // Crack checks of the three sections.

@@ -70,7 +70,7 @@ const suite::ComputePress<Module1, PlainTable> kPlainPress{
 
 }  // namespace
 
-const suite::BoxTable<Module1>& SlabCulvertInputs() { return kInputs; }
+const suite::BoxTable<Module1>& BasicDataInputs() { return kInputs; }
 
 BasicDataForm::BasicDataForm(Road road)
     : suite::FormBase(road == Road::Reinforced ? QStringLiteral("钢筋砼盖板涵洞正截面承载力计算成果")

@@ -37,7 +37,7 @@ suite::FormBase* MakeForm7();
 // The boxes of both basic-data forms and their record SlabCulvertData (B, H,
 // d1, d2, d3, Hd, gamma, Ks, then K and phi as texts), in the data files of
 // the two roads.
-const suite::BoxTable<Module1>& SlabCulvertInputs();
+const suite::BoxTable<Module1>& BasicDataInputs();
 inline constexpr const char* kDataStem = "quendal.dat";
 inline constexpr const char* kPlainDataStem = "quendal2.dat";
 

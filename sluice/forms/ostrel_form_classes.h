@@ -64,7 +64,7 @@ suite::FormBase* MakeSlabResultsForm();
 suite::FormBase* MakeWallResultsForm();
 
 // The boxes of ostrelform4, whose record is the data file ostrel.dat.
-const suite::BoxTable<ostrelmain>& SluiceInputs();
+const suite::BoxTable<ostrelmain>& BasicDataInputs();
 
 // "Text1(3)": member 3 of the control array Text1.
 inline QString Member(const char* array, int index) { return suite::ArrayMember(QString::fromUtf8(array), index); }

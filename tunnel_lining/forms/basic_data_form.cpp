@@ -45,7 +45,7 @@ Computed Calculate(Module1& m, const std::string& projectName) {
 
 }  // namespace
 
-const suite::BoxTable<Module1>& LiningInputs() { return kInputs; }
+const suite::BoxTable<Module1>& BasicDataInputs() { return kInputs; }
 
 BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料表")) {
   using suite::LabelStyle;

@@ -31,7 +31,7 @@ class BasicDataForm : public suite::FormBase {
 };
 
 // The boxes of Form2 in conversion order; their record is the data file's.
-const suite::BoxTable<Module1>& LiningInputs();
+const suite::BoxTable<Module1>& BasicDataInputs();
 inline constexpr const char* kDataStem = "pemdrak.dat";
 // The results file the compute writes.
 inline constexpr const char* kResultsDataStem = "pemdrak.dat2";

@@ -54,7 +54,7 @@ const suite::ComputePress<Module1, LongitudinalTrace> kPress{
 
 }  // namespace
 
-const suite::BoxTable<Module1>& UShellInputs() { return kInputs; }
+const suite::BoxTable<Module1>& BasicDataInputs() { return kInputs; }
 
 BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料")) {
   using suite::LabelStyle;

@@ -11,7 +11,7 @@ inline constexpr const char* kDataStem = "tavolen.dat";
 // The 22 boxes of Form2 in the order of conversion, each with its place in
 // the record UShellData (fields 18 and 19 are L and L0, whose boxes are
 // Text20 and Text19).
-const suite::BoxTable<Module1>& UShellInputs();
+const suite::BoxTable<Module1>& BasicDataInputs();
 
 // Form2: basic data, grade options, the compute button that opens Form5.
 class BasicDataForm : public suite::FormBase {
