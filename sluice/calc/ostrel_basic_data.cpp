@@ -17,7 +17,9 @@ OpeningCountTexts OpeningCountRule(std::string_view text4) {
   const std::optional<double> v = suite::StrictToDouble(text4);
   if (!v) return t;
   if (*v == 1) {
-    t.Text5 = t.Text6 = t.Text34 = "0";
+    // A string, not the literal: GCC 12 warns falsely (-Wrestrict) on a
+    // literal assigned through the optional in this file.
+    t.Text5 = t.Text6 = t.Text34 = std::string("0");
   } else if (*v == 2 || *v == 3 || *v == 4 || *v == 5) {
     t.Text5 = suite::NumToText(*v - 1);
   }
