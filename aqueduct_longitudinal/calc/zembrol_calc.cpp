@@ -66,7 +66,7 @@ void Design(Module1& m) {
 
 }  // namespace
 
-bool ComputeGuardPasses(const Module1& m) {
+bool ReadyToCompute(const Module1& m) {
   return m.ConcreteGrade != 0 && m.Kbas != 0 && m.Kacc != 0 && m.SectionKind != 0;
 }
 

@@ -12,7 +12,7 @@ namespace zembrol {
 
 // The compute of Form2 goes on past the file only with a grade, both safety
 // factors and a section shape.
-bool ComputeGuardPasses(const Module1& m);
+bool ReadyToCompute(const Module1& m);
 
 // Loads per metre and mid-span moments of both water cases: qk, qd, Mk, M.
 void SimpleSpanTroughMoments(Module1& m);

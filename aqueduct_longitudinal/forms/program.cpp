@@ -34,7 +34,7 @@ suite::NotesPage Notes() {
 }
 
 void RegisterForms(suite::Shell& shell) {
-  shell.registerForm("Form2", [] { return new Form2(); });
+  shell.registerForm("Form2", [] { return new BasicDataForm(); });
   shell.registerForm("Form3", "Form2", [] {
     return MakeSectionForm(QStringLiteral("简化为倒T形截面的混凝土结构计算成果"), suite::BeamShape::InvertedT);
   });

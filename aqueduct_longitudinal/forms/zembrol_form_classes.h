@@ -7,16 +7,16 @@
 namespace zembrol {
 
 // Basic data, loads and mid-span moments.
-class Form2 : public suite::FormBase {
+class BasicDataForm : public suite::FormBase {
   Q_OBJECT
  public:
-  Form2();
+  BasicDataForm();
   void load() override;
 };
 
 // Its input boxes and the record "zembrol.dat" (TroughSpanData).
-const suite::BoxTable<Module1>& TroughSpanInputs();
-inline constexpr const char* kDataFileStem = "zembrol.dat";
+const suite::BoxTable<Module1>& BasicDataInputs();
+inline constexpr const char* kDataStem = "zembrol.dat";
 
 // The results of the mid-span section: the designed steel of both water
 // cases, and the crack checks for the bars typed here with the section taken

@@ -48,7 +48,7 @@ TEST_F(ZembrolForms, EveryForm2BoxRefusesBadTextAndChangesNothing) {
   ComputeWorked();
   ASSERT_FALSE(DataFile().isEmpty());
   const zembrol::Module1 before = zembrol::Globals();
-  ExpectTableRefuses(form2, "Command1", zembrol::TroughSpanInputs(), "zembrol.dat",
+  ExpectTableRefuses(form2, "Command1", zembrol::BasicDataInputs(), "zembrol.dat",
                      {"Text15", "Text16", "Text17", "Text19"}, [&](const std::string& where) {
     EXPECT_EQ(Text(form2, "Text17"), "1030.7") << where;
     EXPECT_EQ(zembrol::Globals().H, before.H) << where;
@@ -171,19 +171,19 @@ TEST(TroughRecord, FieldsInFileOrder) {
   Module1 m;
   m.H = 2, m.B = 2, m.h = 1.5f, m.t1 = 0.25f, m.t2 = 0.25f, m.t3 = 0.15f, m.Kbas = 1.35f, m.Kacc = 1.15f, m.a = 5, m.c = 0.2f;
   m.Lc = 0.8f, m.t4 = 0.2f, m.q = 2.5f, m.nb = 5, m.bb = 0.3f, m.hb = 0.4f, m.L = 12.5f;
-  EXPECT_EQ(suite::FormatRecord(suite::Record(zembrol::TroughSpanInputs(), m)),
+  EXPECT_EQ(suite::FormatRecord(suite::Record(zembrol::BasicDataInputs(), m)),
             "2,2,1.5,0.25,0.25,0.2,0.8,2.5,1.35,1.15,0.15,5,0.3,0.4,12.5,5,0.2\r\n");
   Module1 back;
-  suite::ReadRecord(zembrol::TroughSpanInputs(), back, suite::SplitFields(suite::FormatRecord(suite::Record(zembrol::TroughSpanInputs(), m))));
-  EXPECT_EQ(suite::FormatRecord(suite::Record(zembrol::TroughSpanInputs(), back)),
-            suite::FormatRecord(suite::Record(zembrol::TroughSpanInputs(), m)));
+  suite::ReadRecord(zembrol::BasicDataInputs(), back, suite::SplitFields(suite::FormatRecord(suite::Record(zembrol::BasicDataInputs(), m))));
+  EXPECT_EQ(suite::FormatRecord(suite::Record(zembrol::BasicDataInputs(), back)),
+            suite::FormatRecord(suite::Record(zembrol::BasicDataInputs(), m)));
   EXPECT_EQ(back.t4, 0.2f);
   EXPECT_EQ(back.Lc, 0.8f);
 }
 
 TEST(TroughRecord, EmptyOrNonNumericFieldsReadAsZero) {
   Module1 m;
-  suite::ReadRecord(zembrol::TroughSpanInputs(), m, suite::SplitFields("2,,x,0.25,0.25,0,0,0,1.35,1.15,0.15,0,0,0,10,5,0.2,99\r\n"));
+  suite::ReadRecord(zembrol::BasicDataInputs(), m, suite::SplitFields("2,,x,0.25,0.25,0,0,0,1.35,1.15,0.15,0,0,0,10,5,0.2,99\r\n"));
   EXPECT_EQ(m.H, 2);
   EXPECT_EQ(m.B, 0);
   EXPECT_EQ(m.h, 0);

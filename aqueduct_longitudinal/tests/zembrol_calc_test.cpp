@@ -158,11 +158,11 @@ TEST(TroughDesign, ZeroDivisorsAndOverflowsAreFaults) {
 }
 
 TEST(TroughDesign, GuardNeedsGradeSafetyFactorsAndSection) {
-  EXPECT_TRUE(ComputeGuardPasses(Trough()));
+  EXPECT_TRUE(ReadyToCompute(Trough()));
   for (float Module1::*v : {&Module1::ConcreteGrade, &Module1::Kbas, &Module1::Kacc, &Module1::SectionKind}) {
     Module1 m = Trough();
     m.*v = 0;
-    EXPECT_FALSE(ComputeGuardPasses(m));
+    EXPECT_FALSE(ReadyToCompute(m));
   }
 }
 

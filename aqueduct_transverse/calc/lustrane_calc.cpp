@@ -15,7 +15,7 @@ using suite::Narrow;
 
 // ---- Compute guard ------------------------------------------------------
 
-bool GuardPasses(const Module1& m, const suite::TextField& kBasic, const suite::TextField& kAccidental) {
+bool ReadyToCompute(const Module1& m, const suite::TextField& kBasic, const suite::TextField& kAccidental) {
   const bool basicZero = suite::TextFieldNumber(kBasic, kBoxKBasic) == 0;
   const bool accidentalZero = suite::TextFieldNumber(kAccidental, kBoxKAccidental) == 0;
   return !(m.ConcreteGrade == 0 || basicZero || accidentalZero);

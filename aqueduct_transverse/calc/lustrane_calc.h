@@ -18,10 +18,6 @@ namespace lustrane {
 inline constexpr double CoverA = 5.0;
 inline constexpr double MinSteelRatio = 0.15;
 
-// Data files of the two roads (ProjectName followed directly by the stem).
-inline constexpr const char* kNoBarStem = "lustrane.dat";
-inline constexpr const char* kBarStem = "lustraneg.dat";
-
 // Names of the two K boxes in conversion-failure messages.
 inline constexpr const char* kBoxKBasic = "荷载基本组合安全系数 K";
 inline constexpr const char* kBoxKAccidental = "荷载偶然组合安全系数 K";
@@ -32,7 +28,7 @@ inline constexpr const char* kBoxKAccidental = "荷载偶然组合安全系数 K
 // chosen or either K reads as 0. Both K texts are converted, the basic one
 // first, so a K that is not a number throws suite::ConversionFault naming its
 // box even when no grade was chosen.
-bool GuardPasses(const Module1& m, const suite::TextField& kBasic, const suite::TextField& kAccidental);
+bool ReadyToCompute(const Module1& m, const suite::TextField& kBasic, const suite::TextField& kAccidental);
 
 // ---- Frame forces -------------------------------------------------------
 

@@ -29,6 +29,9 @@ class BasicDataForm : public suite::FormBase {
 // in the road's record.
 const suite::BoxTable<NoBarRoad>& NoBarInputs();
 const suite::BoxTable<BarRoad>& BarInputs();
+// Their data files (ProjectName followed directly by the stem).
+inline constexpr const char* kDataStem = "lustrane.dat";
+inline constexpr const char* kBarDataStem = "lustraneg.dat";
 
 // The wall results forms (Form6, Form9, Form10) and the floor results forms
 // (Form7, Form8, Form11, Form12): one family each.

@@ -12,7 +12,7 @@ namespace morrick {
 
 using suite::Narrow;
 
-bool GuardPasses(const Module1& m) { return !(m.ft == 0 || m.VehicleFlag == 0 || m.K == 0); }
+bool ReadyToCompute(const Module1& m) { return !(m.ft == 0 || m.VehicleFlag == 0 || m.K == 0); }
 
 // ---- Loads ----------------------------------------------------------------
 

@@ -13,12 +13,9 @@
 
 namespace morrick {
 
-// Data file: ProjectName followed directly by the stem.
-inline constexpr const char* kStem = "morrick.dat";
-
 // The compute guard after the file was written: false (return silently)
 // when no grade or no vehicle option was chosen, or K is 0.
-bool GuardPasses(const Module1& m);
+bool ReadyToCompute(const Module1& m);
 
 // ---- Loads ----------------------------------------------------------------
 

@@ -17,7 +17,8 @@ class BasicDataForm : public suite::FormBase {
 };
 
 // The boxes of Form2 in conversion order, with their places in the data file.
-const suite::BoxTable<Module1>& BoxCulvertInputs();
+const suite::BoxTable<Module1>& BasicDataInputs();
+inline constexpr const char* kDataStem = "morrick.dat";
 // Form2's result boxes: the characteristic and design section forces.
 std::vector<QString> ForceBoxes();
 

@@ -102,10 +102,10 @@ TEST(MorrickRecord, TwelveNumbersInRecordOrder) {
   Module1 m;
   m.B = 2, m.H = 2, m.d1 = 0.3f, m.d2 = 0.3f, m.d3 = 0.3f, m.Hd = 2.2f, m.gamma = 18;
   m.Ks = 1.2f, m.K = 1.2f, m.phi = 30, m.c = 0.15f, m.H0 = 0;
-  EXPECT_EQ(suite::FormatRecord(suite::Record(morrick::BoxCulvertInputs(), m)),
+  EXPECT_EQ(suite::FormatRecord(suite::Record(morrick::BasicDataInputs(), m)),
             "2,2,0.3,0.3,0.3,2.2,18,1.2,1.2,30,0.15,0\r\n");
   Module1 read;
-  suite::ReadRecord(morrick::BoxCulvertInputs(), read,
+  suite::ReadRecord(morrick::BasicDataInputs(), read,
                     suite::SplitFields("2.5,2.2,0.4,0.35,0.35,1.5,18.5,1.15,1.25,28,0.2,5\r\n"));
   const float expected[] = {2.5f, 2.2f, 0.4f, 0.35f, 0.35f, 1.5f, 18.5f, 1.15f, 1.25f, 28, 0.2f, 5};
   const float got[] = {read.B,     read.H,  read.d1, read.d2,  read.d3, read.Hd,
@@ -131,7 +131,7 @@ TEST_F(MorrickForms, WorkedCulvertsShowTheHandCheckInEveryResultBox) {
     SetUp();
     suite::FormBase* f = Show("Form2");
     std::vector<Entry> typed;
-    for (const auto& b : morrick::BoxCulvertInputs()) typed.push_back({b.box, c.inputs.at(b.field)});
+    for (const auto& b : morrick::BasicDataInputs()) typed.push_back({b.box, c.inputs.at(b.field)});
     Fill(f, typed);
     for (const auto& [grade, option] : grades)
       if (QLatin1String(grade) == QLatin1String(c.grade)) Click(f, option);
@@ -166,7 +166,7 @@ TEST_F(MorrickForms, WorkedCulvertsShowTheHandCheckInEveryResultBox) {
 TEST_F(MorrickForms, EveryForm2BoxRefusesBadTextWritesNothingAndChangesNothing) {
   suite::FormBase* f = ComputeWorked();
   const Module1 before = Globals();
-  ExpectTableRefuses(f, "Command2", morrick::BoxCulvertInputs(), "morrick.dat", morrick::ForceBoxes(),
+  ExpectTableRefuses(f, "Command2", morrick::BasicDataInputs(), "morrick.dat", morrick::ForceBoxes(),
                      [&](const std::string& where) {
                        EXPECT_TRUE(LastMessage().contains(kNotANumber)) << where;
                        EXPECT_EQ(Inputs(Globals()), Inputs(before)) << where;

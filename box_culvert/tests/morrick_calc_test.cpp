@@ -34,17 +34,17 @@ void RunCompute(Module1& m) {
 
 }  // namespace
 
-TEST(GuardPasses, NeedsGradeVehicleChoiceAndSafetyFactor) {
-  EXPECT_TRUE(GuardPasses(Culvert()));
+TEST(ReadyToCompute, NeedsGradeVehicleChoiceAndSafetyFactor) {
+  EXPECT_TRUE(ReadyToCompute(Culvert()));
   Module1 noGrade = Culvert();
   noGrade.ft = 0;
-  EXPECT_FALSE(GuardPasses(noGrade));
+  EXPECT_FALSE(ReadyToCompute(noGrade));
   Module1 noVehicle = Culvert();
   noVehicle.VehicleFlag = 0;
-  EXPECT_FALSE(GuardPasses(noVehicle));
+  EXPECT_FALSE(ReadyToCompute(noVehicle));
   Module1 noK = Culvert();
   noK.K = 0;
-  EXPECT_FALSE(GuardPasses(noK));
+  EXPECT_FALSE(ReadyToCompute(noK));
 }
 
 TEST(BoxCulvertLoads, InternalHeadTakesItsOwnFactorsAndVehicleOnBothSlabs) {

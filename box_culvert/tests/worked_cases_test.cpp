@@ -73,7 +73,7 @@ void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }
 TEST_P(WorkedCulvert, LoadsAndFrame) {
   const WorkedCase& c = GetParam();
   Module1 m = Inputs(c);
-  ASSERT_TRUE(GuardPasses(m));
+  ASSERT_TRUE(ReadyToCompute(m));
   const Analysis r = ComputeLoadsAndForces(m);
   const LoadResults& L = r.loads;
   const double vehicle[] = {L.pk, L.pd, L.hk, L.hd, L.Ka};

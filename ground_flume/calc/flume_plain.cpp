@@ -11,10 +11,10 @@ void ChoosePlainGrade(Module1& m, const suite::Grade& g) {
   m.ftPlain = suite::Narrow(g.ft * 100.0);
 }
 
-bool PlainRouteReady(const Module1& m) { return m.ftPlain != 0; }
+bool PlainReadyToCompute(const Module1& m) { return m.ftPlain != 0; }
 
 bool ComputePlainRoute(Module1& m) {
-  if (!PlainRouteReady(m)) return false;
+  if (!PlainReadyToCompute(m)) return false;
   Store(m, FlumeWallMoments(m.h0, m.h1, m.h2, m.phi, PlainDesignFactors));
   m.D1 = suite::PlainConcreteThickness(m.K, m.absMw, m.ftPlain);
   // The floor loads take the computed wall thickness, also below 20 cm.

@@ -12,7 +12,7 @@ namespace pravik {
 void ChoosePlainGrade(Module1& m, const suite::Grade& g);
 
 // The guard: a grade was chosen on the plain form.
-bool PlainRouteReady(const Module1& m);
+bool PlainReadyToCompute(const Module1& m);
 
 // Computes after the inputs were read and the record written. Returns false,
 // touching nothing, while no grade was chosen on the plain form. Run it inside

@@ -62,10 +62,10 @@ void ChooseReinforcedGrade(Module1& m, const suite::Grade& g) {
   m.ft = g.ft;
 }
 
-bool ReinforcedRouteReady(const Module1& m) { return m.ft != 0; }
+bool ReinforcedReadyToCompute(const Module1& m) { return m.ft != 0; }
 
 std::optional<ReinforcedDesign> ComputeReinforcedRoute(Module1& m) {
-  if (!ReinforcedRouteReady(m)) return std::nullopt;
+  if (!ReinforcedReadyToCompute(m)) return std::nullopt;
   OnGroundFlumeMoments(m, ReinforcedDesignFactors);
   m.XiB = suite::XiB;
   m.fy = suite::fy;

@@ -23,7 +23,7 @@ struct ReinforcedDesign {
 };
 
 // The guard: a grade was chosen on the reinforced form.
-bool ReinforcedRouteReady(const Module1& m);
+bool ReinforcedReadyToCompute(const Module1& m);
 
 // Computes after the inputs were read and the record written. Returns
 // nothing, touching nothing, while no grade was chosen on the reinforced

@@ -8,18 +8,18 @@
 namespace pravik {
 
 // Plain-concrete route: required wall-bottom and floor thicknesses.
-class Form2 : public suite::FormBase {
+class PlainBasicDataForm : public suite::FormBase {
   Q_OBJECT
  public:
-  Form2();
+  PlainBasicDataForm();
   void load() override;
 };
 
 // Reinforced route: tension steel of the wall bottom and the floor.
-class Form3 : public suite::FormBase {
+class ReinforcedBasicDataForm : public suite::FormBase {
   Q_OBJECT
  public:
-  Form3();
+  ReinforcedBasicDataForm();
   void load() override;
 };
 
@@ -33,7 +33,7 @@ const suite::BoxTable<Module1>& PlainInputs();
 const suite::BoxTable<Module1>& ReinforcedInputs();
 // The result boxes of the plain route's form.
 const std::vector<suite::ResultBox<Module1>>& PlainResults();
-inline constexpr const char* PlainStem = "pravik1.dat";
-inline constexpr const char* RcStem = "pravik2.dat";
+inline constexpr const char* kDataStem = "pravik1.dat";
+inline constexpr const char* kReinforcedDataStem = "pravik2.dat";
 
 }  // namespace pravik

@@ -44,8 +44,8 @@ suite::NotesPage Notes() {
 }
 
 void RegisterForms(suite::Shell& shell) {
-  shell.registerForm("Form2", [] { return new Form2(); });
-  shell.registerForm("Form3", [] { return new Form3(); });
+  shell.registerForm("Form2", [] { return new PlainBasicDataForm(); });
+  shell.registerForm("Form3", [] { return new ReinforcedBasicDataForm(); });
   shell.registerForm("Form4", "Form3", MakeForm4);
   // Both routes compute into the one set of values.
   shell.shareValues({"Form2", "Form3"});

@@ -6,15 +6,16 @@
 namespace drelmar {
 
 // Basic data, stability and section design.
-class Form2 : public suite::FormBase {
+class BasicDataForm : public suite::FormBase {
   Q_OBJECT
  public:
-  Form2();
+  BasicDataForm();
   void load() override;
 };
 
 // Its input boxes and their record "drelmar.dat" (RetainingWallData).
-const suite::BoxTable<Module1>& Form2Inputs();
+const suite::BoxTable<Module1>& BasicDataInputs();
+inline constexpr const char* kDataStem = "drelmar.dat";
 
 // Crack checks of the three sections.
 suite::FormBase* MakeForm4();

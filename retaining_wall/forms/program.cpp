@@ -39,7 +39,7 @@ suite::NotesPage Notes() {
 }
 
 void RegisterForms(suite::Shell& shell) {
-  shell.registerForm("Form2", [] { return new Form2(); });
+  shell.registerForm("Form2", [] { return new BasicDataForm(); });
   shell.registerForm("Form3", suite::Sketch(QStringLiteral("尺寸符号示意图"),
                                                 QStringLiteral(":/pictures/drelmar.svg"), QSize(952, 533)));
   shell.registerForm("Form4", "Form2", MakeForm4);

@@ -47,7 +47,7 @@ TEST_F(DrelmarForms, EveryForm2BoxRefusesBadTextAndChangesNothing) {
   ASSERT_FALSE(TakeMessage());
   ASSERT_EQ(Text(form2, 20), "1.18");
   const drelmar::Module1 before = drelmar::Globals();
-  ExpectTableRefuses(form2, "Command2", drelmar::Form2Inputs(), "drelmar.dat", BoxRange(20, 31), [&](const std::string& where) {
+  ExpectTableRefuses(form2, "Command2", drelmar::BasicDataInputs(), "drelmar.dat", BoxRange(20, 31), [&](const std::string& where) {
     EXPECT_EQ(Text(form2, 20), "1.18") << where;
     EXPECT_EQ(drelmar::Globals().D1, before.D1) << where;
     EXPECT_EQ(drelmar::Globals().h0, before.h0) << where;

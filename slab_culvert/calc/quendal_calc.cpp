@@ -18,7 +18,7 @@ using suite::Narrow;
 double SafetyFactorK(const Module1& m) { return suite::TextFieldNumber(m.K, kBoxK); }
 double FrictionAngle(const Module1& m) { return suite::TextFieldNumber(m.phi, kBoxPhi); }
 
-bool GuardPasses(const Module1& m) {
+bool ReadyToCompute(const Module1& m) {
   const bool kZero = SafetyFactorK(m) == 0;
   return !(kZero || m.VehicleFlag == 0 || m.ft == 0);
 }

@@ -24,7 +24,7 @@ double FrictionAngle(const Module1& m);
 // The compute guard after the file was written: false (return silently) when
 // K is 0, no vehicle option or no grade was chosen. K is converted first, so
 // a K that is not a number throws even when an option is missing.
-bool GuardPasses(const Module1& m);
+bool ReadyToCompute(const Module1& m);
 
 // ---- Forces -------------------------------------------------------------
 

@@ -37,8 +37,8 @@ suite::FormBase* MakeForm7();
 // The boxes of both basic-data forms and their record SlabCulvertData (B, H,
 // d1, d2, d3, Hd, gamma, Ks, then K and phi as texts), in the data files of
 // the two roads.
-const suite::BoxTable<Module1>& SlabCulvertInputs();
-inline constexpr const char* kReinforcedStem = "quendal.dat";
-inline constexpr const char* kPlainStem = "quendal2.dat";
+const suite::BoxTable<Module1>& BasicDataInputs();
+inline constexpr const char* kDataStem = "quendal.dat";
+inline constexpr const char* kPlainDataStem = "quendal2.dat";
 
 }  // namespace quendal

@@ -180,7 +180,7 @@ TEST_F(QuendalForms, EveryBoxOfBothBasicDataFormsRefusesBadTextWritesNothingAndC
     suite::FormBase* f = ComputeWorked(road);
     const std::vector<QString> shown = Texts(f, road.results);
     const Module1 before = Globals();
-    ExpectTableRefuses(f, "Command2", quendal::SlabCulvertInputs(), road.file, road.results, [&](const std::string& where) {
+    ExpectTableRefuses(f, "Command2", quendal::BasicDataInputs(), road.file, road.results, [&](const std::string& where) {
       EXPECT_EQ(Inputs(Globals()), Inputs(before)) << road.form << " " << where;
       EXPECT_EQ(Results(Globals()), Results(before)) << road.form << " " << where;
     });
@@ -617,15 +617,15 @@ TEST(Record, TenFieldsWithKAndPhiAsTypedTexts) {
   m.B = 2, m.H = 2, m.d1 = 0.5f, m.d2 = 0.3f, m.d3 = 0.4f, m.Hd = 1, m.gamma = 18, m.Ks = 1.2f;
   m.phi = suite::TextField{"30"};
   m.K = suite::TextField{" 1.2"};
-  EXPECT_EQ(suite::FormatRecord(suite::Record(quendal::SlabCulvertInputs(), m)), "2,2,0.5,0.3,0.4,1,18,1.2,\" 1.2\",\"30\"\r\n");
+  EXPECT_EQ(suite::FormatRecord(suite::Record(quendal::BasicDataInputs(), m)), "2,2,0.5,0.3,0.4,1,18,1.2,\" 1.2\",\"30\"\r\n");
   Module1 back;
-  std::vector<suite::RawField> fields = suite::SplitFields(suite::FormatRecord(suite::Record(quendal::SlabCulvertInputs(), m)));
-  ASSERT_EQ(fields.size(), suite::RecordFieldCount(quendal::SlabCulvertInputs()));
-  suite::ReadRecord(quendal::SlabCulvertInputs(), back, fields);
+  std::vector<suite::RawField> fields = suite::SplitFields(suite::FormatRecord(suite::Record(quendal::BasicDataInputs(), m)));
+  ASSERT_EQ(fields.size(), suite::RecordFieldCount(quendal::BasicDataInputs()));
+  suite::ReadRecord(quendal::BasicDataInputs(), back, fields);
   EXPECT_EQ(back.d2, 0.3f);
   EXPECT_EQ(back.K.text, " 1.2");
   EXPECT_EQ(back.phi.text, "30");
-  EXPECT_EQ(suite::FormatRecord(suite::Record(quendal::SlabCulvertInputs(), back)), suite::FormatRecord(suite::Record(quendal::SlabCulvertInputs(), m)));
+  EXPECT_EQ(suite::FormatRecord(suite::Record(quendal::BasicDataInputs(), back)), suite::FormatRecord(suite::Record(quendal::BasicDataInputs(), m)));
 }
 
 // A bad box is named as its label reads, without markup: the small figure

@@ -42,24 +42,24 @@ using suite::test_support::Faults;
 
 TEST(Guard, StopsSilentlyOnZeroKOrMissingChoice) {
   Module1 m = Example();
-  EXPECT_TRUE(GuardPasses(m));
+  EXPECT_TRUE(ReadyToCompute(m));
   for (const char* zero : {"0", "0.0", " 0 "}) {
     Module1 z = Example();
     z.K = suite::TextField{zero};
-    EXPECT_FALSE(GuardPasses(z)) << zero;
+    EXPECT_FALSE(ReadyToCompute(z)) << zero;
   }
   Module1 noVehicle = Example();
   noVehicle.VehicleFlag = 0;
-  EXPECT_FALSE(GuardPasses(noVehicle));
+  EXPECT_FALSE(ReadyToCompute(noVehicle));
   Module1 noGrade = Example();
   noGrade.ft = 0;
-  EXPECT_FALSE(GuardPasses(noGrade));
+  EXPECT_FALSE(ReadyToCompute(noGrade));
   // K "0" with a friction angle that is not a number: the guard returns and
   // the angle is never converted.
   Module1 zeroK = Example();
   zeroK.K = suite::TextField{"0"};
   zeroK.phi = suite::TextField{"abc"};
-  EXPECT_FALSE(GuardPasses(zeroK));
+  EXPECT_FALSE(ReadyToCompute(zeroK));
 }
 
 TEST(Guard, KThatIsNotANumberFailsEvenWithAnOptionMissing) {
@@ -68,7 +68,7 @@ TEST(Guard, KThatIsNotANumberFailsEvenWithAnOptionMissing) {
     m.K = suite::TextField{bad};
     m.VehicleFlag = 0;
     try {
-      GuardPasses(m);
+      ReadyToCompute(m);
       FAIL() << bad;
     } catch (const suite::ConversionFault& e) {
       EXPECT_EQ(e.box(), kBoxK);

@@ -23,12 +23,6 @@ namespace ostrel {
 inline constexpr double CoverA = 5.0;
 inline constexpr double MinSteelRatio = 0.15;
 
-// ---- Data files -------------------------------------------------------------
-
-// The record of ostrelform4's boxes (its box table), and the block loads.
-inline constexpr const char* kDataStem = "ostrel.dat";
-inline constexpr const char* kBlockStem = "ostrel2.dat";
-
 // The controls of ostrelform4 that hold the two text fields: a
 // conversion-failure message names each as the form's box table does.
 inline constexpr const char* kBoxHo = "Text11";
@@ -68,7 +62,7 @@ std::optional<std::string> BlockCountMust(const ostrelmain& m, ElementKind kind)
 void AfterBasicDataStored(ostrelmain& m);
 
 // The compute guard: false (return silently) while no grade was chosen.
-bool GradeChosen(const ostrelmain& m);
+bool ReadyToCompute(const ostrelmain& m);
 
 // Wall-bottom moment of a side wall: a cantilever with backfill over the
 // groundwater behind it and no water in front.

@@ -142,4 +142,12 @@ suite::FlexureCracking CheckWallCracks(const ostrelmain& m, const suite::TypedBa
   return CheckSection(m, m.WallThickness, m.WallMomentK, bars);
 }
 
+// ---- Moment tables ---------------------------------------------------------------
+
+std::optional<int> MomentTableLastSection(float n) {
+  for (int j = 1; j < kSections; ++j)
+    if (n == static_cast<float>(j)) return j;
+  return std::nullopt;
+}
+
 }  // namespace ostrel

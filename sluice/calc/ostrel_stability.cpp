@@ -1,6 +1,10 @@
+#include <string>
+
 #include "calc/earth.h"
 #include "calc/fault.h"
 #include "calc/grades.h"
+#include "calc/messages.h"
+#include "calc/numtext.h"
 #include "ostrel_calc.h"
 #include "ostrel_detail.h"
 
@@ -45,7 +49,7 @@ void AfterBasicDataStored(ostrelmain& m) {
   m.WallWidth = m.B2;
 }
 
-bool GradeChosen(const ostrelmain& m) { return m.ConcreteGrade != 0; }
+bool ReadyToCompute(const ostrelmain& m) { return m.ConcreteGrade != 0; }
 
 WallMoments SluiceWallMoments(const ostrelmain& m) {
   WallMoments w;
@@ -128,6 +132,44 @@ WallAndLoads SluiceWallAndLoads(ostrelmain& m) {
 
 double HorizontalForceW(const ostrelmain& m) {
   return static_cast<double>(m.SeepageThrustUp) + m.WaterThrust - m.SeepageThrustDown;
+}
+
+// ---- Block loads --------------------------------------------------------------
+
+const char* KindName(ElementKind kind) {
+  switch (kind) {
+    case kPier: return "闸墩";
+    case kWall: return "闸墙";
+    default: return "底板";
+  }
+}
+
+int BlockRows(const ostrelmain& m, ElementKind kind) {
+  const float count = m.BlockCount[kind];
+  if (!(count > 0)) return 0;
+  if (count >= kMaxBlocks + 1)
+    throw suite::CalcFault(suite::FaultKind::BeyondTable,
+                           suite::msg::CountBeyondTable(std::string(KindName(kind)) + "的分块数",
+                                                        suite::NumToText(count), "分块荷载表", kMaxBlocks, "块"));
+  return static_cast<int>(count);  // the whole part of the count
+}
+
+std::string FormatNumberText(float x) {
+  std::string s = suite::NumToText(x);
+  // No zero before the point of a value below 1 in magnitude.
+  const size_t digit = s[0] == '-' ? 1 : 0;
+  if (s.compare(digit, 2, "0.") == 0) s.erase(digit, 1);
+  return s;
+}
+
+std::string BlockLoadFileText(const ostrelmain& m) {
+  std::string text;
+  for (ElementKind kind : kBlockKinds) {
+    const int rows = BlockRows(m, kind);
+    for (int i = 1; i <= rows; ++i)
+      text += FormatNumberText(m.BlockForce[kind][i]) + "," + FormatNumberText(m.BlockArm[kind][i]) + "\r\n";
+  }
+  return text;
 }
 
 namespace {

@@ -58,7 +58,7 @@ struct Done {};
 
 const suite::ComputePress<M, Done> kPress{.inputs = &kInputs,
                                           .stem = kDataStem,
-                                          .guard = GradeChosen,
+                                          .guard = ReadyToCompute,
                                           .compute =
                                               [](M& m) {
                                                 SluiceWallAndLoads(m);
@@ -69,7 +69,7 @@ const suite::ComputePress<M, Done> kPress{.inputs = &kInputs,
 
 }  // namespace
 
-const suite::BoxTable<ostrelmain>& SluiceInputs() { return kInputs; }
+const suite::BoxTable<ostrelmain>& BasicDataInputs() { return kInputs; }
 
 BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料输入")) {
   using suite::LabelStyle;

@@ -111,7 +111,7 @@ void BlockLoadForm::load() {
   for (const BlockGrid& t : kTables)
     for (int i = 1; i <= rows[t.kind]; ++i) findChild<QLabel*>(Member(t.numbers, i))->setText(QString::number(i));
   if (rows[kPier] > 0) findChild<QLabel*>("Label15")->setText(QString::fromUtf8(kPierTitle));
-  suite::LoadRecord(this, Globals(), CountedBlocks(rows), kBlockStem);
+  suite::LoadRecord(this, Globals(), CountedBlocks(rows), kBlockDataStem);
 }
 
 // The counted blocks converted, the block-load file written, then the
@@ -131,7 +131,7 @@ void BlockLoadForm::compute() {
     struct Done {};
     suite::Press(this, Globals(),
                  suite::ComputePress<M, Done>{.inputs = &blocks,
-                                              .stem = kBlockStem,
+                                              .stem = kBlockDataStem,
                                               .compute =
                                                   [](M& m) {
                                                     SluiceStability(m);

@@ -8,6 +8,11 @@
 
 namespace ostrel {
 
+// The data files: the record of ostrelform4's boxes (its box table), and the
+// block loads.
+inline constexpr const char* kDataStem = "ostrel.dat";
+inline constexpr const char* kBlockDataStem = "ostrel2.dat";
+
 // ostrelform4: the basic data, the grade and the compute that runs the
 // side-wall design and the stability loads, then shows the block loads.
 class BasicDataForm : public suite::FormBase {
@@ -59,7 +64,7 @@ suite::FormBase* MakeSlabResultsForm();
 suite::FormBase* MakeWallResultsForm();
 
 // The boxes of ostrelform4, whose record is the data file ostrel.dat.
-const suite::BoxTable<ostrelmain>& SluiceInputs();
+const suite::BoxTable<ostrelmain>& BasicDataInputs();
 
 // "Text1(3)": member 3 of the control array Text1.
 inline QString Member(const char* array, int index) { return suite::ArrayMember(QString::fromUtf8(array), index); }

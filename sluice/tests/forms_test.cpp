@@ -144,7 +144,7 @@ class OstrelForms : public suite::testing::FormTest {
 TEST_F(OstrelForms, EveryBasicDataBoxRefusesBadTextWritesNothingAndOpensNothing) {
   suite::FormBase* f = TypeW1();
   const ostrelmain before = Globals();
-  ExpectTableRefuses(f, "Command3", ostrel::SluiceInputs(), "ostrel.dat", {}, [&](const std::string& where) {
+  ExpectTableRefuses(f, "Command3", ostrel::BasicDataInputs(), "ostrel.dat", {}, [&](const std::string& where) {
     EXPECT_EQ(Inputs(Globals()), Inputs(before)) << where;
     EXPECT_EQ(WallAndLoads(Globals()), WallAndLoads(before)) << where;
     EXPECT_EQ(Open("ostrelform5"), nullptr) << where;
@@ -160,7 +160,7 @@ TEST_F(OstrelForms, EveryBasicDataBoxRefusesBadTextWritesNothingAndOpensNothing)
 // their order with ho and phi between quotes as typed, read back whole.
 TEST(SluiceRecords, FieldOrderWithTheTwoTextFieldsAndRoundTrip) {
   using namespace ostrel;
-  const suite::BoxTable<ostrelmain>& table = SluiceInputs();
+  const suite::BoxTable<ostrelmain>& table = BasicDataInputs();
   ostrelmain m;
   m.n = 2, m.Bo = 4, m.B = 10.8f, m.D = 0.9f, m.ElementCount[kPier] = 1, m.B1 = 1, m.gamma = 20;
   m.B2 = 0.9f, m.H = 5, m.f = 0.35f, m.L1 = 6, m.L2 = 8, m.h1 = 4.5f, m.h2 = 4.1f, m.W1 = 20, m.W2 = 18;

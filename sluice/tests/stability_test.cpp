@@ -18,8 +18,8 @@ TEST(ComputeGuard, NoGradeNoComputation) {
   AfterBasicDataStored(m);
   EXPECT_EQ(m.ElementCount[kWall], 2);  // grade or not
   EXPECT_EQ(m.WallWidth, 0.7f);
-  EXPECT_FALSE(GradeChosen(m));
-  EXPECT_TRUE(GradeChosen(W1Basic()));
+  EXPECT_FALSE(ReadyToCompute(m));
+  EXPECT_TRUE(ReadyToCompute(W1Basic()));
 }
 
 TEST(SluiceWallMoments, GroundwaterDepthCases) {

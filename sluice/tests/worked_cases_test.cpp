@@ -74,7 +74,7 @@ Walked Walk(const Case& c) {
   // ostrelform4.Command3
   StoreBoxes(m, c);
   AfterBasicDataStored(m);
-  EXPECT_TRUE(GradeChosen(m));
+  EXPECT_TRUE(ReadyToCompute(m));
   suite::RunChecked([&] { r.wall = SluiceWallAndLoads(m); });
 
   // ostrelform5.Command3

@@ -12,7 +12,6 @@
 
 namespace pemdrak {
 
-inline constexpr const char* kResultsFileStem = "pemdrak.dat2";
 inline constexpr size_t kResultsLines = 885;
 inline constexpr size_t kResultsFields = 982;
 

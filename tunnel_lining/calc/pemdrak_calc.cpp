@@ -40,7 +40,7 @@ void PrepareInputs(Module1& m) {
   else if (m.k > 0) m.kEff = m.k;
 }
 
-bool GuardPasses(const Module1& m) { return m.ConcreteGrade != 0 && m.UnitWeight != 0; }
+bool ReadyToCompute(const Module1& m) { return m.ConcreteGrade != 0 && m.UnitWeight != 0; }
 
 // ---- Geometry and allowables ------------------------------------------------
 

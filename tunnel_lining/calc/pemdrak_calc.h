@@ -11,11 +11,6 @@
 
 namespace pemdrak {
 
-// ---- Data file ------------------------------------------------------------
-
-// The record of Form2's boxes (their box table): B, H, r, d, q, e, k, mu.
-inline constexpr const char* kDataFileStem = "pemdrak.dat";
-
 // ---- Compute button -------------------------------------------------------
 
 // The steps between writing the data file and the guard: EcKpa, e2 and kEff
@@ -24,7 +19,7 @@ void PrepareInputs(Module1& m);
 
 // The guard after the data file was written: false (return silently) when no
 // grade or no lining material was chosen.
-bool GuardPasses(const Module1& m);
+bool ReadyToCompute(const Module1& m);
 
 // ---- Geometry and allowables ------------------------------------------------
 

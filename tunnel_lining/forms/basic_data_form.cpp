@@ -37,7 +37,7 @@ struct Computed {};
 Computed Calculate(Module1& m, const std::string& projectName) {
   PrepareInputs(m);
   StoreLiningCalculation(m, ComputeLining(m));
-  m.resultsFile = suite::DataFileName(projectName, kResultsFileStem);
+  m.resultsFile = suite::DataFileName(projectName, kResultsDataStem);
   // Every calculation starts a fresh series at case 1.
   m.CaseNo = 0;
   return {};
@@ -45,7 +45,7 @@ Computed Calculate(Module1& m, const std::string& projectName) {
 
 }  // namespace
 
-const suite::BoxTable<Module1>& LiningInputs() { return kInputs; }
+const suite::BoxTable<Module1>& BasicDataInputs() { return kInputs; }
 
 BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料表")) {
   using suite::LabelStyle;
@@ -89,7 +89,7 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料表
   onClick("Command4", [this] { shell().show("Form9"); });
 }
 
-void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataFileStem); }
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataStem); }
 
 // After a good calculation: no page of an earlier one stays beside the new
 // series, whose first page opens (none for a material without pages).
@@ -104,8 +104,8 @@ void BasicDataForm::compute() {
   suite::Press(this, Globals(),
                suite::ComputePress<Module1, Computed>{
                    .inputs = &kInputs,
-                   .stem = kDataFileStem,
-                   .guard = GuardPasses,
+                   .stem = kDataStem,
+                   .guard = ReadyToCompute,
                    .compute = [this](Module1& m) { return Calculate(m, shell().projectName); },
                    .results = {},
                    .then = [this] { openFirstPage(); },

@@ -2,7 +2,7 @@
 // The results pages of the tunnel lining, Form3 to Form17, described once,
 // as data: their captions, the load rows their tables show, the case-number
 // boxes laid over their captions and buttons, and which page each button
-// leads to. The pages are built from these descriptions (results_pages.cpp)
+// leads to. The pages are built from these descriptions (results_forms.cpp)
 // and filled from what the calculation gives for them (calc/lining_pages.h).
 #include <QString>
 #include <optional>

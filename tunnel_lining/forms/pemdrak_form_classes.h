@@ -31,7 +31,10 @@ class BasicDataForm : public suite::FormBase {
 };
 
 // The boxes of Form2 in conversion order; their record is the data file's.
-const suite::BoxTable<Module1>& LiningInputs();
+const suite::BoxTable<Module1>& BasicDataInputs();
+inline constexpr const char* kDataStem = "pemdrak.dat";
+// The results file the compute writes.
+inline constexpr const char* kResultsDataStem = "pemdrak.dat2";
 
 // What a force or stress page (Form3 to Form6, Form10 to Form15) shows: a
 // row per box its load fills, from the page's values.

@@ -10,7 +10,7 @@ namespace {
 
 void Press(Module1& m) {
   PrepareInputs(m);
-  ASSERT_TRUE(GuardPasses(m));
+  ASSERT_TRUE(ReadyToCompute(m));
   LiningCalculation calc;
   suite::RunChecked([&] { calc = ComputeLining(m); });
   StoreLiningCalculation(m, calc);

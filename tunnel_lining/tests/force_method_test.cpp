@@ -171,14 +171,14 @@ TEST(PrepareInputs, SeatCoefficientAndUnits) {
   EXPECT_EQ(m.kEff, 300000.0f);
 }
 
-TEST(GuardPasses, NeedsGradeAndMaterial) {
+TEST(ReadyToCompute, NeedsGradeAndMaterial) {
   Module1 m = worked::W1Inputs();
-  EXPECT_TRUE(GuardPasses(m));
+  EXPECT_TRUE(ReadyToCompute(m));
   m.UnitWeight = 0;
-  EXPECT_FALSE(GuardPasses(m));
+  EXPECT_FALSE(ReadyToCompute(m));
   m = worked::W1Inputs();
   m.ConcreteGrade = 0;
-  EXPECT_FALSE(GuardPasses(m));
+  EXPECT_FALSE(ReadyToCompute(m));
 }
 
 TEST(ComputeLining, NegativeRockCoefficientIsRefusedBeforeComputing) {

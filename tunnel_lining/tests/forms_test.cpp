@@ -237,7 +237,7 @@ TEST_F(PemdrakForms, EveryPageFitsALaptopAsItsLayoutGivesIt) {
 }
 
 TEST(LiningRecord, TheBoxTableWritesAndReadsTheFieldsWithEBeforeK) {
-  const auto& table = pemdrak::LiningInputs();
+  const auto& table = pemdrak::BasicDataInputs();
   EXPECT_EQ(suite::FormatRecord(suite::Record(table, pemdrak::worked::W1Inputs())), "5,5.5,2.5,0.5,96,32,0,0\r\n");
   EXPECT_EQ(suite::FormatRecord(suite::Record(table, pemdrak::worked::W2Inputs())), "4,4.5,2,0.4,80,0,1000000,0.4\r\n");
   Module1 back;
@@ -252,7 +252,7 @@ TEST_F(PemdrakForms, EveryBasicDataBoxRefusesBadTextWritesNothingAndChangesNothi
   suite::FormBase* f = ComputeW1();
   const Module1 before = Globals();
   const QByteArray results = ReadFile("pemdrak.dat2");
-  ExpectTableRefuses(f, "Command2", pemdrak::LiningInputs(), "pemdrak.dat", {}, [&](const std::string& where) {
+  ExpectTableRefuses(f, "Command2", pemdrak::BasicDataInputs(), "pemdrak.dat", {}, [&](const std::string& where) {
     EXPECT_EQ(Kept(Globals()), Kept(before)) << where;
     EXPECT_EQ(ReadFile("pemdrak.dat2"), results) << where;
     // The page of the last good calculation stays as it was.

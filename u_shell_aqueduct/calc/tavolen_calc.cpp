@@ -287,7 +287,7 @@ void PrepareCompute(Module1& m) {
   });
 }
 
-bool ComputeGuardPasses(const Module1& m) { return m.ConcreteGrade != 0; }
+bool ReadyToCompute(const Module1& m) { return m.ConcreteGrade != 0; }
 
 LongitudinalTrace UShellLongitudinalBeam(Module1& m) { return suite::RunCheckedOn(m, Longitudinal); }
 

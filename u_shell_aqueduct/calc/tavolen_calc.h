@@ -20,7 +20,7 @@ namespace tavolen {
 void PrepareCompute(Module1& m);
 
 // The compute goes on past the file only when a grade was chosen.
-bool ComputeGuardPasses(const Module1& m);
+bool ReadyToCompute(const Module1& m);
 
 struct LongitudinalTrace {
   double sumA = 0;     // area of the U section (m2)

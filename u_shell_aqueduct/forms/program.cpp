@@ -35,7 +35,7 @@ suite::NotesPage Notes() {
 }
 
 void RegisterForms(suite::Shell& shell) {
-  shell.registerForm("Form2", MakeForm2);
+  shell.registerForm("Form2", [] { return new BasicDataForm; });
   // The longitudinal beam (Form2), the transverse analysis (Form5's button)
   // and the pages that show or design from it.
   shell.registerForm("Form3", "Form5", MakeForm3);
@@ -44,7 +44,7 @@ void RegisterForms(suite::Shell& shell) {
                                             {QStringLiteral("尺寸符号示意图"),
                                              {QStringLiteral("Command1"), QStringLiteral("打印尺寸符号示意图")},
                                              Qt::white}));
-  shell.registerForm("Form5", "Form2", MakeForm5);
+  shell.registerForm("Form5", "Form2", [] { return new LongitudinalResultsForm; });
   shell.registerForm("Form6", "Form5", MakeForm6);
   shell.registerForm("Form7", "Form5", MakeForm7);
   shell.registerForm("Form8", "Form5", MakeForm8);

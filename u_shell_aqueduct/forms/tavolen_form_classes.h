@@ -6,18 +6,33 @@
 namespace tavolen {
 
 // The project data file ProjectName & "tavolen.dat".
-inline constexpr const char* kDataFileStem = "tavolen.dat";
+inline constexpr const char* kDataStem = "tavolen.dat";
 
 // The 22 boxes of Form2 in the order of conversion, each with its place in
 // the record UShellData (fields 18 and 19 are L and L0, whose boxes are
 // Text20 and Text19).
-const suite::BoxTable<Module1>& UShellInputs();
+const suite::BoxTable<Module1>& BasicDataInputs();
 
 // Form2: basic data, grade options, the compute button that opens Form5.
-suite::FormBase* MakeForm2();
+class BasicDataForm : public suite::FormBase {
+  Q_OBJECT
+ public:
+  BasicDataForm();
+  void load() override;
+};
+
 // Form5: the longitudinal results of both water depths; its button runs the
 // transverse analysis and the cross-bar design and opens Form3.
-suite::FormBase* MakeForm5();
+class LongitudinalResultsForm : public suite::FormBase {
+  Q_OBJECT
+ public:
+  LongitudinalResultsForm();
+  void load() override;
+
+ private:
+  void transverse();
+};
+
 // Form3, Form6, Form7, Form8: the transverse forces of one water depth and
 // load level (Form3 with the cross-bar results).
 suite::FormBase* MakeForm3();

@@ -96,7 +96,7 @@ TEST_F(TavolenForms, EveryForm2BoxRefusesBadTextAndChangesNothing) {
   suite::FormBase* form5 = ComputeWorked();
   ASSERT_NE(form5, nullptr);
   const Module1 before = Globals();
-  ExpectTableRefuses(form2, "Command1", tavolen::UShellInputs(), "tavolen.dat", {}, [&](const std::string& where) {
+  ExpectTableRefuses(form2, "Command1", tavolen::BasicDataInputs(), "tavolen.dat", {}, [&](const std::string& where) {
     EXPECT_EQ(Text(form5, "Text23"), "2811.1") << where;
     EXPECT_EQ(Globals().R0, before.R0) << where;
     EXPECT_EQ(Globals().KDesign, before.KDesign) << where;
@@ -341,7 +341,7 @@ TEST(UShellRecord, TheBoxTableWritesAndReadsTheFieldsInFileOrder) {
                              &Module1::KCheck,
                              &Module1::KDesign};
   for (size_t i = 0; i < std::size(order); ++i) m.*order[i] = values[i];
-  const auto& table = tavolen::UShellInputs();
+  const auto& table = tavolen::BasicDataInputs();
   EXPECT_EQ(table.size(), 22u);
   EXPECT_EQ(suite::FormatRecord(suite::Record(table, m)), kRecordA);
   Module1 back;

@@ -205,9 +205,9 @@ TEST(LongitudinalBeam, ComputeOfForm2BeforeItsGuard) {
   Module1 m = Typed(kCaseA);
   EXPECT_EQ(m.KDesignCopy, 1.2f);
   EXPECT_FLOAT_EQ(m.Rm, 1.96f);
-  EXPECT_TRUE(ComputeGuardPasses(m));
+  EXPECT_TRUE(ReadyToCompute(m));
   Module1 none;
-  EXPECT_FALSE(ComputeGuardPasses(none));
+  EXPECT_FALSE(ReadyToCompute(none));
 }
 
 TEST(UShellData, FieldsEighteenAndNineteenAreLAndL0) {

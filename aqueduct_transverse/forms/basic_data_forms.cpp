@@ -80,13 +80,13 @@ Results<BarRoad> BarResults() {
           Entry("Text38", &R::AxialD, 1, 2), Entry("Text37", &R::AxialD, 2, 2)};
 }
 
-bool NoBarGuard(const Module1& m) { return GuardPasses(m, m.NoBar.KBasic, m.NoBar.KAccidental); }
-bool BarGuard(const Module1& m) { return GuardPasses(m, m.Bar.KBasic, m.Bar.KAccidental); }
+bool NoBarReadyToCompute(const Module1& m) { return ReadyToCompute(m, m.NoBar.KBasic, m.NoBar.KAccidental); }
+bool BarReadyToCompute(const Module1& m) { return ReadyToCompute(m, m.Bar.KBasic, m.Bar.KAccidental); }
 
 const suite::ComputePress<Module1, NoBarRoad, NoBarRoad> kNoBarPress{
     .inputs = &kNoBarInputs,
-    .stem = kNoBarStem,
-    .guard = NoBarGuard,
+    .stem = kDataStem,
+    .guard = NoBarReadyToCompute,
     .compute =
         [](Module1& m) {
           ComputeNoBar(m);
@@ -96,8 +96,8 @@ const suite::ComputePress<Module1, NoBarRoad, NoBarRoad> kNoBarPress{
     .part = [](Module1& m) -> NoBarRoad& { return m.NoBar; }};
 
 const suite::ComputePress<Module1, BarRoad, BarRoad> kBarPress{.inputs = &kBarInputs,
-                                                               .stem = kBarStem,
-                                                               .guard = BarGuard,
+                                                               .stem = kBarDataStem,
+                                                               .guard = BarReadyToCompute,
                                                                .compute =
                                                                    [](Module1& m) {
                                                                      ComputeBar(m);
@@ -217,9 +217,9 @@ void BasicDataForm::buildBarTables() {
 
 void BasicDataForm::load() {
   if (road_ == Road::NoBar)
-    suite::LoadRecord(this, Globals().NoBar, kNoBarInputs, kNoBarStem);
+    suite::LoadRecord(this, Globals().NoBar, kNoBarInputs, kDataStem);
   else
-    suite::LoadRecord(this, Globals().Bar, kBarInputs, kBarStem);
+    suite::LoadRecord(this, Globals().Bar, kBarInputs, kBarDataStem);
 }
 
 void BasicDataForm::compute() {

@@ -43,8 +43,8 @@ const suite::BoxTable<Module1> kInputs = {
 // shows its results.
 const suite::ComputePress<Module1, LongitudinalTrace> kPress{
     .inputs = &kInputs,
-    .stem = kDataFileStem,
-    .guard = ComputeGuardPasses,
+    .stem = kDataStem,
+    .guard = ReadyToCompute,
     .compute =
         [](Module1& m) {
           PrepareCompute(m);
@@ -52,33 +52,28 @@ const suite::ComputePress<Module1, LongitudinalTrace> kPress{
         },
     .then = [] { suite::Shell::instance().showResults(QStringLiteral("Form5")); }};
 
-class Form2 : public suite::FormBase {
- public:
-  Form2() : suite::FormBase(QStringLiteral("基本资料")) {
-    using suite::LabelStyle;
-    body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
-    body()->addWidget(suite::MakeInputRows(this, kInputs, 2));
-    body()->addWidget(suite::MakeOptionRow(
-        this, QStringLiteral("混 凝 土 强 度 等 级"),
-        {{"Option1", "C20"}, {"Option2", "C25"}, {"Option3", "C30"}, {"Option5", "C35"}, {"Option4", "C40"}}));
-    body()->addWidget(suite::MakeButtonRow(this, {{"Command5", "查看尺寸号图"}, {"Command3", "打印基本资料"}}));
-    body()->addWidget(suite::MakeButtonRow(this, {{"Command1", "显示纵向计算成果"}}));
-
-    Module1& g = Globals();
-    onGradeOptions({"Option1", "Option2", "Option3", "Option5", "Option4"},
-                   [&g](const suite::Grade& row) { suite::StoreGrade(g, row); });
-    onClick("Command1", [this] { suite::Press(this, Globals(), kPress); });
-    onClick("Command3", [this] { shell().print(this); });
-    onClick("Command5", [this] { shell().show("Form4"); });
-  }
-
-  void load() override { suite::LoadRecord(this, Globals(), kInputs, kDataFileStem); }
-};
-
 }  // namespace
 
-const suite::BoxTable<Module1>& UShellInputs() { return kInputs; }
+const suite::BoxTable<Module1>& BasicDataInputs() { return kInputs; }
 
-suite::FormBase* MakeForm2() { return new Form2; }
+BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料")) {
+  using suite::LabelStyle;
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
+  body()->addWidget(suite::MakeInputRows(this, kInputs, 2));
+  body()->addWidget(suite::MakeOptionRow(
+      this, QStringLiteral("混 凝 土 强 度 等 级"),
+      {{"Option1", "C20"}, {"Option2", "C25"}, {"Option3", "C30"}, {"Option5", "C35"}, {"Option4", "C40"}}));
+  body()->addWidget(suite::MakeButtonRow(this, {{"Command5", "查看尺寸号图"}, {"Command3", "打印基本资料"}}));
+  body()->addWidget(suite::MakeButtonRow(this, {{"Command1", "显示纵向计算成果"}}));
+
+  Module1& g = Globals();
+  onGradeOptions({"Option1", "Option2", "Option3", "Option5", "Option4"},
+                 [&g](const suite::Grade& row) { suite::StoreGrade(g, row); });
+  onClick("Command1", [this] { suite::Press(this, Globals(), kPress); });
+  onClick("Command3", [this] { shell().print(this); });
+  onClick("Command5", [this] { shell().show("Form4"); });
+}
+
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataStem); }
 
 }  // namespace tavolen

@@ -37,8 +37,8 @@ const suite::BoxTable<Module1> kInputs = {
 // depend on it: the results forms are reached through it.
 const suite::ComputePress<Module1, Module1> kPress{
     .inputs = &kInputs,
-    .stem = kDataFileStem,
-    .guard = ComputeGuardPasses,
+    .stem = kDataStem,
+    .guard = ReadyToCompute,
     .compute =
         [](Module1& m) {
           ComputeSpan(m);
@@ -51,9 +51,9 @@ const suite::ComputePress<Module1, Module1> kPress{
 
 }  // namespace
 
-const suite::BoxTable<Module1>& TroughSpanInputs() { return kInputs; }
+const suite::BoxTable<Module1>& BasicDataInputs() { return kInputs; }
 
-Form2::Form2() : suite::FormBase(QStringLiteral("基本资料及内力计算成果")) {
+BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料及内力计算成果")) {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
   body()->addWidget(suite::MakeInputRows(this, kInputs, 3));
@@ -93,6 +93,6 @@ Form2::Form2() : suite::FormBase(QStringLiteral("基本资料及内力计算成�
   onClick("Command5", [this, &g] { shell().showChoice(g.SectionKind, "Form3", "Form5"); });
 }
 
-void Form2::load() { suite::LoadRecord(this, Globals(), kInputs, kDataFileStem); }
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataStem); }
 
 }  // namespace zembrol

@@ -49,15 +49,15 @@ std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {
 }
 
 const suite::ComputePress<Module1, ReinforcedTable> kReinforcedPress{.inputs = &kInputs,
-                                                                     .stem = kReinforcedStem,
-                                                                     .guard = GuardPasses,
+                                                                     .stem = kDataStem,
+                                                                     .guard = ReadyToCompute,
                                                                      .compute = ComputeReinforced,
                                                                      .results = ReinforcedResults()};
 
 const suite::ComputePress<Module1, PlainTable> kPlainPress{
     .inputs = &kInputs,
-    .stem = kPlainStem,
-    .guard = GuardPasses,
+    .stem = kPlainDataStem,
+    .guard = ReadyToCompute,
     .compute = ComputePlain,
     .results = {{"Text26", [](const PlainTable& t) { return t.wallBottomM; }, 2},
                 {"Text27", [](const PlainTable& t) { return t.wallBottomK; }, 2},
@@ -70,7 +70,7 @@ const suite::ComputePress<Module1, PlainTable> kPlainPress{
 
 }  // namespace
 
-const suite::BoxTable<Module1>& SlabCulvertInputs() { return kInputs; }
+const suite::BoxTable<Module1>& BasicDataInputs() { return kInputs; }
 
 BasicDataForm::BasicDataForm(Road road)
     : suite::FormBase(road == Road::Reinforced ? QStringLiteral("钢筋砼盖板涵洞正截面承载力计算成果")
@@ -182,7 +182,7 @@ void BasicDataForm::buildPlainTable() {
       LabelStyle::Hint));
 }
 
-const char* BasicDataForm::stem() const { return road_ == Road::Reinforced ? kReinforcedStem : kPlainStem; }
+const char* BasicDataForm::stem() const { return road_ == Road::Reinforced ? kDataStem : kPlainDataStem; }
 
 void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, stem()); }
 

@@ -85,8 +85,8 @@ std::vector<suite::ResultBox<Module1>> ForceResults() {
 }
 
 const suite::ComputePress<Module1, Module1> kPress{.inputs = &kInputs,
-                                                   .stem = kStem,
-                                                   .guard = GuardPasses,
+                                                   .stem = kDataStem,
+                                                   .guard = ReadyToCompute,
                                                    .compute =
                                                        [](Module1& m) {
                                                          Compute(m);
@@ -109,7 +109,7 @@ suite::LinedTable* ForceTable(QWidget* parent, const ForceColumn* first, const F
 
 }  // namespace
 
-const suite::BoxTable<Module1>& BoxCulvertInputs() { return kInputs; }
+const suite::BoxTable<Module1>& BasicDataInputs() { return kInputs; }
 
 std::vector<QString> ForceBoxes() {
   std::vector<QString> boxes;
@@ -175,6 +175,6 @@ void BasicDataForm::buildForceTables() {
   body()->addLayout(wallRow);
 }
 
-void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kStem); }
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataStem); }
 
 }  // namespace morrick

@@ -10,8 +10,6 @@
 namespace drelmar {
 namespace {
 
-const char* const kStem = "drelmar.dat";
-
 // The 17 boxes of Form2, in box, record and conversion order.
 const suite::BoxTable<Module1> kInputs = {
     {"Text1", &Module1::h0, "墙身净高", "h0 (m)", 0},
@@ -50,7 +48,7 @@ const std::vector<suite::ResultBox<Results>> kResults = {
 };
 
 const suite::ComputePress<Module1, Results> kPress{.inputs = &kInputs,
-                                                   .stem = kStem,
+                                                   .stem = kDataStem,
                                                    .guard = ReadyToCompute,
                                                    .compute =
                                                        [](Module1& m) {
@@ -62,9 +60,9 @@ const suite::ComputePress<Module1, Results> kPress{.inputs = &kInputs,
 
 }  // namespace
 
-const suite::BoxTable<Module1>& Form2Inputs() { return kInputs; }
+const suite::BoxTable<Module1>& BasicDataInputs() { return kInputs; }
 
-Form2::Form2() : suite::FormBase(QStringLiteral("正截面承载力计算成果")) {
+BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("正截面承载力计算成果")) {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
   body()->addWidget(suite::MakeInputGrid(this, kInputs, 9));
@@ -122,6 +120,6 @@ Form2::Form2() : suite::FormBase(QStringLiteral("正截面承载力计算成果"
   onClick("Command4", [this] { shell().show("Form3"); });
 }
 
-void Form2::load() { suite::LoadRecord(this, Globals(), kInputs, kStem); }
+void BasicDataForm::load() { suite::LoadRecord(this, Globals(), kInputs, kDataStem); }
 
 }  // namespace drelmar

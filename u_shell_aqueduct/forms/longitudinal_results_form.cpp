@@ -60,38 +60,32 @@ suite::LinedTable* ResultTable(suite::FormBase* form, int Row::*box) {
   return t;
 }
 
-class Form5 : public suite::FormBase {
- public:
-  Form5() : suite::FormBase(QStringLiteral("纵向内力及钢筋计算成果")) {
-    using suite::LabelStyle;
-    body()->addWidget(suite::MakeLabel(this, QStringLiteral("槽身纵向设计水深计算成果表"), LabelStyle::TableTitle));
-    body()->addWidget(ResultTable(this, &Row::upper));
-    body()->addWidget(suite::MakeLabel(this, QStringLiteral("槽身纵向校核水深计算成果表"), LabelStyle::TableTitle));
-    body()->addWidget(ResultTable(this, &Row::lower));
-    body()->addWidget(suite::MakeButtonRow(this, {{"Command1", "打印纵向计算成果"}, {"Command4", "显示横向计算成果"}}));
-    onClick("Command1", [this] { shell().print(this); });
-    onClick("Command4", [this] { transverse(); });
-  }
-
-  // The lower table first (check water depth), then the upper; nothing
-  // where the beam's results are not current.
-  void load() override {
-    if (!shell().resultsCurrent(this)) return;
-    if (!suite::ShowResults(this, Boxes(&Row::lower, kCheckDepth), Globals())) return;
-    suite::ShowResults(this, Boxes(&Row::upper, kDesignDepth), Globals());
-  }
-
- private:
-  // The force method, then the cross-bar; the force tables show them.
-  void transverse() {
-    Module1& g = Globals();
-    suite::ComputeAndShow<Module1, TransverseButtonTrace>(this, g, g, {}, ComputeTransverse, {},
-                                                          [this] { shell().show("Form3"); });
-  }
-};
-
 }  // namespace
 
-suite::FormBase* MakeForm5() { return new Form5; }
+LongitudinalResultsForm::LongitudinalResultsForm() : suite::FormBase(QStringLiteral("纵向内力及钢筋计算成果")) {
+  using suite::LabelStyle;
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("槽身纵向设计水深计算成果表"), LabelStyle::TableTitle));
+  body()->addWidget(ResultTable(this, &Row::upper));
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("槽身纵向校核水深计算成果表"), LabelStyle::TableTitle));
+  body()->addWidget(ResultTable(this, &Row::lower));
+  body()->addWidget(suite::MakeButtonRow(this, {{"Command1", "打印纵向计算成果"}, {"Command4", "显示横向计算成果"}}));
+  onClick("Command1", [this] { shell().print(this); });
+  onClick("Command4", [this] { transverse(); });
+}
+
+// The lower table first (check water depth), then the upper; nothing where
+// the beam's results are not current.
+void LongitudinalResultsForm::load() {
+  if (!shell().resultsCurrent(this)) return;
+  if (!suite::ShowResults(this, Boxes(&Row::lower, kCheckDepth), Globals())) return;
+  suite::ShowResults(this, Boxes(&Row::upper, kDesignDepth), Globals());
+}
+
+// The force method, then the cross-bar; the force tables show them.
+void LongitudinalResultsForm::transverse() {
+  Module1& g = Globals();
+  suite::ComputeAndShow<Module1, TransverseButtonTrace>(this, g, g, {}, ComputeTransverse, {},
+                                                        [this] { shell().show("Form3"); });
+}
 
 }  // namespace tavolen

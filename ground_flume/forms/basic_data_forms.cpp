@@ -1,0 +1,187 @@
+#include <QHBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "calc/flume_plain.h"
+#include "calc/flume_rc.h"
+#include "calc/grades.h"
+#include "pravik_form_classes.h"
+#include "pravik_forms.h"
+#include "shell/compute_press.h"
+#include "shell/look.h"
+#include "shell/shell.h"
+
+namespace pravik {
+
+// The plain-concrete route (Form2).
+namespace {
+
+const suite::BoxTable<Module1> kPlainInputs = {
+    {"Text1", &Module1::H, "侧墙净高", "H  (m)", 0},
+    {"Text2", &Module1::B, "槽净宽 ", "B  (m)", 1},
+    {"Text3", &Module1::h0, "墙  背\n填土高", "h{_0}   (m)", 2},
+    {"Text4", &Module1::h1, "墙背水深", "h{_1}   (m)", 3},
+    {"Text5", &Module1::h2, "墙前水深", "h{_2}   (m)", 4},
+    {"Text6", &Module1::phi, "土的内摩擦角", "φ", 5, -1, true, " ", "Label18"},
+    {"Text7", &Module1::K, "安全系数", "K", 6},
+};
+
+// A required thickness below 20 cm shows as 20: the drawings take 20 cm
+// (the third note under the table), while the computation goes on with the
+// thickness it found.
+constexpr float kLeastDrawnThickness = 20.0f;  // cm
+
+// E1, E2, E3, Mwb, the inside-water moment shown negative, Mw, Me, Mm, and
+// the thicknesses.
+const std::vector<suite::ResultBox<Module1>> kPlainResults = {
+    {"Text8", [](const Module1& m) { return m.E1; }, 2},
+    {"Text9", [](const Module1& m) { return m.E2; }, 2},
+    {"Text10", [](const Module1& m) { return m.E3; }, 2},
+    {"Text11", [](const Module1& m) { return m.Mwb; }, 2},
+    {"Text12", [](const Module1& m) { return m.Mwi; }, 2, suite::Rounding::Turned},
+    {"Text13", [](const Module1& m) { return m.Mw; }, 2},
+    {"Text14", [](const Module1& m) { return m.Me; }, 2},
+    {"Text15", [](const Module1& m) { return m.Mm; }, 2},
+    {"Text16", [](const Module1& m) { return std::max(m.D1, kLeastDrawnThickness); }, 2},
+    {"Text17", [](const Module1& m) { return std::max(m.D2, kLeastDrawnThickness); }, 2}};
+
+const suite::ComputePress<Module1, Module1> kPlainPress{.inputs = &kPlainInputs,
+                                                   .stem = kDataStem,
+                                                   .guard = PlainReadyToCompute,
+                                                   .compute =
+                                                       [](Module1& m) {
+                                                         ComputePlainRoute(m);
+                                                         return m;
+                                                       },
+                                                   .results = kPlainResults};
+
+}  // namespace
+
+const suite::BoxTable<Module1>& PlainInputs() { return kPlainInputs; }
+const std::vector<suite::ResultBox<Module1>>& PlainResults() { return kPlainResults; }
+
+PlainBasicDataForm::PlainBasicDataForm() : suite::FormBase(QStringLiteral("素混凝土矩形槽结构计算")) {
+  using suite::LabelStyle;
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
+  body()->addWidget(suite::MakeInputGrid(this, kPlainInputs, 7));
+  body()->addWidget(suite::MakeOptionRow(this, QStringLiteral("混凝土强度等级"),
+                                         {{"Option1", "C15"}, {"Option2", "C20"}, {"Option3", "C25"}, {"Option4", "C30"}}));
+
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("计 算 成 果 表 "), LabelStyle::TableTitle));
+  auto* t = new suite::LinedTable(this, 2);
+  t->labels(0, 0, {QStringLiteral("回填土弯矩"), QStringLiteral("(kN.m)")}, 1, 3);
+  t->label(1, 0, QStringLiteral("水面上"));
+  t->label(1, 1, QStringLiteral("水下矩形"));
+  t->label(1, 2, QStringLiteral("水下三角形"));
+  const char* moments[] = {"墙背水压弯矩", "墙前水压弯矩", "墙底截面弯矩", "底板端部截面弯矩", "底板跨中截面弯矩"};
+  for (int i = 0; i < 5; ++i) t->labels(0, 3 + i, {QString::fromUtf8(moments[i]), QStringLiteral("(kN.m)")}, 2, 1);
+  const char* thicknesses[] = {"墙底截面厚度", "底板截面厚度"};
+  for (int i = 0; i < 2; ++i)
+    t->labels(0, 8 + i, {QString::fromUtf8(thicknesses[i]), QStringLiteral("D{_%1}  (cm)").arg(i + 1)}, 2, 1);
+  for (int i = 0; i < 10; ++i) t->box(2, i, suite::BoxName(8 + i), "");
+  body()->addWidget(t);
+
+  body()->addWidget(suite::MakeNotes(this, {},
+                                     {QStringLiteral("说明：1.底板截面厚度按端部弯矩及跨中弯矩二者的大值计算。         "),
+                                      QStringLiteral("说明：2.弯矩符号以使侧墙外侧及底板底面受拉为正。         "),
+                                      QStringLiteral("说明：3.墙底及底板截面计算厚度小于 20 cm 时采用 20 cm。         ")},
+                                     LabelStyle::Hint));
+
+  body()->addWidget(suite::MakeButtonRow(this, {{"Command4", "查看结构尺寸符号示意图"},
+                                                {"Command2", "显示计算成果"},
+                                                {"Command1", "打印基本资料及计算成果"},
+                                                {"Command3", "结 束 计 算"}}));
+
+  onGradeOptions({"Option1", "Option2", "Option3", "Option4"},
+                 [](const suite::Grade& row) { ChoosePlainGrade(Globals(), row); });
+  onClick("Command4", [this] { shell().show("Form5"); });
+  onClick("Command2", [this] { suite::Press(this, Globals(), kPlainPress); });
+  onClick("Command1", [this] { shell().print(this); });
+  onClick("Command3", [this] { shell().end(); });
+}
+
+void PlainBasicDataForm::load() { suite::LoadRecord(this, Globals(), kPlainInputs, kDataStem); }
+
+// The reinforced route (Form3).
+namespace {
+
+// In record and conversion order; the grid puts each thickness beside the
+// length it goes with.
+const suite::BoxTable<Module1> kReinforcedInputs = {
+    {"Text1", &Module1::H, "侧墙净高", "H  (m)", 0, 0},
+    {"Text2", &Module1::B, "槽身净宽 ", "B  (m)", 1, 2},
+    {"Text3", &Module1::h0, "墙  背\n填土高", "h{_0}   (m)", 2, 4},
+    {"Text4", &Module1::h1, "墙背水深", "h{_1}   (m)", 3, 5},
+    {"Text5", &Module1::h2, "墙前水深", "h{_2}   (m)", 4, 6},
+    {"Text6", &Module1::phi, "土的内摩擦角", "φ", 5, 7, true, " ", "Label18"},
+    {"Text7", &Module1::K, "安全系数", "K", 6, 8},
+    {"Text8", &Module1::D1, "墙底截面厚度", "D{_1}  (cm)", 7, 1},
+    {"Text9", &Module1::D2, "底板截面厚度", "D{_2}  (cm)", 8, 3},
+};
+
+const suite::ComputePress<Module1, ReinforcedDesign> kReinforcedPress{
+    .inputs = &kReinforcedInputs,
+    .stem = kReinforcedDataStem,
+    .guard = ReinforcedReadyToCompute,
+    .compute = [](Module1& m) { return *ComputeReinforcedRoute(m); },
+    .results = {{"Text10", [](const ReinforcedDesign& d) { return d.Mw; }, 2},
+                {"Text11", [](const ReinforcedDesign& d) { return d.AsWall; }, 2},
+                {"Text12", [](const ReinforcedDesign& d) { return d.ratioWall; }, 3},
+                {"Text13", [](const ReinforcedDesign& d) { return d.Me; }, 2},
+                {"Text14", [](const ReinforcedDesign& d) { return d.Mm; }, 2},
+                {"Text15", [](const ReinforcedDesign& d) { return d.AsFloor; }, 2},
+                {"Text16", [](const ReinforcedDesign& d) { return d.ratioFloor; }, 3}}};
+
+}  // namespace
+
+const suite::BoxTable<Module1>& ReinforcedInputs() { return kReinforcedInputs; }
+
+ReinforcedBasicDataForm::ReinforcedBasicDataForm() : suite::FormBase(QStringLiteral("钢筋混凝土矩形槽承载力计算")) {
+  using suite::LabelStyle;
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
+  body()->addWidget(suite::MakeInputGrid(this, kReinforcedInputs, 9));
+  body()->addWidget(suite::MakeOptionRow(this, QStringLiteral("混凝土强度等级"),
+                                         {{"Option1", "C15"}, {"Option2", "C20"}, {"Option3", "C25"}, {"Option4", "C30"}}));
+
+  body()->addWidget(suite::MakeLabel(this, QStringLiteral("正截面承载力计算成果表 "), LabelStyle::TableTitle));
+  auto* t = new suite::LinedTable(this, 2);
+  t->label(0, 0, QStringLiteral("墙  底  截  面 "), 1, 3);
+  t->label(0, 3, QStringLiteral("底  板  截  面 "), 1, 4);
+  const std::pair<const char*, QString> headings[] = {
+      {"弯  矩\n设计值", suite::kMomentUnit},    {"受 拉\n钢 筋", "(cm²)"},       {"计  算\n配筋率", "(%)"},
+      {"端部弯矩设计值", suite::kMomentUnit}, {"跨中弯矩设计值", suite::kMomentUnit}, {"受 拉\n钢 筋", "(cm²)"},
+      {"计  算\n配筋率", "(%)"}};
+  for (int i = 0; i < 7; ++i) {
+    t->labels(1, i, {QString::fromUtf8(headings[i].first), headings[i].second});
+    t->box(2, i, suite::BoxName(10 + i), "");
+  }
+  body()->addWidget(t);
+
+  body()->addWidget(suite::MakeNotes(
+      this, {},
+      {QStringLiteral("说明：1.底板截面按端部弯矩及跨中弯矩二者的大值计算。         "),
+       QStringLiteral("     2.弯矩符号以使侧墙外侧及底板底面受拉为正。         "),
+       QStringLiteral("     3.计算中采用钢筋种类为 HRB335 级钢筋。"),
+       QStringLiteral("     4.计算中采用受压钢筋面积为 0；受拉钢筋中心至截面近边的距离采用 5cm。"),
+       QStringLiteral("     5.最小配筋率为 0.15%，当计算配筋率小于0.15% 时，受拉钢筋按最小配筋率"),
+       QStringLiteral("       0.15%计算。"),
+       QStringLiteral("     6.如计算配筋率小于最小配筋率，表明拟定的截面厚度偏大，宜适当减小截面厚"),
+       QStringLiteral("       度重新计算，否则不够经济合理。")},
+      LabelStyle::Hint));
+
+  body()->addWidget(suite::MakeButtonRow(this, {{"Command5", "查看结构尺寸符号示意图"},
+                                                {"Command2", "显示计算成果"},
+                                                {"Command1", "打印基本资料及计算成果"},
+                                                {"Command4", "抗裂及裂缝宽度验算"}}));
+
+  onGradeOptions({"Option1", "Option2", "Option3", "Option4"},
+                 [](const suite::Grade& row) { ChooseReinforcedGrade(Globals(), row); });
+  onClick("Command5", [this] { shell().show("Form5"); });
+  onClick("Command2", [this] { suite::Press(this, Globals(), kReinforcedPress); });
+  onClick("Command1", [this] { shell().print(this); });
+  onClick("Command4", [this] { shell().show("Form4"); });
+}
+
+void ReinforcedBasicDataForm::load() { suite::LoadRecord(this, Globals(), kReinforcedInputs, kReinforcedDataStem); }
+
+}  // namespace pravik
