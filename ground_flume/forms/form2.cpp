@@ -13,13 +13,14 @@ namespace pravik {
 namespace {
 
 const suite::BoxTable<Module1> kInputs = {
-    {"Text1", &Module1::H, "侧墙净高", "H  (m)", 0},
-    {"Text2", &Module1::B, "槽净宽 ", "B  (m)", 1},
-    {"Text3", &Module1::h0, "墙  背\n填土高", "h{_0}   (m)", 2},
-    {"Text4", &Module1::h1, "墙背水深", "h{_1}   (m)", 3},
-    {"Text5", &Module1::h2, "墙前水深", "h{_2}   (m)", 4},
-    {"Text6", &Module1::phi, "土的内摩擦角", "φ", 5, -1, true, " ", "Label18"},
-    {"Text7", &Module1::K, "安全系数", "K", 6},
+    {.box = "Text1", .target = &Module1::H, .quantity = "侧墙净高", .symbol = "H  (m)", .field = 0},
+    {.box = "Text2", .target = &Module1::B, .quantity = "槽净宽 ", .symbol = "B  (m)", .field = 1},
+    {.box = "Text3", .target = &Module1::h0, .quantity = "墙  背\n填土高", .symbol = "h{_0}   (m)", .field = 2},
+    {.box = "Text4", .target = &Module1::h1, .quantity = "墙背水深", .symbol = "h{_1}   (m)", .field = 3},
+    {.box = "Text5", .target = &Module1::h2, .quantity = "墙前水深", .symbol = "h{_2}   (m)", .field = 4},
+    {.box = "Text6", .target = &Module1::phi, .quantity = "土的内摩擦角", .symbol = "φ",
+     .field = 5, .symbolLabel = "Label18"},
+    {.box = "Text7", .target = &Module1::K, .quantity = "安全系数", .symbol = "K", .field = 6},
 };
 
 // A required thickness below 20 cm shows as 20: the drawings take 20 cm
