@@ -54,21 +54,28 @@ struct ForceColumn {
   Rounding rounding = Rounding::HalvesUp;
 };
 const ForceColumn kSlabColumns[] = {
-    {"底板结点弯矩", "M{_B}   (kN.m)", 11, 10, &SectionForces::MB, ByMagnitude},
-    {"底板加腋起点弯矩", "M{_1}   (kN.m)", 12, 21, &SectionForces::M1},
-    {"底板跨中弯矩", "M{_o1}    (kN.m)", 13, 22, &SectionForces::Mo1},
-    {"底板轴向力", "N{_BD}     (kN)", 14, 23, &SectionForces::NBD, TableAxial, Rounding::Magnitude},
-    {"顶板结点弯矩", "M{_A}   (kN.m)", 15, 24, &SectionForces::MA, ByMagnitude},
-    {"顶板加腋起点弯矩", "M{_2}   (kN.m)", 16, 29, &SectionForces::M2},
-    {"顶板跨中弯矩", "M{_o2}    (kN.m)", 17, 30, &SectionForces::Mo2, AsComputed, Rounding::Turned},
-    {"顶板轴向力", "N{_AC}     (kN)", 18, 31, &SectionForces::NAC, TableAxial, Rounding::Magnitude},
+    {.heading = "底板结点弯矩", .symbol = "M{_B}   (kN.m)", .boxK = 11, .boxD = 10,
+     .force = &SectionForces::MB, .shown = ByMagnitude},
+    {.heading = "底板加腋起点弯矩", .symbol = "M{_1}   (kN.m)", .boxK = 12, .boxD = 21, .force = &SectionForces::M1},
+    {.heading = "底板跨中弯矩", .symbol = "M{_o1}    (kN.m)", .boxK = 13, .boxD = 22, .force = &SectionForces::Mo1},
+    {.heading = "底板轴向力", .symbol = "N{_BD}     (kN)", .boxK = 14, .boxD = 23,
+     .force = &SectionForces::NBD, .shown = TableAxial, .rounding = Rounding::Magnitude},
+    {.heading = "顶板结点弯矩", .symbol = "M{_A}   (kN.m)", .boxK = 15, .boxD = 24,
+     .force = &SectionForces::MA, .shown = ByMagnitude},
+    {.heading = "顶板加腋起点弯矩", .symbol = "M{_2}   (kN.m)", .boxK = 16, .boxD = 29, .force = &SectionForces::M2},
+    {.heading = "顶板跨中弯矩", .symbol = "M{_o2}    (kN.m)", .boxK = 17, .boxD = 30,
+     .force = &SectionForces::Mo2, .rounding = Rounding::Turned},
+    {.heading = "顶板轴向力", .symbol = "N{_AC}     (kN)", .boxK = 18, .boxD = 31,
+     .force = &SectionForces::NAC, .shown = TableAxial, .rounding = Rounding::Magnitude},
 };
 const ForceColumn kWallColumns[] = {
-    {"侧墙上加腋起点弯矩", "M{_3}   (kN.m)", 19, 32, &SectionForces::M3},
-    {"侧墙下加腋起点弯矩", "M{_4}   (kN.m)", 25, 33, &SectionForces::M4},
-    {"侧墙跨间最大弯矩", "M{_o3}    (kN.m)", 26, 34, &SectionForces::Mo3},
-    {"侧墙下轴向力", "N{_BA}     (kN)", 27, 35, &SectionForces::NBA, TableAxial, Rounding::Magnitude},
-    {"侧墙上轴向力", "N{_AB}     (kN)", 28, 36, &SectionForces::NAB, TableAxial, Rounding::Magnitude},
+    {.heading = "侧墙上加腋起点弯矩", .symbol = "M{_3}   (kN.m)", .boxK = 19, .boxD = 32, .force = &SectionForces::M3},
+    {.heading = "侧墙下加腋起点弯矩", .symbol = "M{_4}   (kN.m)", .boxK = 25, .boxD = 33, .force = &SectionForces::M4},
+    {.heading = "侧墙跨间最大弯矩", .symbol = "M{_o3}    (kN.m)", .boxK = 26, .boxD = 34, .force = &SectionForces::Mo3},
+    {.heading = "侧墙下轴向力", .symbol = "N{_BA}     (kN)", .boxK = 27, .boxD = 35,
+     .force = &SectionForces::NBA, .shown = TableAxial, .rounding = Rounding::Magnitude},
+    {.heading = "侧墙上轴向力", .symbol = "N{_AB}     (kN)", .boxK = 28, .boxD = 36,
+     .force = &SectionForces::NAB, .shown = TableAxial, .rounding = Rounding::Magnitude},
 };
 
 std::vector<suite::ResultBox<Module1>> ForceResults() {
