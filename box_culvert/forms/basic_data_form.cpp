@@ -17,18 +17,20 @@ namespace {
 // In conversion order (the head H0 before K, phi and c); the grid shows the
 // haunch size after the three thicknesses.
 const suite::BoxTable<Module1> kInputs = {
-    {"Text1", &Module1::B, "洞身净宽", "B (m)", 0, 0},
-    {"Text2", &Module1::H, "洞身净高 ", "H  (m)", 1, 1},
-    {"Text3", &Module1::d1, "底板厚度", "d{_1}  (m)", 2, 2},
-    {"Text4", &Module1::d2, "顶板厚度", "d{_2}  (m)", 3, 3},
-    {"Text5", &Module1::d3, "侧墙厚度", "d{_3}  (m)", 4, 4},
-    {"Text6", &Module1::Hd, "洞顶填土厚度", "H{_d}  (m)", 5, 6},
-    {"Text7", &Module1::gamma, "回填土湿重度", "(kN/m³)", 6, 7},
-    {"Text8", &Module1::Ks, "垂直土压系数", "K{_s} ", 7, 8},
-    {"Text38", &Module1::H0, "内水压力水头", "H{_o}  (m)", 11, -1, false, " 0"},
-    {"Text9", &Module1::K, "砼承载力安全系数", "K", 8, -1, false},
-    {"Text20", &Module1::phi, "土的内摩擦角", "φ", 9, 9, true, " ", "Label20"},
-    {"Text37", &Module1::c, "加腋尺寸", "c (m)", 10, 5},
+    {.box = "Text1", .target = &Module1::B, .quantity = "洞身净宽", .symbol = "B (m)", .field = 0, .cell = 0},
+    {.box = "Text2", .target = &Module1::H, .quantity = "洞身净高 ", .symbol = "H  (m)", .field = 1, .cell = 1},
+    {.box = "Text3", .target = &Module1::d1, .quantity = "底板厚度", .symbol = "d{_1}  (m)", .field = 2, .cell = 2},
+    {.box = "Text4", .target = &Module1::d2, .quantity = "顶板厚度", .symbol = "d{_2}  (m)", .field = 3, .cell = 3},
+    {.box = "Text5", .target = &Module1::d3, .quantity = "侧墙厚度", .symbol = "d{_3}  (m)", .field = 4, .cell = 4},
+    {.box = "Text6", .target = &Module1::Hd, .quantity = "洞顶填土厚度", .symbol = "H{_d}  (m)", .field = 5, .cell = 6},
+    {.box = "Text7", .target = &Module1::gamma, .quantity = "回填土湿重度", .symbol = "(kN/m³)", .field = 6, .cell = 7},
+    {.box = "Text8", .target = &Module1::Ks, .quantity = "垂直土压系数", .symbol = "K{_s} ", .field = 7, .cell = 8},
+    {.box = "Text38", .target = &Module1::H0, .quantity = "内水压力水头", .symbol = "H{_o}  (m)",
+     .field = 11, .inGrid = false, .initial = " 0"},
+    {.box = "Text9", .target = &Module1::K, .quantity = "砼承载力安全系数", .symbol = "K", .field = 8, .inGrid = false},
+    {.box = "Text20", .target = &Module1::phi, .quantity = "土的内摩擦角", .symbol = "φ",
+     .field = 9, .cell = 9, .symbolLabel = "Label20"},
+    {.box = "Text37", .target = &Module1::c, .quantity = "加腋尺寸", .symbol = "c (m)", .field = 10, .cell = 5},
 };
 
 using suite::Rounding;
@@ -52,21 +54,28 @@ struct ForceColumn {
   Rounding rounding = Rounding::HalvesUp;
 };
 const ForceColumn kSlabColumns[] = {
-    {"底板结点弯矩", "M{_B}   (kN.m)", 11, 10, &SectionForces::MB, ByMagnitude},
-    {"底板加腋起点弯矩", "M{_1}   (kN.m)", 12, 21, &SectionForces::M1},
-    {"底板跨中弯矩", "M{_o1}    (kN.m)", 13, 22, &SectionForces::Mo1},
-    {"底板轴向力", "N{_BD}     (kN)", 14, 23, &SectionForces::NBD, TableAxial, Rounding::Magnitude},
-    {"顶板结点弯矩", "M{_A}   (kN.m)", 15, 24, &SectionForces::MA, ByMagnitude},
-    {"顶板加腋起点弯矩", "M{_2}   (kN.m)", 16, 29, &SectionForces::M2},
-    {"顶板跨中弯矩", "M{_o2}    (kN.m)", 17, 30, &SectionForces::Mo2, AsComputed, Rounding::Turned},
-    {"顶板轴向力", "N{_AC}     (kN)", 18, 31, &SectionForces::NAC, TableAxial, Rounding::Magnitude},
+    {.heading = "底板结点弯矩", .symbol = "M{_B}   (kN.m)", .boxK = 11, .boxD = 10,
+     .force = &SectionForces::MB, .shown = ByMagnitude},
+    {.heading = "底板加腋起点弯矩", .symbol = "M{_1}   (kN.m)", .boxK = 12, .boxD = 21, .force = &SectionForces::M1},
+    {.heading = "底板跨中弯矩", .symbol = "M{_o1}    (kN.m)", .boxK = 13, .boxD = 22, .force = &SectionForces::Mo1},
+    {.heading = "底板轴向力", .symbol = "N{_BD}     (kN)", .boxK = 14, .boxD = 23,
+     .force = &SectionForces::NBD, .shown = TableAxial, .rounding = Rounding::Magnitude},
+    {.heading = "顶板结点弯矩", .symbol = "M{_A}   (kN.m)", .boxK = 15, .boxD = 24,
+     .force = &SectionForces::MA, .shown = ByMagnitude},
+    {.heading = "顶板加腋起点弯矩", .symbol = "M{_2}   (kN.m)", .boxK = 16, .boxD = 29, .force = &SectionForces::M2},
+    {.heading = "顶板跨中弯矩", .symbol = "M{_o2}    (kN.m)", .boxK = 17, .boxD = 30,
+     .force = &SectionForces::Mo2, .rounding = Rounding::Turned},
+    {.heading = "顶板轴向力", .symbol = "N{_AC}     (kN)", .boxK = 18, .boxD = 31,
+     .force = &SectionForces::NAC, .shown = TableAxial, .rounding = Rounding::Magnitude},
 };
 const ForceColumn kWallColumns[] = {
-    {"侧墙上加腋起点弯矩", "M{_3}   (kN.m)", 19, 32, &SectionForces::M3},
-    {"侧墙下加腋起点弯矩", "M{_4}   (kN.m)", 25, 33, &SectionForces::M4},
-    {"侧墙跨间最大弯矩", "M{_o3}    (kN.m)", 26, 34, &SectionForces::Mo3},
-    {"侧墙下轴向力", "N{_BA}     (kN)", 27, 35, &SectionForces::NBA, TableAxial, Rounding::Magnitude},
-    {"侧墙上轴向力", "N{_AB}     (kN)", 28, 36, &SectionForces::NAB, TableAxial, Rounding::Magnitude},
+    {.heading = "侧墙上加腋起点弯矩", .symbol = "M{_3}   (kN.m)", .boxK = 19, .boxD = 32, .force = &SectionForces::M3},
+    {.heading = "侧墙下加腋起点弯矩", .symbol = "M{_4}   (kN.m)", .boxK = 25, .boxD = 33, .force = &SectionForces::M4},
+    {.heading = "侧墙跨间最大弯矩", .symbol = "M{_o3}    (kN.m)", .boxK = 26, .boxD = 34, .force = &SectionForces::Mo3},
+    {.heading = "侧墙下轴向力", .symbol = "N{_BA}     (kN)", .boxK = 27, .boxD = 35,
+     .force = &SectionForces::NBA, .shown = TableAxial, .rounding = Rounding::Magnitude},
+    {.heading = "侧墙上轴向力", .symbol = "N{_AB}     (kN)", .boxK = 28, .boxD = 36,
+     .force = &SectionForces::NAB, .shown = TableAxial, .rounding = Rounding::Magnitude},
 };
 
 std::vector<suite::ResultBox<Module1>> ForceResults() {

@@ -19,34 +19,34 @@ struct FormText {
 FormText TextOf(ResultsForm form) {
   switch (form) {
     case ResultsForm::TopSlab:
-      return {QStringLiteral("顶板混凝土结构计算"),
-              QStringLiteral("顶板正截面承载力计算成果表 "),
-              QStringLiteral("顶板抗裂及裂缝宽度计算成果表 "),
-              QStringLiteral("跨 中 截 面"),
-              QStringLiteral("加 腋 起 点 截 面"),
-              QStringLiteral("跨中截面"),
-              {"Command3", QStringLiteral("底板钢筋混凝土结构计算"), Does::Show, "Form4"},
-              1};
+      return {.caption = QStringLiteral("顶板混凝土结构计算"),
+              .designTitle = QStringLiteral("顶板正截面承载力计算成果表 "),
+              .resultTitle = QStringLiteral("顶板抗裂及裂缝宽度计算成果表 "),
+              .spanGroup = QStringLiteral("跨 中 截 面"),
+              .haunchGroup = QStringLiteral("加 腋 起 点 截 面"),
+              .spanRow = QStringLiteral("跨中截面"),
+              .next = {"Command3", QStringLiteral("底板钢筋混凝土结构计算"), Does::Show, "Form4"},
+              .spanAxialDigits = 1};
     case ResultsForm::BottomSlab:
-      return {QStringLiteral("底板混凝土结构计算"),
-              QStringLiteral("底板正截面承载力计算成果表 "),
-              QStringLiteral("底板抗裂及裂缝宽度计算成果表 "),
-              QStringLiteral("跨 中 截 面"),
-              QStringLiteral("加 腋 起 点 截 面"),
-              QStringLiteral("跨中截面"),
-              {"Command3", QStringLiteral("侧墙钢筋混凝土结构计算"), Does::Show, "Form5"},
-              1};
+      return {.caption = QStringLiteral("底板混凝土结构计算"),
+              .designTitle = QStringLiteral("底板正截面承载力计算成果表 "),
+              .resultTitle = QStringLiteral("底板抗裂及裂缝宽度计算成果表 "),
+              .spanGroup = QStringLiteral("跨 中 截 面"),
+              .haunchGroup = QStringLiteral("加 腋 起 点 截 面"),
+              .spanRow = QStringLiteral("跨中截面"),
+              .next = {"Command3", QStringLiteral("侧墙钢筋混凝土结构计算"), Does::Show, "Form5"},
+              .spanAxialDigits = 1};
     case ResultsForm::SideWall:
       break;
   }
-  return {QStringLiteral("侧墙混凝土结构计算"),
-          QStringLiteral("侧墙正截面承载力计算成果表 "),
-          QStringLiteral("侧墙抗裂及裂缝宽度计算成果表 "),
-          QStringLiteral("跨 间 截 面"),
-          QStringLiteral(" 加 腋 起 点 截 面"),
-          QStringLiteral("跨间截面"),
-          {"Command3", QStringLiteral("结 束 计 算"), Does::End},
-          2};
+  return {.caption = QStringLiteral("侧墙混凝土结构计算"),
+          .designTitle = QStringLiteral("侧墙正截面承载力计算成果表 "),
+          .resultTitle = QStringLiteral("侧墙抗裂及裂缝宽度计算成果表 "),
+          .spanGroup = QStringLiteral("跨 间 截 面"),
+          .haunchGroup = QStringLiteral(" 加 腋 起 点 截 面"),
+          .spanRow = QStringLiteral("跨间截面"),
+          .next = {"Command3", QStringLiteral("结 束 计 算"), Does::End},
+          .spanAxialDigits = 2};
 }
 
 std::vector<QString> Notes(ResultsForm form) {

@@ -165,7 +165,7 @@ struct EccentricCrackRow {
   // Distance from the section centre to the tension steel in the unit of
   // the eccentricities, as the caller forms it; h/2 - a (in m or mm) when
   // not given.
-  std::optional<double> arm;
+  std::optional<double> arm = {};
 };
 
 // Unit in which a crack check holds e0 and e.

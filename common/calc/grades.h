@@ -16,12 +16,12 @@ struct Grade {
 
 // One row a grade; a program's grade options index into it.
 inline constexpr std::array<Grade, 6> GradeTable{{
-    {"C15", 15.0f, 7.2f, 1.27f, 0.91f, 22000.0f},
-    {"C20", 20.0f, 9.6f, 1.54f, 1.10f, 25500.0f},
-    {"C25", 25.0f, 11.9f, 1.78f, 1.27f, 28000.0f},
-    {"C30", 30.0f, 14.3f, 2.01f, 1.43f, 30000.0f},
-    {"C35", 35.0f, 16.7f, 2.20f, 1.57f, 31500.0f},
-    {"C40", 40.0f, 19.1f, 2.39f, 1.71f, 32500.0f},
+    {.caption = "C15", .grade = 15.0f, .fc = 7.2f, .ftk = 1.27f, .ft = 0.91f, .Ec = 22000.0f},
+    {.caption = "C20", .grade = 20.0f, .fc = 9.6f, .ftk = 1.54f, .ft = 1.10f, .Ec = 25500.0f},
+    {.caption = "C25", .grade = 25.0f, .fc = 11.9f, .ftk = 1.78f, .ft = 1.27f, .Ec = 28000.0f},
+    {.caption = "C30", .grade = 30.0f, .fc = 14.3f, .ftk = 2.01f, .ft = 1.43f, .Ec = 30000.0f},
+    {.caption = "C35", .grade = 35.0f, .fc = 16.7f, .ftk = 2.20f, .ft = 1.57f, .Ec = 31500.0f},
+    {.caption = "C40", .grade = 40.0f, .fc = 19.1f, .ftk = 2.39f, .ft = 1.71f, .Ec = 32500.0f},
 }};
 
 // Finds a row by caption; nullptr when the table has no such grade.

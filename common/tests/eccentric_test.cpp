@@ -409,8 +409,8 @@ const CrackCase kCulvertCracks[] = {
 EccentricCracking RunCrack(const CrackCase& c, const EccentricCrackParams& p = {}) {
   // The culvert measures the arm from its section depth in cm.
   const float hcm = 100 * c.t;
-  EccentricCrackRow row{1000.0 * c.t, c.Mk, c.Nk, BarAreaMm2(c.d, c.n), c.AsComp, c.d,
-                        (hcm / 2.0 - 4) / 100};
+  EccentricCrackRow row{.h = 1000.0 * c.t, .Mk = c.Mk, .Nk = c.Nk, .As = BarAreaMm2(c.d, c.n), .AsComp = c.AsComp,
+                        .d = c.d, .arm = (hcm / 2.0 - 4) / 100};
   return c.tension ? CheckEccentricTensionCracking(row, Crack(c.grade), p)
                    : CheckEccentricCompressionCracking(row, Crack(c.grade), p);
 }
@@ -462,14 +462,14 @@ TEST(EccentricCracking, TroughFloorRowsCountTensionSteelAloneInTheAxis) {
   };
   for (const Row& c : rows) {
     p.absTensionEccentricity = c.absE;
-    EccentricCrackRow row{1000.0 * c.t, c.Mk, c.Nk, BarAreaMm2(c.d, c.n), 0, c.d, {}};
+    EccentricCrackRow row{.h = 1000.0 * c.t, .Mk = c.Mk, .Nk = c.Nk, .As = BarAreaMm2(c.d, c.n), .d = c.d};
     EccentricCracking r = CheckEccentricTensionCracking(row, Crack("C25"), p);
     EXPECT_EQ(Shown(r.sigmaSk, 1), c.sk);
     EXPECT_EQ(Shown(r.sigmaCt, 3), c.ct);
     EXPECT_EQ(Shown(r.w, 3), c.w);
     EXPECT_EQ(NumToText(r.limit), "1.513");
   }
-  EccentricCrackRow first{400, 20, 50, BarAreaMm2(1.6f, 5), 0, 1.6f, {}};
+  EccentricCrackRow first{.h = 400, .Mk = 20, .Nk = 50, .As = BarAreaMm2(1.6f, 5), .d = 1.6f};
   p.absTensionEccentricity = false;
   EccentricCracking r = CheckEccentricTensionCracking(first, Crack("C25"), p);
   EXPECT_NEAR(r.As, 1005.31, 0.01);
@@ -485,7 +485,7 @@ TEST(EccentricCracking, TroughFloorRowsCountTensionSteelAloneInTheAxis) {
   EXPECT_EQ(Shown(mm.w, 3), "0.117");
   // The floor end of the trough's example, full flume: 8 bars of 1.2 cm
   // (Mk as shown, to 0.001, so e0 within a few thousandths).
-  EccentricCrackRow end{350, 25.297f, 31.25f, BarAreaMm2(1.2f, 8), 0, 1.2f, {}};
+  EccentricCrackRow end{.h = 350, .Mk = 25.297f, .Nk = 31.25f, .As = BarAreaMm2(1.2f, 8), .d = 1.2f};
   EccentricCracking e = CheckEccentricTensionCracking(end, Crack("C25"), p);
   EXPECT_NEAR(e.As, 904.778, 1e-3);
   EXPECT_NEAR(e.e0, 809.503, 3e-3);
@@ -510,14 +510,14 @@ TEST(EccentricCracking, TunnelLiningRows) {
       {"C30", 1000, 3e8f / 1200000, 900000.f / 1200, 1920, 2.5f, 10, "29.1", "0.39", "1.708", "0.026"},
   };
   for (const Row& c : rows) {
-    EccentricCrackRow row{c.h, c.Mk, c.Nk, BarAreaMm2(c.d, c.n), c.AsComp, c.d, {}};
+    EccentricCrackRow row{.h = c.h, .Mk = c.Mk, .Nk = c.Nk, .As = BarAreaMm2(c.d, c.n), .AsComp = c.AsComp, .d = c.d};
     EccentricCracking r = CheckEccentricCompressionCracking(row, Crack(c.grade));
     EXPECT_EQ(Shown(r.sigmaSk, 1), c.sk);
     EXPECT_EQ(Shown(r.sigmaCt, 3), c.ct);
     EXPECT_EQ(NumToText(r.limit), c.limit);
     EXPECT_EQ(Shown(r.w, 3), c.w);
   }
-  EccentricCrackRow crown{500, 50, 250, BarAreaMm2(2, 5), 920, 2, {}};
+  EccentricCrackRow crown{.h = 500, .Mk = 50, .Nk = 250, .As = BarAreaMm2(2, 5), .AsComp = 920, .d = 2};
   EccentricCracking r = CheckEccentricCompressionCracking(crown, Crack("C20"));
   EXPECT_NEAR(r.section.y0, 252.063, 1e-3);
   EXPECT_NEAR(r.section.I0, 1.127598e10, 1e4);
@@ -534,7 +534,7 @@ TEST(EccentricCracking, CrossBarTakesAlphaOfBendingAndItsOwnCover) {
   p.b = 300;
   p.alpha = kAlphaCompression;
   p.layers = SteelLayers::TensionOnly;
-  EccentricCrackRow row{400, 10, 100, 600, 0, 1.2, {}};
+  EccentricCrackRow row{.h = 400, .Mk = 10, .Nk = 100, .As = 600, .d = 1.2};
   EccentricCracking r = CheckEccentricTensionCracking(row, Crack("C25"), p);
   EXPECT_NEAR(r.c, 2.4, 1e-12);
   EXPECT_NEAR(r.rhoTe, 600.0 / 18000, 1e-12);  // 2*a*b = 18000 mm2
@@ -546,14 +546,14 @@ TEST(EccentricCracking, CrossBarTakesAlphaOfBendingAndItsOwnCover) {
 }
 
 TEST(EccentricCracking, ZeroForceOrNoBarsAreFaults) {
-  EccentricCrackRow noForce{300, 10, 0, 565, 390, 1.2, {}};
+  EccentricCrackRow noForce{.h = 300, .Mk = 10, .Nk = 0, .As = 565, .AsComp = 390, .d = 1.2};
   EXPECT_THROW(RunChecked([&] { CheckEccentricCompressionCracking(noForce, Crack("C25")); }),
                CalcFault);
-  EccentricCrackRow noBars{300, 10, 20, 0, 390, 1.2, {}};
+  EccentricCrackRow noBars{.h = 300, .Mk = 10, .Nk = 20, .As = 0, .AsComp = 390, .d = 1.2};
   EXPECT_THROW(RunChecked([&] { CheckEccentricTensionCracking(noBars, Crack("C25")); }),
                CalcFault);
   CrackMaterial noGrade{200000, 0, 0};
-  EccentricCrackRow row{300, 10, 20, 565, 390, 1.2, {}};
+  EccentricCrackRow row{.h = 300, .Mk = 10, .Nk = 20, .As = 565, .AsComp = 390, .d = 1.2};
   EXPECT_THROW(RunChecked([&] { CheckEccentricCompressionCracking(row, noGrade); }), CalcFault);
 }
 

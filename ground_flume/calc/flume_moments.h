@@ -20,9 +20,12 @@ struct FlumeFactors {
 };
 
 // Plain concrete (24 kN/m3), reinforced concrete (25 kN/m3), characteristic.
-inline constexpr FlumeFactors PlainDesignFactors{11.4, 22.8, 12, 11, 25.2, 22.8, 5.04, true};
-inline constexpr FlumeFactors ReinforcedDesignFactors{11.4, 22.8, 12, 11, 26.25, 22.8, 5.25, true};
-inline constexpr FlumeFactors CharacteristicFactors{9.5, 19, 10, 10, 25, 19, 5, false};
+inline constexpr FlumeFactors PlainDesignFactors{
+    .c1 = 11.4, .c2 = 22.8, .c3 = 12, .cw = 11, .cc = 25.2, .cs = 22.8, .top = 5.04, .emptyFlumeRule = true};
+inline constexpr FlumeFactors ReinforcedDesignFactors{
+    .c1 = 11.4, .c2 = 22.8, .c3 = 12, .cw = 11, .cc = 26.25, .cs = 22.8, .top = 5.25, .emptyFlumeRule = true};
+inline constexpr FlumeFactors CharacteristicFactors{
+    .c1 = 9.5, .c2 = 19, .c3 = 10, .cw = 10, .cc = 25, .cs = 19, .top = 5, .emptyFlumeRule = false};
 
 struct WallMoments {
   float Mwi = 0;  // water inside (tension on the inner face)

@@ -17,13 +17,14 @@ namespace pravik {
 namespace {
 
 const suite::BoxTable<Module1> kPlainInputs = {
-    {"Text1", &Module1::H, "侧墙净高", "H  (m)", 0},
-    {"Text2", &Module1::B, "槽净宽 ", "B  (m)", 1},
-    {"Text3", &Module1::h0, "墙  背\n填土高", "h{_0}   (m)", 2},
-    {"Text4", &Module1::h1, "墙背水深", "h{_1}   (m)", 3},
-    {"Text5", &Module1::h2, "墙前水深", "h{_2}   (m)", 4},
-    {"Text6", &Module1::phi, "土的内摩擦角", "φ", 5, -1, true, " ", "Label18"},
-    {"Text7", &Module1::K, "安全系数", "K", 6},
+    {.box = "Text1", .target = &Module1::H, .quantity = "侧墙净高", .symbol = "H  (m)", .field = 0},
+    {.box = "Text2", .target = &Module1::B, .quantity = "槽净宽 ", .symbol = "B  (m)", .field = 1},
+    {.box = "Text3", .target = &Module1::h0, .quantity = "墙  背\n填土高", .symbol = "h{_0}   (m)", .field = 2},
+    {.box = "Text4", .target = &Module1::h1, .quantity = "墙背水深", .symbol = "h{_1}   (m)", .field = 3},
+    {.box = "Text5", .target = &Module1::h2, .quantity = "墙前水深", .symbol = "h{_2}   (m)", .field = 4},
+    {.box = "Text6", .target = &Module1::phi, .quantity = "土的内摩擦角", .symbol = "φ",
+     .field = 5, .symbolLabel = "Label18"},
+    {.box = "Text7", .target = &Module1::K, .quantity = "安全系数", .symbol = "K", .field = 6},
 };
 
 // A required thickness below 20 cm shows as 20: the drawings take 20 cm
@@ -108,15 +109,19 @@ namespace {
 // In record and conversion order; the grid puts each thickness beside the
 // length it goes with.
 const suite::BoxTable<Module1> kReinforcedInputs = {
-    {"Text1", &Module1::H, "侧墙净高", "H  (m)", 0, 0},
-    {"Text2", &Module1::B, "槽身净宽 ", "B  (m)", 1, 2},
-    {"Text3", &Module1::h0, "墙  背\n填土高", "h{_0}   (m)", 2, 4},
-    {"Text4", &Module1::h1, "墙背水深", "h{_1}   (m)", 3, 5},
-    {"Text5", &Module1::h2, "墙前水深", "h{_2}   (m)", 4, 6},
-    {"Text6", &Module1::phi, "土的内摩擦角", "φ", 5, 7, true, " ", "Label18"},
-    {"Text7", &Module1::K, "安全系数", "K", 6, 8},
-    {"Text8", &Module1::D1, "墙底截面厚度", "D{_1}  (cm)", 7, 1},
-    {"Text9", &Module1::D2, "底板截面厚度", "D{_2}  (cm)", 8, 3},
+    {.box = "Text1", .target = &Module1::H, .quantity = "侧墙净高", .symbol = "H  (m)", .field = 0, .cell = 0},
+    {.box = "Text2", .target = &Module1::B, .quantity = "槽身净宽 ", .symbol = "B  (m)", .field = 1, .cell = 2},
+    {.box = "Text3", .target = &Module1::h0, .quantity = "墙  背\n填土高", .symbol = "h{_0}   (m)",
+     .field = 2, .cell = 4},
+    {.box = "Text4", .target = &Module1::h1, .quantity = "墙背水深", .symbol = "h{_1}   (m)", .field = 3, .cell = 5},
+    {.box = "Text5", .target = &Module1::h2, .quantity = "墙前水深", .symbol = "h{_2}   (m)", .field = 4, .cell = 6},
+    {.box = "Text6", .target = &Module1::phi, .quantity = "土的内摩擦角", .symbol = "φ",
+     .field = 5, .cell = 7, .symbolLabel = "Label18"},
+    {.box = "Text7", .target = &Module1::K, .quantity = "安全系数", .symbol = "K", .field = 6, .cell = 8},
+    {.box = "Text8", .target = &Module1::D1, .quantity = "墙底截面厚度", .symbol = "D{_1}  (cm)",
+     .field = 7, .cell = 1},
+    {.box = "Text9", .target = &Module1::D2, .quantity = "底板截面厚度", .symbol = "D{_2}  (cm)",
+     .field = 8, .cell = 3},
 };
 
 const suite::ComputePress<Module1, ReinforcedDesign> kReinforcedPress{

@@ -163,7 +163,7 @@ SectionDesign DesignCoverSlab(Module1& m) {
 
 ReinforcedTable ComputeReinforced(Module1& m) {
   const CulvertForces f = ComputeLoadsAndForces(m);
-  ReinforcedTable t{f.qt, f.e1, f.e2, f.qb, {}, {}, {}, {}, {}};
+  ReinforcedTable t{.qt = f.qt, .e1 = f.e1, .e2 = f.e2, .qb = f.qb};
   m.Es = suite::Es;
   t.slab = DesignCoverSlab(m);
   ToEffectiveDepth(m.d3);

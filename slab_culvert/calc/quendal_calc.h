@@ -75,7 +75,7 @@ struct SectionDesign {
 
 struct ReinforcedTable {
   double qt = 0, e1 = 0, e2 = 0, qb = 0;  // design loads, kN/m2
-  SectionDesign slab, wallBottom, wallSpan, floorEnd, floorMid;
+  SectionDesign slab = {}, wallBottom = {}, wallSpan = {}, floorEnd = {}, floorMid = {};
 };
 
 // Steps after the guard of Form2's compute: vehicle load, forces, Es, the

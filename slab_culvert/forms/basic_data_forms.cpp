@@ -15,16 +15,17 @@ namespace {
 
 // In record and conversion order; K sits beside the grade options.
 const suite::BoxTable<Module1> kInputs = {
-    {"Text1", &Module1::B, "洞身净宽", "B (m)", 0},
-    {"Text2", &Module1::H, "洞身净高 ", "H  (m)", 1},
-    {"Text3", &Module1::d1, "底板厚度", "d{_1}  (m)", 2},
-    {"Text4", &Module1::d2, "盖板厚度", "d{_2}  (m)", 3},
-    {"Text5", &Module1::d3, "侧墙厚度", "d{_3}  (m)", 4},
-    {"Text6", &Module1::Hd, "洞顶填土厚度", "H{_d}  (m)", 5},
-    {"Text7", &Module1::gamma, "回填土湿重度", "(kN/m³)", 6},
-    {"Text8", &Module1::Ks, "垂直土压系数", "K{_s} ", 7},
-    {"Text9", &Module1::K, "安全系数", "K", 8, -1, false},
-    {"Text20", &Module1::phi, "土的内摩擦角", "φ", 9, -1, true, " ", "Label20"},
+    {.box = "Text1", .target = &Module1::B, .quantity = "洞身净宽", .symbol = "B (m)", .field = 0},
+    {.box = "Text2", .target = &Module1::H, .quantity = "洞身净高 ", .symbol = "H  (m)", .field = 1},
+    {.box = "Text3", .target = &Module1::d1, .quantity = "底板厚度", .symbol = "d{_1}  (m)", .field = 2},
+    {.box = "Text4", .target = &Module1::d2, .quantity = "盖板厚度", .symbol = "d{_2}  (m)", .field = 3},
+    {.box = "Text5", .target = &Module1::d3, .quantity = "侧墙厚度", .symbol = "d{_3}  (m)", .field = 4},
+    {.box = "Text6", .target = &Module1::Hd, .quantity = "洞顶填土厚度", .symbol = "H{_d}  (m)", .field = 5},
+    {.box = "Text7", .target = &Module1::gamma, .quantity = "回填土湿重度", .symbol = "(kN/m³)", .field = 6},
+    {.box = "Text8", .target = &Module1::Ks, .quantity = "垂直土压系数", .symbol = "K{_s} ", .field = 7},
+    {.box = "Text9", .target = &Module1::K, .quantity = "安全系数", .symbol = "K", .field = 8, .inGrid = false},
+    {.box = "Text20", .target = &Module1::phi, .quantity = "土的内摩擦角", .symbol = "φ",
+     .field = 9, .symbolLabel = "Label20"},
 };
 
 std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {

@@ -26,10 +26,12 @@ struct BlockGrid {
   const char *numbers, *P, *S;
 };
 const BlockGrid kTables[] = {
-    {kSlab, "Label21", "闸底板分块自重力标准值基本资料表", "Label4", "作用力编号", "Label3", "Text5", "Text6"},
-    {kWall, "Label14", "闸墙(单个)分块自重力及上部荷载标准值基本资料表", "Label8", "自重力编号", "Label1", "Text1",
-     "Text2"},
-    {kPier, "Label15", "", "Label11", "自重力编号", "Label2", "Text3", "Text4"},
+    {.kind = kSlab, .title = "Label21", .titleText = "闸底板分块自重力标准值基本资料表",
+     .numberCaption = "Label4", .numberText = "作用力编号", .numbers = "Label3", .P = "Text5", .S = "Text6"},
+    {.kind = kWall, .title = "Label14", .titleText = "闸墙(单个)分块自重力及上部荷载标准值基本资料表",
+     .numberCaption = "Label8", .numberText = "自重力编号", .numbers = "Label1", .P = "Text1", .S = "Text2"},
+    {.kind = kPier, .title = "Label15", .titleText = "",
+     .numberCaption = "Label11", .numberText = "自重力编号", .numbers = "Label2", .P = "Text3", .S = "Text4"},
 };
 const char* const kPierTitle = "闸墩(单个)分块自重力及上部荷载标准值基本资料表";
 
@@ -54,10 +56,16 @@ suite::BoxTable<M> CountedBlocks(const BlockCounts& rows) {
     const BlockGrid& t = GridOf(kind);
     for (int i = 1; i <= rows[kind]; ++i) {
       const QString block = QStringLiteral("%1分块 %2").arg(QString::fromUtf8(KindName(kind))).arg(i);
-      table.push_back({Member(t.P, i), suite::FloatAt<M>{[kind, i](M& m) -> float& { return m.BlockForce[kind][i]; }},
-                       block + QStringLiteral(" 的作用力"), QStringLiteral("P"), field++});
-      table.push_back({Member(t.S, i), suite::FloatAt<M>{[kind, i](M& m) -> float& { return m.BlockArm[kind][i]; }},
-                       block + QStringLiteral(" 的力臂"), QStringLiteral("S"), field++});
+      table.push_back({.box = Member(t.P, i),
+                       .target = suite::FloatAt<M>{[kind, i](M& m) -> float& { return m.BlockForce[kind][i]; }},
+                       .quantity = block + QStringLiteral(" 的作用力"),
+                       .symbol = QStringLiteral("P"),
+                       .field = field++});
+      table.push_back({.box = Member(t.S, i),
+                       .target = suite::FloatAt<M>{[kind, i](M& m) -> float& { return m.BlockArm[kind][i]; }},
+                       .quantity = block + QStringLiteral(" 的力臂"),
+                       .symbol = QStringLiteral("S"),
+                       .field = field++});
     }
   }
   return table;

@@ -16,27 +16,15 @@ struct MomentTable {
   const char *standard, *standardUnit, *design, *designUnit;
 };
 const MomentTable kTables[kSlabCases] = {
-    {"Label3",
-     "无水底板弯矩计算成果表",
-     {"Label7", "Label1", "Label2", "Label4", "Label5", "Label6"},
-     "Label8",
-     "Label10",
-     "Label9",
-     "Label11"},
-    {"Label12",
-     "有水底板门槛上截面弯矩计算成果表",
-     {"Label18", "Label13", "Label14", "Label15", "Label16", "Label17"},
-     "Label19",
-     "Label21",
-     "Label20",
-     "Label22"},
-    {"Label23",
-     "有水底板门槛下截面弯矩计算成果表",
-     {"Label29", "Label24", "Label25", "Label26", "Label27", "Label28"},
-     "Label30",
-     "Label32",
-     "Label31",
-     "Label33"},
+    {.title = "Label3", .titleText = "无水底板弯矩计算成果表",
+     .headers = {"Label7", "Label1", "Label2", "Label4", "Label5", "Label6"},
+     .standard = "Label8", .standardUnit = "Label10", .design = "Label9", .designUnit = "Label11"},
+    {.title = "Label12", .titleText = "有水底板门槛上截面弯矩计算成果表",
+     .headers = {"Label18", "Label13", "Label14", "Label15", "Label16", "Label17"},
+     .standard = "Label19", .standardUnit = "Label21", .design = "Label20", .designUnit = "Label22"},
+    {.title = "Label23", .titleText = "有水底板门槛下截面弯矩计算成果表",
+     .headers = {"Label29", "Label24", "Label25", "Label26", "Label27", "Label28"},
+     .standard = "Label30", .standardUnit = "Label32", .design = "Label31", .designUnit = "Label33"},
 };
 
 // Table t (case t), section j: the characteristic moment's box; the design

@@ -170,7 +170,8 @@ std::vector<suite::CrackRow> LiningCrackCheck(Module1& m, const suite::TypedBars
     // the lining's design; the moment keeps its sign for the page.
     res.Mk = suite::Narrow(static_cast<double>(row.Md) / 1200000);
     res.Nk = suite::Narrow(static_cast<double>(row.Nd) / 1200);
-    const suite::EccentricCrackRow crackRow{h, res.Mk, res.Nk, suite::BarAreaMm2(D, n), row.s.AsC, D, {}};
+    const suite::EccentricCrackRow crackRow{.h = h, .Mk = res.Mk, .Nk = res.Nk, .As = suite::BarAreaMm2(D, n),
+                                            .AsComp = row.s.AsC, .d = D};
     res.r = suite::CheckEccentricCompressionCracking(crackRow, mat);
   }
 

@@ -17,14 +17,16 @@ namespace {
 
 // In conversion and record order: e (Text7) comes before k (Text6).
 const suite::BoxTable<Module1> kInputs = {
-    {"Text1", &Module1::B, "洞身净宽 ", "B (m)", 0, -1, true, "  "},
-    {"Text2", &Module1::H, "洞身净高", "H (m)", 1, -1, true, "  "},
-    {"Text3", &Module1::r, "顶拱内半径 ", "r′ (m)", 2, -1, true, " "},
-    {"Text4", &Module1::d, "衬砌厚度", "d (m)", 3, -1, true, "  "},
-    {"Text5", &Module1::q, "垂直均布围岩压力", "q (kN/m²)", 4, -1, true, "  "},
-    {"Text7", &Module1::e, "水平均布围岩压力 ", "e (kN/m²)", 5, -1, true, " "},
-    {"Text6", &Module1::k, "围岩抗力系数", "k (kN/m³)", 6, -1, true, " 0"},
-    {"Text8", &Module1::mu, "围岩与衬砌材料的摩擦系数", "", 7, -1, true, "0"},
+    {.box = "Text1", .target = &Module1::B, .quantity = "洞身净宽 ", .symbol = "B (m)", .field = 0, .initial = "  "},
+    {.box = "Text2", .target = &Module1::H, .quantity = "洞身净高", .symbol = "H (m)", .field = 1, .initial = "  "},
+    {.box = "Text3", .target = &Module1::r, .quantity = "顶拱内半径 ", .symbol = "r′ (m)", .field = 2},
+    {.box = "Text4", .target = &Module1::d, .quantity = "衬砌厚度", .symbol = "d (m)", .field = 3, .initial = "  "},
+    {.box = "Text5", .target = &Module1::q, .quantity = "垂直均布围岩压力", .symbol = "q (kN/m²)",
+     .field = 4, .initial = "  "},
+    {.box = "Text7", .target = &Module1::e, .quantity = "水平均布围岩压力 ", .symbol = "e (kN/m²)", .field = 5},
+    {.box = "Text6", .target = &Module1::k, .quantity = "围岩抗力系数", .symbol = "k (kN/m³)",
+     .field = 6, .initial = " 0"},
+    {.box = "Text8", .target = &Module1::mu, .quantity = "围岩与衬砌材料的摩擦系数", .field = 7, .initial = "0"},
 };
 
 // What a completed press hands on: nothing is shown on Form2 itself.

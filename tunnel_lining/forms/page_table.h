@@ -55,14 +55,14 @@ struct PageLayout {
   PageId id;
   Series series;
   PageKind kind;
-  const char* caption;           // window caption, as the form holds it
-  std::span<const int> columns;  // load rows shown as table columns, ascending
-  const char* resistanceBox;     // largest resistance intensity, or nullptr
+  const char* caption;                  // window caption, as the form holds it
+  std::span<const int> columns = {};    // load rows shown as table columns, ascending
+  const char* resistanceBox = nullptr;  // largest resistance intensity, or nullptr
   // The case boxes over the page's heading (moment pages), over its first
   // table title and over the stress pages' second one.
-  CaseBox heading, title, title2;
-  std::span<const char* const> dotLabels;  // the dots of the moment units (ShowMomentDot)
-  int fixedCase;                           // 0: the page shows CaseNo; Form10 always case 4
+  CaseBox heading = {}, title = {}, title2 = {};
+  std::span<const char* const> dotLabels = {};  // the dots of the moment units (ShowMomentDot)
+  int fixedCase = 0;                            // 0: the page shows CaseNo; Form10 always case 4
   // The heading of the crack table's column of the sections' names, blanks
   // as the page writes them; only the section results pages have one.
   const char* crackNamesHeading = nullptr;

@@ -20,7 +20,7 @@ struct Page {
   std::vector<QString> dots;  // middle-dot labels: the force table's, then the cross-bar table's two
   const char* next;           // the form Command2 shows
   const char* nextCaption;
-  bool crossBar;  // Form3 shows the cross-bar results
+  bool crossBar = false;  // Form3 shows the cross-bar results
 };
 
 const char* kColumns[] = {"Y=0", " 0 度", "15 度", "30 度", "45 度", "60 度", "75 度", "90 度"};
@@ -170,48 +170,45 @@ const char* kNextPage = "继续显示横向内力计算成果";
 }  // namespace
 
 suite::FormBase* MakeForm3() {
-  return new ForceForm({"横向内力标准值计算成果（校核水深）",
-                        "槽身横向内力计算成果（校核水深）",
-                        "各截面弯矩及轴力标准值计算成果表",
-                        kCheckDepth,
-                        Level::Characteristic,
-                        {"Label90", "Label57", "Label34"},
-                        "Form6",
-                        kNextPage,
-                        true});
+  return new ForceForm({.caption = "横向内力标准值计算成果（校核水深）",
+                        .title = "槽身横向内力计算成果（校核水深）",
+                        .heading = "各截面弯矩及轴力标准值计算成果表",
+                        .k = kCheckDepth,
+                        .level = Level::Characteristic,
+                        .dots = {"Label90", "Label57", "Label34"},
+                        .next = "Form6",
+                        .nextCaption = kNextPage,
+                        .crossBar = true});
 }
 suite::FormBase* MakeForm6() {
-  return new ForceForm({"横向内力设计值计算成果（校核水深）",
-                        "槽身横向内力计算成果（校核水深）",
-                        "各截面弯矩及轴力设计值计算成果表",
-                        kCheckDepth,
-                        Level::Design,
-                        {"Label17"},
-                        "Form7",
-                        kNextPage,
-                        false});
+  return new ForceForm({.caption = "横向内力设计值计算成果（校核水深）",
+                        .title = "槽身横向内力计算成果（校核水深）",
+                        .heading = "各截面弯矩及轴力设计值计算成果表",
+                        .k = kCheckDepth,
+                        .level = Level::Design,
+                        .dots = {"Label17"},
+                        .next = "Form7",
+                        .nextCaption = kNextPage});
 }
 suite::FormBase* MakeForm7() {
-  return new ForceForm({"横向内力标准值计算成果（设计水深）",
-                        "槽身横向内力计算成果（设计水深）",
-                        "各截面弯矩及轴力标准值计算成果表",
-                        kDesignDepth,
-                        Level::Characteristic,
-                        {"Label17"},
-                        "Form8",
-                        kNextPage,
-                        false});
+  return new ForceForm({.caption = "横向内力标准值计算成果（设计水深）",
+                        .title = "槽身横向内力计算成果（设计水深）",
+                        .heading = "各截面弯矩及轴力标准值计算成果表",
+                        .k = kDesignDepth,
+                        .level = Level::Characteristic,
+                        .dots = {"Label17"},
+                        .next = "Form8",
+                        .nextCaption = kNextPage});
 }
 suite::FormBase* MakeForm8() {
-  return new ForceForm({"横向内力设计值计算成果（设计水深）",
-                        "槽身横向内力计算成果（设计水深）",
-                        "各截面弯矩及轴力设计值计算成果表",
-                        kDesignDepth,
-                        Level::Design,
-                        {"Label17"},
-                        "Form9",
-                        "显示横向钢筋混凝土计算成果",
-                        false});
+  return new ForceForm({.caption = "横向内力设计值计算成果（设计水深）",
+                        .title = "槽身横向内力计算成果（设计水深）",
+                        .heading = "各截面弯矩及轴力设计值计算成果表",
+                        .k = kDesignDepth,
+                        .level = Level::Design,
+                        .dots = {"Label17"},
+                        .next = "Form9",
+                        .nextCaption = "显示横向钢筋混凝土计算成果"});
 }
 
 }  // namespace tavolen

@@ -1039,11 +1039,9 @@ TEST(BoxTable, AnArrayElementIsConvertedStoredAndFilled) {
     float count[3] = {};
     suite::TextField phi;
   } v;
-  const suite::BoxTable<Values> table{{"Text5",
-                                       suite::FloatAt<Values>{[](Values& m) -> float& { return m.count[1]; }},
-                                       QStringLiteral("闸墩数"),
-                                       {},
-                                       0}};
+  const suite::BoxTable<Values> table{{.box = "Text5",
+                                       .target = suite::FloatAt<Values>{[](Values& m) -> float& { return m.count[1]; }},
+                                       .quantity = QStringLiteral("闸墩数"), .field = 0}};
   suite::MakeInputGrid(&form, table, 1);
   form.box(QStringLiteral("Text5"))->setText(QStringLiteral("3"));
   ASSERT_TRUE(suite::ConvertBoxes(&form, table, v));
@@ -1065,7 +1063,9 @@ TEST(LinedTable, AMessageNamesATwoLineQuantityInOneLine) {
   struct Values {
     float h = 0;
   } v;
-  const suite::BoxTable<Values> table{{"Text3", &Values::h, QStringLiteral("墙  背\n填土高"), QStringLiteral("h{_0}  (m)")}};
+  const suite::BoxTable<Values> table{{.box = "Text3", .target = &Values::h,
+                                       .quantity = QStringLiteral("墙  背\n填土高"),
+                                       .symbol = QStringLiteral("h{_0}  (m)")}};
   suite::MakeInputGrid(&form, table, 1);
   form.box(QStringLiteral("Text3"))->setText(QStringLiteral("abc"));
   EXPECT_FALSE(suite::ConvertBoxes(&form, table, v));
@@ -1080,9 +1080,12 @@ TEST(InputRows, EachBoxInItsCellBesideItsCaption) {
   struct Values {
     float a = 0, b = 0, c = 0;
   } v;
-  const suite::BoxTable<Values> table{{"Text1", &Values::a, QStringLiteral("顶梁宽"), QStringLiteral("a (m)"), 0, 2},
-                                      {"Text2", &Values::b, QStringLiteral("槽壁厚"), QStringLiteral("t (m)"), 1, 0},
-                                      {"Text3", &Values::c, QStringLiteral("校核水深"), QString(), 2, 1}};
+  const suite::BoxTable<Values> table{{.box = "Text1", .target = &Values::a, .quantity = QStringLiteral("顶梁宽"),
+                                       .symbol = QStringLiteral("a (m)"), .field = 0, .cell = 2},
+                                      {.box = "Text2", .target = &Values::b, .quantity = QStringLiteral("槽壁厚"),
+                                       .symbol = QStringLiteral("t (m)"), .field = 1, .cell = 0},
+                                      {.box = "Text3", .target = &Values::c, .quantity = QStringLiteral("校核水深"),
+                                       .field = 2, .cell = 1}};
   suite::LinedTable* t = suite::MakeInputRows(&form, table, 2);
   auto* grid = static_cast<QGridLayout*>(t->layout());
   const struct {
@@ -1124,11 +1127,14 @@ TEST(CaptionedRows, CaptionBesideItsBoxAndASymbolOfItsOwnOverTheGap) {
     float a = 0, b = 0, c = 0;
   } v;
   const suite::BoxTable<Values> table{
-      {"Text1", &Values::a, QStringLiteral("每孔闸净宽(米)"), QStringLiteral("Bo"), 0, 1},
-      {"Text2", &Values::b, QStringLiteral("墙背回填土湿重度"), QStringLiteral("γ       (千牛/立方米)"), 1, 0, true,
-       QStringLiteral(" "), QStringLiteral("Label11")},
-      {"Text3", &Values::c, QStringLiteral("从底板上游水平止水面算起的上游水深(如无止水，其值与 h1 相等，米)"),
-       QStringLiteral("h2"), 2, 2}};
+      {.box = "Text1", .target = &Values::a, .quantity = QStringLiteral("每孔闸净宽(米)"),
+       .symbol = QStringLiteral("Bo"), .field = 0, .cell = 1},
+      {.box = "Text2", .target = &Values::b, .quantity = QStringLiteral("墙背回填土湿重度"),
+       .symbol = QStringLiteral("γ       (千牛/立方米)"), .field = 1, .cell = 0,
+       .symbolLabel = QStringLiteral("Label11")},
+      {.box = "Text3", .target = &Values::c,
+       .quantity = QStringLiteral("从底板上游水平止水面算起的上游水深(如无止水，其值与 h1 相等，米)"),
+       .symbol = QStringLiteral("h2"), .field = 2, .cell = 2}};
   suite::LinedTable* t = suite::MakeCaptionedRows(&form, table, 2, 30);
   auto* grid = static_cast<QGridLayout*>(t->layout());
   auto at = [&](int row, int col) { return grid->itemAtPosition(row, col)->widget(); };
