@@ -23,8 +23,8 @@ const suite::BoxTable<NoBarRoad> kNoBarInputs = {
     {"Text27", &NoBarRoad::CantileverLength, "墙顶悬臂板长", "a  (m)", 6, 6},
     {"Text28", &NoBarRoad::CantileverThickness, "悬臂板平均厚", "t{_4}  (m)", 5, 7},
     {"Text29", &NoBarRoad::CrowdLoad, "人群荷载", "q  (kN/m²)", 7, 8},
-    {"Text8", &NoBarRoad::KBasic, "荷载基本组合安全系数", "K", 8, -1, false},
-    {"Text11", &NoBarRoad::KAccidental, "荷载偶然组合安全系数", "K", 9, -1, false},
+    {"Text8", &NoBarRoad::KBasic, "荷载基本组合安全系数", "K", 8, -1, false, " ", {}, {}, false},
+    {"Text11", &NoBarRoad::KAccidental, "荷载偶然组合安全系数", "K", 9, -1, false, " ", {}, {}, false},
 };
 
 // In conversion order (S before d); the table's rows: H, B; h, t1, t; t2, d, S.
@@ -37,8 +37,8 @@ const suite::BoxTable<BarRoad> kBarInputs = {
     {"Text27", &BarRoad::FloorThickness, "槽底板厚", "t{_2}  (m)", 5, 6},
     {"Text29", &BarRoad::BarSpacing, "横杆间距", "S  (m)", 6, 8},
     {"Text28", &BarRoad::BarThickness, "横杆厚", "d  (m)", 7, 7},
-    {"Text8", &BarRoad::KBasic, "荷载基本组合安全系数", "K", 8, -1, false},
-    {"Text11", &BarRoad::KAccidental, "荷载偶然组合安全系数", "K", 9, -1, false},
+    {"Text8", &BarRoad::KBasic, "荷载基本组合安全系数", "K", 8, -1, false, " ", {}, {}, false},
+    {"Text11", &BarRoad::KAccidental, "荷载偶然组合安全系数", "K", 9, -1, false, " ", {}, {}, false},
 };
 
 template <class R>
@@ -80,8 +80,8 @@ Results<BarRoad> BarResults() {
           Entry("Text38", &R::AxialD, 1, 2), Entry("Text37", &R::AxialD, 2, 2)};
 }
 
-bool NoBarGuard(const Module1& m) { return GuardPasses(m, m.NoBar.KBasic, m.NoBar.KAccidental); }
-bool BarGuard(const Module1& m) { return GuardPasses(m, m.Bar.KBasic, m.Bar.KAccidental); }
+bool NoBarGuard(const Module1& m) { return GuardPasses(m, m.NoBar); }
+bool BarGuard(const Module1& m) { return GuardPasses(m, m.Bar); }
 
 const suite::ComputePress<Module1, NoBarRoad, NoBarRoad> kNoBarPress{
     .inputs = &kNoBarInputs,

@@ -23,8 +23,8 @@ const suite::BoxTable<Module1> kInputs = {
     {"Text6", &Module1::Hd, "洞顶填土厚度", "H{_d}  (m)", 5},
     {"Text7", &Module1::gamma, "回填土湿重度", "(kN/m³)", 6},
     {"Text8", &Module1::Ks, "垂直土压系数", "K{_s} ", 7},
-    {"Text9", &Module1::K, "安全系数", "K", 8, -1, false},
-    {"Text20", &Module1::phi, "土的内摩擦角", "φ", 9, -1, true, " ", "Label20"},
+    {"Text9", &Module1::K, "安全系数", "K", 8, -1, false, " ", {}, {}, false},
+    {"Text20", &Module1::phi, "土的内摩擦角", "φ", 9, -1, true, " ", "Label20", {}, false},
 };
 
 std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {

@@ -29,13 +29,8 @@ inline constexpr double MinSteelRatio = 0.15;
 inline constexpr const char* kDataStem = "ostrel.dat";
 inline constexpr const char* kBlockStem = "ostrel2.dat";
 
-// The controls of ostrelform4 that hold the two text fields: a
-// conversion-failure message names each as the form's box table does.
-inline constexpr const char* kBoxHo = "Text11";
-inline constexpr const char* kBoxPhi = "Text7";
-
 // ho and phi at one use, converted from their texts (ConversionFault naming
-// the box when they are not numbers).
+// the value, &ostrelmain::ho or &ostrelmain::phi, when they are not numbers).
 double GroundwaterDepth(const ostrelmain& m);
 double FrictionAngle(const ostrelmain& m);
 

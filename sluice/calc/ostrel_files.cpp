@@ -7,8 +7,8 @@
 
 namespace ostrel {
 
-double GroundwaterDepth(const ostrelmain& m) { return suite::TextFieldNumber(m.ho, kBoxHo); }
-double FrictionAngle(const ostrelmain& m) { return suite::TextFieldNumber(m.phi, kBoxPhi); }
+double GroundwaterDepth(const ostrelmain& m) { return suite::TextFieldNumber(m.ho, &ostrelmain::ho); }
+double FrictionAngle(const ostrelmain& m) { return suite::TextFieldNumber(m.phi, &ostrelmain::phi); }
 
 PierValues OpeningCountRule(double openings) {
   PierValues p;

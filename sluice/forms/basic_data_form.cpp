@@ -49,8 +49,8 @@ const suite::BoxTable<M> kInputs = {
     {"Text34", suite::FloatAt<M>{PierBlocks}, "闸墩的分块及上部结构菏载数之和", "N", 18, 17, true, " ", {}, PierBlocksMust},
     {"Text37", suite::FloatAt<M>{SlabBlocks}, "底板的分块数", "N", 19, 18, true, " ", {}, SlabBlocksMust},
     {"Text10", &M::K, "砼构件承载力安全系数", " K", 20, 19},
-    {kBoxHo, &M::ho, "闸墙后地下水深(米)", "ho", 9, 7},
-    {kBoxPhi, &M::phi, "土的内摩擦角", "φ  ", 21, 20, true, " ", "Label18"},
+    {"Text11", &M::ho, "闸墙后地下水深(米)", "ho", 9, 7},
+    {"Text7", &M::phi, "土的内摩擦角", "φ  ", 21, 20, true, " ", "Label18"},
 };
 
 // The computation shows nothing here: ostrelform5 follows.

@@ -40,7 +40,7 @@ TEST(TextFields, ThatAreNotNumbersFailOnlyWhereUsed) {
     GroundwaterDepth(m);
     FAIL();
   } catch (const suite::ConversionFault& e) {
-    EXPECT_EQ(e.box(), kBoxHo);
+    EXPECT_EQ(e.value(), suite::ValueId(&ostrelmain::ho));
   }
   EXPECT_THROW(FrictionAngle(m), suite::ConversionFault);
   m.ho = {"1.50"};

@@ -28,7 +28,7 @@ using Case = ostrel::testing::WorkedRun;
 // converts them.
 void StoreBoxes(ostrelmain& m, const Case& c) {
   std::map<std::string, std::string> t(c.boxes.begin(), c.boxes.end());
-  auto f = [&](const char* box) { return suite::BoxToFloat(t.at(box), box); };
+  auto f = [&](const char* box) { return suite::BoxToFloat(t.at(box), {}); };
   m.n = f("Text4");
   m.Bo = f("Text1");
   m.B = f("Text2");
