@@ -153,7 +153,6 @@ void FormBase::describeValue(const ValueId& value, const QString& label) {
 QString FormBase::valueLabel(const ValueId& value) const {
   for (const auto& [v, l] : valueLabels_)
     if (v == value) return l;
-  Q_ASSERT_X(false, "valueLabel", "a value no box of the form holds");
   return {};
 }
 

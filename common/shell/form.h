@@ -67,8 +67,8 @@ class FormBase : public QWidget {
   bool reportUnwritableText(const QString& name);
   // What a message calls the box that a value converted where the
   // computation uses it came from (a text field, a crack row's bars), as the
-  // form's box table or rows register it; a conversion fault of the form's
-  // computation names its box so.
+  // form's box table or rows register it (empty for a value they do not
+  // hold); a conversion fault of the form's computation names its box so.
   void describeValue(const ValueId& value, const QString& label);
   QString valueLabel(const ValueId& value) const;
 
