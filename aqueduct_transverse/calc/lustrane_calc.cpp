@@ -15,16 +15,25 @@ using suite::Narrow;
 
 // ---- Compute guard ------------------------------------------------------
 
-bool ReadyToCompute(const Module1& m, const suite::TextField& kBasic, const suite::TextField& kAccidental) {
-  const bool basicZero = suite::TextFieldNumber(kBasic, kBoxKBasic) == 0;
-  const bool accidentalZero = suite::TextFieldNumber(kAccidental, kBoxKAccidental) == 0;
+namespace {
+
+template <class Road>
+bool RoadReadyToCompute(const Module1& m, const Road& road) {
+  const bool basicZero = suite::TextFieldNumber(road.KBasic, &Road::KBasic) == 0;
+  const bool accidentalZero = suite::TextFieldNumber(road.KAccidental, &Road::KAccidental) == 0;
   return !(m.ConcreteGrade == 0 || basicZero || accidentalZero);
 }
 
+}  // namespace
+
+bool ReadyToCompute(const Module1& m, const NoBarRoad& road) { return RoadReadyToCompute(m, road); }
+bool ReadyToCompute(const Module1& m, const BarRoad& road) { return RoadReadyToCompute(m, road); }
+
 namespace {
 
-// K of a design case: the text of its box as a 4-byte value.
-float CaseK(const suite::TextField& k, const char* box) { return Narrow(suite::TextFieldNumber(k, box)); }
+// K of a design case: the text of the road's `k` as a 4-byte value.
+template <class Road>
+float CaseK(const Road& r, suite::TextField Road::*k) { return Narrow(suite::TextFieldNumber(r.*k, k)); }
 
 double Cube(double v) { return std::pow(v, 3.0); }
 double Square(double v) { return std::pow(v, 2.0); }
@@ -216,7 +225,7 @@ SectionSteel DesignWall(const Module1& m, double M, float K, float t1, double st
 // others with the basic K.
 template <class Road>
 float SetCaseK(Road& r, bool accidental) {
-  r.SafetyFactorK = accidental ? CaseK(r.KAccidental, kBoxKAccidental) : CaseK(r.KBasic, kBoxKBasic);
+  r.SafetyFactorK = accidental ? CaseK(r, &Road::KAccidental) : CaseK(r, &Road::KBasic);
   return r.SafetyFactorK;
 }
 

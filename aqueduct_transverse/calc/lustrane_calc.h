@@ -18,17 +18,14 @@ namespace lustrane {
 inline constexpr double CoverA = 5.0;
 inline constexpr double MinSteelRatio = 0.15;
 
-// Names of the two K boxes in conversion-failure messages.
-inline constexpr const char* kBoxKBasic = "荷载基本组合安全系数 K";
-inline constexpr const char* kBoxKAccidental = "荷载偶然组合安全系数 K";
-
 // ---- Compute guard ------------------------------------------------------
 
 // After the record was written: false (return silently) when no grade was
-// chosen or either K reads as 0. Both K texts are converted, the basic one
-// first, so a K that is not a number throws suite::ConversionFault naming its
-// box even when no grade was chosen.
-bool ReadyToCompute(const Module1& m, const suite::TextField& kBasic, const suite::TextField& kAccidental);
+// chosen or either K of the road reads as 0. Both K texts are converted, the
+// basic one first, so a K that is not a number throws suite::ConversionFault
+// naming it (&NoBarRoad::KBasic, ...) even when no grade was chosen.
+bool ReadyToCompute(const Module1& m, const NoBarRoad& road);
+bool ReadyToCompute(const Module1& m, const BarRoad& road);
 
 // ---- Frame forces -------------------------------------------------------
 

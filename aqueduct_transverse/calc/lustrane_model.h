@@ -47,8 +47,7 @@ struct NoBarRoad : CheckArrays {
   float CantileverLength = 0;     // a, walkway slab on the wall top
   float CantileverThickness = 0;  // t4, its mean thickness
   float CrowdLoad = 0;            // q
-  // Text8 and Text11: K of the basic and of the accidental load combination,
-  // held as typed.
+  // K of the basic and of the accidental load combination, held as typed.
   suite::TextField KBasic, KAccidental;
   // K of the case being designed; after a compute the basic K of case 7.
   float SafetyFactorK = 0;

@@ -9,26 +9,39 @@ using namespace lustrane;
 
 // Every test is made: a K that is not a number fails even without a grade;
 // a K that reads 0 or a missing grade returns silently.
-TEST(ReadyToCompute, GradeAndBothK) {
+// Either road's guard alike, its own K boxes' texts given.
+template <class Road>
+void ExpectGuardOfGradeAndBothK() {
   using suite::TextField;
+  const auto guard = [](const Module1& m, const char* basic, const char* accidental) {
+    Road road;
+    road.KBasic = TextField{basic};
+    road.KAccidental = TextField{accidental};
+    return ReadyToCompute(m, road);
+  };
   const Module1 graded = cases::WithGrade("C25");
   const Module1 none;
-  EXPECT_TRUE(ReadyToCompute(graded, TextField{"1.2"}, TextField{"1.15"}));
-  EXPECT_FALSE(ReadyToCompute(none, TextField{"1.2"}, TextField{"1.15"}));
+  EXPECT_TRUE(guard(graded, "1.2", "1.15"));
+  EXPECT_FALSE(guard(none, "1.2", "1.15"));
   for (const char* zero : {"0", "0.0", " 0 "}) {
-    EXPECT_FALSE(ReadyToCompute(graded, TextField{zero}, TextField{"1.15"})) << zero;
-    EXPECT_FALSE(ReadyToCompute(graded, TextField{"1.2"}, TextField{zero})) << zero;
+    EXPECT_FALSE(guard(graded, zero, "1.15")) << zero;
+    EXPECT_FALSE(guard(graded, "1.2", zero)) << zero;
   }
-  struct Bad { const char *basic, *accidental, *box; };
-  for (Bad b : {Bad{" ", "1.15", kBoxKBasic}, Bad{"1.2", "abc", kBoxKAccidental}, Bad{"x", "y", kBoxKBasic},
-                Bad{"0", "1\"", kBoxKAccidental}}) {
+  struct Bad { const char *basic, *accidental; suite::TextField Road::*k; };
+  for (Bad b : {Bad{" ", "1.15", &Road::KBasic}, Bad{"1.2", "abc", &Road::KAccidental}, Bad{"x", "y", &Road::KBasic},
+                Bad{"0", "1\"", &Road::KAccidental}}) {
     for (const Module1* m : {&graded, &none}) {
       try {
-        ReadyToCompute(*m, TextField{b.basic}, TextField{b.accidental});
+        guard(*m, b.basic, b.accidental);
         ADD_FAILURE() << b.basic << " " << b.accidental;
       } catch (const suite::ConversionFault& e) {
-        EXPECT_EQ(e.box(), b.box);
+        EXPECT_EQ(e.value(), suite::ValueId(b.k)) << b.basic << " " << b.accidental;
       }
     }
   }
+}
+
+TEST(ReadyToCompute, GradeAndBothK) {
+  ExpectGuardOfGradeAndBothK<NoBarRoad>();
+  ExpectGuardOfGradeAndBothK<BarRoad>();
 }

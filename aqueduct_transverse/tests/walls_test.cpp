@@ -107,7 +107,7 @@ TEST(WallDesign, KThatIsNotANumberNamesItsBox) {
     DesignNoBarWalls(m);
     FAIL();
   } catch (const suite::ConversionFault& e) {
-    EXPECT_EQ(e.box(), kBoxKAccidental);
+    EXPECT_EQ(e.value(), suite::ValueId(&NoBarRoad::KAccidental));
   }
 }
 

@@ -35,7 +35,7 @@ void ExpectNear9(double actual, double expected) {
 Module1 Inputs(const WorkedCase& c) {
   Module1 m;
   float* fields[] = {&m.B, &m.H, &m.d1, &m.d2, &m.d3, &m.Hd, &m.gamma, &m.Ks, &m.K, &m.phi, &m.c, &m.H0};
-  for (size_t i = 0; i < c.inputs.size(); ++i) *fields[i] = suite::BoxToFloat(c.inputs[i], "box");
+  for (size_t i = 0; i < c.inputs.size(); ++i) *fields[i] = suite::BoxToFloat(c.inputs[i], {});
   suite::StoreGrade(m, *suite::FindGrade(c.grade));
   m.VehicleFlag = c.vehicleFlag;
   return m;

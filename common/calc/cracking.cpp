@@ -25,9 +25,9 @@ double MaxCrackWidth(double alpha, double sigmaSk, double c, double d, double rh
   return alpha * sigmaSk * (30.0 + 10.0 * c + 0.7 * d / rhoTe) / Es;
 }
 
-double BarValue(const TextField& typed, const std::string& box, bool asFloat) {
-  const double v = asFloat ? BoxToFloat(typed.text, box) : BoxToDouble(typed.text, box);
-  if (!(v > 0)) throw ConversionFault(box, typed.text, msg::AboveZero());
+double BarValue(const TextField& typed, const ValueId& value, bool asFloat) {
+  const double v = asFloat ? BoxToFloat(typed.text, value) : BoxToDouble(typed.text, value);
+  if (!(v > 0)) throw ConversionFault(value, typed.text, msg::AboveZero());
   return v;
 }
 

@@ -105,24 +105,24 @@ struct CrackRow {
 inline CrackRow CrackRowOf(const FlexureCracking& c) { return {c.sigmaSk, c.sigmaCt, c.w, c.limit}; }
 
 // The bars typed for one row of a crack-check form: diameter (cm) and
-// number, as typed, with what a message calls their boxes. A form that reads
-// them as numbers has already checked them (d and n hold the values, a
+// number, as typed, and the row they were typed in (from 0). A form that
+// reads them as numbers has already checked them (d and n hold the values, a
 // 4-byte box's widened); a form that keeps them as texts leaves them to be
 // converted where the check first uses them (BarDiameter, BarCount).
 struct TypedBars {
   TextField diameter, count;
-  std::string diameterBox, countBox;
+  size_t row = 0;
   double d = 0, n = 0;
 };
 
-// A bar diameter or a number of bars as typed in `box`, as a check takes it:
-// a number (a 4-byte value, widened, where `asFloat`) above 0, since a bar
-// has a size and a row has bars; a fraction of a bar per metre is a spacing
-// and stands. Otherwise ConversionFault naming the box.
-double BarValue(const TextField& typed, const std::string& box, bool asFloat = false);
+// A bar diameter or a number of bars as typed (`value` names which), as a
+// check takes it: a number (a 4-byte value, widened, where `asFloat`) above
+// 0, since a bar has a size and a row has bars; a fraction of a bar per
+// metre is a spacing and stands. Otherwise ConversionFault naming the value.
+double BarValue(const TextField& typed, const ValueId& value, bool asFloat = false);
 // The diameter and the number of a row's bars kept as texts, at their use.
-inline double BarDiameter(const TypedBars& b) { return BarValue(b.diameter, b.diameterBox); }
-inline double BarCount(const TypedBars& b) { return BarValue(b.count, b.countBox); }
+inline double BarDiameter(const TypedBars& b) { return BarValue(b.diameter, {&TypedBars::diameter, b.row}); }
+inline double BarCount(const TypedBars& b) { return BarValue(b.count, {&TypedBars::count, b.row}); }
 
 // One section row: thickness D (cm), characteristic moment Mk (kN.m, the
 // caller passes |Mk| where it takes the magnitude), bar diameter d (cm) and

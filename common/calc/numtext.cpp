@@ -132,21 +132,21 @@ std::optional<float> StrictToFloat(std::string_view text) {
   return static_cast<float>(*v);
 }
 
-ConversionFault::ConversionFault(std::string box, std::string text, std::string must)
-    : std::runtime_error(msg::BadBox(box, text, must)),
-      box_(std::move(box)),
+ConversionFault::ConversionFault(ValueId value, std::string text, std::string must)
+    : std::runtime_error(text),
+      value_(std::move(value)),
       text_(std::move(text)),
       must_(std::move(must)) {}
 
-double BoxToDouble(std::string_view text, std::string_view box) {
+double BoxToDouble(std::string_view text, const ValueId& value) {
   auto v = StrictToDouble(text);
-  if (!v) throw ConversionFault(std::string(box), std::string(text));
+  if (!v) throw ConversionFault(value, std::string(text));
   return *v;
 }
 
-float BoxToFloat(std::string_view text, std::string_view box) {
+float BoxToFloat(std::string_view text, const ValueId& value) {
   auto v = StrictToFloat(text);
-  if (!v) throw ConversionFault(std::string(box), std::string(text));
+  if (!v) throw ConversionFault(value, std::string(text));
   return *v;
 }
 

@@ -157,7 +157,7 @@ std::string DataFileName(const std::string& projectName, const std::string& stem
   return projectName + stem;
 }
 
-double TextFieldNumber(const TextField& f, std::string_view box) { return BoxToDouble(f.text, box); }
+double TextFieldNumber(const TextField& f, const ValueId& value) { return BoxToDouble(f.text, value); }
 
 bool CanWriteTextField(std::string_view text) {
   return text.find_first_of("\"\r\n") == std::string_view::npos;

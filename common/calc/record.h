@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "messages.h"
+#include "numtext.h"
 
 namespace suite {
 
@@ -25,9 +26,9 @@ struct TextField {
 };
 
 // The 8-byte value of a text field at one use, by the strict conversion of a
-// number box; throws ConversionFault naming `box` when it is not a number
-// ("" and " " included).
-double TextFieldNumber(const TextField& f, std::string_view box);
+// number box; throws ConversionFault naming `value`, the member that holds
+// it, when it is not a number ("" and " " included).
+double TextFieldNumber(const TextField& f, const ValueId& value);
 
 // Fields are written between quotes without escaping, so a text holding a
 // double quote or a line break would not read back as typed. Such a text is

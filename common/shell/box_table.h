@@ -69,6 +69,11 @@ struct BoxEntry {
   // its value is not one it may hold (msg::WholeNumberFrom, the sluice's
   // counts); nothing where it is. Empty: any number.
   std::function<std::optional<std::string>(const M&)> must = {};
+  // A text field: whether a message about its text, converted where the
+  // computation uses it, names the control after the box's quantity and
+  // symbol (FormBase::boxLabel), or them alone (the cover-slab culvert's
+  // and the transverse aqueduct's K and φ).
+  bool faultNamesControl = true;
 
   // What a message calls the box: "墙底宽 D1 (m)".
   QString name() const {
@@ -82,10 +87,19 @@ struct BoxEntry {
 template <class M>
 using BoxTable = std::vector<BoxEntry<M>>;
 
-// Registers what each box of the table is called, for the messages.
+// Registers what a box of the table is called, for the messages, and for a
+// text field, which box its value came from.
+template <class M>
+void DescribeBox(FormBase* form, const BoxEntry<M>& b) {
+  form->describeBox(b.box, b.name());
+  if (const auto* member = std::get_if<TextField M::*>(&b.target))
+    form->describeValue(*member, b.faultNamesControl ? form->boxLabel(b.box) : b.name());
+}
+
+// Registers every box of the table.
 template <class M>
 void DescribeBoxes(FormBase* form, const BoxTable<M>& table) {
-  for (const BoxEntry<M>& b : table) form->describeBox(b.box, b.name());
+  for (const BoxEntry<M>& b : table) DescribeBox(form, b);
 }
 
 // The input grid: the quantity above its symbol above the box, in bands of
@@ -194,7 +208,7 @@ QLineEdit* MakeCaptionedBox(FormBase* form, QLayout* row, const BoxEntry<M>& b, 
   row->addWidget(MakeLabel(form, caption.isEmpty() ? b.quantity + QLatin1Char(' ') + b.symbol : caption));
   QLineEdit* box = MakeBox(form, b.box, b.initial);
   row->addWidget(box);
-  form->describeBox(b.box, b.name());
+  DescribeBox(form, b);
   return box;
 }
 

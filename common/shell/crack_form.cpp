@@ -105,12 +105,11 @@ std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
   return results;
 }
 
-TypedBars ReadTypedBars(const FormBase* form, const QString& diameterBox, const QString& countBox) {
+TypedBars ReadTypedBars(const FormBase* form, const QString& diameterBox, const QString& countBox, size_t row) {
   TypedBars b;
   b.diameter = TextField{form->box(diameterBox)->text().toStdString()};
   b.count = TextField{form->box(countBox)->text().toStdString()};
-  b.diameterBox = form->boxLabel(diameterBox).toStdString();
-  b.countBox = form->boxLabel(countBox).toStdString();
+  b.row = row;
   return b;
 }
 
@@ -219,6 +218,8 @@ CrackForm::CrackForm(const CrackPage& crackPage) : FormBase(crackPage.caption), 
     const QString name = sectionName(i / 2);
     describeBox(bars[i], (name.isEmpty() ? QString() : name + QLatin1Char(' ')) +
                              (i % 2 == 0 ? QStringLiteral("受拉钢筋直径") : QStringLiteral("受拉钢筋根数")));
+    const ValueId value = i % 2 == 0 ? ValueId(&TypedBars::diameter, i / 2) : ValueId(&TypedBars::count, i / 2);
+    describeValue(value, boxLabel(bars[i]));
   }
 }
 
@@ -349,14 +350,14 @@ void CrackForm::buildBelow(const RowEach& layout) {
 bool CrackForm::readBars(std::vector<TypedBars>& bars) {
   bars.clear();
   const std::vector<QString> boxes = barBoxes();
-  for (size_t i = 0; i + 1 < boxes.size(); i += 2) bars.push_back(ReadTypedBars(this, boxes[i], boxes[i + 1]));
+  for (size_t i = 0; i + 1 < boxes.size(); i += 2) bars.push_back(ReadTypedBars(this, boxes[i], boxes[i + 1], i / 2));
   if (crackPage_.bars == BarKind::Text) return true;
   for (size_t i = 0; i < boxes.size(); ++i) {
     TypedBars& b = bars[i / 2];
     const bool diameter = i % 2 == 0;
     try {
-      (diameter ? b.d : b.n) = BarValue(diameter ? b.diameter : b.count, diameter ? b.diameterBox : b.countBox,
-                                        crackPage_.bars == BarKind::Float);
+      const ValueId value = diameter ? ValueId(&TypedBars::diameter, b.row) : ValueId(&TypedBars::count, b.row);
+      (diameter ? b.d : b.n) = BarValue(diameter ? b.diameter : b.count, value, crackPage_.bars == BarKind::Float);
     } catch (const ConversionFault& e) {
       return reportBadBox(boxes[i], e.must());
     }

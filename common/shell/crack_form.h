@@ -175,9 +175,9 @@ struct CrackPage {
   std::map<QString, QString> startingTexts = {};
 };
 
-// The bars typed in two boxes of a form, as texts, named as the form
-// describes the boxes.
-TypedBars ReadTypedBars(const FormBase* form, const QString& diameterBox, const QString& countBox);
+// The bars typed in two boxes of a form, as texts, and the row (from 0) in
+// which the form describes them.
+TypedBars ReadTypedBars(const FormBase* form, const QString& diameterBox, const QString& countBox, size_t row);
 
 class CrackForm : public FormBase {
   Q_OBJECT

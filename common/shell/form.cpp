@@ -141,6 +141,21 @@ bool FormBase::reportUnwritableText(const QString& name) {
   return false;
 }
 
+void FormBase::describeValue(const ValueId& value, const QString& label) {
+  for (auto& [v, l] : valueLabels_)
+    if (v == value) {
+      l = label;
+      return;
+    }
+  valueLabels_.emplace_back(value, label);
+}
+
+QString FormBase::valueLabel(const ValueId& value) const {
+  for (const auto& [v, l] : valueLabels_)
+    if (v == value) return l;
+  return {};
+}
+
 void FormBase::closeEvent(QCloseEvent* e) { e->accept(); }
 
 }  // namespace suite

@@ -371,11 +371,10 @@ Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
     return Outcome::Fault;
   } catch (const ConversionFault& e) {
     // A text held from a box (a text field, bars typed on a crack form) is
-    // converted where the computation uses it. A computation that knows the
-    // box by its control leaves its name to the form's box table, as a box
-    // converted on the press is named.
+    // converted where the computation uses it: the form knows which box the
+    // value came from.
     const auto* form = qobject_cast<const FormBase*>(parent);
-    const std::string box = form ? form->boxLabel(QString::fromStdString(e.box())).toStdString() : e.box();
+    const std::string box = form ? form->valueLabel(e.value()).toStdString() : std::string();
     computationFailed(parent);
     message(QString::fromStdString(msg::BadBox(box, e.text(), e.must())), parent);
     return Outcome::BadBox;

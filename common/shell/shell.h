@@ -123,8 +123,8 @@ class Shell : public QObject {
 
   // Runs a computation with arithmetic-fault detection. A fault, or a text
   // held from a box that is not a number where the computation converts it
-  // (ConversionFault; one that names a box of `parent` by its control is
-  // named as that form's box table names it), is reported; the outcome
+  // (ConversionFault, naming the box that `parent` says the value came
+  // from, FormBase::valueLabel), is reported; the outcome
   // tells which, so that the caller (the compute press) keeps none of its
   // results. A file that the computation writes and cannot (RecordError, a
   // results file written after the press saved its data file) is reported

@@ -109,7 +109,7 @@ TEST(CheckFlexureCracking, ZeroDivisorsAreReportedAsFaults) {
 // is, and say what the box must hold; a fraction of a bar per metre is a
 // spacing and stands.
 TEST(BarValue, ANumberAboveZeroOrTheBoxRefused) {
-  const std::string box = "底板上层 受拉钢筋根数（Text8）";
+  const ValueId value(&TypedBars::count, 3);
   struct Case {
     const char* text;
     bool asFloat;
@@ -124,27 +124,34 @@ TEST(BarValue, ANumberAboveZeroOrTheBoxRefused) {
                  {"1e39", true, 0, ""}, {"abc", false, 0, ""}, {" ", false, 0, ""}, {"", true, 0, ""}}) {
     const std::string where = std::string("\"") + c.text + "\"" + (c.asFloat ? " as a 4-byte value" : "");
     if (!c.must) {
-      EXPECT_EQ(BarValue(TextField{c.text}, box, c.asFloat), c.value) << where;
+      EXPECT_EQ(BarValue(TextField{c.text}, value, c.asFloat), c.value) << where;
       continue;
     }
     try {
-      BarValue(TextField{c.text}, box, c.asFloat);
+      BarValue(TextField{c.text}, value, c.asFloat);
       ADD_FAILURE() << where << " taken";
     } catch (const ConversionFault& e) {
-      EXPECT_EQ(e.box(), box) << where;
+      EXPECT_EQ(e.value(), value) << where;
       EXPECT_EQ(e.text(), c.text) << where;
       EXPECT_EQ(e.must(), c.must) << where;
-      EXPECT_EQ(std::string(e.what()), msg::BadBox(box, c.text, c.must)) << where;
+      EXPECT_EQ(std::string(e.what()), c.text) << where;
     }
   }
-  // A row's bars kept as texts, each named by its own box.
-  TypedBars b{{"1.6"}, {"-6"}, "直径（Text3）", "根数（Text4）"};
+  // A row's bars kept as texts, each named as its own value in its row.
+  TypedBars b{{"1.6"}, {"-6"}, 2};
   EXPECT_EQ(BarDiameter(b), 1.6);
   try {
     BarCount(b);
     ADD_FAILURE() << "-6 bars taken";
   } catch (const ConversionFault& e) {
-    EXPECT_EQ(e.box(), "根数（Text4）");
+    EXPECT_EQ(e.value(), ValueId(&TypedBars::count, 2));
+  }
+  b = TypedBars{{"x"}, {"6"}, 1};
+  try {
+    BarDiameter(b);
+    ADD_FAILURE() << "x taken";
+  } catch (const ConversionFault& e) {
+    EXPECT_EQ(e.value(), ValueId(&TypedBars::diameter, 1));
   }
 }
 

@@ -12,27 +12,54 @@
 using namespace suite;
 namespace fs = std::filesystem;
 
+namespace {
+// Values of a program holding two text fields, and a part of them with one
+// of its own.
+struct Values {
+  TextField K, phi;
+};
+struct Part {
+  TextField K;
+};
+}  // namespace
+
 TEST(TextField, UsesTheDecimalTextInEightBytes) {
   // Typed "1.2" is the double 1.2, not the 4-byte 1.20000005 of a number box.
-  EXPECT_EQ(TextFieldNumber(TextField{"1.2"}, "K"), 1.2);
-  EXPECT_NE(TextFieldNumber(TextField{"1.2"}, "K"), static_cast<double>(1.2f));
-  EXPECT_EQ(TextFieldNumber(TextField{" 1.2"}, "K"), 1.2);
-  for (const char* zero : {"0", "0.0", " 0 ", "-0"}) EXPECT_EQ(TextFieldNumber(TextField{zero}, "K"), 0.0) << zero;
+  EXPECT_EQ(TextFieldNumber(TextField{"1.2"}, &Values::K), 1.2);
+  EXPECT_NE(TextFieldNumber(TextField{"1.2"}, &Values::K), static_cast<double>(1.2f));
+  EXPECT_EQ(TextFieldNumber(TextField{" 1.2"}, &Values::K), 1.2);
+  for (const char* zero : {"0", "0.0", " 0 ", "-0"}) EXPECT_EQ(TextFieldNumber(TextField{zero}, &Values::K), 0.0) << zero;
   // Each use converts anew and gives the same value.
   TextField phi{"30"};
-  EXPECT_EQ(TextFieldNumber(phi, "phi"), TextFieldNumber(phi, "phi"));
+  EXPECT_EQ(TextFieldNumber(phi, &Values::phi), TextFieldNumber(phi, &Values::phi));
 }
 
-TEST(TextField, NotANumberFailsNamingTheBox) {
+TEST(TextField, NotANumberFailsNamingTheValue) {
   for (const char* bad : {"", " ", "abc", "1,2", "1.2.3"}) {
     try {
-      TextFieldNumber(TextField{bad}, "安全系数 K");
+      TextFieldNumber(TextField{bad}, &Values::K);
       FAIL() << bad;
     } catch (const ConversionFault& e) {
-      EXPECT_EQ(e.box(), "安全系数 K");
+      EXPECT_EQ(e.value(), ValueId(&Values::K)) << bad;
       EXPECT_EQ(e.text(), bad);
-      EXPECT_NE(std::string(e.what()).find("安全系数 K"), std::string::npos);
+      EXPECT_EQ(std::string(e.what()), bad);
     }
+  }
+}
+
+// A value is the same only as the same member of the same struct, in the
+// same row: the box a form finds for it is its own.
+TEST(ValueId, TheSameMemberOfTheSameStructInTheSameRow) {
+  struct Case {
+    ValueId a, b;
+    bool same;
+  };
+  for (const Case& c : {Case{&Values::K, &Values::K, true}, Case{&Values::K, &Values::phi, false},
+                        Case{&Values::K, &Part::K, false},  // the same place in another struct
+                        Case{{&Values::K, 1}, {&Values::K, 1}, true}, Case{{&Values::K, 1}, {&Values::K, 2}, false},
+                        Case{&Values::K, ValueId(), false}, Case{ValueId(), ValueId(), false}}) {
+    EXPECT_EQ(c.a == c.b, c.same);
+    EXPECT_EQ(c.b == c.a, c.same);
   }
 }
 

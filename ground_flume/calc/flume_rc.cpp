@@ -120,23 +120,14 @@ CheckedSection CheckRow(const Module1& m, float D, float Mk, float d, float n, b
 
 }  // namespace
 
-void ComputeCrackChecks(Module1& m, const CrackInputs& in) {
-  m.D1 = in.D1;
-  m.Mw = in.Mw;
-  m.D2 = in.D2;
-  m.Mf = in.Mf;
-  // The wall's moment may be negative (water inside dominating); its
-  // magnitude is checked. The floor's typed value is taken as it stands.
-  m.wall = CheckRow(m, m.D1, std::fabs(m.Mw), in.dWall, in.nWall, true);
-  m.floor = CheckRow(m, m.D2, m.Mf, in.dFloor, in.nFloor, false);
-  m.sigmaLimit = Narrow(suite::ConcreteTensileStressLimit(m.ftk));
-}
-
 std::vector<suite::CrackRow> CheckSections(Module1& m, const std::vector<suite::TypedBars>& bars) {
   const suite::TypedBars& wall = bars.at(0);
   const suite::TypedBars& floor = bars.at(1);
-  ComputeCrackChecks(m, {m.D1, m.Mw, static_cast<float>(wall.d), static_cast<float>(wall.n), m.D2, m.Mf,
-                         static_cast<float>(floor.d), static_cast<float>(floor.n)});
+  // The wall's moment may be negative (water inside dominating); its
+  // magnitude is checked. The floor's typed value is taken as it stands.
+  m.wall = CheckRow(m, m.D1, std::fabs(m.Mw), static_cast<float>(wall.d), static_cast<float>(wall.n), true);
+  m.floor = CheckRow(m, m.D2, m.Mf, static_cast<float>(floor.d), static_cast<float>(floor.n), false);
+  m.sigmaLimit = Narrow(suite::ConcreteTensileStressLimit(m.ftk));
   return {{m.wall.ssk, m.wall.sct, m.wall.w, m.sigmaLimit}, {m.floor.ssk, m.floor.sct, m.floor.w, m.sigmaLimit}};
 }
 

@@ -32,21 +32,11 @@ bool ReinforcedReadyToCompute(const Module1& m);
 // suite::RunChecked.
 std::optional<ReinforcedDesign> ComputeReinforcedRoute(Module1& m);
 
-// The crack-check form's eight input boxes.
-struct CrackInputs {
-  float D1 = 0, Mw = 0, dWall = 0, nWall = 0;
-  float D2 = 0, Mf = 0, dFloor = 0, nFloor = 0;
-};
-
-// Replaces D1, Mw, D2 and Mf by the typed values and checks both rows: the
-// wall with |Mw|, the floor with Mf as typed. Run it inside suite::RunChecked
-// (no grade or no reinforced compute yet, or no bars, divide by zero).
-void ComputeCrackChecks(Module1& m, const CrackInputs& in);
-
 // The crack-check form's two rows, wall then floor, for the bars typed on
 // them (read as 4-byte values), with D1, Mw, D2 and Mf as the form stored
-// them: ComputeCrackChecks, and each row's stresses and width beside the one
-// limit. Run it inside suite::RunChecked.
+// them: the wall checked with |Mw|, the floor with Mf as typed, each row's
+// stresses and width beside the one limit. Run it inside suite::RunChecked
+// (no grade or no reinforced compute yet, or no bars, divide by zero).
 std::vector<suite::CrackRow> CheckSections(Module1& m, const std::vector<suite::TypedBars>& bars);
 
 }  // namespace pravik

@@ -27,7 +27,22 @@ std::optional<ReinforcedDesign> Compute(Module1& m) {
   return d;
 }
 
-const CrackInputs kWorkedBars{40, 35.8f, 1.2f, 6, 40, 31.5f, 1.2f, 6};
+// The crack-check form's eight boxes as typed.
+struct CrackTyped {
+  float D1 = 0, Mw = 0, dWall = 0, nWall = 0;
+  float D2 = 0, Mf = 0, dFloor = 0, nFloor = 0;
+};
+const CrackTyped kWorkedBars{40, 35.8f, 1.2f, 6, 40, 31.5f, 1.2f, 6};
+
+// What the crack form's button does with them: the thicknesses and moments
+// stored, the bars handed on to the check.
+std::vector<suite::CrackRow> CheckTyped(Module1& m, const CrackTyped& t) {
+  m.D1 = t.D1;
+  m.Mw = t.Mw;
+  m.D2 = t.D2;
+  m.Mf = t.Mf;
+  return CheckSections(m, {suite::test_support::Bars(t.dWall, t.nWall), suite::test_support::Bars(t.dFloor, t.nFloor)});
+}
 
 // What the forms show: the design table of Form3, the load step and the
 // result table of Form4.
@@ -108,7 +123,7 @@ TEST(ReinforcedRoute, FloorSearchStartsAgainWithoutCompressionSteel) {
 TEST(CrackChecks, WorkedCase) {
   Module1 m = WorkedFlume();
   Compute(m);
-  suite::RunChecked([&] { ComputeCrackChecks(m, kWorkedBars); });
+  suite::RunChecked([&] { CheckTyped(m, kWorkedBars); });
   std::array<std::string, 8> expected{"173.3", "0.765", "1.513", "0.186", "152.4", "0.673", "1.513", "0.163"};
   EXPECT_EQ(CrackResultTexts(m), expected);
   // The typed values replace the program-wide ones.
@@ -149,33 +164,33 @@ TEST(CrackChecks, FormRowsAreTheWallThenTheFloorBesideTheOneLimit) {
 TEST(CrackChecks, NegativeWallMomentIsCheckedByItsMagnitude) {
   Module1 m = WorkedFlume();
   Compute(m);
-  CrackInputs bars = kWorkedBars;
+  CrackTyped bars = kWorkedBars;
   bars.Mw = -35.8f;
-  suite::RunChecked([&] { ComputeCrackChecks(m, bars); });
+  suite::RunChecked([&] { CheckTyped(m, bars); });
   EXPECT_EQ(CrackResultTexts(m)[0], "173.3");
   EXPECT_EQ(m.Mw, -35.8f);
   // The floor's typed moment is taken as it stands.
   bars.Mf = -31.5f;
-  suite::RunChecked([&] { ComputeCrackChecks(m, bars); });
+  suite::RunChecked([&] { CheckTyped(m, bars); });
   EXPECT_EQ(CrackResultTexts(m)[4], "-152.4");
 }
 
 TEST(CrackChecks, EditedThicknessChangesTheSection) {
   Module1 m = WorkedFlume();
   Compute(m);
-  CrackInputs bars = kWorkedBars;
+  CrackTyped bars = kWorkedBars;
   bars.D1 = 100;  // gm = 1.55, no longer capped
-  suite::RunChecked([&] { ComputeCrackChecks(m, bars); });
+  suite::RunChecked([&] { CheckTyped(m, bars); });
   EXPECT_EQ(m.wall.gm, 1.55f);
   EXPECT_EQ(m.wall.h0, 95.0f);
   EXPECT_EQ(m.floor.gm, 1.705f);
 }
 
 TEST(CrackChecks, ZeroDivisorsAreFaults) {
-  struct Case { const char* what; bool grade; bool computed; CrackInputs in; };
-  CrackInputs noBars = kWorkedBars;
+  struct Case { const char* what; bool grade; bool computed; CrackTyped in; };
+  CrackTyped noBars = kWorkedBars;
   noBars.nFloor = 0;
-  CrackInputs noDiameter = kWorkedBars;
+  CrackTyped noDiameter = kWorkedBars;
   noDiameter.dWall = 0;
   for (auto c : {Case{"no grade on the reinforced form", false, false, kWorkedBars},
                  Case{"no reinforced compute yet", true, false, kWorkedBars},
@@ -183,7 +198,7 @@ TEST(CrackChecks, ZeroDivisorsAreFaults) {
     Module1 m = WorkedFlume();
     if (!c.grade) m.fc = m.ftk = m.ft = m.Ec = 0;
     if (c.computed) Compute(m);
-    EXPECT_THROW(suite::RunChecked([&] { ComputeCrackChecks(m, c.in); }), suite::CalcFault) << c.what;
+    EXPECT_THROW(suite::RunChecked([&] { CheckTyped(m, c.in); }), suite::CalcFault) << c.what;
   }
 }
 

@@ -15,8 +15,8 @@ namespace quendal {
 
 using suite::Narrow;
 
-double SafetyFactorK(const Module1& m) { return suite::TextFieldNumber(m.K, kBoxK); }
-double FrictionAngle(const Module1& m) { return suite::TextFieldNumber(m.phi, kBoxPhi); }
+double SafetyFactorK(const Module1& m) { return suite::TextFieldNumber(m.K, &Module1::K); }
+double FrictionAngle(const Module1& m) { return suite::TextFieldNumber(m.phi, &Module1::phi); }
 
 bool ReadyToCompute(const Module1& m) {
   const bool kZero = SafetyFactorK(m) == 0;
@@ -50,7 +50,8 @@ CulvertForces CoverSlabCulvertForces(const ForceInputs& in) {
   f.qtk = Narrow(Ks * g * Hd + 25 * d2 + in.qvk);
   f.qt = 1.2 * Ks * g * Hd + 26.25 * d2 + in.qv;
 
-  const double phi = suite::TextFieldNumber(in.phi, kBoxPhi);
+  // The text of the program's phi, handed on as typed.
+  const double phi = suite::TextFieldNumber(in.phi, &Module1::phi);
   f.Ka = suite::RankineActiveCoefficient(phi);
 
   // Depths from the fill surface with the vehicle as extra fill height.

@@ -12,12 +12,8 @@
 
 namespace quendal {
 
-// Names of the text-field boxes in conversion-failure messages.
-inline constexpr const char* kBoxK = "安全系数 K";
-inline constexpr const char* kBoxPhi = "土的内摩擦角 φ";
-
 // K and phi at one use, converted from their texts (ConversionFault naming
-// the box when they are not numbers).
+// the value, &Module1::K or &Module1::phi, when they are not numbers).
 double SafetyFactorK(const Module1& m);
 double FrictionAngle(const Module1& m);
 

@@ -25,8 +25,8 @@ struct Module1 {
   // Form2's compute d1, d2, d3; Form6's compute d2 only. Form4 and Form5 then
   // store the thicknesses typed on them.
   float B = 0, H = 0, d1 = 0, d2 = 0, d3 = 0, Hd = 0, gamma = 0, Ks = 0;
-  // Text9 and Text20: the safety factor and the friction angle (degrees) are
-  // held as typed and converted to 8-byte values at every use.
+  // The safety factor and the friction angle (degrees) are held as typed and
+  // converted to 8-byte values at every use.
   suite::TextField K, phi;
 
   // Vehicle pressure on the cover slab, kN/m2, characteristic and design.

@@ -124,7 +124,7 @@ TEST(CoverSlabCulvertForces, FrictionAngleThatIsNotANumberNamesItsBox) {
     CoverSlabCulvertForces(in);
     FAIL();
   } catch (const suite::ConversionFault& e) {
-    EXPECT_EQ(e.box(), kBoxPhi);
+    EXPECT_EQ(e.value(), suite::ValueId(&Module1::phi));
   }
   in.phi = suite::TextField{" 30 "};
   EXPECT_EQ(Shown(CoverSlabCulvertForces(in).SlabMomentD, 2), "40.88");

@@ -34,7 +34,7 @@ Module1 Example() {
   return m;
 }
 
-Bars Bar(const char* d, const char* n) { return Bars{{d}, {n}, "直径", "根数"}; }
+Bars Bar(const char* d, const char* n, size_t row = 0) { return Bars{{d}, {n}, row}; }
 
 using suite::test_support::Faults;
 
@@ -71,7 +71,7 @@ TEST(Guard, KThatIsNotANumberFailsEvenWithAnOptionMissing) {
       ReadyToCompute(m);
       FAIL() << bad;
     } catch (const suite::ConversionFault& e) {
-      EXPECT_EQ(e.box(), kBoxK);
+      EXPECT_EQ(e.value(), suite::ValueId(&Module1::K));
     }
   }
 }
@@ -203,12 +203,13 @@ TEST(ReinforcedRoad, ZeroDivisorsAndBarsOfNoSizeOfTheCrackChecks) {
 TEST(ReinforcedRoad, BarTextThatIsNotANumberNamesItsBox) {
   Module1 m = Example();
   ASSERT_FALSE(Faults([&] { ComputeReinforced(m); }));
-  Bars bad{{"1.2"}, {"six"}, "盖板钢筋直径", "盖板钢筋根数"};
+  // The slab's row (the first) holds a count that is not a number.
   try {
-    CheckSlabAndWalls(m, bad, Bar("1.2", "5"), Bar("1.0", "5"));
+    CheckSlabAndWalls(m, Bar("1.2", "six", 0), Bar("1.2", "5", 1), Bar("1.0", "5", 2));
     FAIL();
   } catch (const suite::ConversionFault& e) {
-    EXPECT_EQ(e.box(), "盖板钢筋根数");
+    EXPECT_EQ(e.value(), suite::ValueId(&Bars::count, 0));
+    EXPECT_EQ(e.text(), "six");
   }
 }
 

@@ -9,21 +9,17 @@
 
 namespace ostrel {
 
-double GroundwaterDepth(const ostrelmain& m) { return suite::TextFieldNumber(m.ho, kBoxHo); }
-double FrictionAngle(const ostrelmain& m) { return suite::TextFieldNumber(m.phi, kBoxPhi); }
+double GroundwaterDepth(const ostrelmain& m) { return suite::TextFieldNumber(m.ho, &ostrelmain::ho); }
+double FrictionAngle(const ostrelmain& m) { return suite::TextFieldNumber(m.phi, &ostrelmain::phi); }
 
-OpeningCountTexts OpeningCountRule(std::string_view text4) {
-  OpeningCountTexts t;
-  const std::optional<double> v = suite::StrictToDouble(text4);
-  if (!v) return t;
-  if (*v == 1) {
-    // A string, not the literal: GCC 12 warns falsely (-Wrestrict) on a
-    // literal assigned through the optional in this file.
-    t.Text5 = t.Text6 = t.Text34 = std::string("0");
-  } else if (*v == 2 || *v == 3 || *v == 4 || *v == 5) {
-    t.Text5 = suite::NumToText(*v - 1);
+PierValues OpeningCountRule(double openings) {
+  PierValues p;
+  if (openings == 1) {
+    p.piers = p.pierThickness = p.pierBlocks = 0.0;
+  } else if (openings == 2 || openings == 3 || openings == 4 || openings == 5) {
+    p.piers = openings - 1;
   }
-  return t;
+  return p;
 }
 
 // ---- Counts of the basic data ----------------------------------------------------

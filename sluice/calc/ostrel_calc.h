@@ -23,27 +23,21 @@ namespace ostrel {
 inline constexpr double CoverA = 5.0;
 inline constexpr double MinSteelRatio = 0.15;
 
-// The controls of ostrelform4 that hold the two text fields: a
-// conversion-failure message names each as the form's box table does.
-inline constexpr const char* kBoxHo = "Text11";
-inline constexpr const char* kBoxPhi = "Text7";
-
 // ho and phi at one use, converted from their texts (ConversionFault naming
-// the box when they are not numbers).
+// the value, &ostrelmain::ho or &ostrelmain::phi, when they are not numbers).
 double GroundwaterDepth(const ostrelmain& m);
 double FrictionAngle(const ostrelmain& m);
 
-// ---- Opening-count rule (every change of Text4) -----------------------------
+// ---- Opening-count rule (every change of the number of openings) -------------
 
-// New texts of Text5 (piers), Text6 (pier thickness) and Text34 (pier
-// blocks); a box without a text here keeps its own.
-struct OpeningCountTexts {
-  std::optional<std::string> Text5, Text6, Text34;
+// What a number of openings sets of the number of piers, the pier thickness
+// and the number of pier blocks; a value without a number here keeps its own.
+struct PierValues {
+  std::optional<double> piers, pierThickness, pierBlocks;
 };
-// One opening: no pier, "0" in all three; 2 to 5 openings: Text5 gets the
-// number of piers. Any other number, and a text that is not a number (the box
-// emptied or half typed), changes nothing.
-OpeningCountTexts OpeningCountRule(std::string_view text4);
+// One opening: no pier, 0 in all three; 2 to 5 openings: one pier fewer than
+// openings. Any other number changes nothing.
+PierValues OpeningCountRule(double openings);
 
 // ---- Counts of the basic data -------------------------------------------------
 

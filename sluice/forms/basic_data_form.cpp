@@ -59,8 +59,8 @@ const suite::BoxTable<M> kInputs = {
     {.box = "Text37", .target = suite::FloatAt<M>{SlabBlocks}, .quantity = "底板的分块数", .symbol = "N",
      .field = 19, .cell = 18, .must = SlabBlocksMust},
     {.box = "Text10", .target = &M::K, .quantity = "砼构件承载力安全系数", .symbol = " K", .field = 20, .cell = 19},
-    {.box = kBoxHo, .target = &M::ho, .quantity = "闸墙后地下水深(米)", .symbol = "ho", .field = 9, .cell = 7},
-    {.box = kBoxPhi, .target = &M::phi, .quantity = "土的内摩擦角", .symbol = "φ  ",
+    {.box = "Text11", .target = &M::ho, .quantity = "闸墙后地下水深(米)", .symbol = "ho", .field = 9, .cell = 7},
+    {.box = "Text7", .target = &M::phi, .quantity = "土的内摩擦角", .symbol = "φ  ",
      .field = 21, .cell = 20, .symbolLabel = "Label18"},
 };
 
@@ -105,11 +105,14 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料输
   M& g = Globals();
   onGradeOptions({"Option1", "Option2", "Option3", "Option4"},
                  [&g](const suite::Grade& r) { suite::StoreGrade(g, r); });
-  // The opening-count rule at every change, also while a number is half typed.
+  // The opening-count rule at every change; a text that is not a number
+  // (the box emptied or half typed) changes nothing.
   connect(box("Text4"), &QLineEdit::textChanged, this, [this](const QString& text) {
-    const OpeningCountTexts t = OpeningCountRule(text.toStdString());
-    for (auto [name, value] : {std::pair{"Text5", &t.Text5}, {"Text6", &t.Text6}, {"Text34", &t.Text34}})
-      if (*value) box(name)->setText(QString::fromStdString(**value));
+    const std::optional<double> openings = suite::StrictToDouble(text.toStdString());
+    if (!openings) return;
+    const PierValues p = OpeningCountRule(*openings);
+    for (auto [name, value] : {std::pair{"Text5", &p.piers}, {"Text6", &p.pierThickness}, {"Text34", &p.pierBlocks}})
+      if (*value) box(name)->setText(QString::fromStdString(suite::NumToText(**value)));
   });
   onClick("Command2", [this] { shell().show("ostrelForm31"); });
   onClick("Command4", [this] { shell().print(this); });

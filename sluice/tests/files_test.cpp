@@ -40,30 +40,25 @@ TEST(TextFields, ThatAreNotNumbersFailOnlyWhereUsed) {
     GroundwaterDepth(m);
     FAIL();
   } catch (const suite::ConversionFault& e) {
-    EXPECT_EQ(e.box(), kBoxHo);
+    EXPECT_EQ(e.value(), suite::ValueId(&ostrelmain::ho));
   }
   EXPECT_THROW(FrictionAngle(m), suite::ConversionFault);
   m.ho = {"1.50"};
   EXPECT_DOUBLE_EQ(GroundwaterDepth(m), 1.5);
 }
 
-TEST(OpeningCountRule, PierBoxesFollowTheNumberOfOpenings) {
-  struct Case { const char* text4; const char* text5; const char* text6; const char* text34; };
-  const char* keep = nullptr;
-  for (Case c : {Case{"1", "0", "0", "0"}, {"2", "1", keep, keep}, {"3", "2", keep, keep},
-                 {"4", "3", keep, keep}, {"5", "4", keep, keep}, {" 4 ", "3", keep, keep},
-                 {"4.0", "3", keep, keep}, {"6", keep, keep, keep}, {"0", keep, keep, keep},
-                 {"2.5", keep, keep, keep}, {"-1", keep, keep, keep},
-                 // Half typed or emptied while the engineer changes it.
-                 {"", keep, keep, keep}, {" ", keep, keep, keep}, {"-", keep, keep, keep},
-                 {".", keep, keep, keep}, {"3a", keep, keep, keep}, {"1e", keep, keep, keep}}) {
-    const OpeningCountTexts t = OpeningCountRule(c.text4);
-    auto same = [](const std::optional<std::string>& got, const char* want) {
-      return want ? got == std::string(want) : !got.has_value();
-    };
-    EXPECT_TRUE(same(t.Text5, c.text5)) << '"' << c.text4 << '"';
-    EXPECT_TRUE(same(t.Text6, c.text6)) << '"' << c.text4 << '"';
-    EXPECT_TRUE(same(t.Text34, c.text34)) << '"' << c.text4 << '"';
+TEST(OpeningCountRule, PierValuesFollowTheNumberOfOpenings) {
+  // The texts the form reads them from, half typed ones included, are
+  // OstrelForms.OpeningCountRuleActsOnOneToFiveAndNeverFails.
+  struct Case { double openings; std::optional<double> piers, pierThickness, pierBlocks; };
+  const std::optional<double> keep;
+  for (Case c : {Case{1, 0.0, 0.0, 0.0}, {2, 1.0, keep, keep}, {3, 2.0, keep, keep}, {4, 3.0, keep, keep},
+                 {5, 4.0, keep, keep}, {6, keep, keep, keep}, {0, keep, keep, keep}, {2.5, keep, keep, keep},
+                 {-1, keep, keep, keep}}) {
+    const PierValues p = OpeningCountRule(c.openings);
+    EXPECT_EQ(p.piers, c.piers) << c.openings;
+    EXPECT_EQ(p.pierThickness, c.pierThickness) << c.openings;
+    EXPECT_EQ(p.pierBlocks, c.pierBlocks) << c.openings;
   }
 }
 

@@ -246,7 +246,11 @@ TEST_F(OstrelForms, OpeningCountRuleActsOnOneToFiveAndNeverFails) {
   // Half-typed and emptied texts change nothing and show nothing.
   const Step steps[] = {{"4", "3", "1.2", "4"},   {"6", "3", "1.2", "4"}, {"2.5", "3", "1.2", "4"},
                         {"", "3", "1.2", "4"},    {"-", "3", "1.2", "4"}, {"2.", "1", "1.2", "4"},
-                        {"abc", "1", "1.2", "4"}, {"1", "0", "0", "0"},   {"5", "4", "0", "0"}};
+                        {"abc", "1", "1.2", "4"}, {"1", "0", "0", "0"},   {"5", "4", "0", "0"},
+                        // A number as the strict reading takes it; blanks and
+                        // half-typed numbers are none.
+                        {" 4 ", "3", "0", "0"},   {"4.0", "3", "0", "0"}, {" ", "3", "0", "0"},
+                        {".", "3", "0", "0"},     {"3a", "3", "0", "0"},  {"1e", "3", "0", "0"}};
   for (const Step& s : steps) {
     Type(f, "Text4", s.text4);
     EXPECT_FALSE(TakeMessage()) << s.text4;

@@ -26,8 +26,8 @@ struct Blocks {
 inline void StoreBlocks(ostrelmain& m, const Blocks& blocks) {
   for (auto [kind, typed] : {std::pair{kPier, &blocks.pier}, {kWall, &blocks.wall}, {kSlab, &blocks.slab}})
     for (size_t i = 0; i < typed->P.size(); ++i) {
-      m.BlockForce[kind].at(i + 1) = suite::BoxToFloat(typed->P[i], "P");
-      m.BlockArm[kind].at(i + 1) = suite::BoxToFloat(typed->S.at(i), "S");
+      m.BlockForce[kind].at(i + 1) = suite::BoxToFloat(typed->P[i], {});
+      m.BlockArm[kind].at(i + 1) = suite::BoxToFloat(typed->S.at(i), {});
     }
 }
 

@@ -28,7 +28,7 @@ using Case = ostrel::testing::WorkedRun;
 // converts them.
 void StoreBoxes(ostrelmain& m, const Case& c) {
   std::map<std::string, std::string> t(c.boxes.begin(), c.boxes.end());
-  auto f = [&](const char* box) { return suite::BoxToFloat(t.at(box), box); };
+  auto f = [&](const char* box) { return suite::BoxToFloat(t.at(box), {}); };
   m.n = f("Text4");
   m.Bo = f("Text1");
   m.B = f("Text2");
@@ -68,7 +68,9 @@ Walked Walk(const Case& c) {
   ostrelmain& m = r.m;
   m.ProjectFlag = 1;
   m.ProjectName = c.name;
-  r.shown["ostrelform4.Text5 after Text4"] = OpeningCountRule(c.boxes.front().second).Text5.value_or("?");
+  const std::optional<double> openings = suite::StrictToDouble(c.boxes.front().second);
+  const std::optional<double> piers = openings ? OpeningCountRule(*openings).piers : std::nullopt;
+  r.shown["ostrelform4.Text5 after Text4"] = piers ? suite::NumToText(*piers) : "?";
   suite::StoreGrade(m, *suite::FindGrade(c.grade));
 
   // ostrelform4.Command3

@@ -140,17 +140,16 @@ Texts WorkedCrackTexts(const worked::CrackCheckCase& k) {
 struct Typed {
   std::string crownD, crownN, negD, negN;
 };
-// The bars as the form hands them on, each named by its box.
+// The bars as the form hands them on, each row with its place.
 std::vector<suite::TypedBars> Bars(const Typed& t) {
-  auto bars = [](const std::string& d, const std::string& n, const char* boxD, const char* boxN) {
+  auto bars = [](const std::string& d, const std::string& n, size_t row) {
     suite::TypedBars b;
     b.diameter = {d};
     b.count = {n};
-    b.diameterBox = boxD;
-    b.countBox = boxN;
+    b.row = row;
     return b;
   };
-  return {bars(t.crownD, t.crownN, "Text2", "Text3"), bars(t.negD, t.negN, "Text16", "Text17")};
+  return {bars(t.crownD, t.crownN, 0), bars(t.negD, t.negN, 1)};
 }
 std::vector<suite::TypedBars> Bars(const char* const (&b)[4]) { return Bars(Typed{b[0], b[1], b[2], b[3]}); }
 
@@ -703,6 +702,8 @@ TEST(LiningCrackCheck, BadBarBoxesBarsOfNoSizeAndZeroDivisorsAreReportedAndKeepN
       {{"2", "5", "-2.2", "6"}, "Text16"},
       {{"2", "5", "2.2", "-6"}, "Text17"},
   };
+  // The page names the box a bar value came from.
+  const suite::CrackForm form(SectionCrackPage(FindPage(PageId::Form7)));
   for (const Bad& b : bad) {
     Module1 m = start;
     m.CrackWidth = {0, 0.1f, 0.2f};
@@ -711,7 +712,8 @@ TEST(LiningCrackCheck, BadBarBoxesBarsOfNoSizeAndZeroDivisorsAreReportedAndKeepN
       ADD_FAILURE() << "accepted " << b.bars.crownD << "," << b.bars.crownN << "," << b.bars.negD << ","
                     << b.bars.negN;
     } catch (const suite::ConversionFault& e) {
-      EXPECT_STREQ(b.box, e.box().c_str());
+      ASSERT_NE(b.box, nullptr);
+      EXPECT_EQ(form.valueLabel(e.value()), form.boxLabel(QString::fromLatin1(b.box)));
     } catch (const suite::CalcFault&) {
       EXPECT_EQ(b.box, nullptr);
     }

@@ -979,14 +979,19 @@ TEST(Shell, APageOfAChainWhoseLoadFaultsIsNotShown) {
     bool fault = false;
     bool bad = false;  // a text that is not a number, instead of a fault
   } load;
+  struct Values {
+    suite::TextField phi;
+  };
   class Page : public FormBase {
    public:
-    explicit Page(const Load& load) : FormBase(QStringLiteral("p")), load_(load) {}
+    explicit Page(const Load& load) : FormBase(QStringLiteral("p")), load_(load) {
+      describeValue(&Values::phi, QStringLiteral("Text1"));
+    }
     void load() override {
       shell().run(
           [this] {
             if (load_.fault) throw suite::CalcFault(suite::FaultKind::Overflow);
-            if (load_.bad) throw suite::ConversionFault("Text1", "x");
+            if (load_.bad) throw suite::ConversionFault(&Values::phi, "x");
           },
           this);
     }
