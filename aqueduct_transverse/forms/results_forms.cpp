@@ -27,8 +27,8 @@ suite::DesignGroup Group(const QString& heading, std::vector<suite::DesignColumn
 }
 
 // A row of a crack table by its water depth.
-suite::RowEach::Row Row(const char* depth, std::vector<QString> boxes) {
-  return {QString::fromUtf8(depth), std::move(boxes), 3};
+suite::RowEach::Row Row(const char* depth, const suite::RowEach::Boxes& boxes) {
+  return {.heading = QString::fromUtf8(depth), .boxes = boxes, .axialDigits = 3};
 }
 
 // What every results form shares: the rows named by water depth, the bars
@@ -38,10 +38,9 @@ suite::CrackPage FamilyPage(const QString& caption, const QString& designTitle, 
                             const suite::CrackButton& next) {
   suite::CrackPage page;
   page.caption = caption;
-  page.layout = suite::RowEach{.designTitle = designTitle};
+  page.layout = suite::RowEach{.designTitle = designTitle, .momentDigitsOnCompute = 3};
   page.resultTitle = resultTitle;
   page.bars = suite::BarKind::Float;
-  page.momentDigits = 3;
   page.buttons = {{"Command2", kCheckCaption, Does::Compute},
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   next};
@@ -63,8 +62,20 @@ suite::FormBase* MakeWallForm(WallMember member) {
   auto& layout = std::get<suite::RowEach>(page.layout);
   layout.design = {Group(kFullGroup, {Column::Moment("Text23")}, SteelColumns("Text24", "Text1", "Text25", "Text8")),
                    Group(kDesignGroup, {Column::Moment("Text7")}, SteelColumns("Text6", "Text27", "Text5", "Text28"))};
-  layout.rows = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}),
-                 Row("设计水深", {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"})};
+  layout.rows = {Row("满槽水深", {.diameter = "Text2",
+                                  .count = "Text3",
+                                  .moment = "Text4",
+                                  .steelStress = "Text13",
+                                  .edgeStress = "Text14",
+                                  .limit = "Text15",
+                                  .width = "Text22"}),
+                 Row("设计水深", {.diameter = "Text16",
+                                  .count = "Text17",
+                                  .moment = "Text18",
+                                  .steelStress = "Text9",
+                                  .edgeStress = "Text10",
+                                  .limit = "Text11",
+                                  .width = "Text12"})};
   page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
                 QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("       2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
@@ -83,10 +94,12 @@ suite::FormBase* MakeWallForm(WallMember member) {
     design.push_back({b[3], [of](const Module1& m) { return of(m).AsC; }, suite::kAsStored});
     design.push_back({b[4], [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
   }
-  return suite::MakeCrackForm<Module1>(
-      page, Globals(), {},
-      [member](Module1& m, const std::vector<suite::TypedBars>& bars) { return CheckWallCracking(m, member, bars); },
-      design);
+  return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
+                                              .check =
+                                                  [member](Module1& m, const std::vector<suite::TypedBars>& bars) {
+                                                    return CheckWallCracking(m, member, bars);
+                                                  },
+                                              .onLoad = design});
 }
 
 suite::FormBase* MakeFloorForm(FloorMember member) {
@@ -130,11 +143,31 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
                      Group(kDesignGroup, {Column::Moment("Text7"), Column::Axial("Text20")},
                            SteelColumns("Text6", "Text27", "Text5", "Text28"))};
   }
-  layout.rows = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}),
-                 Row("设计水深", {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"})};
+  layout.rows = {Row("满槽水深", {.diameter = "Text2",
+                                  .count = "Text3",
+                                  .moment = "Text4",
+                                  .axial = "Text21",
+                                  .steelStress = "Text13",
+                                  .edgeStress = "Text14",
+                                  .limit = "Text15",
+                                  .width = "Text22"}),
+                 Row("设计水深", {.diameter = "Text16",
+                                  .count = "Text17",
+                                  .moment = "Text18",
+                                  .axial = "Text26",
+                                  .steelStress = "Text9",
+                                  .edgeStress = "Text10",
+                                  .limit = "Text11",
+                                  .width = "Text12"})};
   if (noBarMid)
-    layout.rows.push_back(
-        Row("半槽宽水深", {"Text28", "Text29", "Text27", "Text25", "Text33", "Text32", "Text31", "Text30"}));
+    layout.rows.push_back(Row("半槽宽水深", {.diameter = "Text28",
+                                             .count = "Text29",
+                                             .moment = "Text27",
+                                             .axial = "Text25",
+                                             .steelStress = "Text33",
+                                             .edgeStress = "Text32",
+                                             .limit = "Text31",
+                                             .width = "Text30"}));
   // Form8 breaks the first line one character later.
   page.notes = {
       noBarMid
@@ -161,10 +194,12 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
     design.push_back({b[4], [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
     design.push_back({b[5], [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
   }
-  return suite::MakeCrackForm<Module1>(
-      page, Globals(), {},
-      [member](Module1& m, const std::vector<suite::TypedBars>& bars) { return CheckFloorCracking(m, member, bars); },
-      design);
+  return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
+                                              .check =
+                                                  [member](Module1& m, const std::vector<suite::TypedBars>& bars) {
+                                                    return CheckFloorCracking(m, member, bars);
+                                                  },
+                                              .onLoad = design});
 }
 
 }  // namespace lustrane

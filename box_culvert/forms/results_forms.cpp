@@ -111,28 +111,42 @@ suite::FormBase* MakeResultsForm(ResultsForm form) {
       .design = {Group(text.spanGroup, "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
                  Group(text.haunchGroup, "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")},
       .rows = {{.heading = text.spanRow,
-                .boxes = {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"},
+                .boxes = {.diameter = "Text2",
+                          .count = "Text3",
+                          .moment = "Text4",
+                          .axial = "Text21",
+                          .steelStress = "Text13",
+                          .edgeStress = "Text14",
+                          .limit = "Text15",
+                          .width = "Text22"},
                 .axialDigits = text.spanAxialDigits,
                 .momentRounding = form == ResultsForm::TopSlab ? suite::Rounding::Turned : suite::Rounding::HalvesUp,
                 .axialRounding = suite::Rounding::Magnitude},
                {.heading = QStringLiteral("加腋起点截面"),
-                .boxes = {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"},
+                .boxes = {.diameter = "Text16",
+                          .count = "Text17",
+                          .moment = "Text18",
+                          .axial = "Text26",
+                          .steelStress = "Text9",
+                          .edgeStress = "Text10",
+                          .limit = "Text11",
+                          .width = "Text12"},
                 .axialDigits = 3,
                 .axialRounding = suite::Rounding::Magnitude}},
-      .axialColumn = true};
+      .axialColumn = true,
+      .momentDigitsOnCompute = 2};
   page.resultTitle = text.resultTitle;
   page.bars = suite::BarKind::Float;
-  page.momentDigits = 2;
   page.notes = Notes(form);
   page.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   text.next,
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print}};
-  return suite::MakeCrackForm<Module1>(
-      page, Globals(), {},
-      [form](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        return CheckCracks(m, form, bars.at(0), bars.at(1)).rows;
-      },
-      DesignBoxes(form));
+  return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
+                                              .check =
+                                                  [form](Module1& m, const std::vector<suite::TypedBars>& bars) {
+                                                    return CheckCracks(m, form, bars.at(0), bars.at(1)).rows;
+                                                  },
+                                              .onLoad = DesignBoxes(form)});
 }
 
 }  // namespace morrick

@@ -25,8 +25,22 @@ suite::FormBase* MakeSlabResultsForm() {
       .designNote = QStringLiteral("说明： 1. 弯矩符号以底板下缘受拉\n"
                                    "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
       .hintGround = suite::colour::Notes,
-      .rows = {{QStringLiteral("底板上层"), {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"}},
-               {QStringLiteral("底板下层"), {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"}}},
+      .rows = {{.heading = QStringLiteral("底板上层"),
+                .boxes = {.diameter = "Text7",
+                          .count = "Text8",
+                          .moment = "Text9",
+                          .steelStress = "Text10",
+                          .edgeStress = "Text11",
+                          .limit = "Text12",
+                          .width = "Text13"}},
+               {.heading = QStringLiteral("底板下层"),
+                .boxes = {.diameter = "Text14",
+                          .count = "Text15",
+                          .moment = "Text16",
+                          .steelStress = "Text17",
+                          .edgeStress = "Text18",
+                          .limit = "Text19",
+                          .width = "Text20"}}},
       .rowNamesHeading = QStringLiteral("部  位"),
       .momentsOnLoad = true,
       .labelNames = {.designTitle = "Label40",
@@ -47,19 +61,20 @@ suite::FormBase* MakeSlabResultsForm() {
   // Every box of the form starts with one blank.
   for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) page.startingTexts[suite::BoxName(box)] = QStringLiteral(" ");
   return suite::MakeCrackForm<M>(
-      page, Globals(), {},
-      [](M& m, const std::vector<suite::TypedBars>& bars) {
-        const SlabCracks r = CheckFloorSlabCracks(m, bars[0], bars[1]);
-        return std::vector<suite::CrackRow>{suite::CrackRowOf(r.top), suite::CrackRowOf(r.bottom)};
-      },
-      {{"Text1", [](const M& m) { return m.SlabMdMin; }, 2},
-       {"Text2", [](const M& m) { return m.SlabTopAs; }, 2},
-       {"Text3", [](const M& m) { return m.SlabTopRatio; }, suite::kAsStored},
-       {"Text4", [](const M& m) { return m.SlabMdMax; }, 2},
-       {"Text5", [](const M& m) { return m.SlabBottomAs; }, 2},
-       {"Text6", [](const M& m) { return m.SlabBottomRatio; }, suite::kAsStored},
-       {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
-       {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}});
+      page, {.values = Globals(),
+             .check =
+                 [](M& m, const std::vector<suite::TypedBars>& bars) {
+                   const SlabCracks r = CheckFloorSlabCracks(m, bars[0], bars[1]);
+                   return std::vector<suite::CrackRow>{suite::CrackRowOf(r.top), suite::CrackRowOf(r.bottom)};
+                 },
+             .onLoad = {{"Text1", [](const M& m) { return m.SlabMdMin; }, 2},
+                        {"Text2", [](const M& m) { return m.SlabTopAs; }, 2},
+                        {"Text3", [](const M& m) { return m.SlabTopRatio; }, suite::kAsStored},
+                        {"Text4", [](const M& m) { return m.SlabMdMax; }, 2},
+                        {"Text5", [](const M& m) { return m.SlabBottomAs; }, 2},
+                        {"Text6", [](const M& m) { return m.SlabBottomRatio; }, suite::kAsStored},
+                        {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
+                        {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}}});
 }
 
 suite::FormBase* MakeWallResultsForm() {
@@ -72,7 +87,13 @@ suite::FormBase* MakeWallResultsForm() {
       .designNote = QStringLiteral("说明： 1. 弯矩符号以使墙背受拉为正；\n"
                                    "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
       .hintGround = suite::colour::Notes,
-      .rows = {{QString(), {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}}},
+      .rows = {{.boxes = {.diameter = "Text2",
+                          .count = "Text3",
+                          .moment = "Text4",
+                          .steelStress = "Text13",
+                          .edgeStress = "Text14",
+                          .limit = "Text15",
+                          .width = "Text22"}}},
       .rowNames = false,
       .momentsOnLoad = true,
       .labelNames = {.designTitle = "Label40", .designNote = "Label10", .hint = "Label11"}};
@@ -87,14 +108,16 @@ suite::FormBase* MakeWallResultsForm() {
   page.labelNames = {.resultTitle = "Label6", .notes = {"Label37", "Label38", "Label19"}};
   // The edge-stress box starts with one blank, the others empty.
   page.startingTexts = {{"Text14", QStringLiteral(" ")}};
-  return suite::MakeCrackForm<M>(page, Globals(), {},
-                                 [](M& m, const std::vector<suite::TypedBars>& bars) {
-                                   return std::vector<suite::CrackRow>{suite::CrackRowOf(CheckWallCracks(m, bars[0]))};
-                                 },
-                                 {{"Text23", [](const M& m) { return m.WallMomentD; }, 3},
-                                  {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
-                                  {"Text25", [](const M& m) { return m.WallSteelRatio; }, suite::kAsStored},
-                                  {"Text4", [](const M& m) { return m.WallMomentK; }, 3}});
+  return suite::MakeCrackForm<M>(
+      page, {.values = Globals(),
+             .check =
+                 [](M& m, const std::vector<suite::TypedBars>& bars) {
+                   return std::vector<suite::CrackRow>{suite::CrackRowOf(CheckWallCracks(m, bars[0]))};
+                 },
+             .onLoad = {{"Text23", [](const M& m) { return m.WallMomentD; }, 3},
+                        {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
+                        {"Text25", [](const M& m) { return m.WallSteelRatio; }, suite::kAsStored},
+                        {"Text4", [](const M& m) { return m.WallMomentK; }, 3}}});
 }
 
 }  // namespace ostrel

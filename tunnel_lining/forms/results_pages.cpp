@@ -400,14 +400,29 @@ suite::CrackPage SectionCrackPage(const PageLayout& page) {
       .designTitleBox = page.title.over(),
       .design = {half("内缘最大弯矩截面（拱顶）", "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
                  half("外缘最大弯矩截面", "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")},
-      .rows = {{Q("内缘最大弯矩截面"), {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}},
-               {Q("外缘最大弯矩截面"),
-                {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"}}},
+      .rows = {{.heading = Q("内缘最大弯矩截面"),
+                .boxes = {.diameter = "Text2",
+                          .count = "Text3",
+                          .moment = "Text4",
+                          .axial = "Text21",
+                          .steelStress = "Text13",
+                          .edgeStress = "Text14",
+                          .limit = "Text15",
+                          .width = "Text22"}},
+               {.heading = Q("外缘最大弯矩截面"),
+                .boxes = {.diameter = "Text16",
+                          .count = "Text17",
+                          .moment = "Text18",
+                          .axial = "Text26",
+                          .steelStress = "Text9",
+                          .edgeStress = "Text10",
+                          .limit = "Text11",
+                          .width = "Text12"}}},
       .rowNamesHeading = Q(page.crackNamesHeading),
-      .axialColumn = true};
+      .axialColumn = true,
+      .momentDigitsOnCompute = 2};
   // Converted where the check uses them, the crown's first.
   crackPage.bars = suite::BarKind::Text;
-  crackPage.momentDigits = 2;
   crackPage.notes = {
       Q("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 箱涵洞所处的环境为二类，二类环境的允许最"),
       Q("         大裂缝宽度为 0.3mm。"),
@@ -437,9 +452,11 @@ suite::FormBase* MakeSectionResultsPage(const PageLayout& page) {
   // current results it fills nothing, and the crack check asks for a
   // calculation.
   return suite::MakeCrackForm<Module1>(
-      SectionCrackPage(page), Globals(), {},
-      [](Module1& m, const std::vector<suite::TypedBars>& bars) { return LiningCrackCheck(m, bars[0], bars[1]); },
-      SectionRows(page));
+      SectionCrackPage(page),
+      {.values = Globals(),
+       .check = [](Module1& m,
+                   const std::vector<suite::TypedBars>& bars) { return LiningCrackCheck(m, bars[0], bars[1]); },
+       .onLoad = SectionRows(page)});
 }
 
 }  // namespace pemdrak
