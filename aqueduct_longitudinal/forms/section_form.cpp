@@ -5,18 +5,27 @@
 
 namespace zembrol {
 
+namespace {
+// The boxes of one water depth's group in the design table.
+struct DepthBoxes {
+  const char *M, *As, *rho;
+};
+// By water depth: kFullTrough, kDesignDepth.
+const DepthBoxes kDepthBoxes[2] = {{.M = "Text23", .As = "Text24", .rho = "Text25"},
+                                   {.M = "Text7", .As = "Text6", .rho = "Text5"}};
+std::vector<suite::DesignColumn> DepthColumns(const DepthBoxes& b) {
+  return {suite::DesignColumn::Moment(b.M), suite::DesignColumn::Steel(b.As), suite::DesignColumn::Ratio(b.rho)};
+}
+}  // namespace
+
 suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape) {
   using Does = suite::CrackButton::Does;
   suite::CrackPage page;
   page.caption = caption;
   suite::RowEach layout;
   layout.designTitle = QStringLiteral("跨中截面承载力计算成果表 ");
-  layout.design = {{QStringLiteral("满  槽  水  深"),
-                    {suite::DesignColumn::Moment("Text23"), suite::DesignColumn::Steel("Text24"),
-                     suite::DesignColumn::Ratio("Text25")}},
-                   {QStringLiteral("设  计  水  深"),
-                    {suite::DesignColumn::Moment("Text7"), suite::DesignColumn::Steel("Text6"),
-                     suite::DesignColumn::Ratio("Text5")}}};
+  layout.design = {{QStringLiteral("满  槽  水  深"), DepthColumns(kDepthBoxes[kFullTrough])},
+                   {QStringLiteral("设  计  水  深"), DepthColumns(kDepthBoxes[kDesignDepth])}};
   page.between = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute}};
   page.resultTitle = QStringLiteral("跨中截面抗裂及裂缝宽度计算成果表 ");
   // Bar diameter (cm) and number in the whole section, then the results.
@@ -48,11 +57,11 @@ suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape)
 
   // The design of both cases as computed (the ratio already to 0.01 %).
   std::vector<suite::ResultBox<Module1>> design;
-  const char* boxes[2][3] = {{"Text23", "Text24", "Text25"}, {"Text7", "Text6", "Text5"}};
   for (int i : {kFullTrough, kDesignDepth}) {
-    design.push_back({boxes[i][0], [i](const Module1& m) { return m.M[i]; }, 1});
-    design.push_back({boxes[i][1], [i](const Module1& m) { return m.As[i]; }, 2});
-    design.push_back({boxes[i][2], [i](const Module1& m) { return m.ratio[i]; }, suite::kAsStored});
+    const DepthBoxes& b = kDepthBoxes[i];
+    design.push_back({b.M, [i](const Module1& m) { return m.M[i]; }, 1});
+    design.push_back({b.As, [i](const Module1& m) { return m.As[i]; }, 2});
+    design.push_back({b.rho, [i](const Module1& m) { return m.ratio[i]; }, suite::kAsStored});
   }
   return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
                                               .check =
