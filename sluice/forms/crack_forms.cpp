@@ -60,6 +60,7 @@ suite::FormBase* MakeSlabResultsForm() {
   page.labelNames = {.resultTitle = "Label21", .notes = {"Label37", "Label38", "Label19"}};
   // Every box of the form starts with one blank.
   for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) page.startingTexts[suite::BoxName(box)] = QStringLiteral(" ");
+  const auto& rows = std::get<suite::RowEach>(page.layout).rows;
   return suite::MakeCrackForm<M>(
       page, {.values = Globals(),
              .check =
@@ -73,8 +74,8 @@ suite::FormBase* MakeSlabResultsForm() {
                         {"Text4", [](const M& m) { return m.SlabMdMax; }, 2},
                         {"Text5", [](const M& m) { return m.SlabBottomAs; }, 2},
                         {"Text6", [](const M& m) { return m.SlabBottomRatio; }, suite::kAsStored},
-                        {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
-                        {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}}});
+                        {rows[0].boxes.moment, [](const M& m) { return m.SlabMkMin; }, 2},
+                        {rows[1].boxes.moment, [](const M& m) { return m.SlabMkMax; }, 2}}});
 }
 
 suite::FormBase* MakeWallResultsForm() {
@@ -108,6 +109,7 @@ suite::FormBase* MakeWallResultsForm() {
   page.labelNames = {.resultTitle = "Label6", .notes = {"Label37", "Label38", "Label19"}};
   // The edge-stress box starts with one blank, the others empty.
   page.startingTexts = {{"Text14", QStringLiteral(" ")}};
+  const auto& row = std::get<suite::RowEach>(page.layout).rows.at(0);
   return suite::MakeCrackForm<M>(
       page, {.values = Globals(),
              .check =
@@ -117,7 +119,7 @@ suite::FormBase* MakeWallResultsForm() {
              .onLoad = {{"Text23", [](const M& m) { return m.WallMomentD; }, 3},
                         {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
                         {"Text25", [](const M& m) { return m.WallSteelRatio; }, suite::kAsStored},
-                        {"Text4", [](const M& m) { return m.WallMomentK; }, 3}}});
+                        {row.boxes.moment, [](const M& m) { return m.WallMomentK; }, 3}}});
 }
 
 }  // namespace ostrel
