@@ -10,18 +10,27 @@ using Does = suite::CrackButton::Does;
 using M = ostrelmain;
 using Column = suite::DesignColumn;
 
+// The boxes of one group of a design table: the design moment, the tension
+// steel and its ratio.
+struct DesignBoxes {
+  const char *moment, *steel, *ratio;
+};
+std::vector<Column> DesignColumns(const DesignBoxes& b) {
+  return {Column::Moment(b.moment), Column::Steel(b.steel), Column::Ratio(b.ratio)};
+}
+
 }  // namespace
 
 suite::FormBase* MakeSlabResultsForm() {
   suite::CrackPage page;
   page.caption = QStringLiteral("底板混凝土结构计算成果");
+  const DesignBoxes top{.moment = "Text1", .steel = "Text2", .ratio = "Text3"};
+  const DesignBoxes bottom{.moment = "Text4", .steel = "Text5", .ratio = "Text6"};
   // The moments shown on load; the labels a script reads, by name.
   page.layout = suite::RowEach{
       .designTitle = QStringLiteral("底板承载力计算成果表 "),
-      .design = {{QStringLiteral("底 板 上 层"),
-                  {Column::Moment("Text1"), Column::Steel("Text2"), Column::Ratio("Text3")}},
-                 {QStringLiteral("底 板 下 层"),
-                  {Column::Moment("Text4"), Column::Steel("Text5"), Column::Ratio("Text6")}}},
+      .design = {{QStringLiteral("底 板 上 层"), DesignColumns(top)},
+                 {QStringLiteral("底 板 下 层"), DesignColumns(bottom)}},
       .designNote = QStringLiteral("说明： 1. 弯矩符号以底板下缘受拉\n"
                                    "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
       .hintGround = suite::colour::Notes,
@@ -68,12 +77,12 @@ suite::FormBase* MakeSlabResultsForm() {
                    const SlabCracks r = CheckFloorSlabCracks(m, bars[0], bars[1]);
                    return std::vector<suite::CrackRow>{suite::CrackRowOf(r.top), suite::CrackRowOf(r.bottom)};
                  },
-             .onLoad = {{"Text1", [](const M& m) { return m.SlabMdMin; }, 2},
-                        {"Text2", [](const M& m) { return m.SlabTopAs; }, 2},
-                        {"Text3", [](const M& m) { return m.SlabTopRatio; }, suite::kAsStored},
-                        {"Text4", [](const M& m) { return m.SlabMdMax; }, 2},
-                        {"Text5", [](const M& m) { return m.SlabBottomAs; }, 2},
-                        {"Text6", [](const M& m) { return m.SlabBottomRatio; }, suite::kAsStored},
+             .onLoad = {{top.moment, [](const M& m) { return m.SlabMdMin; }, 2},
+                        {top.steel, [](const M& m) { return m.SlabTopAs; }, 2},
+                        {top.ratio, [](const M& m) { return m.SlabTopRatio; }, suite::kAsStored},
+                        {bottom.moment, [](const M& m) { return m.SlabMdMax; }, 2},
+                        {bottom.steel, [](const M& m) { return m.SlabBottomAs; }, 2},
+                        {bottom.ratio, [](const M& m) { return m.SlabBottomRatio; }, suite::kAsStored},
                         {rows[0].boxes.moment, [](const M& m) { return m.SlabMkMin; }, 2},
                         {rows[1].boxes.moment, [](const M& m) { return m.SlabMkMax; }, 2}}});
 }
@@ -81,10 +90,11 @@ suite::FormBase* MakeSlabResultsForm() {
 suite::FormBase* MakeWallResultsForm() {
   suite::CrackPage page;
   page.caption = QStringLiteral("闸墙混凝土结构计算成果");
+  const DesignBoxes wall{.moment = "Text23", .steel = "Text24", .ratio = "Text25"};
   // The moments shown on load; the labels a script reads, by name.
   page.layout = suite::RowEach{
       .designTitle = QStringLiteral("闸墙底部截面弯矩设计值及承载力计算成果表 "),
-      .design = {{QString(), {Column::Moment("Text23"), Column::Steel("Text24"), Column::Ratio("Text25")}}},
+      .design = {{QString(), DesignColumns(wall)}},
       .designNote = QStringLiteral("说明： 1. 弯矩符号以使墙背受拉为正；\n"
                                    "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
       .hintGround = suite::colour::Notes,
@@ -116,9 +126,9 @@ suite::FormBase* MakeWallResultsForm() {
                  [](M& m, const std::vector<suite::TypedBars>& bars) {
                    return std::vector<suite::CrackRow>{suite::CrackRowOf(CheckWallCracks(m, bars[0]))};
                  },
-             .onLoad = {{"Text23", [](const M& m) { return m.WallMomentD; }, 3},
-                        {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
-                        {"Text25", [](const M& m) { return m.WallSteelRatio; }, suite::kAsStored},
+             .onLoad = {{wall.moment, [](const M& m) { return m.WallMomentD; }, 3},
+                        {wall.steel, [](const M& m) { return m.WallSteelAs; }, 2},
+                        {wall.ratio, [](const M& m) { return m.WallSteelRatio; }, suite::kAsStored},
                         {row.boxes.moment, [](const M& m) { return m.WallMomentK; }, 3}}});
 }
 
