@@ -5,26 +5,49 @@
 
 namespace zembrol {
 
+namespace {
+// The boxes of one water depth's group in the design table.
+struct DepthBoxes {
+  const char *M, *As, *rho;
+};
+// By water depth: kFullTrough, kDesignDepth.
+const DepthBoxes kDepthBoxes[2] = {{.M = "Text23", .As = "Text24", .rho = "Text25"},
+                                   {.M = "Text7", .As = "Text6", .rho = "Text5"}};
+std::vector<suite::DesignColumn> DepthColumns(const DepthBoxes& b) {
+  return {suite::DesignColumn::Moment(b.M), suite::DesignColumn::Steel(b.As), suite::DesignColumn::Ratio(b.rho)};
+}
+}  // namespace
+
 suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape) {
   using Does = suite::CrackButton::Does;
   suite::CrackPage page;
   page.caption = caption;
   suite::RowEach layout;
   layout.designTitle = QStringLiteral("跨中截面承载力计算成果表 ");
-  layout.design = {{QStringLiteral("满  槽  水  深"),
-                    {suite::DesignColumn::Moment("Text23"), suite::DesignColumn::Steel("Text24"),
-                     suite::DesignColumn::Ratio("Text25")}},
-                   {QStringLiteral("设  计  水  深"),
-                    {suite::DesignColumn::Moment("Text7"), suite::DesignColumn::Steel("Text6"),
-                     suite::DesignColumn::Ratio("Text5")}}};
+  layout.design = {{QStringLiteral("满  槽  水  深"), DepthColumns(kDepthBoxes[kFullTrough])},
+                   {QStringLiteral("设  计  水  深"), DepthColumns(kDepthBoxes[kDesignDepth])}};
   page.between = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute}};
   page.resultTitle = QStringLiteral("跨中截面抗裂及裂缝宽度计算成果表 ");
   // Bar diameter (cm) and number in the whole section, then the results.
-  layout.rows = {{QStringLiteral("满槽水深"), {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}},
-                 {QStringLiteral("设计水深"), {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"}}};
+  layout.rows = {{.heading = QStringLiteral("满槽水深"),
+                  .boxes = {.diameter = "Text2",
+                            .count = "Text3",
+                            .moment = "Text4",
+                            .steelStress = "Text13",
+                            .edgeStress = "Text14",
+                            .limit = "Text15",
+                            .width = "Text22"}},
+                 {.heading = QStringLiteral("设计水深"),
+                  .boxes = {.diameter = "Text16",
+                            .count = "Text17",
+                            .moment = "Text18",
+                            .steelStress = "Text9",
+                            .edgeStress = "Text10",
+                            .limit = "Text11",
+                            .width = "Text12"}}};
+  layout.momentDigitsOnCompute = 1;
   page.layout = layout;
   page.bars = suite::BarKind::Float;
-  page.momentDigits = 1;
   page.notes = {QStringLiteral("说明： 1. 程序中裂缝宽度计算时，最外层钢筋中心矩受拉边缘的距离采用5cm。"),
                 QStringLiteral("      2. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
                 QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),
@@ -34,16 +57,18 @@ suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape)
 
   // The design of both cases as computed (the ratio already to 0.01 %).
   std::vector<suite::ResultBox<Module1>> design;
-  const char* boxes[2][3] = {{"Text23", "Text24", "Text25"}, {"Text7", "Text6", "Text5"}};
   for (int i : {kFullTrough, kDesignDepth}) {
-    design.push_back({boxes[i][0], [i](const Module1& m) { return m.M[i]; }, 1});
-    design.push_back({boxes[i][1], [i](const Module1& m) { return m.As[i]; }, 2});
-    design.push_back({boxes[i][2], [i](const Module1& m) { return m.ratio[i]; }, suite::kAsStored});
+    const DepthBoxes& b = kDepthBoxes[i];
+    design.push_back({b.M, [i](const Module1& m) { return m.M[i]; }, 1});
+    design.push_back({b.As, [i](const Module1& m) { return m.As[i]; }, 2});
+    design.push_back({b.rho, [i](const Module1& m) { return m.ratio[i]; }, suite::kAsStored});
   }
-  return suite::MakeCrackForm<Module1>(
-      page, Globals(), {},
-      [shape](Module1& m, const std::vector<suite::TypedBars>& bars) { return CheckMidSpanCracking(m, shape, bars); },
-      design);
+  return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
+                                              .check =
+                                                  [shape](Module1& m, const std::vector<suite::TypedBars>& bars) {
+                                                    return CheckMidSpanCracking(m, shape, bars);
+                                                  },
+                                              .onLoad = design});
 }
 
 }  // namespace zembrol

@@ -14,10 +14,22 @@ const QString kCheckCaption = QStringLiteral("显示抗裂计算成果");
 
 using Column = suite::DesignColumn;
 
+// The boxes of one water depth's group in a design table: the moment, the
+// axial force (the floor's), the steel and its ratio, tension over
+// compression (a group of one row has no compression steel and no ratios).
+struct DepthBoxes {
+  const char *M, *N, *As, *AsC = nullptr, *rho = nullptr, *rhoC = nullptr;
+};
+const DepthBoxes kFullBoxes{
+    .M = "Text23", .N = "Text19", .As = "Text24", .AsC = "Text1", .rho = "Text25", .rhoC = "Text8"};
+const DepthBoxes kDesignBoxes{
+    .M = "Text7", .N = "Text20", .As = "Text6", .AsC = "Text27", .rho = "Text5", .rhoC = "Text28"};
+const DepthBoxes kHalfWidthBoxes{.M = "Text5", .N = "Text1", .As = "Text8"};
+
 // The steel and its ratio of one water depth in a design table, tension
 // over compression.
-std::vector<Column> SteelColumns(const char* As, const char* AsC, const char* rho, const char* rhoC) {
-  return {Column::Steel(As, AsC), Column::Ratio(rho, rhoC)};
+std::vector<Column> SteelColumns(const DepthBoxes& b) {
+  return {Column::Steel(b.As, b.AsC), Column::Ratio(b.rho, b.rhoC)};
 }
 
 suite::DesignGroup Group(const QString& heading, std::vector<suite::DesignColumn> columns,
@@ -27,8 +39,8 @@ suite::DesignGroup Group(const QString& heading, std::vector<suite::DesignColumn
 }
 
 // A row of a crack table by its water depth.
-suite::RowEach::Row Row(const char* depth, std::vector<QString> boxes) {
-  return {QString::fromUtf8(depth), std::move(boxes), 3};
+suite::RowEach::Row Row(const char* depth, const suite::RowEach::Boxes& boxes) {
+  return {.heading = QString::fromUtf8(depth), .boxes = boxes, .axialDigits = 3};
 }
 
 // What every results form shares: the rows named by water depth, the bars
@@ -38,10 +50,9 @@ suite::CrackPage FamilyPage(const QString& caption, const QString& designTitle, 
                             const suite::CrackButton& next) {
   suite::CrackPage page;
   page.caption = caption;
-  page.layout = suite::RowEach{.designTitle = designTitle};
+  page.layout = suite::RowEach{.designTitle = designTitle, .momentDigitsOnCompute = 3};
   page.resultTitle = resultTitle;
   page.bars = suite::BarKind::Float;
-  page.momentDigits = 3;
   page.buttons = {{"Command2", kCheckCaption, Does::Compute},
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   next};
@@ -61,10 +72,22 @@ suite::FormBase* MakeWallForm(WallMember member) {
       FamilyPage(section + QStringLiteral("截面混凝土结构计算"), section + QStringLiteral("正截面承载力计算成果表 "),
                  section + QStringLiteral("截面抗裂及裂缝宽度计算成果表 "), next);
   auto& layout = std::get<suite::RowEach>(page.layout);
-  layout.design = {Group(kFullGroup, {Column::Moment("Text23")}, SteelColumns("Text24", "Text1", "Text25", "Text8")),
-                   Group(kDesignGroup, {Column::Moment("Text7")}, SteelColumns("Text6", "Text27", "Text5", "Text28"))};
-  layout.rows = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}),
-                 Row("设计水深", {"Text16", "Text17", "Text18", "Text9", "Text10", "Text11", "Text12"})};
+  layout.design = {Group(kFullGroup, {Column::Moment(kFullBoxes.M)}, SteelColumns(kFullBoxes)),
+                   Group(kDesignGroup, {Column::Moment(kDesignBoxes.M)}, SteelColumns(kDesignBoxes))};
+  layout.rows = {Row("满槽水深", {.diameter = "Text2",
+                                  .count = "Text3",
+                                  .moment = "Text4",
+                                  .steelStress = "Text13",
+                                  .edgeStress = "Text14",
+                                  .limit = "Text15",
+                                  .width = "Text22"}),
+                 Row("设计水深", {.diameter = "Text16",
+                                  .count = "Text17",
+                                  .moment = "Text18",
+                                  .steelStress = "Text9",
+                                  .edgeStress = "Text10",
+                                  .limit = "Text11",
+                                  .width = "Text12"})};
   page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
                 QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("       2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
@@ -72,21 +95,22 @@ suite::FormBase* MakeWallForm(WallMember member) {
   // The design of each case as the road's compute left it: the moment to
   // 0.001, As to 0.01 cm2, the rest as stored.
   DesignBoxes design;
-  const char* boxes[2][5] = {{"Text23", "Text24", "Text25", "Text1", "Text8"},
-                             {"Text7", "Text6", "Text5", "Text27", "Text28"}};
+  const DepthBoxes* boxes[2] = {&kFullBoxes, &kDesignBoxes};
   for (int i : {1, 2}) {
-    const auto* b = boxes[i - 1];
+    const DepthBoxes& b = *boxes[i - 1];
     auto of = [member, i](const Module1& m) { return WallDesign(m, member, i); };
-    design.push_back({b[0], [of](const Module1& m) { return of(m).M; }, 3});
-    design.push_back({b[1], [of](const Module1& m) { return of(m).As; }, 2});
-    design.push_back({b[2], [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
-    design.push_back({b[3], [of](const Module1& m) { return of(m).AsC; }, suite::kAsStored});
-    design.push_back({b[4], [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
+    design.push_back({b.M, [of](const Module1& m) { return of(m).M; }, 3});
+    design.push_back({b.As, [of](const Module1& m) { return of(m).As; }, 2});
+    design.push_back({b.rho, [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
+    design.push_back({b.AsC, [of](const Module1& m) { return of(m).AsC; }, suite::kAsStored});
+    design.push_back({b.rhoC, [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
   }
-  return suite::MakeCrackForm<Module1>(
-      page, Globals(), {},
-      [member](Module1& m, const std::vector<suite::TypedBars>& bars) { return CheckWallCracking(m, member, bars); },
-      design);
+  return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
+                                              .check =
+                                                  [member](Module1& m, const std::vector<suite::TypedBars>& bars) {
+                                                    return CheckWallCracking(m, member, bars);
+                                                  },
+                                              .onLoad = design});
 }
 
 suite::FormBase* MakeFloorForm(FloorMember member) {
@@ -118,23 +142,42 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
   auto& layout = std::get<suite::RowEach>(page.layout);
   layout.axialColumn = true;
   if (noBarMid) {
-    const auto group = [](const QString& heading, const char* M, const char* N, const char* As) {
-      return suite::DesignGroup{
-          heading, {Column::Moment(M), Column::Axial(N), Column::Steel(As)}};
+    const auto group = [](const QString& heading, const DepthBoxes& b) {
+      return suite::DesignGroup{heading, {Column::Moment(b.M), Column::Axial(b.N), Column::Steel(b.As)}};
     };
-    layout.design = {group(kFullGroup, "Text23", "Text19", "Text24"), group(kDesignGroup, "Text7", "Text20", "Text6"),
-                     group(QStringLiteral("半 槽 宽 水 深"), "Text5", "Text1", "Text8")};
+    layout.design = {group(kFullGroup, kFullBoxes), group(kDesignGroup, kDesignBoxes),
+                     group(QStringLiteral("半 槽 宽 水 深"), kHalfWidthBoxes)};
   } else {
-    layout.design = {Group(kFullGroup, {Column::Moment("Text23"), Column::Axial("Text19")},
-                           SteelColumns("Text24", "Text1", "Text25", "Text8")),
-                     Group(kDesignGroup, {Column::Moment("Text7"), Column::Axial("Text20")},
-                           SteelColumns("Text6", "Text27", "Text5", "Text28"))};
+    layout.design = {
+        Group(kFullGroup, {Column::Moment(kFullBoxes.M), Column::Axial(kFullBoxes.N)}, SteelColumns(kFullBoxes)),
+        Group(kDesignGroup, {Column::Moment(kDesignBoxes.M), Column::Axial(kDesignBoxes.N)},
+              SteelColumns(kDesignBoxes))};
   }
-  layout.rows = {Row("满槽水深", {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}),
-                 Row("设计水深", {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"})};
+  layout.rows = {Row("满槽水深", {.diameter = "Text2",
+                                  .count = "Text3",
+                                  .moment = "Text4",
+                                  .axial = "Text21",
+                                  .steelStress = "Text13",
+                                  .edgeStress = "Text14",
+                                  .limit = "Text15",
+                                  .width = "Text22"}),
+                 Row("设计水深", {.diameter = "Text16",
+                                  .count = "Text17",
+                                  .moment = "Text18",
+                                  .axial = "Text26",
+                                  .steelStress = "Text9",
+                                  .edgeStress = "Text10",
+                                  .limit = "Text11",
+                                  .width = "Text12"})};
   if (noBarMid)
-    layout.rows.push_back(
-        Row("半槽宽水深", {"Text28", "Text29", "Text27", "Text25", "Text33", "Text32", "Text31", "Text30"}));
+    layout.rows.push_back(Row("半槽宽水深", {.diameter = "Text28",
+                                             .count = "Text29",
+                                             .moment = "Text27",
+                                             .axial = "Text25",
+                                             .steelStress = "Text33",
+                                             .edgeStress = "Text32",
+                                             .limit = "Text31",
+                                             .width = "Text30"}));
   // Form8 breaks the first line one character later.
   page.notes = {
       noBarMid
@@ -147,24 +190,24 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
 
   // The design of each row as the road's compute left it.
   DesignBoxes design;
-  const char* boxes[3][6] = {{"Text23", "Text19", "Text24", "Text1", "Text25", "Text8"},
-                             {"Text7", "Text20", "Text6", "Text27", "Text5", "Text28"},
-                             {"Text5", "Text1", "Text8", nullptr, nullptr, nullptr}};
+  const DepthBoxes* boxes[3] = {&kFullBoxes, &kDesignBoxes, &kHalfWidthBoxes};
   for (int k = 0; k < FloorRows(member); ++k) {
-    const auto* b = boxes[k];
+    const DepthBoxes& b = *boxes[k];
     auto of = [member, k](const Module1& m) { return FloorDesign(m, member, k); };
-    design.push_back({b[0], [of](const Module1& m) { return of(m).M; }, 3});
-    design.push_back({b[1], [of](const Module1& m) { return of(m).N; }, 3});
-    design.push_back({b[2], [of](const Module1& m) { return of(m).As; }, 2});
+    design.push_back({b.M, [of](const Module1& m) { return of(m).M; }, 3});
+    design.push_back({b.N, [of](const Module1& m) { return of(m).N; }, 3});
+    design.push_back({b.As, [of](const Module1& m) { return of(m).As; }, 2});
     if (noBarMid) continue;  // no compression steel, no ratios
-    design.push_back({b[3], [of](const Module1& m) { return of(m).AsC; }, suite::kAsStored});
-    design.push_back({b[4], [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
-    design.push_back({b[5], [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
+    design.push_back({b.AsC, [of](const Module1& m) { return of(m).AsC; }, suite::kAsStored});
+    design.push_back({b.rho, [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
+    design.push_back({b.rhoC, [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
   }
-  return suite::MakeCrackForm<Module1>(
-      page, Globals(), {},
-      [member](Module1& m, const std::vector<suite::TypedBars>& bars) { return CheckFloorCracking(m, member, bars); },
-      design);
+  return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
+                                              .check =
+                                                  [member](Module1& m, const std::vector<suite::TypedBars>& bars) {
+                                                    return CheckFloorCracking(m, member, bars);
+                                                  },
+                                              .onLoad = design});
 }
 
 }  // namespace lustrane

@@ -61,19 +61,36 @@ std::vector<QString> Notes(ResultsForm form) {
       QStringLiteral("      2.") + crack, width, QStringLiteral("      3.") + stress};
 }
 
+// The boxes of one section of the design table (its moment, axial force,
+// and steel and ratio in a tension row over a compression row) and the
+// design they show.
+struct DesignSection {
+  const char *M, *N, *As, *AsComp, *rho, *rhoComp;
+  SectionDesign DesignTable::*section;
+};
+const DesignSection kSpanDesign{.M = "Text23",
+                                .N = "Text19",
+                                .As = "Text24",
+                                .AsComp = "Text1",
+                                .rho = "Text25",
+                                .rhoComp = "Text8",
+                                .section = &DesignTable::span};
+const DesignSection kHaunchDesign{.M = "Text7",
+                                  .N = "Text20",
+                                  .As = "Text6",
+                                  .AsComp = "Text27",
+                                  .rho = "Text5",
+                                  .rhoComp = "Text28",
+                                  .section = &DesignTable::haunch};
+
 // The design of one section as the upper table shows it: forces and the
 // tension steel to 0.01, the top slab's span moment with its sign turned,
 // the axial forces by their magnitude; the rest as stored.
 std::vector<suite::ResultBox<Module1>> DesignBoxes(ResultsForm form) {
   using R = suite::ResultBox<Module1>;
   using suite::Rounding;
-  struct Column {
-    const char *M, *N, *As, *AsComp, *rho, *rhoComp;
-    SectionDesign DesignTable::*section;
-  };
   std::vector<R> boxes;
-  for (const Column& c : {Column{"Text23", "Text19", "Text24", "Text1", "Text25", "Text8", &DesignTable::span},
-                          Column{"Text7", "Text20", "Text6", "Text27", "Text5", "Text28", &DesignTable::haunch}}) {
+  for (const DesignSection& c : {kSpanDesign, kHaunchDesign}) {
     const auto s = c.section;
     auto of = [form, s](const Module1& m) { return DesignOf(m, form).*s; };
     const Rounding moment =
@@ -88,13 +105,12 @@ std::vector<suite::ResultBox<Module1>> DesignBoxes(ResultsForm form) {
   return boxes;
 }
 
-suite::DesignGroup Group(const QString& heading, const char* M, const char* N, const char* As, const char* AsComp,
-                         const char* rho, const char* rhoComp) {
+suite::DesignGroup Group(const QString& heading, const DesignSection& s) {
   return {heading,
-          {suite::DesignColumn::Moment(M),
-           suite::DesignColumn::Axial(N),
-           {{QStringLiteral("钢筋面积"), QStringLiteral("(cm²)")}, As, AsComp},
-           {{QStringLiteral("配筋率"), QStringLiteral("(%)")}, rho, rhoComp}},
+          {suite::DesignColumn::Moment(s.M),
+           suite::DesignColumn::Axial(s.N),
+           {{QStringLiteral("钢筋面积"), QStringLiteral("(cm²)")}, s.As, s.AsComp},
+           {{QStringLiteral("配筋率"), QStringLiteral("(%)")}, s.rho, s.rhoComp}},
           {QStringLiteral("受拉"), QStringLiteral("受压")}};
 }
 
@@ -108,31 +124,44 @@ suite::FormBase* MakeResultsForm(ResultsForm form) {
   // sign turned.
   page.layout = suite::RowEach{
       .designTitle = text.designTitle,
-      .design = {Group(text.spanGroup, "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
-                 Group(text.haunchGroup, "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")},
+      .design = {Group(text.spanGroup, kSpanDesign), Group(text.haunchGroup, kHaunchDesign)},
       .rows = {{.heading = text.spanRow,
-                .boxes = {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"},
+                .boxes = {.diameter = "Text2",
+                          .count = "Text3",
+                          .moment = "Text4",
+                          .axial = "Text21",
+                          .steelStress = "Text13",
+                          .edgeStress = "Text14",
+                          .limit = "Text15",
+                          .width = "Text22"},
                 .axialDigits = text.spanAxialDigits,
                 .momentRounding = form == ResultsForm::TopSlab ? suite::Rounding::Turned : suite::Rounding::HalvesUp,
                 .axialRounding = suite::Rounding::Magnitude},
                {.heading = QStringLiteral("加腋起点截面"),
-                .boxes = {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"},
+                .boxes = {.diameter = "Text16",
+                          .count = "Text17",
+                          .moment = "Text18",
+                          .axial = "Text26",
+                          .steelStress = "Text9",
+                          .edgeStress = "Text10",
+                          .limit = "Text11",
+                          .width = "Text12"},
                 .axialDigits = 3,
                 .axialRounding = suite::Rounding::Magnitude}},
-      .axialColumn = true};
+      .axialColumn = true,
+      .momentDigitsOnCompute = 2};
   page.resultTitle = text.resultTitle;
   page.bars = suite::BarKind::Float;
-  page.momentDigits = 2;
   page.notes = Notes(form);
   page.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   text.next,
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print}};
-  return suite::MakeCrackForm<Module1>(
-      page, Globals(), {},
-      [form](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        return CheckCracks(m, form, bars.at(0), bars.at(1)).rows;
-      },
-      DesignBoxes(form));
+  return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
+                                              .check =
+                                                  [form](Module1& m, const std::vector<suite::TypedBars>& bars) {
+                                                    return CheckCracks(m, form, bars.at(0), bars.at(1)).rows;
+                                                  },
+                                              .onLoad = DesignBoxes(form)});
 }
 
 }  // namespace morrick

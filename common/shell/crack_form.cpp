@@ -36,15 +36,18 @@ QString CrackForm::sectionName(size_t i) const {
 
 std::vector<QString> CrackForm::thicknessAndMomentBoxes() const {
   std::vector<QString> boxes;
-  if (std::holds_alternative<SideBySide>(crackPage_.layout))
-    for (size_t i = 0; i < sectionCount(); ++i) boxes.insert(boxes.end(), {boxOf(i, 0), boxOf(i, 1)});
+  if (const auto* layout = std::get_if<SideBySide>(&crackPage_.layout))
+    for (const SideBySide::Section& s : layout->sections)
+      boxes.insert(boxes.end(), {s.boxes.thickness, s.boxes.moment});
   return boxes;
 }
 
 std::vector<QString> CrackForm::barBoxes() const {
-  const int first = std::holds_alternative<SideBySide>(crackPage_.layout) ? 2 : 0;
   std::vector<QString> boxes;
-  for (size_t i = 0; i < sectionCount(); ++i) boxes.insert(boxes.end(), {boxOf(i, first), boxOf(i, first + 1)});
+  if (const auto* layout = std::get_if<SideBySide>(&crackPage_.layout))
+    for (const SideBySide::Section& s : layout->sections) boxes.insert(boxes.end(), {s.boxes.diameter, s.boxes.count});
+  if (const auto* layout = std::get_if<RowEach>(&crackPage_.layout))
+    for (const RowEach::Row& r : layout->rows) boxes.insert(boxes.end(), {r.boxes.diameter, r.boxes.count});
   return boxes;
 }
 
@@ -67,41 +70,55 @@ QString CrackForm::computeButton() const {
   return {};
 }
 
-QString CrackForm::boxOf(size_t i, int k) const {
-  if (const auto* rows = std::get_if<RowEach>(&crackPage_.layout))
-    return rows->rows[i].boxes.at(static_cast<size_t>(k));
-  const SideBySide::Section& s = std::get<SideBySide>(crackPage_.layout).sections[i];
-  return k < 4 ? BoxName(s.firstInput + k) : BoxName(s.firstResult + k - 4);
+namespace {
+using Rows = std::vector<CrackRow>;
+
+// Value `v` of row i to `digits`; a row the check leaves empty shows
+// nothing.
+ResultBox<Rows> RowResult(const QString& box, size_t i, double CrackRow::*v, int digits,
+                          Rounding how = Rounding::HalvesUp) {
+  return {box,
+          [i, v, digits, how](const Rows& r) { return r[i].shown ? ResultText(r[i].*v, digits, how) : std::string(); }};
 }
 
-// Steel stress to 0.1 MPa, edge stress, limit and crack width to 0.001; the
-// moment and axial force of a RowEach row as the form says. A row the check
-// leaves empty shows nothing.
-std::vector<ResultBox<std::vector<CrackRow>>> CrackForm::resultTable() const {
-  using Rows = std::vector<CrackRow>;
+// The results both layouts show of row i: steel stress to 0.1 MPa, edge
+// stress, the limit (where the row has its own box) and crack width to
+// 0.001.
+template <class Boxes>
+void AddCheckResults(std::vector<ResultBox<Rows>>& results, size_t i, const Boxes& boxes) {
+  results.push_back(RowResult(boxes.steelStress, i, &CrackRow::sigmaSk, 1));
+  results.push_back(RowResult(boxes.edgeStress, i, &CrackRow::sigmaCt, 3));
+  if (!boxes.limit.isEmpty()) results.push_back(RowResult(boxes.limit, i, &CrackRow::limit, 3));
+  results.push_back(RowResult(boxes.width, i, &CrackRow::w, 3));
+}
+}  // namespace
+
+std::vector<ResultBox<Rows>> CrackForm::resultTable() const {
+  return std::visit([this](const auto& layout) { return resultTable(layout); }, crackPage_.layout);
+}
+
+// The limit once for all sections is the first section's.
+std::vector<ResultBox<Rows>> CrackForm::resultTable(const SideBySide& layout) const {
   std::vector<ResultBox<Rows>> results;
-  auto value = [](size_t i, double CrackRow::*v, int digits, Rounding how = Rounding::HalvesUp) {
-    return [i, v, digits, how](const Rows& r) { return r[i].shown ? ResultText(r[i].*v, digits, how) : std::string(); };
-  };
-  const auto* rowEach = std::get_if<RowEach>(&crackPage_.layout);
-  const auto* sideBySide = std::get_if<SideBySide>(&crackPage_.layout);
-  const bool ownLimit = rowEach || sideBySide->limitBox.isEmpty();
-  for (size_t i = 0; i < sectionCount(); ++i) {
-    int k = rowEach ? 2 : 4;
-    if (rowEach && rowEach->momentsOnLoad) {
-      ++k;
-    } else if (rowEach) {
-      const RowEach::Row& r = rowEach->rows[i];
-      results.push_back({boxOf(i, k++), value(i, &CrackRow::moment, crackPage_.momentDigits, r.momentRounding)});
-      if (rowEach->axialColumn)
-        results.push_back({boxOf(i, k++), value(i, &CrackRow::axial, r.axialDigits, r.axialRounding)});
+  for (size_t i = 0; i < layout.sections.size(); ++i) AddCheckResults(results, i, layout.sections[i].boxes);
+  if (!layout.limitBox.isEmpty()) results.push_back(RowResult(layout.limitBox, 0, &CrackRow::limit, 3));
+  return results;
+}
+
+// The moment and axial force as the layout and the row say, unless the
+// load step shows the moments.
+std::vector<ResultBox<Rows>> CrackForm::resultTable(const RowEach& layout) const {
+  std::vector<ResultBox<Rows>> results;
+  for (size_t i = 0; i < layout.rows.size(); ++i) {
+    const RowEach::Row& r = layout.rows[i];
+    if (!layout.momentsOnLoad) {
+      results.push_back(
+          RowResult(r.boxes.moment, i, &CrackRow::moment, layout.momentDigitsOnCompute, r.momentRounding));
+      if (layout.axialColumn)
+        results.push_back(RowResult(r.boxes.axial, i, &CrackRow::axial, r.axialDigits, r.axialRounding));
     }
-    results.push_back({boxOf(i, k++), value(i, &CrackRow::sigmaSk, 1)});
-    results.push_back({boxOf(i, k++), value(i, &CrackRow::sigmaCt, 3)});
-    if (ownLimit) results.push_back({boxOf(i, k++), value(i, &CrackRow::limit, 3)});
-    results.push_back({boxOf(i, k++), value(i, &CrackRow::w, 3)});
+    AddCheckResults(results, i, r.boxes);
   }
-  if (!ownLimit) results.push_back({sideBySide->limitBox, value(0, &CrackRow::limit, 3)});
   return results;
 }
 
@@ -236,10 +253,10 @@ void CrackForm::buildAbove(const SideBySide& layout) {
     upper->label(1, c + 1, kMomentHeading.caption);
     upper->label(2, c + 1, kMomentHeading.under.front());
     BarHeadings(upper, 1, c + 2);
-    upper->box(3, c, boxOf(g, 0));
-    upper->box(3, c + 1, boxOf(g, 1));
-    upper->box(3, c + 2, boxOf(g, 2), crackPage.barsInitial);
-    upper->box(3, c + 3, boxOf(g, 3), crackPage.barsInitial);
+    upper->box(3, c, s.boxes.thickness);
+    upper->box(3, c + 1, s.boxes.moment);
+    upper->box(3, c + 2, s.boxes.diameter, crackPage.barsInitial);
+    upper->box(3, c + 3, s.boxes.count, crackPage.barsInitial);
   }
   body()->addWidget(upper);
 }
@@ -255,12 +272,15 @@ void CrackForm::buildBelow(const SideBySide& layout) {
     // Each heading stacked in one cell; a column's own limit is captioned
     // short.
     const std::vector<Heading> headings = ResultHeadings(ownLimit ? QStringLiteral("砼拉应力限制值") : QString());
+    std::vector<QString> boxes = {s.boxes.steelStress, s.boxes.edgeStress, s.boxes.width};
+    if (ownLimit) boxes.insert(boxes.begin() + 2, s.boxes.limit);
     for (int k = 0; k < perSection; ++k) {
       const Heading& h = headings[static_cast<size_t>(k)];
+      const QString& box = boxes[static_cast<size_t>(k)];
       std::vector<QString> stacked = {h.caption};
       stacked.insert(stacked.end(), h.under.begin(), h.under.end());
       lower->labels(1, c + k, stacked);
-      lower->box(2, c + k, boxOf(g, 4 + k), startingText(boxOf(g, 4 + k)));
+      lower->box(2, c + k, box, startingText(box));
     }
   }
   if (!ownLimit) {
@@ -330,16 +350,20 @@ void CrackForm::buildBelow(const RowEach& layout) {
   if (layout.axialColumn) headings.push_back({QStringLiteral("轴向力\n标准值"), {QStringLiteral("(kN)")}});
   const std::vector<Heading> results = ResultHeadings(kLimitCaption);
   headings.insert(headings.end(), results.begin(), results.end());
-  const int boxesPerRow = 2 + static_cast<int>(headings.size());
   for (size_t k = 0; k < headings.size(); ++k) {
     lower->label(0, c0 + 2 + static_cast<int>(k), headings[k].caption);
     lower->labels(1, c0 + 2 + static_cast<int>(k), headings[k].under);
   }
   for (size_t r = 0; r < layout.rows.size(); ++r) {
     const int row = 2 + static_cast<int>(r);
+    const RowEach::Boxes& b = layout.rows[r].boxes;
     if (names) lower->label(row, 0, layout.rows[r].heading)->setObjectName(NameAt(layout.labelNames.rows, r));
-    for (int k = 0; k < boxesPerRow; ++k)
-      lower->box(row, c0 + k, boxOf(r, k), k < 2 ? crackPage.barsInitial : startingText(boxOf(r, k)));
+    lower->box(row, c0, b.diameter, crackPage.barsInitial);
+    lower->box(row, c0 + 1, b.count, crackPage.barsInitial);
+    std::vector<QString> shown = {b.moment, b.steelStress, b.edgeStress, b.limit, b.width};
+    if (layout.axialColumn) shown.insert(shown.begin() + 1, b.axial);
+    for (size_t k = 0; k < shown.size(); ++k)
+      lower->box(row, c0 + 2 + static_cast<int>(k), shown[k], startingText(shown[k]));
   }
   body()->addWidget(lower, 0, Qt::AlignHCenter);
 }

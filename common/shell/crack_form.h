@@ -9,6 +9,7 @@
 // data file or a guard: a bad box changes nothing, a fault keeps nothing and
 // empties the result boxes.
 #include <QString>
+#include <any>
 #include <functional>
 #include <map>
 #include <optional>
@@ -69,40 +70,72 @@ struct DesignGroup {
   std::vector<QString> rowNames = {};
 };
 
+// A 4-byte member of the values a crack form works over, whichever struct
+// holds them: MakeCrackForm<M> takes it back as a `float M::*` (a member of
+// another struct is a fault of the program, found when the form is built).
+class FloatMember {
+ public:
+  FloatMember() = default;
+  template <class M>
+  FloatMember(float M::*member) : member_(member) {}
+  template <class M>
+  float M::*of() const {
+    return std::any_cast<float M::*>(member_);
+  }
+
+ private:
+  std::any member_;
+};
+
 // The sections side by side, each with its thickness, characteristic
 // moment and typed bars in the table of typed values, and its steel stress,
 // edge tensile stress and crack width in the result table; the limit [σ]
 // once for all sections or once per section.
 struct SideBySide {
+  // A section's boxes: typed above (thickness, moment, the bars' diameter
+  // and number), shown below (steel stress, edge stress, [σ] where each
+  // section has its own, crack width).
+  struct Boxes {
+    QString thickness, moment, diameter, count;
+    QString steelStress, edgeStress, limit = {}, width;
+  };
   // A section: its heading, the symbol of its thickness ("D1", "d{_2}"),
-  // the first of its four input boxes (thickness, moment, diameter,
-  // number) and the first of its result boxes (steel stress, edge stress,
-  // [σ] where each section has its own, crack width).
+  // the program's values its thickness and moment boxes show on load and
+  // take on a press (a value named by two sections takes the later box),
+  // and its boxes.
   struct Section {
     QString heading;
     QString thicknessSymbol;
-    int firstInput = 0;
-    int firstResult = 0;
+    FloatMember thickness, moment;
+    Boxes boxes;
   };
   std::vector<Section> sections;
   QString inputTitle = QStringLiteral("基 本 资 料 表");  // the title of the table of typed values
   // The limit in one box under the result table ("Text22"), or (empty) a
-  // column of each section.
+  // column of each section, its `Boxes::limit`.
   QString limitBox = QStringLiteral("Text22");
+  // The digits of the moments the load step shows.
+  int momentDigitsOnLoad = 1;
 };
 
 // A design table (filled on load), a hint, and a result table of one row
 // per section: the bars typed, then the characteristic moment, steel
 // stress, edge stress, limit and crack width shown by the compute.
 struct RowEach {
+  // A row's boxes, in the order the table shows them: the bars' diameter
+  // and number, the moment, the axial force (where the layout has its
+  // column), steel stress, edge stress, [σ], crack width.
+  struct Boxes {
+    QString diameter, count, moment, axial = {};
+    QString steelStress, edgeStress, limit, width;
+  };
   // A row: its name (empty where the form has one row and no name column)
-  // and its boxes by name: diameter, number, moment, [axial force,] steel
-  // stress, edge stress, [σ], crack width; the digits of its axial force
-  // and how its moment and axial force are rounded (a moment shown with its
-  // sign turned, an axial force by its magnitude).
+  // and its boxes; the digits of its axial force and how its moment and
+  // axial force are rounded (a moment shown with its sign turned, an axial
+  // force by its magnitude).
   struct Row {
-    QString heading;
-    std::vector<QString> boxes;
+    QString heading = {};
+    Boxes boxes;
     int axialDigits = 2;
     Rounding momentRounding = Rounding::HalvesUp;
     Rounding axialRounding = Rounding::HalvesUp;
@@ -132,6 +165,9 @@ struct RowEach {
   // A column of the characteristic axial force after the moment (eccentric
   // sections), each row to its `axialDigits`.
   bool axialColumn = false;
+  // The digits of the moments the compute shows (kAsStored: as stored, a
+  // 4-byte value).
+  int momentDigitsOnCompute = 1;
   // The moments are shown by the load step (through `onLoad`) for
   // reference, and the compute leaves them.
   bool momentsOnLoad = false;
@@ -155,9 +191,6 @@ struct CrackPage {
   BoxOver resultTitleBox = {};
   BarKind bars = BarKind::Double;
   QString barsInitial = QString();  // the bar boxes start empty
-  // The digits of the moments shown: SideBySide, on load; RowEach, by the
-  // compute (kAsStored: as stored, a 4-byte value).
-  int momentDigits = 1;
   // A compute button of its own between the two tables; else the compute
   // button is in the last row with the others.
   std::vector<CrackButton> between;
@@ -204,12 +237,9 @@ class CrackForm : public FormBase {
   std::vector<QString> resultBoxes() const;
   QString computeButton() const;
 
-  // For MakeCrackForm: box k of section i (SideBySide: inputs 0-3 and
-  // results from 4; RowEach: its row's boxes in order), the result table,
-  // the bars as typed (false after a message when a number bar is not a
-  // number), and the load step and the compute press over the program's
-  // values.
-  QString boxOf(size_t i, int k) const;
+  // For MakeCrackForm: the result table, the bars as typed (false after a
+  // message when a number bar is not a number), and the load step and the
+  // compute press over the program's values.
   std::vector<ResultBox<std::vector<CrackRow>>> resultTable() const;
   bool readBars(std::vector<TypedBars>& bars);
   void setSteps(std::function<void()> load, std::function<void()> press) {
@@ -225,6 +255,9 @@ class CrackForm : public FormBase {
   void buildAbove(const RowEach& layout);
   void buildBelow(const SideBySide& layout);
   void buildBelow(const RowEach& layout);
+  // The result table of each layout.
+  std::vector<ResultBox<std::vector<CrackRow>>> resultTable(const SideBySide& layout) const;
+  std::vector<ResultBox<std::vector<CrackRow>>> resultTable(const RowEach& layout) const;
   QString startingText(const QString& box) const;
 
   CrackPage crackPage_;
@@ -233,11 +266,18 @@ class CrackForm : public FormBase {
   std::function<void()> load_, press_;
 };
 
-// The form over the program-wide values `values`. SideBySide: `rows` gives
-// the value each section's thickness and moment boxes show on load and take
-// on a press (in section order; a value named twice takes the later box).
-// `check` computes every row from the values and the typed bars. `onLoad`:
-// further boxes the load step fills (RowEach: the design table). The load
+// What a crack form works over: the program-wide values `values`; `check`
+// computes every row from the values and the typed bars; `onLoad`, further
+// boxes the load step fills (RowEach: the design table).
+template <class M>
+struct CrackWork {
+  M& values;
+  std::function<std::vector<CrackRow>(M&, const std::vector<TypedBars>&)> check;
+  std::vector<ResultBox<M>> onLoad = {};
+};
+
+// The form over `work`. SideBySide: each section's thickness and moment
+// boxes show its values on load and take them on a press. The load
 // step forms its texts in a checked run, as a compute press does: a fault
 // is reported and leaves those boxes empty. Where the results of its source
 // are not current (Shell::resultsCurrent), the load step empties its boxes,
@@ -246,21 +286,25 @@ class CrackForm : public FormBase {
 // first: on a page left open while its source computed anew, the design it
 // checks stands beside the check, never the design before.
 template <class M>
-CrackForm* MakeCrackForm(const CrackPage& crackPage, M& values,
-                         const std::vector<std::pair<float M::*, float M::*>>& rows,
-                         std::function<std::vector<CrackRow>(M&, const std::vector<TypedBars>&)> check,
-                         std::vector<ResultBox<M>> onLoad = {}) {
+CrackForm* MakeCrackForm(const CrackPage& crackPage, const CrackWork<M>& work) {
+  M& values = work.values;
+  const auto& check = work.check;
+  std::vector<ResultBox<M>> onLoad = work.onLoad;
   auto* f = new CrackForm(crackPage);
   const std::vector<ResultBox<M>> shownOnly = onLoad;  // no box a user types in
   BoxTable<M> inputs;
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const QString name = f->sectionName(i);
-    inputs.push_back({f->boxOf(i, 0), rows[i].first, name + QStringLiteral(" 截面厚度"),
-                      std::get<SideBySide>(crackPage.layout).sections[i].thicknessSymbol + QStringLiteral(" (cm)")});
-    inputs.push_back({f->boxOf(i, 1), rows[i].second, name + QStringLiteral(" 弯矩标准值")});
-    const auto thickness = rows[i].first, moment = rows[i].second;
-    onLoad.push_back({f->boxOf(i, 0), [thickness](const M& m) { return m.*thickness; }, kAsStored});
-    onLoad.push_back({f->boxOf(i, 1), [moment](const M& m) { return m.*moment; }, crackPage.momentDigits});
+  if (const auto* layout = std::get_if<SideBySide>(&crackPage.layout)) {
+    for (size_t i = 0; i < layout->sections.size(); ++i) {
+      const SideBySide::Section& s = layout->sections[i];
+      const QString name = f->sectionName(i);
+      const auto thickness = s.thickness.of<M>();
+      const auto moment = s.moment.of<M>();
+      inputs.push_back({s.boxes.thickness, thickness, name + QStringLiteral(" 截面厚度"),
+                        s.thicknessSymbol + QStringLiteral(" (cm)")});
+      inputs.push_back({s.boxes.moment, moment, name + QStringLiteral(" 弯矩标准值")});
+      onLoad.push_back({s.boxes.thickness, [thickness](const M& m) { return m.*thickness; }, kAsStored});
+      onLoad.push_back({s.boxes.moment, [moment](const M& m) { return m.*moment; }, layout->momentDigitsOnLoad});
+    }
   }
   DescribeBoxes(f, inputs);
 

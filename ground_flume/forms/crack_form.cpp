@@ -11,8 +11,30 @@ suite::FormBase* MakeForm4() {
   page.caption = QStringLiteral("钢筋混凝土矩形槽抗裂计算");
   page.resultTitle = QStringLiteral("抗裂及裂缝宽度计算成果表 ");
   // Each section shows the limit.
-  page.layout = suite::SideBySide{.sections = {{QStringLiteral("墙  底  截  面 "), QStringLiteral("D{_1}"), 1, 9},
-                                               {QStringLiteral("底  板  截  面 "), QStringLiteral("D{_2}"), 5, 13}},
+  page.layout = suite::SideBySide{.sections = {{.heading = QStringLiteral("墙  底  截  面 "),
+                                                .thicknessSymbol = QStringLiteral("D{_1}"),
+                                                .thickness = &Module1::D1,
+                                                .moment = &Module1::Mw,
+                                                .boxes = {.thickness = "Text1",
+                                                          .moment = "Text2",
+                                                          .diameter = "Text3",
+                                                          .count = "Text4",
+                                                          .steelStress = "Text9",
+                                                          .edgeStress = "Text10",
+                                                          .limit = "Text11",
+                                                          .width = "Text12"}},
+                                               {.heading = QStringLiteral("底  板  截  面 "),
+                                                .thicknessSymbol = QStringLiteral("D{_2}"),
+                                                .thickness = &Module1::D2,
+                                                .moment = &Module1::Mf,
+                                                .boxes = {.thickness = "Text5",
+                                                          .moment = "Text6",
+                                                          .diameter = "Text7",
+                                                          .count = "Text8",
+                                                          .steelStress = "Text13",
+                                                          .edgeStress = "Text14",
+                                                          .limit = "Text15",
+                                                          .width = "Text16"}}},
                                   .limitBox = QString()};
   page.bars = suite::BarKind::Float;
   page.barsInitial = QStringLiteral(" ");
@@ -23,8 +45,7 @@ suite::FormBase* MakeForm4() {
       QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
   page.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
-  return suite::MakeCrackForm<Module1>(
-      page, Globals(), {{&Module1::D1, &Module1::Mw}, {&Module1::D2, &Module1::Mf}}, CheckSections);
+  return suite::MakeCrackForm<Module1>(page, {.values = Globals(), .check = CheckSections});
 }
 
 }  // namespace pravik

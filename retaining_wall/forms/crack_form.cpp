@@ -9,9 +9,39 @@ suite::FormBase* MakeForm4() {
   using Does = suite::CrackButton::Does;
   suite::CrackPage page;
   page.caption = QStringLiteral("抗裂计算成果");
-  page.layout = suite::SideBySide{.sections = {{QStringLiteral("墙  底  截  面"), QStringLiteral("D1"), 1, 13},
-                                               {QStringLiteral("底 板 根 部 截 面"), QStringLiteral("D2"), 5, 16},
-                                               {QStringLiteral("前 趾 根 部 截 面"), QStringLiteral("D4"), 9, 19}}};
+  page.layout = suite::SideBySide{.sections = {{.heading = QStringLiteral("墙  底  截  面"),
+                                                .thicknessSymbol = QStringLiteral("D1"),
+                                                .thickness = &Module1::D1,
+                                                .moment = &Module1::Mk1,
+                                                .boxes = {.thickness = "Text1",
+                                                          .moment = "Text2",
+                                                          .diameter = "Text3",
+                                                          .count = "Text4",
+                                                          .steelStress = "Text13",
+                                                          .edgeStress = "Text14",
+                                                          .width = "Text15"}},
+                                               {.heading = QStringLiteral("底 板 根 部 截 面"),
+                                                .thicknessSymbol = QStringLiteral("D2"),
+                                                .thickness = &Module1::D2,
+                                                .moment = &Module1::Mk2,
+                                                .boxes = {.thickness = "Text5",
+                                                          .moment = "Text6",
+                                                          .diameter = "Text7",
+                                                          .count = "Text8",
+                                                          .steelStress = "Text16",
+                                                          .edgeStress = "Text17",
+                                                          .width = "Text18"}},
+                                               {.heading = QStringLiteral("前 趾 根 部 截 面"),
+                                                .thicknessSymbol = QStringLiteral("D4"),
+                                                .thickness = &Module1::D4,
+                                                .moment = &Module1::Mk3,
+                                                .boxes = {.thickness = "Text9",
+                                                          .moment = "Text10",
+                                                          .diameter = "Text11",
+                                                          .count = "Text12",
+                                                          .steelStress = "Text19",
+                                                          .edgeStress = "Text20",
+                                                          .width = "Text21"}}}};
   page.bars = suite::BarKind::Double;
   page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 挡土墙所处的环"),
                 QStringLiteral("境一般为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
@@ -19,9 +49,7 @@ suite::FormBase* MakeForm4() {
   page.buttons = {{"Command2", QStringLiteral("显示计算成果"), Does::Compute},
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
-  return suite::MakeCrackForm<Module1>(
-      page, Globals(), {{&Module1::D1, &Module1::Mk1}, {&Module1::D2, &Module1::Mk2}, {&Module1::D4, &Module1::Mk3}},
-      CheckSections);
+  return suite::MakeCrackForm<Module1>(page, {.values = Globals(), .check = CheckSections});
 }
 
 }  // namespace drelmar

@@ -11,13 +11,13 @@ using Does = suite::CrackButton::Does;
 
 // What both crack forms share: the moments to 0.01 on load, the bars kept as
 // texts, the compute button between the tables, the limit under them.
-suite::CrackPage CrackPageOf(const QString& caption, const suite::SideBySide& layout, const QString& resultTitle) {
+suite::CrackPage CrackPageOf(const QString& caption, suite::SideBySide layout, const QString& resultTitle) {
   suite::CrackPage page;
   page.caption = caption;
-  page.layout = layout;
+  layout.momentDigitsOnLoad = 2;
+  page.layout = std::move(layout);
   page.resultTitle = resultTitle;
   page.bars = suite::BarKind::Text;
-  page.momentDigits = 2;
   page.between = {{"Command2", QStringLiteral("显示计算成果"), Does::Compute}};
   return page;
 }
@@ -25,47 +25,91 @@ suite::CrackPage CrackPageOf(const QString& caption, const suite::SideBySide& la
 }  // namespace
 
 suite::FormBase* MakeForm4() {
-  suite::CrackPage page =
-      CrackPageOf(QStringLiteral("钢筋砼盖板涵洞盖板及侧墙抗裂计算成果"),
-                  {.sections = {{QStringLiteral("盖  板  截  面 "), QStringLiteral("d{_2}"), 1, 13},
-                                {QStringLiteral("侧 墙 底 部 截 面 "), QStringLiteral("d{_3}"), 5, 16},
-                                {QStringLiteral("侧 墙 跨 间 截 面 "), QStringLiteral("d{_3}"), 9, 19}},
-                   .inputTitle = QStringLiteral("盖板及侧墙基本资料表")},
-                  QStringLiteral("盖板及侧墙抗裂及裂缝宽度计算成果表 "));
+  // Both wall sections take the thickness d3: the wall-span box, read last.
+  suite::CrackPage page = CrackPageOf(QStringLiteral("钢筋砼盖板涵洞盖板及侧墙抗裂计算成果"),
+                                      {.sections = {{.heading = QStringLiteral("盖  板  截  面 "),
+                                                     .thicknessSymbol = QStringLiteral("d{_2}"),
+                                                     .thickness = &Module1::d2,
+                                                     .moment = &Module1::SlabMomentK,
+                                                     .boxes = {.thickness = "Text1",
+                                                               .moment = "Text2",
+                                                               .diameter = "Text3",
+                                                               .count = "Text4",
+                                                               .steelStress = "Text13",
+                                                               .edgeStress = "Text14",
+                                                               .width = "Text15"}},
+                                                    {.heading = QStringLiteral("侧 墙 底 部 截 面 "),
+                                                     .thicknessSymbol = QStringLiteral("d{_3}"),
+                                                     .thickness = &Module1::d3,
+                                                     .moment = &Module1::WallBottomMomentK,
+                                                     .boxes = {.thickness = "Text5",
+                                                               .moment = "Text6",
+                                                               .diameter = "Text7",
+                                                               .count = "Text8",
+                                                               .steelStress = "Text16",
+                                                               .edgeStress = "Text17",
+                                                               .width = "Text18"}},
+                                                    {.heading = QStringLiteral("侧 墙 跨 间 截 面 "),
+                                                     .thicknessSymbol = QStringLiteral("d{_3}"),
+                                                     .thickness = &Module1::d3,
+                                                     .moment = &Module1::WallSpanMomentK,
+                                                     .boxes = {.thickness = "Text9",
+                                                               .moment = "Text10",
+                                                               .diameter = "Text11",
+                                                               .count = "Text12",
+                                                               .steelStress = "Text19",
+                                                               .edgeStress = "Text20",
+                                                               .width = "Text21"}}},
+                                       .inputTitle = QStringLiteral("盖板及侧墙基本资料表")},
+                                      QStringLiteral("盖板及侧墙抗裂及裂缝宽度计算成果表 "));
   page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞所处的"),
                 QStringLiteral("         环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
   page.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("底板抗裂及裂缝宽度验算"), Does::Show, "Form5"}};
-  // Both wall rows use the thickness of the wall-span row: it is read last.
-  return suite::MakeCrackForm<Module1>(page, Globals(),
-                                       {{&Module1::d2, &Module1::SlabMomentK},
-                                        {&Module1::d3, &Module1::WallBottomMomentK},
-                                        {&Module1::d3, &Module1::WallSpanMomentK}},
-                                       [](Module1& m, const std::vector<suite::TypedBars>& bars) {
-                                         const SlabAndWallCracks r = CheckSlabAndWalls(m, bars[0], bars[1], bars[2]);
-                                         return std::vector<suite::CrackRow>{r.slab, r.wallBottom, r.wallSpan};
-                                       });
+  return suite::MakeCrackForm<Module1>(
+      page, {.values = Globals(), .check = [](Module1& m, const std::vector<suite::TypedBars>& bars) {
+               const SlabAndWallCracks r = CheckSlabAndWalls(m, bars[0], bars[1], bars[2]);
+               return std::vector<suite::CrackRow>{r.slab, r.wallBottom, r.wallSpan};
+             }});
 }
 
 suite::FormBase* MakeForm5() {
-  suite::CrackPage page =
-      CrackPageOf(QStringLiteral("钢筋混凝土盖板涵洞底板抗裂计算成果"),
-                  {.sections = {{QStringLiteral("底 板 端 部 截 面 "), QStringLiteral("d{_1}"), 5, 16},
-                                {QStringLiteral("底 板 跨 中 截 面 "), QStringLiteral("d{_1}"), 9, 19}},
-                   .inputTitle = QStringLiteral("底板基本资料表")},
-                  QStringLiteral("底板抗裂及裂缝宽度计算成果表 "));
+  suite::CrackPage page = CrackPageOf(QStringLiteral("钢筋混凝土盖板涵洞底板抗裂计算成果"),
+                                      {.sections = {{.heading = QStringLiteral("底 板 端 部 截 面 "),
+                                                     .thicknessSymbol = QStringLiteral("d{_1}"),
+                                                     .thickness = &Module1::d1,
+                                                     .moment = &Module1::FloorEndMomentK,
+                                                     .boxes = {.thickness = "Text5",
+                                                               .moment = "Text6",
+                                                               .diameter = "Text7",
+                                                               .count = "Text8",
+                                                               .steelStress = "Text16",
+                                                               .edgeStress = "Text17",
+                                                               .width = "Text18"}},
+                                                    {.heading = QStringLiteral("底 板 跨 中 截 面 "),
+                                                     .thicknessSymbol = QStringLiteral("d{_1}"),
+                                                     .thickness = &Module1::d1,
+                                                     .moment = &Module1::FloorMidMomentK,
+                                                     .boxes = {.thickness = "Text9",
+                                                               .moment = "Text10",
+                                                               .diameter = "Text11",
+                                                               .count = "Text12",
+                                                               .steelStress = "Text19",
+                                                               .edgeStress = "Text20",
+                                                               .width = "Text21"}}},
+                                       .inputTitle = QStringLiteral("底板基本资料表")},
+                                      QStringLiteral("底板抗裂及裂缝宽度计算成果表 "));
   page.notes = {QStringLiteral("说明：1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞"),
                 QStringLiteral("         所处环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("    2. 按抗裂控制时，要求截面边缘计算拉应力值小于砼拉应力限制值。")};
   page.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
   return suite::MakeCrackForm<Module1>(
-      page, Globals(), {{&Module1::d1, &Module1::FloorEndMomentK}, {&Module1::d1, &Module1::FloorMidMomentK}},
-      [](Module1& m, const std::vector<suite::TypedBars>& bars) {
-        const FloorCracks r = CheckFloor(m, bars[0], bars[1]);
-        return std::vector<suite::CrackRow>{r.floorEnd, r.floorMid};
-      });
+      page, {.values = Globals(), .check = [](Module1& m, const std::vector<suite::TypedBars>& bars) {
+               const FloorCracks r = CheckFloor(m, bars[0], bars[1]);
+               return std::vector<suite::CrackRow>{r.floorEnd, r.floorMid};
+             }});
 }
 
 }  // namespace quendal

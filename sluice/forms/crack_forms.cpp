@@ -10,23 +10,46 @@ using Does = suite::CrackButton::Does;
 using M = ostrelmain;
 using Column = suite::DesignColumn;
 
+// The boxes of one group of a design table: the design moment, the tension
+// steel and its ratio.
+struct DesignBoxes {
+  const char *moment, *steel, *ratio;
+};
+std::vector<Column> DesignColumns(const DesignBoxes& b) {
+  return {Column::Moment(b.moment), Column::Steel(b.steel), Column::Ratio(b.ratio)};
+}
+
 }  // namespace
 
 suite::FormBase* MakeSlabResultsForm() {
   suite::CrackPage page;
   page.caption = QStringLiteral("底板混凝土结构计算成果");
+  const DesignBoxes top{.moment = "Text1", .steel = "Text2", .ratio = "Text3"};
+  const DesignBoxes bottom{.moment = "Text4", .steel = "Text5", .ratio = "Text6"};
   // The moments shown on load; the labels a script reads, by name.
   page.layout = suite::RowEach{
       .designTitle = QStringLiteral("底板承载力计算成果表 "),
-      .design = {{QStringLiteral("底 板 上 层"),
-                  {Column::Moment("Text1"), Column::Steel("Text2"), Column::Ratio("Text3")}},
-                 {QStringLiteral("底 板 下 层"),
-                  {Column::Moment("Text4"), Column::Steel("Text5"), Column::Ratio("Text6")}}},
+      .design = {{QStringLiteral("底 板 上 层"), DesignColumns(top)},
+                 {QStringLiteral("底 板 下 层"), DesignColumns(bottom)}},
       .designNote = QStringLiteral("说明： 1. 弯矩符号以底板下缘受拉\n"
                                    "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
       .hintGround = suite::colour::Notes,
-      .rows = {{QStringLiteral("底板上层"), {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13"}},
-               {QStringLiteral("底板下层"), {"Text14", "Text15", "Text16", "Text17", "Text18", "Text19", "Text20"}}},
+      .rows = {{.heading = QStringLiteral("底板上层"),
+                .boxes = {.diameter = "Text7",
+                          .count = "Text8",
+                          .moment = "Text9",
+                          .steelStress = "Text10",
+                          .edgeStress = "Text11",
+                          .limit = "Text12",
+                          .width = "Text13"}},
+               {.heading = QStringLiteral("底板下层"),
+                .boxes = {.diameter = "Text14",
+                          .count = "Text15",
+                          .moment = "Text16",
+                          .steelStress = "Text17",
+                          .edgeStress = "Text18",
+                          .limit = "Text19",
+                          .width = "Text20"}}},
       .rowNamesHeading = QStringLiteral("部  位"),
       .momentsOnLoad = true,
       .labelNames = {.designTitle = "Label40",
@@ -46,33 +69,42 @@ suite::FormBase* MakeSlabResultsForm() {
   page.labelNames = {.resultTitle = "Label21", .notes = {"Label37", "Label38", "Label19"}};
   // Every box of the form starts with one blank.
   for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) page.startingTexts[suite::BoxName(box)] = QStringLiteral(" ");
+  const auto& rows = std::get<suite::RowEach>(page.layout).rows;
   return suite::MakeCrackForm<M>(
-      page, Globals(), {},
-      [](M& m, const std::vector<suite::TypedBars>& bars) {
-        const SlabCracks r = CheckFloorSlabCracks(m, bars[0], bars[1]);
-        return std::vector<suite::CrackRow>{suite::CrackRowOf(r.top), suite::CrackRowOf(r.bottom)};
-      },
-      {{"Text1", [](const M& m) { return m.SlabMdMin; }, 2},
-       {"Text2", [](const M& m) { return m.SlabTopAs; }, 2},
-       {"Text3", [](const M& m) { return m.SlabTopRatio; }, suite::kAsStored},
-       {"Text4", [](const M& m) { return m.SlabMdMax; }, 2},
-       {"Text5", [](const M& m) { return m.SlabBottomAs; }, 2},
-       {"Text6", [](const M& m) { return m.SlabBottomRatio; }, suite::kAsStored},
-       {"Text9", [](const M& m) { return m.SlabMkMin; }, 2},
-       {"Text16", [](const M& m) { return m.SlabMkMax; }, 2}});
+      page, {.values = Globals(),
+             .check =
+                 [](M& m, const std::vector<suite::TypedBars>& bars) {
+                   const SlabCracks r = CheckFloorSlabCracks(m, bars[0], bars[1]);
+                   return std::vector<suite::CrackRow>{suite::CrackRowOf(r.top), suite::CrackRowOf(r.bottom)};
+                 },
+             .onLoad = {{top.moment, [](const M& m) { return m.SlabMdMin; }, 2},
+                        {top.steel, [](const M& m) { return m.SlabTopAs; }, 2},
+                        {top.ratio, [](const M& m) { return m.SlabTopRatio; }, suite::kAsStored},
+                        {bottom.moment, [](const M& m) { return m.SlabMdMax; }, 2},
+                        {bottom.steel, [](const M& m) { return m.SlabBottomAs; }, 2},
+                        {bottom.ratio, [](const M& m) { return m.SlabBottomRatio; }, suite::kAsStored},
+                        {rows[0].boxes.moment, [](const M& m) { return m.SlabMkMin; }, 2},
+                        {rows[1].boxes.moment, [](const M& m) { return m.SlabMkMax; }, 2}}});
 }
 
 suite::FormBase* MakeWallResultsForm() {
   suite::CrackPage page;
   page.caption = QStringLiteral("闸墙混凝土结构计算成果");
+  const DesignBoxes wall{.moment = "Text23", .steel = "Text24", .ratio = "Text25"};
   // The moments shown on load; the labels a script reads, by name.
   page.layout = suite::RowEach{
       .designTitle = QStringLiteral("闸墙底部截面弯矩设计值及承载力计算成果表 "),
-      .design = {{QString(), {Column::Moment("Text23"), Column::Steel("Text24"), Column::Ratio("Text25")}}},
+      .design = {{QString(), DesignColumns(wall)}},
       .designNote = QStringLiteral("说明： 1. 弯矩符号以使墙背受拉为正；\n"
                                    "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
       .hintGround = suite::colour::Notes,
-      .rows = {{QString(), {"Text2", "Text3", "Text4", "Text13", "Text14", "Text15", "Text22"}}},
+      .rows = {{.boxes = {.diameter = "Text2",
+                          .count = "Text3",
+                          .moment = "Text4",
+                          .steelStress = "Text13",
+                          .edgeStress = "Text14",
+                          .limit = "Text15",
+                          .width = "Text22"}}},
       .rowNames = false,
       .momentsOnLoad = true,
       .labelNames = {.designTitle = "Label40", .designNote = "Label10", .hint = "Label11"}};
@@ -87,14 +119,17 @@ suite::FormBase* MakeWallResultsForm() {
   page.labelNames = {.resultTitle = "Label6", .notes = {"Label37", "Label38", "Label19"}};
   // The edge-stress box starts with one blank, the others empty.
   page.startingTexts = {{"Text14", QStringLiteral(" ")}};
-  return suite::MakeCrackForm<M>(page, Globals(), {},
-                                 [](M& m, const std::vector<suite::TypedBars>& bars) {
-                                   return std::vector<suite::CrackRow>{suite::CrackRowOf(CheckWallCracks(m, bars[0]))};
-                                 },
-                                 {{"Text23", [](const M& m) { return m.WallMomentD; }, 3},
-                                  {"Text24", [](const M& m) { return m.WallSteelAs; }, 2},
-                                  {"Text25", [](const M& m) { return m.WallSteelRatio; }, suite::kAsStored},
-                                  {"Text4", [](const M& m) { return m.WallMomentK; }, 3}});
+  const auto& row = std::get<suite::RowEach>(page.layout).rows.at(0);
+  return suite::MakeCrackForm<M>(
+      page, {.values = Globals(),
+             .check =
+                 [](M& m, const std::vector<suite::TypedBars>& bars) {
+                   return std::vector<suite::CrackRow>{suite::CrackRowOf(CheckWallCracks(m, bars[0]))};
+                 },
+             .onLoad = {{wall.moment, [](const M& m) { return m.WallMomentD; }, 3},
+                        {wall.steel, [](const M& m) { return m.WallSteelAs; }, 2},
+                        {wall.ratio, [](const M& m) { return m.WallSteelRatio; }, suite::kAsStored},
+                        {row.boxes.moment, [](const M& m) { return m.WallMomentK; }, 3}}});
 }
 
 }  // namespace ostrel

@@ -18,19 +18,44 @@ QLabel* Heading(suite::LinedTable* t, int col, const char* name, const char* tex
   return l;
 }
 
+// The boxes of one case's row of the stability table, by column: the
+// vertical force G, the horizontal force H, the moment M, the base pressure
+// at the downstream and the upstream end, the sliding safety factor K.
+struct StabilityRow {
+  QString vertical, horizontal, moment, downstream, upstream, sliding;
+  std::vector<QString> columns() const { return {vertical, horizontal, moment, downstream, upstream, sliding}; }
+};
+// The case without water (row 0) and with water (row 1).
+StabilityRow StabilityRowOf(int row) {
+  auto box = [row](int k) { return Member("Text1", 7 * row + k); };
+  return {box(1), box(2), box(3), box(4), box(5), box(6)};
+}
+
 // The stability results (upper table), as stored.
 std::vector<suite::ResultBox<M>> StabilityBoxes() {
-  auto t1 = [](int i) { return Member("Text1", i); };
-  return {{t1(1), [](const M& m) { return m.TotalForce; }, 1},
-          {t1(3), [](const M& m) { return m.TotalMoment; }, 1},
-          {t1(4), [](const M& m) { return m.BasePressure[kWhole][kDownstream]; }, 1},
-          {t1(5), [](const M& m) { return m.BasePressure[kWhole][kUpstream]; }, 1},
-          {t1(8), [](const M& m) { return m.TotalForceW; }, 1},
-          {t1(9), [](const M& m) { return HorizontalForceW(m); }, 1},
-          {t1(10), [](const M& m) { return m.TotalMomentW; }, 1},
-          {t1(11), [](const M& m) { return m.BasePressureW[kWhole][kDownstream]; }, 1},
-          {t1(12), [](const M& m) { return m.BasePressureW[kWhole][kUpstream]; }, 1},
-          {t1(13), [](const M& m) { return m.SlidingFactor; }, 2}};
+  const StabilityRow dry = StabilityRowOf(0), wet = StabilityRowOf(1);
+  return {{dry.vertical, [](const M& m) { return m.TotalForce; }, 1},
+          {dry.moment, [](const M& m) { return m.TotalMoment; }, 1},
+          {dry.downstream, [](const M& m) { return m.BasePressure[kWhole][kDownstream]; }, 1},
+          {dry.upstream, [](const M& m) { return m.BasePressure[kWhole][kUpstream]; }, 1},
+          {wet.vertical, [](const M& m) { return m.TotalForceW; }, 1},
+          {wet.horizontal, [](const M& m) { return HorizontalForceW(m); }, 1},
+          {wet.moment, [](const M& m) { return m.TotalMomentW; }, 1},
+          {wet.downstream, [](const M& m) { return m.BasePressureW[kWhole][kDownstream]; }, 1},
+          {wet.upstream, [](const M& m) { return m.BasePressureW[kWhole][kUpstream]; }, 1},
+          {wet.sliding, [](const M& m) { return m.SlidingFactor; }, 2}};
+}
+
+// The boxes of one case's row of the load table, by column: the unbalanced
+// shear Q, the uniform load q, the pier's and the wall's point loads, the
+// moment the wall passes on.
+struct StripRow {
+  QString shear, load, pierLoad, wallLoad, wallMoment;
+  std::vector<QString> columns() const { return {shear, load, pierLoad, wallLoad, wallMoment}; }
+};
+StripRow StripRowOf(int c) {
+  auto box = [c](int k) { return Member("Text2", 6 * c + k); };
+  return {box(1), box(2), box(3), box(4), Member("Text3", c)};
 }
 
 // What the floor-strip analysis leaves for the lower table.
@@ -42,13 +67,13 @@ struct Strip {
 std::vector<suite::ResultBox<Strip>> StripBoxes() {
   std::vector<suite::ResultBox<Strip>> boxes;
   for (int c = 0; c < kSlabCases; ++c) {
-    const int first = 6 * c + 1;
-    boxes.push_back({Member("Text2", first), [c](const Strip& s) { return s.m.UnbalancedShear[c]; }, 1});
+    const StripRow row = StripRowOf(c);
+    boxes.push_back({row.shear, [c](const Strip& s) { return s.m.UnbalancedShear[c]; }, 1});
     // q is kept to 0.01 and shown as kept.
-    boxes.push_back({Member("Text2", first + 1), [c](const Strip& s) { return s.m.StripLoad[c]; }, suite::kAsStored});
-    boxes.push_back({Member("Text2", first + 2), [c](const Strip& s) { return s.m.StripPointLoad[kPier][c]; }, 1});
-    boxes.push_back({Member("Text2", first + 3), [c](const Strip& s) { return s.m.StripPointLoad[kWall][c]; }, 1});
-    boxes.push_back({Member("Text3", c), [c](const Strip& s) { return s.analysis.WallEndMoment[c]; }, 2});
+    boxes.push_back({row.load, [c](const Strip& s) { return s.m.StripLoad[c]; }, suite::kAsStored});
+    boxes.push_back({row.pierLoad, [c](const Strip& s) { return s.m.StripPointLoad[kPier][c]; }, 1});
+    boxes.push_back({row.wallLoad, [c](const Strip& s) { return s.m.StripPointLoad[kWall][c]; }, 1});
+    boxes.push_back({row.wallMoment, [c](const Strip& s) { return s.analysis.WallEndMoment[c]; }, 2});
   }
   return boxes;
 }
@@ -70,12 +95,15 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
   Heading(upper, 6, "Label16", "抗滑稳定安全系数    K");
   upper->label(2, 0, QStringLiteral("无水工况"))->setObjectName("Label8");
   upper->label(3, 0, QStringLiteral("有水工况"))->setObjectName("Label10");
-  for (int r = 0; r < 2; ++r)
-    for (int k = 1; k <= 6; ++k) {
-      QLineEdit* b = upper->box(r + 2, k, Member("Text1", 7 * r + k));
+  for (int r = 0; r < 2; ++r) {
+    const StabilityRow row = StabilityRowOf(r);
+    const std::vector<QString> columns = row.columns();
+    for (size_t k = 0; k < columns.size(); ++k) {
+      QLineEdit* b = upper->box(r + 2, static_cast<int>(k) + 1, columns[k]);
       // The case without water has no horizontal force and no safety factor.
-      if (r == 0 && (k == 2 || k == 6)) b->hide();
+      if (r == 0 && (columns[k] == row.horizontal || columns[k] == row.sliding)) b->hide();
     }
+  }
   body()->addWidget(upper);
 
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("不平衡剪力及底板作用荷载标准值计算成果表"),
@@ -91,8 +119,8 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
       {"Label4", "无水工况"}, {"Label2", "有水门槛上游截面"}, {"Label11", "有水门槛下游截面"}};
   for (int c = 0; c < kSlabCases; ++c) {
     lower->label(c + 1, 0, QString::fromUtf8(cases[c].second))->setObjectName(cases[c].first);
-    for (int k = 1; k <= 4; ++k) lower->box(c + 1, k, Member("Text2", 6 * c + k));
-    lower->box(c + 1, 5, Member("Text3", c));
+    const std::vector<QString> columns = StripRowOf(c).columns();
+    for (size_t k = 0; k < columns.size(); ++k) lower->box(c + 1, static_cast<int>(k) + 1, columns[k]);
   }
   body()->addWidget(lower);
   body()->addWidget(suite::MakeLabel(

@@ -94,6 +94,16 @@ std::vector<suite::ResultBox<PageValues>> PageRows(const PageLayout& page) {
   return rows;
 }
 
+// The boxes of one section of the capacity table: its moment, axial force,
+// and steel and ratio in a tension row over a compression row.
+struct CapacityBoxes {
+  const char *M, *N, *As, *AsC, *rho, *rhoC;
+};
+const CapacityBoxes kCrownCapacity{
+    .M = "Text23", .N = "Text19", .As = "Text24", .AsC = "Text1", .rho = "Text25", .rhoC = "Text8"};
+const CapacityBoxes kOuterCapacity{
+    .M = "Text7", .N = "Text20", .As = "Text6", .AsC = "Text27", .rho = "Text5", .rhoC = "Text28"};
+
 std::vector<suite::ResultBox<Module1>> SectionRows(const PageLayout& page) {
   std::vector<suite::ResultBox<Module1>> rows;
   // Every box shows the capacity table of the case, which refuses a case
@@ -105,23 +115,22 @@ std::vector<suite::ResultBox<Module1>> SectionRows(const PageLayout& page) {
   using Section = SectionCapacity SectionResults::*;
   // Moment, axial force and tension steel rounded; the ratios and the
   // compression steel as held. A section not shown leaves its boxes empty.
-  auto section = [&rows](Section which, const char* const (&boxes)[6]) {
+  auto section = [&rows](Section which, const CapacityBoxes& boxes) {
     auto of = [which]<class T>(T SectionCapacity::*v) {
       return [which, v](const Module1& m) -> std::optional<double> {
         const SectionCapacity s = SectionResultsOf(m).*which;
         return s.shown ? std::optional<double>(s.*v) : std::nullopt;
       };
     };
-    rows.push_back({Q(boxes[0]), of(&SectionCapacity::M), 2});
-    rows.push_back({Q(boxes[1]), of(&SectionCapacity::N), 2});
-    rows.push_back({Q(boxes[2]), of(&SectionCapacity::As), 2});
-    rows.push_back({Q(boxes[3]), of(&SectionCapacity::rho), suite::kAsStored});
-    rows.push_back({Q(boxes[4]), of(&SectionCapacity::AsC), suite::kAsStored});
-    rows.push_back({Q(boxes[5]), of(&SectionCapacity::rhoC), suite::kAsStored});
+    rows.push_back({Q(boxes.M), of(&SectionCapacity::M), 2});
+    rows.push_back({Q(boxes.N), of(&SectionCapacity::N), 2});
+    rows.push_back({Q(boxes.As), of(&SectionCapacity::As), 2});
+    rows.push_back({Q(boxes.rho), of(&SectionCapacity::rho), suite::kAsStored});
+    rows.push_back({Q(boxes.AsC), of(&SectionCapacity::AsC), suite::kAsStored});
+    rows.push_back({Q(boxes.rhoC), of(&SectionCapacity::rhoC), suite::kAsStored});
   };
-  // M, N, As, its ratio, AsC, its ratio.
-  section(&SectionResults::crown, {"Text23", "Text19", "Text24", "Text25", "Text1", "Text8"});
-  section(&SectionResults::outer, {"Text7", "Text20", "Text6", "Text5", "Text27", "Text28"});
+  section(&SectionResults::crown, kCrownCapacity);
+  section(&SectionResults::outer, kOuterCapacity);
   return rows;
 }
 
@@ -385,29 +394,42 @@ suite::CrackPage SectionCrackPage(const PageLayout& page) {
   crackPage.titleStyle = LabelStyle::ResultsTitle;
   crackPage.resultTitle = Q("第  种情况抗裂及裂缝宽度计算成果表 ");
   crackPage.resultTitleBox = page.title2.over();
-  auto half = [](const char* heading, const char* M, const char* N, const char* As, const char* AsC, const char* rho,
-                 const char* rhoC) {
+  auto half = [](const char* heading, const CapacityBoxes& b) {
     return suite::DesignGroup{Q(heading),
-                              {suite::DesignColumn::Moment(Q(M)),
-                               {{Q("轴向力设计值"), Q("(kN)")}, Q(N)},
-                               suite::DesignColumn::Steel(Q(As), Q(AsC)),
-                               suite::DesignColumn::Ratio(Q(rho), Q(rhoC))},
+                              {suite::DesignColumn::Moment(Q(b.M)),
+                               {{Q("轴向力设计值"), Q("(kN)")}, Q(b.N)},
+                               suite::DesignColumn::Steel(Q(b.As), Q(b.AsC)),
+                               suite::DesignColumn::Ratio(Q(b.rho), Q(b.rhoC))},
                               {Q("受拉"), Q("受压")}};
   };
   // Each row: the bars, then Mk, Nk, sigma_sk, sigma, [sigma], w.
   crackPage.layout = suite::RowEach{
       .designTitle = Q("第  种情况正截面承载力计算成果表 "),
       .designTitleBox = page.title.over(),
-      .design = {half("内缘最大弯矩截面（拱顶）", "Text23", "Text19", "Text24", "Text1", "Text25", "Text8"),
-                 half("外缘最大弯矩截面", "Text7", "Text20", "Text6", "Text27", "Text5", "Text28")},
-      .rows = {{Q("内缘最大弯矩截面"), {"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"}},
-               {Q("外缘最大弯矩截面"),
-                {"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"}}},
+      .design = {half("内缘最大弯矩截面（拱顶）", kCrownCapacity), half("外缘最大弯矩截面", kOuterCapacity)},
+      .rows = {{.heading = Q("内缘最大弯矩截面"),
+                .boxes = {.diameter = "Text2",
+                          .count = "Text3",
+                          .moment = "Text4",
+                          .axial = "Text21",
+                          .steelStress = "Text13",
+                          .edgeStress = "Text14",
+                          .limit = "Text15",
+                          .width = "Text22"}},
+               {.heading = Q("外缘最大弯矩截面"),
+                .boxes = {.diameter = "Text16",
+                          .count = "Text17",
+                          .moment = "Text18",
+                          .axial = "Text26",
+                          .steelStress = "Text9",
+                          .edgeStress = "Text10",
+                          .limit = "Text11",
+                          .width = "Text12"}}},
       .rowNamesHeading = Q(page.crackNamesHeading),
-      .axialColumn = true};
+      .axialColumn = true,
+      .momentDigitsOnCompute = 2};
   // Converted where the check uses them, the crown's first.
   crackPage.bars = suite::BarKind::Text;
-  crackPage.momentDigits = 2;
   crackPage.notes = {
       Q("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 箱涵洞所处的环境为二类，二类环境的允许最"),
       Q("         大裂缝宽度为 0.3mm。"),
@@ -437,9 +459,11 @@ suite::FormBase* MakeSectionResultsPage(const PageLayout& page) {
   // current results it fills nothing, and the crack check asks for a
   // calculation.
   return suite::MakeCrackForm<Module1>(
-      SectionCrackPage(page), Globals(), {},
-      [](Module1& m, const std::vector<suite::TypedBars>& bars) { return LiningCrackCheck(m, bars[0], bars[1]); },
-      SectionRows(page));
+      SectionCrackPage(page),
+      {.values = Globals(),
+       .check = [](Module1& m,
+                   const std::vector<suite::TypedBars>& bars) { return LiningCrackCheck(m, bars[0], bars[1]); },
+       .onLoad = SectionRows(page)});
 }
 
 }  // namespace pemdrak

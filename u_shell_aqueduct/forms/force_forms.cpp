@@ -29,6 +29,9 @@ const char* kRowCaptions[] = {nullptr,      "集中力作用", "槽顶弯矩作�
                               "水压力作用", "剪力作用",   "多余力作用",   "轴 力 总 和"};
 // The box arrays that have a wall-top column.
 bool HasTopColumn(int i) { return i == 2 || i == 7 || i == 8 || i == 13; }
+// The box of row i (1 .. 13) of the force table in column col: 0, the wall
+// top (where the row has it); 1 .. kSections, the sections.
+QString ForceBox(int i, int col) { return suite::BoxName(i, col); }
 
 // A dense table: thirteen rows of figures under the page's title and band,
 // with the cross-bar table below on Form3, within a laptop's screen.
@@ -42,23 +45,34 @@ suite::LinedTable* ForceTableOn(suite::FormBase* form, const QString& dot) {
   t->headingOver(8, 0, QStringLiteral("轴    力"), QStringLiteral("(kN)"), 6);
   for (int i = 1; i <= 13; ++i) {
     t->label(i, 1, QString::fromUtf8(kRowCaptions[i]));
-    for (int col = HasTopColumn(i) ? 0 : 1; col < 8; ++col) t->box(i, 2 + col, suite::BoxName(i, col), "");
+    for (int col = HasTopColumn(i) ? 0 : 1; col <= kSections; ++col) t->box(i, 2 + col, ForceBox(i, col), "");
   }
   return t;
 }
 
+// A column of the cross-bar table: its heading, and the value its box
+// shows to its digits (forces and stress to 0.01, the steel to 0.1 mm2, the
+// limit as stored, the width to 0.01 mm).
 struct CrossBarColumn {
   const char* caption;
   const char* symbol;  // may be empty
   int dot;             // index of the page's dot label of kN·m; -1: the unit below
   const char* unit;
+  float Module1::*value;
+  int digits;
 };
 const CrossBarColumn kCrossBar[] = {
-    {"杆端弯矩标准值", "", 1, nullptr},         {"杆端弯矩设计值", "", 2, nullptr},
-    {"轴向力标准值", "", -1, "(kN)"},           {"轴向力设计值", "", -1, "(kN)"},
-    {"受拉钢筋面积", "", -1, "(mm²)"},          {"截面边缘计算拉应力", "σ", -1, "(MPa)"},
-    {"混凝土拉应力限制值", "[σ]", -1, "(MPa)"}, {"计算最大裂缝宽度", "ω", -1, "(mm)"},
+    {"杆端弯矩标准值", "", 1, nullptr, &Module1::BarEndMomentK, 2},
+    {"杆端弯矩设计值", "", 2, nullptr, &Module1::BarEndMomentD, 2},
+    {"轴向力标准值", "", -1, "(kN)", &Module1::BarAxialForceK, 2},
+    {"轴向力设计值", "", -1, "(kN)", &Module1::BarAxialForceD, 2},
+    {"受拉钢筋面积", "", -1, "(mm²)", &Module1::BarSteelArea, 1},
+    {"截面边缘计算拉应力", "σ", -1, "(MPa)", &Module1::BarEdgeStress, 2},
+    {"混凝土拉应力限制值", "[σ]", -1, "(MPa)", &Module1::TensileLimit, suite::kAsStored},
+    {"计算最大裂缝宽度", "ω", -1, "(mm)", &Module1::BarCrackWidth, 2},
 };
+// The box of column c of the cross-bar table: Text14 .. Text21.
+QString CrossBarBox(int c) { return suite::BoxName(14 + c); }
 
 suite::LinedTable* CrossBarTableOn(suite::FormBase* form, const std::vector<QString>& dots) {
   auto* t = new suite::LinedTable(form, 1);
@@ -71,7 +85,7 @@ suite::LinedTable* CrossBarTableOn(suite::FormBase* form, const std::vector<QStr
       t->labels(0, c, {heading, QString::fromUtf8(col.symbol) + QLatin1Char(' ') + QString::fromUtf8(col.unit)});
     else
       t->labels(0, c, {heading, QString::fromUtf8(col.unit)});
-    t->box(1, c, suite::BoxName(14 + c), "");
+    t->box(1, c, CrossBarBox(c), "");
   }
   return t;
 }
@@ -85,16 +99,16 @@ std::vector<ResultBox<Module1>> ForceBoxes(int k, Level level) {
   const bool K = level == Level::Characteristic;
   std::vector<ResultBox<Module1>> boxes;
   for (int i = 1; i <= 13; ++i) {
-    const QString box = suite::BoxName(i, 0);
-    if (i == 2 || i == 7)
+    const bool moment = i <= kMomentSum;
+    if (HasTopColumn(i) && moment)
+      boxes.push_back({ForceBox(i, 0), [k, K](const Module1& m) { return K ? m.TopMomentK[k] : m.TopMomentD[k]; },
+                       suite::kAsStored});
+    if (HasTopColumn(i) && !moment)
       boxes.push_back(
-          {box, [k, K](const Module1& m) { return K ? m.TopMomentK[k] : m.TopMomentD[k]; }, suite::kAsStored});
-    if (i == 8 || i == 13)
-      boxes.push_back({box, [k, K](const Module1& m) { return K ? m.WallTopForceK[k] : m.WallTopForceD[k]; }, 3});
+          {ForceBox(i, 0), [k, K](const Module1& m) { return K ? m.WallTopForceK[k] : m.WallTopForceD[k]; }, 3});
     for (int j = 0; j < kSections; ++j) {
-      const bool moment = i <= kMomentSum;
       const int row = moment ? i : i - kMomentSum;
-      boxes.push_back({suite::BoxName(i, j + 1),
+      boxes.push_back({ForceBox(i, j + 1),
                        [k, K, moment, row, j](const Module1& m) {
                          const ForceGrid& g =
                              moment ? (K ? m.MomentGridK : m.MomentGridD) : (K ? m.AxialGridK : m.AxialGridD);
@@ -106,22 +120,13 @@ std::vector<ResultBox<Module1>> ForceBoxes(int k, Level level) {
   return boxes;
 }
 
-// The cross-bar table, Text14 .. Text21: forces and stress to 0.01, the
-// steel to 0.1 mm2, the limit as stored, the width to 0.01 mm.
+// The cross-bar table, each column's value to its digits.
 std::vector<ResultBox<Module1>> CrossBarBoxes() {
-  using M = Module1;
-  const std::pair<float M::*, int> values[] = {{&M::BarEndMomentK, 2},
-                                               {&M::BarEndMomentD, 2},
-                                               {&M::BarAxialForceK, 2},
-                                               {&M::BarAxialForceD, 2},
-                                               {&M::BarSteelArea, 1},
-                                               {&M::BarEdgeStress, 2},
-                                               {&M::TensileLimit, suite::kAsStored},
-                                               {&M::BarCrackWidth, 2}};
-  std::vector<ResultBox<M>> boxes;
-  int n = 14;
-  for (const auto& [v, digits] : values)
-    boxes.push_back({suite::BoxName(n++), [v](const M& m) { return m.*v; }, digits});
+  std::vector<ResultBox<Module1>> boxes;
+  for (int c = 0; c < 8; ++c) {
+    const auto v = kCrossBar[c].value;
+    boxes.push_back({CrossBarBox(c), [v](const Module1& m) { return m.*v; }, kCrossBar[c].digits});
+  }
   return boxes;
 }
 
