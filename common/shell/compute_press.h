@@ -83,7 +83,7 @@ bool ShowResults(FormBase* form, const std::vector<ResultBox<R>>& boxes, const R
 // it may convert a text field. `compute` works on a copy and returns what
 // the result boxes show, and their texts are formed in the same checked
 // run. `then` (may be empty) runs after a good computation has been kept and
-// shown: the form that shows the results, where another form does; then the
+// shown, given the form that computed: the form that shows the results, where another form does; then the
 // pages left open that read the results before show the new ones
 // (Shell::refreshPagesOf). A form
 // that computes from the results of another (its source) computes only while
@@ -99,7 +99,7 @@ enum class InputsSaved : bool { No, Yes };
 template <class M, class R>
 void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<bool(const M&)>& guard,
                     const std::function<R(M&)>& compute, const std::vector<ResultBox<R>>& results,
-                    const std::function<void()>& then = {}, const std::function<void(const M&)>& writeResults = {},
+                    const std::function<void(FormBase*)>& then = {}, const std::function<void(const M&)>& writeResults = {},
                     InputsSaved saved = InputsSaved::No) {
   if (!form->shell().requireResults(form)) return;
   const M before = values;
@@ -152,7 +152,7 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
   shell.keepResults(step);
   for (size_t i = 0; i < results.size(); ++i)
     if (QLineEdit* e = form->box(results[i].box)) e->setText(QString::fromStdString(texts[i]));
-  if (then) then();
+  if (then) then(form);
   // No page left open shows what the results before gave.
   shell.refreshPagesOf(step);
 }
@@ -168,7 +168,7 @@ struct ComputePress {
   std::function<R(M&)> compute = {};
   std::vector<ResultBox<R>> results = {};  // empty: the form that shows them is another (`then`)
   std::function<P&(M&)> part = {};  // empty: the boxes fill M itself
-  std::function<void()> then = {};  // after a good computation; empty: nothing
+  std::function<void(FormBase*)> then = {};  // after a good computation, given the form; empty: nothing
   // Values set from the saved inputs whatever the guard decides; empty: none.
   std::function<void(M&)> stored = {};
   // A file of the results, written from the computed values before they are

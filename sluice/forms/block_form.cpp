@@ -138,7 +138,7 @@ void BlockLoadForm::compute() {
                                                     return Done{};
                                                   },
                                               .then =
-                                                  [this] {
+                                                  [this](suite::FormBase*) {
                                                     shell().closePagesOf(objectName());
                                                     shell().showInstead(this, kStabilityPage);
                                                   },

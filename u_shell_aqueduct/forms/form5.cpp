@@ -86,7 +86,7 @@ class Form5 : public suite::FormBase {
   void transverse() {
     Module1& g = Globals();
     suite::ComputeAndShow<Module1, TransverseButtonTrace>(this, g, g, {}, ComputeTransverse, {},
-                                                          [this] { shell().show("Form3"); });
+                                                          [](suite::FormBase* f) { f->shell().show("Form3"); });
   }
 };
 
