@@ -85,8 +85,8 @@ class Form5 : public suite::FormBase {
   // The force method, then the cross-bar; the force tables show them.
   void transverse() {
     Module1& g = Globals();
-    suite::ComputeAndShow<Module1, TransverseButtonTrace>(this, g, g, {}, ComputeTransverse, {},
-                                                          [](suite::FormBase* f) { f->shell().show("Form3"); });
+    suite::ComputeAndShow<Module1, TransverseButtonTrace>(
+        this, g, {.compute = ComputeTransverse, .then = [](suite::FormBase* f) { f->shell().show("Form3"); }});
   }
 };
 
