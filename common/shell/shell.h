@@ -133,9 +133,9 @@ class Shell : public QObject {
   enum class Outcome { Done, BadBox, Fault };
   Outcome run(const std::function<void()>& work, QWidget* parent);
 
-  // The results of the current calculation, step by step, each a form's
-  // (ResultsTracking keeps the count; the shell shows, loads and closes the
-  // forms it names).
+  // The results of the current calculation, step by step, each a form's:
+  // ResultsTracking tells which are current, and the shell shows, loads and
+  // closes the forms it names.
   void keepResults(const QString& step);
   // After a computation of `step` kept its results and showed them (and
   // opened the form that shows them): every open page that reads the
