@@ -78,65 +78,78 @@ bool ShowResults(FormBase* form, const std::vector<ResultBox<R>>& boxes, const R
   return true;
 }
 
-// Steps 3 to 6 for inputs already converted into `m` (and saved): `values`
-// are the program-wide values. `guard` may be empty; it runs checked, since
-// it may convert a text field. `compute` works on a copy and returns what
-// the result boxes show, and their texts are formed in the same checked
-// run. `then` (may be empty) runs after a good computation has been kept and
-// shown: the form that shows the results, where another form does; then the
-// pages left open that read the results before show the new ones
-// (Shell::refreshPagesOf). A form
-// that computes from the results of another (its source) computes only while
-// those are current (Shell::resultsCurrent): else the compute-first message,
-// and nothing changes. `writeResults` (may be empty) writes a file of the
-// computed values (a results file) once the computation has run without
-// fault and before anything is kept: a file that cannot be written
-// (RecordError) is reported and keeps nothing, as a fault does. `saved`
-// tells whether a press saved the inputs `m` (its data file) before the
-// computation: a text field of them that is not a number then ends the
-// results as a guard stop does; else it changes nothing.
+// Steps 3 to 6 for inputs already converted (and saved): `values` are the
+// program-wide values. A form that computes from the results of another
+// (its source) computes only while those are current
+// (Shell::resultsCurrent): else the compute-first message, and nothing
+// changes.
 enum class InputsSaved : bool { No, Yes };
 template <class M, class R>
-void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<bool(const M&)>& guard,
-                    const std::function<R(M&)>& compute, const std::vector<ResultBox<R>>& results,
-                    const std::function<void()>& then = {}, const std::function<void(const M&)>& writeResults = {},
-                    InputsSaved saved = InputsSaved::No) {
+struct Computation {
+  // The converted inputs; null: the program-wide values as they are (a
+  // button or load step without inputs).
+  const M* inputs = nullptr;
+  // A required choice; empty: none. It runs checked, since it may convert a
+  // text field.
+  std::function<bool(const M&)> guard = {};
+  // Works on a copy and returns what the result boxes show, whose texts are
+  // formed in the same checked run.
+  std::function<R(M&)> compute = {};
+  std::vector<ResultBox<R>> results = {};
+  // After a good computation has been kept and shown, given the form that
+  // computed: the form that shows the results, where another form does;
+  // then the pages left open that read the results before show the new ones
+  // (Shell::refreshPagesOf). Empty: nothing.
+  std::function<void(FormBase*)> then = {};
+  // A file of the computed values (a results file), written once the
+  // computation has run without fault and before anything is kept: a file
+  // that cannot be written (RecordError) is reported and keeps nothing, as a
+  // fault does. Empty: none.
+  std::function<void(const M&)> writeResults = {};
+  // Whether a press saved the inputs (its data file) before the
+  // computation: a text field of them that is not a number then ends the
+  // results as a guard stop does; else it changes nothing.
+  InputsSaved saved = InputsSaved::No;
+};
+
+template <class M, class R>
+void ComputeAndShow(FormBase* form, M& values, const Computation<M, R>& c) {
   if (!form->shell().requireResults(form)) return;
   const M before = values;
-  values = m;
-  M work = m;
+  if (c.inputs) values = *c.inputs;
+  M work = values;
   std::optional<R> r;
   std::vector<std::string> texts;
   Shell::Outcome outcome = form->shell().run(
       [&] {
-        if (guard && !guard(work)) return;
-        r = compute(work);
+        if (c.guard && !c.guard(work)) return;
+        r = c.compute(work);
         // The texts too are formed inside the checked run: a value too large
         // to round is a fault, never an "inf" in a box.
-        for (const ResultBox<R>& b : results) texts.push_back(b.text(*r));
+        for (const ResultBox<R>& b : c.results) texts.push_back(b.text(*r));
       },
       form);
   // Written only from values that passed the check: a computation that
   // faults leaves the earlier file as it was.
-  if (outcome == Shell::Outcome::Done && r && writeResults)
-    outcome = form->shell().run([&] { writeResults(work); }, form);
+  if (outcome == Shell::Outcome::Done && r && c.writeResults)
+    outcome = form->shell().run([&] { c.writeResults(work); }, form);
   switch (outcome) {
     case Shell::Outcome::Done:
       break;
     case Shell::Outcome::BadBox:
-      if (saved == InputsSaved::No) {
+      if (c.saved == InputsSaved::No) {
         values = before;
         return;
       }
       // The data file holds the typed inputs and they are in force: what
       // the form showed, and the pages computed from it, belong to the
       // inputs before.
-      EmptyResults(form, results);
+      EmptyResults(form, c.results);
       form->shell().inputsReplaced(form);
       return;
     case Shell::Outcome::Fault:
       values = before;
-      EmptyResults(form, results);
+      EmptyResults(form, c.results);
       return;
   }
   if (!r) {
@@ -150,9 +163,9 @@ void ComputeAndShow(FormBase* form, M& values, const M& m, const std::function<b
   Shell& shell = form->shell();
   const QString step = form->objectName();
   shell.keepResults(step);
-  for (size_t i = 0; i < results.size(); ++i)
-    if (QLineEdit* e = form->box(results[i].box)) e->setText(QString::fromStdString(texts[i]));
-  if (then) then();
+  for (size_t i = 0; i < c.results.size(); ++i)
+    if (QLineEdit* e = form->box(c.results[i].box)) e->setText(QString::fromStdString(texts[i]));
+  if (c.then) c.then(form);
   // No page left open shows what the results before gave.
   shell.refreshPagesOf(step);
 }
@@ -168,7 +181,7 @@ struct ComputePress {
   std::function<R(M&)> compute = {};
   std::vector<ResultBox<R>> results = {};  // empty: the form that shows them is another (`then`)
   std::function<P&(M&)> part = {};  // empty: the boxes fill M itself
-  std::function<void()> then = {};  // after a good computation; empty: nothing
+  std::function<void(FormBase*)> then = {};  // after a good computation, given the form; empty: nothing
   // Values set from the saved inputs whatever the guard decides; empty: none.
   std::function<void(M&)> stored = {};
   // A file of the results, written from the computed values before they are
@@ -199,8 +212,14 @@ void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
   const auto fileText = [&] { return p.fileText ? p.fileText(inputs) : FormatRecord(Record(*p.inputs, inputs)); };
   if (!p.stem.empty() && !form->shell().writeDataFile(p.stem, fileText, form)) return;
   if (p.stored) p.stored(m);
-  ComputeAndShow(form, values, m, p.guard, p.compute, p.results, p.then, p.writeResults,
-                 p.stem.empty() ? InputsSaved::No : InputsSaved::Yes);
+  ComputeAndShow(form, values,
+                 Computation<M, R>{.inputs = &m,
+                                   .guard = p.guard,
+                                   .compute = p.compute,
+                                   .results = p.results,
+                                   .then = p.then,
+                                   .writeResults = p.writeResults,
+                                   .saved = p.stem.empty() ? InputsSaved::No : InputsSaved::Yes});
 }
 
 // A basic-data form's load step: unless a new project was chosen, the data

@@ -315,8 +315,7 @@ CrackForm* MakeCrackForm(const CrackPage& crackPage, const CrackWork<M>& work) {
   f->setSteps(
       [f, &values, onLoad, shownOnly, current] {
         if (current())
-          ComputeAndShow<M, M>(
-              f, values, values, {}, [](M& m) { return m; }, onLoad);
+          ComputeAndShow<M, M>(f, values, {.compute = [](M& m) { return m; }, .results = onLoad});
         else
           EmptyResults(f, shownOnly);
       },
@@ -334,7 +333,7 @@ CrackForm* MakeCrackForm(const CrackPage& crackPage, const CrackWork<M>& work) {
         std::vector<TypedBars> bars;
         if (!f->readBars(bars)) return;
         ComputeAndShow<M, std::vector<CrackRow>>(
-            f, values, m, {}, [&](M& work) { return check(work, bars); }, results);
+            f, values, {.inputs = &m, .compute = [&](M& work) { return check(work, bars); }, .results = results});
       });
   return f;
 }

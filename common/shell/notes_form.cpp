@@ -71,7 +71,7 @@ NotesForm::NotesForm(const NotesPage& notesPage) : FormBase(notesPage.caption), 
   for (const auto& c : notesPage.checks) onClick(c.name, c.clicked);
   for (const auto& road : notesPage.roads) {
     if (road.open)
-      onClick(road.button, road.open);
+      onClick(road.button, [this, open = road.open] { open(this); });
     else
       onClick(road.button, [this, form = road.form] { shell().show(form); });
   }

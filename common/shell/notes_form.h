@@ -43,8 +43,9 @@ struct NotesPage {
     QString button;  // "Command2"
     QString caption; // "输入或显示基本资料"
     QString form;    // "Form2"
-    // Where the road depends on a choice: what the button does instead.
-    std::function<void()> open = {};
+    // Where the road depends on a choice: what the button does instead,
+    // given the notes form.
+    std::function<void(FormBase*)> open = {};
   };
   std::vector<Road> roads;
 };

@@ -35,6 +35,12 @@ bool PdfWrittenWhole(const QString& path) {
   if (size < 8 || !f.seek(std::max<qint64>(0, size - 64))) return false;
   return f.readAll().contains("%%EOF");
 }
+
+std::vector<std::string> Names(const std::vector<QString>& names) {
+  std::vector<std::string> out;
+  for (const QString& name : names) out.push_back(name.toStdString());
+  return out;
+}
 }  // namespace
 
 Shell::Shell(Mode mode) : mode_(mode) {
@@ -59,87 +65,55 @@ void Shell::registerForm(const QString& name, FormFactory factory) { factories_[
 
 void Shell::registerForm(const QString& name, const QString& source, FormFactory factory) {
   registerForm(name, std::move(factory));
-  sources_[name] = source;
+  tracking_.setSource(name.toStdString(), source.toStdString());
 }
 
 QString Shell::sourceOf(const QString& name) const {
-  auto it = sources_.find(name);
-  return it == sources_.end() ? QString() : it->second;
+  return QString::fromStdString(tracking_.sourceOf(name.toStdString()));
 }
 
-void Shell::endSharedResults(const QString& step) {
-  for (const std::vector<QString>& steps : sharing_)
-    if (std::find(steps.begin(), steps.end(), step) != steps.end())
-      for (const QString& other : steps)
-        if (other != step) endResults(other);
+bool Shell::readsResultsOf(const QString& form, const QString& step) const {
+  return tracking_.readsResultsOf(form.toStdString(), step.toStdString());
 }
 
-void Shell::keepResults(const QString& step) {
-  endSharedResults(step);
-  endResults(step);
-  current_.insert(step);
-  keptAt_[step] = ++clock_;
-}
+void Shell::shareValues(const std::vector<QString>& steps) { tracking_.shareValues(Names(steps)); }
+
+void Shell::chainPages(const std::vector<QString>& pages) { tracking_.chainPages(Names(pages)); }
+
+void Shell::keepResults(const QString& step) { tracking_.keepResults(step.toStdString()); }
 
 void Shell::refreshPagesOf(const QString& step) {
-  std::vector<QString> steps{step};
-  for (const std::vector<QString>& shared : sharing_)
-    if (std::find(shared.begin(), shared.end(), step) != shared.end())
-      for (const QString& other : shared)
-        if (other != step) steps.push_back(other);
-  const auto depth = [this](const QString& form) {
-    int n = 0;
-    for (QString s = sourceOf(form); !s.isEmpty(); s = sourceOf(s)) ++n;
-    return n;
-  };
-  const auto reads = [&](const QString& form) {
-    return std::any_of(steps.begin(), steps.end(), [&](const QString& s) { return readsResultsOf(form, s); });
-  };
-  std::vector<QString> pages;
+  std::vector<QString> open;
   for (const QString& name : formNames())
-    if (openForm(name) && reads(name)) pages.push_back(name);
-  // A page before those that read its results.
-  std::stable_sort(pages.begin(), pages.end(), [&](const QString& a, const QString& b) { return depth(a) < depth(b); });
-  const unsigned long kept = keptAt_[step];
-  for (const QString& name : pages) {
+    if (openForm(name)) open.push_back(name);
+  for (const std::string& page : tracking_.pagesReading(step.toStdString(), Names(open))) {
+    const QString name = QString::fromStdString(page);
     FormBase* f = openForm(name);
-    // Closed meanwhile, or loaded since: a page before it computed anew as
-    // it loaded again, and showed this one afresh.
-    if (!f || loadedAt_[name] > kept || f->keepsWhatItShows()) continue;
-    if (chained_.count(name) || !resultsCurrent(name) || !runLoad(name, f)) close(name);
+    // Closed meanwhile, or one that keeps what it shows.
+    if (!f || f->keepsWhatItShows()) continue;
+    switch (tracking_.refreshOf(page, step.toStdString())) {
+      case ResultsTracking::Refresh::Keep:
+        break;
+      case ResultsTracking::Refresh::Reload:
+        if (!runLoad(name, f)) close(name);
+        break;
+      case ResultsTracking::Refresh::Close:
+        close(name);
+        break;
+    }
   }
 }
 
-void Shell::inputsReplaced(const QWidget* form) {
-  const QString step = form->objectName();
-  endSharedResults(step);
-  endResults(step);
-}
-
-// The sources of a program form chains without a loop.
-bool Shell::readsResultsOf(const QString& form, const QString& step) const {
-  for (QString s = sourceOf(form); !s.isEmpty(); s = sourceOf(s))
-    if (s == step) return true;
-  return false;
-}
+void Shell::inputsReplaced(const QWidget* form) { tracking_.inputsReplaced(form->objectName().toStdString()); }
 
 bool Shell::resultsCurrent(const QWidget* form) const { return resultsCurrent(form->objectName()); }
 
-bool Shell::resultsCurrent(const QString& form) const {
-  for (QString s = sourceOf(form); !s.isEmpty(); s = sourceOf(s))
-    if (current_.count(s) == 0) return false;
-  return true;
-}
+bool Shell::resultsCurrent(const QString& form) const { return tracking_.resultsCurrent(form.toStdString()); }
 
 bool Shell::requireResults(QWidget* form) {
   if (resultsCurrent(form)) return true;
   message(QString::fromStdString(msg::ComputeFirst()), form);
   return false;
-}
-
-void Shell::endResults(const QString& step) {
-  for (auto it = current_.begin(); it != current_.end();)
-    it = *it == step || readsResultsOf(*it, step) ? current_.erase(it) : std::next(it);
 }
 
 FormBase* Shell::openForm(const QString& name) const {
@@ -179,7 +153,7 @@ FormBase* Shell::show(const QString& name) {
 bool Shell::runLoad(const QString& name, FormBase* form) {
   // Noted when: refreshPagesOf loads again only the pages loaded before the
   // results they read were kept.
-  loadedAt_[name] = ++clock_;
+  tracking_.loaded(name.toStdString());
   // A load step may show another form, whose load runs inside it.
   const QObject* outer = loading_;
   const bool outerRefused = loadRefused_;
@@ -197,7 +171,7 @@ void Shell::refuseShow(const QWidget* form) {
 }
 
 void Shell::computationFailed(const QWidget* form) {
-  if (form && chained_.count(form->objectName())) refuseShow(form);
+  if (form && tracking_.chained(form->objectName().toStdString())) refuseShow(form);
 }
 
 void Shell::close(const QString& name) {
@@ -217,8 +191,8 @@ FormBase* Shell::showResults(const QString& name) {
 }
 
 void Shell::closePagesOf(const QString& step) {
-  for (const QString& name : formNames())
-    if (readsResultsOf(name, step)) close(name);
+  for (const std::string& page : tracking_.pagesOf(step.toStdString(), Names(formNames())))
+    close(QString::fromStdString(page));
 }
 
 FormBase* Shell::showInstead(QWidget* current, const QString& next) {

@@ -8,11 +8,11 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "calc/record.h"
+#include "calc/results_tracking.h"
 
 class QPagedPaintDevice;
 class QPainter;
@@ -74,7 +74,7 @@ class Shell : public QObject {
   // show. Nothing of that load is kept, so the page before stays open as it
   // was, with its results current; its button gives the message again. A
   // page outside a chain opens with what its load step could show.
-  void chainPages(const std::vector<QString>& pages) { chained_.insert(pages.begin(), pages.end()); }
+  void chainPages(const std::vector<QString>& pages);
   // Two-way dispatch on a two-choice value: `first` for exactly 1.0,
   // `second` for exactly 2.0, nothing (and no message) otherwise.
   void showChoice(float choice, const QString& first, const QString& second);
@@ -133,15 +133,9 @@ class Shell : public QObject {
   enum class Outcome { Done, BadBox, Fault };
   Outcome run(const std::function<void()>& work, QWidget* parent);
 
-  // The results of the current calculation, step by step. A step is the
-  // computation of a form (its compute press, its own button or its load
-  // step), named by the form. Its results are current from the computation
-  // that kept them until a computation of that form faults; a fault ends
-  // the results of every step computed from it too (through the sources),
-  // so that no page shows, and no button computes from, results that an
-  // earlier run left behind. Nothing is current before the first compute.
-  // Keeping them anew ends the results computed from the earlier ones
-  // (those of other inputs), as a fault does.
+  // The results of the current calculation, step by step, each a form's:
+  // ResultsTracking tells which are current, and the shell shows, loads and
+  // closes the forms it names.
   void keepResults(const QString& step);
   // After a computation of `step` kept its results and showed them (and
   // opened the form that shows them): every open page that reads the
@@ -162,7 +156,7 @@ class Shell : public QObject {
   void inputsReplaced(const QWidget* form);
   // Steps that compute into the same program-wide values (two roads of one
   // program): a good compute of one replaces the results of the others.
-  void shareValues(const std::vector<QString>& steps) { sharing_.push_back(steps); }
+  void shareValues(const std::vector<QString>& steps);
   // Whether the results a form reads, those of its source and of the
   // sources before it, are current; a form without a source: always.
   bool resultsCurrent(const QWidget* form) const;
@@ -174,9 +168,7 @@ class Shell : public QObject {
   void formGone(const QString& name, QObject* form);
   // A computation of `step` faulted: its results and those of every step
   // computed from them are current no longer.
-  void endResults(const QString& step);
-  // The same for the steps that compute into the values `step` does.
-  void endSharedResults(const QString& step);
+  void endResults(const QString& step) { tracking_.endResults(step.toStdString()); }
   // Runs the load step of `form`, noting when; false when it refused the
   // show.
   bool runLoad(const QString& name, FormBase* form);
@@ -186,19 +178,12 @@ class Shell : public QObject {
 
   Mode mode_;
   std::map<QString, FormFactory> factories_;
-  std::map<QString, QString> sources_;
-  std::set<QString> current_;  // the steps whose results are current
-  std::vector<std::vector<QString>> sharing_;
-  std::set<QString> chained_;  // pages of a chain
+  ResultsTracking tracking_;
   const QObject* loading_ = nullptr;  // the form whose load step runs
   bool loadRefused_ = false;          // and whether it refused its show
   // Held as QObject: a form's destroyed() comes from ~QWidget, when it is no
   // longer a FormBase, and a pointer to it may then only be compared as one.
   std::map<QString, QPointer<QObject>> open_;
-  // When each open form last loaded and each step last kept its results,
-  // on one count.
-  unsigned long clock_ = 0;
-  std::map<QString, unsigned long> loadedAt_, keptAt_;
   std::map<QString, int> printCount_;
   std::vector<QString> messagesSince_;
   QString lastMessage_;

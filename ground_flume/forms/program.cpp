@@ -39,7 +39,7 @@ suite::NotesPage Notes() {
                  {QStringLiteral("Check2"), QStringLiteral("钢筋混凝土结构计算"), [] { Globals().CalcKind = 2.0f; }}};
   // The road button is not a fixed road: it dispatches on the route.
   page.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), {},
-                 [] { suite::Shell::instance().showChoice(Globals().CalcKind, "Form2", "Form3"); }}};
+                 [](suite::FormBase* f) { f->shell().showChoice(Globals().CalcKind, "Form2", "Form3"); }}};
   return page;
 }
 

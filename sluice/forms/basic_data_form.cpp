@@ -75,7 +75,7 @@ const suite::ComputePress<M, Done> kPress{.inputs = &kInputs,
                                                 SluiceWallAndLoads(m);
                                                 return Done{};
                                               },
-                                          .then = [] { suite::Shell::instance().show("ostrelform5"); },
+                                          .then = [](suite::FormBase* f) { f->shell().show("ostrelform5"); },
                                           .stored = AfterBasicDataStored};
 
 }  // namespace

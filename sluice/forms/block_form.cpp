@@ -146,7 +146,7 @@ void BlockLoadForm::compute() {
                                                     return Done{};
                                                   },
                                               .then =
-                                                  [this] {
+                                                  [this](suite::FormBase*) {
                                                     shell().closePagesOf(objectName());
                                                     shell().showInstead(this, kStabilityPage);
                                                   },

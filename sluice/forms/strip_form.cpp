@@ -139,16 +139,16 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
 void StripForm::load() {
   M& g = Globals();
   if (shell().resultsCurrent(this) && !suite::ShowResults(this, StabilityBoxes(), g)) return;
-  suite::ComputeAndShow<M, Strip>(
-      this, g, g, {},
-      [](M& m) {
-        Strip s;
-        s.analysis = FloorStripMoments(m);
-        FloorSlabDesign(m);
-        s.m = m;
-        return s;
-      },
-      StripBoxes());
+  suite::ComputeAndShow<M, Strip>(this, g,
+                                  {.compute =
+                                       [](M& m) {
+                                         Strip s;
+                                         s.analysis = FloorStripMoments(m);
+                                         FloorSlabDesign(m);
+                                         s.m = m;
+                                         return s;
+                                       },
+                                   .results = StripBoxes()});
 }
 
 }  // namespace ostrel

@@ -110,7 +110,7 @@ void BasicDataForm::compute() {
                    .guard = ReadyToCompute,
                    .compute = [this](Module1& m) { return Calculate(m, shell().projectName); },
                    .results = {},
-                   .then = [this] { openFirstPage(); },
+                   .then = [this](suite::FormBase*) { openFirstPage(); },
                    // Written once the calculation has run without fault: one
                    // that faults leaves the earlier file as it was.
                    .writeResults = [](const Module1& m) { WriteLiningResults(m.resultsFile, m.tables); },

@@ -370,8 +370,9 @@ void ResultsPage::load() {
   // A load that faults (a value of the file too large to show) keeps
   // nothing, the case count included, and the page is not shown either.
   suite::ComputeAndShow<Module1, PageValues>(
-      this, g, g, {}, [&](Module1& m) { return LoadPage(pageLayout_.kind, pageLayout_.fixedCase, m, *file); },
-      results_);
+      this, g,
+      {.compute = [&](Module1& m) { return LoadPage(pageLayout_.kind, pageLayout_.fixedCase, m, *file); },
+       .results = results_});
 }
 
 void ResultsPage::follow(const ChainButton& b) {

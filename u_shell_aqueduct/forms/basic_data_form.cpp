@@ -61,7 +61,7 @@ const suite::ComputePress<Module1, LongitudinalTrace> kPress{
           PrepareCompute(m);
           return UShellLongitudinalBeam(m);
         },
-    .then = [] { suite::Shell::instance().showResults(QStringLiteral("Form5")); }};
+    .then = [](suite::FormBase* f) { f->shell().showResults(QStringLiteral("Form5")); }};
 
 }  // namespace
 

@@ -84,8 +84,8 @@ void LongitudinalResultsForm::load() {
 // The force method, then the cross-bar; the force tables show them.
 void LongitudinalResultsForm::transverse() {
   Module1& g = Globals();
-  suite::ComputeAndShow<Module1, TransverseButtonTrace>(this, g, g, {}, ComputeTransverse, {},
-                                                        [this] { shell().show("Form3"); });
+  suite::ComputeAndShow<Module1, TransverseButtonTrace>(
+      this, g, {.compute = ComputeTransverse, .then = [](suite::FormBase* f) { f->shell().show("Form3"); }});
 }
 
 }  // namespace tavolen

@@ -102,13 +102,13 @@ class ShellForm : public suite::FormBase {
   void load() override {
     Module1& g = Globals();
     const int k = k_;
-    suite::ComputeAndShow<Module1, Module1>(
-        this, g, g, {},
-        [k](Module1& m) {
-          ShellSectionDesign(m, k);
-          return m;
-        },
-        Results(k));
+    suite::ComputeAndShow<Module1, Module1>(this, g,
+                                            {.compute =
+                                                 [k](Module1& m) {
+                                                   ShellSectionDesign(m, k);
+                                                   return m;
+                                                 },
+                                             .results = Results(k)});
   }
 
  private:
