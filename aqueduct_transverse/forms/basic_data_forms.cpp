@@ -31,9 +31,9 @@ const suite::BoxTable<NoBarRoad> kNoBarInputs = {
     {.box = "Text29", .target = &NoBarRoad::CrowdLoad, .quantity = "人群荷载", .symbol = "q  (kN/m²)",
      .field = 7, .cell = 8},
     {.box = "Text8", .target = &NoBarRoad::KBasic, .quantity = "荷载基本组合安全系数", .symbol = "K",
-     .field = 8, .inGrid = false, .faultNamesControl = false},
+     .field = 8, .inGrid = false},
     {.box = "Text11", .target = &NoBarRoad::KAccidental, .quantity = "荷载偶然组合安全系数", .symbol = "K",
-     .field = 9, .inGrid = false, .faultNamesControl = false},
+     .field = 9, .inGrid = false},
 };
 
 // In conversion order (S before d); the table's rows: H, B; h, t1, t; t2, d, S.
@@ -54,9 +54,9 @@ const suite::BoxTable<BarRoad> kBarInputs = {
     {.box = "Text28", .target = &BarRoad::BarThickness, .quantity = "横杆厚", .symbol = "d  (m)",
      .field = 7, .cell = 7},
     {.box = "Text8", .target = &BarRoad::KBasic, .quantity = "荷载基本组合安全系数", .symbol = "K",
-     .field = 8, .inGrid = false, .faultNamesControl = false},
+     .field = 8, .inGrid = false},
     {.box = "Text11", .target = &BarRoad::KAccidental, .quantity = "荷载偶然组合安全系数", .symbol = "K",
-     .field = 9, .inGrid = false, .faultNamesControl = false},
+     .field = 9, .inGrid = false},
 };
 
 template <class R>

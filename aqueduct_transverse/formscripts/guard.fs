@@ -36,7 +36,7 @@ click Form2.Command5
 expect Form6.Text23 "30.534"
 type Form2.Text8 "1.2x"
 click Form2.Command1
-expect-message "荷载基本组合安全系数 K 的内容“1.2x”不是有效数值"
+expect-message "荷载基本组合安全系数 K（Text8） 的内容“1.2x”不是有效数值"
 expect Form2.Text6 ""
 expect Form2.Text36 ""
 include "parts/bars_form6.fs"
@@ -53,7 +53,7 @@ expect-no-message
 expect Form2.Text6 "27.802"
 type Form2.Text11 "abc"
 click Form2.Command1
-expect-message "荷载偶然组合安全系数 K 的内容“abc”不是有效数值"
+expect-message "荷载偶然组合安全系数 K（Text11） 的内容“abc”不是有效数值"
 expect Form2.Text6 ""
 expect Form2.Text36 ""
 click Form2.Command5
@@ -81,7 +81,7 @@ click Form3.Command5
 expect Form9.Text23 "34.431"
 type Form3.Text11 "1.05x"
 click Form3.Command1
-expect-message "荷载偶然组合安全系数 K 的内容“1.05x”不是有效数值"
+expect-message "荷载偶然组合安全系数 K（Text11） 的内容“1.05x”不是有效数值"
 expect Form3.Text6 ""
 expect Form3.Text39 ""
 click Form9.Command2
@@ -92,7 +92,7 @@ click Form3.Command1
 expect-no-message
 type Form3.Text8 "x"
 click Form3.Command1
-expect-message "荷载基本组合安全系数 K 的内容“x”不是有效数值"
+expect-message "荷载基本组合安全系数 K（Text8） 的内容“x”不是有效数值"
 expect Form3.Text6 ""
 click Form3.Command5
 expect Form9.Text23 ""

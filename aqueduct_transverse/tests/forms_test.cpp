@@ -287,8 +287,8 @@ TEST_F(LustraneForms, KThatIsNotANumberIsWrittenThenNamedAndEndsTheResultsBefore
       // Named by its quantity and symbol, as the messages of this box
       // always have.
       EXPECT_EQ(LastMessage(), box == QStringLiteral("Text8")
-                                   ? QStringLiteral("输入框 荷载基本组合安全系数 K 的内容“1.2x”不是有效数值，请改正后再计算。")
-                                   : QStringLiteral("输入框 荷载偶然组合安全系数 K 的内容“1.2x”不是有效数值，请改正后再计算。"))
+                                   ? QStringLiteral("输入框 荷载基本组合安全系数 K（Text8） 的内容“1.2x”不是有效数值，请改正后再计算。")
+                                   : QStringLiteral("输入框 荷载偶然组合安全系数 K（Text11） 的内容“1.2x”不是有效数值，请改正后再计算。"))
           << what;
       EXPECT_TRUE(ReadFile(road->file).contains("\"1.2x\"")) << what;
       // After a good press: the text saved is in force, as after a guard

@@ -69,11 +69,6 @@ struct BoxEntry {
   // its value is not one it may hold (msg::WholeNumberFrom, the sluice's
   // counts); nothing where it is. Empty: any number.
   std::function<std::optional<std::string>(const M&)> must = {};
-  // A text field: whether a message about its text, converted where the
-  // computation uses it, names the control after the box's quantity and
-  // symbol (FormBase::boxLabel), or them alone (the cover-slab culvert's
-  // and the transverse aqueduct's K and φ).
-  bool faultNamesControl = true;
 
   // What a message calls the box: "墙底宽 D1 (m)".
   QString name() const {
@@ -93,7 +88,7 @@ template <class M>
 void DescribeBox(FormBase* form, const BoxEntry<M>& b) {
   form->describeBox(b.box, b.name());
   if (const auto* member = std::get_if<TextField M::*>(&b.target))
-    form->describeValue(*member, b.faultNamesControl ? form->boxLabel(b.box) : b.name());
+    form->describeValue(*member, form->boxLabel(b.box));
 }
 
 // Registers every box of the table.

@@ -23,10 +23,9 @@ const suite::BoxTable<Module1> kInputs = {
     {.box = "Text6", .target = &Module1::Hd, .quantity = "洞顶填土厚度", .symbol = "H{_d}  (m)", .field = 5},
     {.box = "Text7", .target = &Module1::gamma, .quantity = "回填土湿重度", .symbol = "(kN/m³)", .field = 6},
     {.box = "Text8", .target = &Module1::Ks, .quantity = "垂直土压系数", .symbol = "K{_s} ", .field = 7},
-    {.box = "Text9", .target = &Module1::K, .quantity = "安全系数", .symbol = "K", .field = 8, .inGrid = false,
-     .faultNamesControl = false},
+    {.box = "Text9", .target = &Module1::K, .quantity = "安全系数", .symbol = "K", .field = 8, .inGrid = false},
     {.box = "Text20", .target = &Module1::phi, .quantity = "土的内摩擦角", .symbol = "φ",
-     .field = 9, .symbolLabel = "Label20", .faultNamesControl = false},
+     .field = 9, .symbolLabel = "Label20"},
 };
 
 std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {

@@ -14,7 +14,7 @@ expect Form2.Text23 "40.88"
 type Form2.Text1 "3"
 type Form2.Text9 "1.2x"
 click Form2.Command2
-expect-message "安全系数 K 的内容“1.2x”不是有效数值"
+expect-message "安全系数 K（Text9） 的内容“1.2x”不是有效数值"
 expect Form2.Text23 ""
 expect Form2.Text16 ""
 click Form2.Command3
@@ -37,7 +37,7 @@ expect-no-message
 # first, and opened afresh shows nothing.
 type Form2.Text20 "abc"
 click Form2.Command2
-expect-message "土的内摩擦角 φ 的内容“abc”不是有效数值"
+expect-message "土的内摩擦角 φ（Text20） 的内容“abc”不是有效数值"
 expect Form2.Text23 ""
 click Form4.Command2
 expect-message "没有当前的计算成果"
