@@ -15,8 +15,8 @@ using suite::BeamShape;
 
 namespace {
 
-void ChooseGrade(Module1& m, const char* caption) {
-  const suite::Grade* g = suite::FindGrade(caption);
+void ChooseGrade(Module1& m, const char* name) {
+  const suite::Grade* g = suite::FindGrade(name);
   ASSERT_NE(g, nullptr);
   suite::StoreGrade(m, *g);
 }

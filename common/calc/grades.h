@@ -6,7 +6,7 @@
 namespace suite {
 
 struct Grade {
-  std::string_view caption;  // option caption, "C25"
+  std::string_view name;     // the grade's name, "C25", as its option shows it
   float grade;               // ConcreteGrade
   float fc;                  // design compressive strength, MPa
   float ftk;                 // characteristic tensile strength, MPa
@@ -16,18 +16,18 @@ struct Grade {
 
 // One row a grade; a program's grade options index into it.
 inline constexpr std::array<Grade, 6> GradeTable{{
-    {.caption = "C15", .grade = 15.0f, .fc = 7.2f, .ftk = 1.27f, .ft = 0.91f, .Ec = 22000.0f},
-    {.caption = "C20", .grade = 20.0f, .fc = 9.6f, .ftk = 1.54f, .ft = 1.10f, .Ec = 25500.0f},
-    {.caption = "C25", .grade = 25.0f, .fc = 11.9f, .ftk = 1.78f, .ft = 1.27f, .Ec = 28000.0f},
-    {.caption = "C30", .grade = 30.0f, .fc = 14.3f, .ftk = 2.01f, .ft = 1.43f, .Ec = 30000.0f},
-    {.caption = "C35", .grade = 35.0f, .fc = 16.7f, .ftk = 2.20f, .ft = 1.57f, .Ec = 31500.0f},
-    {.caption = "C40", .grade = 40.0f, .fc = 19.1f, .ftk = 2.39f, .ft = 1.71f, .Ec = 32500.0f},
+    {.name = "C15", .grade = 15.0f, .fc = 7.2f, .ftk = 1.27f, .ft = 0.91f, .Ec = 22000.0f},
+    {.name = "C20", .grade = 20.0f, .fc = 9.6f, .ftk = 1.54f, .ft = 1.10f, .Ec = 25500.0f},
+    {.name = "C25", .grade = 25.0f, .fc = 11.9f, .ftk = 1.78f, .ft = 1.27f, .Ec = 28000.0f},
+    {.name = "C30", .grade = 30.0f, .fc = 14.3f, .ftk = 2.01f, .ft = 1.43f, .Ec = 30000.0f},
+    {.name = "C35", .grade = 35.0f, .fc = 16.7f, .ftk = 2.20f, .ft = 1.57f, .Ec = 31500.0f},
+    {.name = "C40", .grade = 40.0f, .fc = 19.1f, .ftk = 2.39f, .ft = 1.71f, .Ec = 32500.0f},
 }};
 
-// Finds a row by caption; nullptr when the table has no such grade.
-inline const Grade* FindGrade(std::string_view caption) {
+// Finds a row by its name; nullptr when the table has no such grade.
+inline const Grade* FindGrade(std::string_view name) {
   for (const auto& g : GradeTable)
-    if (g.caption == caption) return &g;
+    if (g.name == name) return &g;
   return nullptr;
 }
 

@@ -13,9 +13,9 @@ struct Module {
 };
 }  // namespace
 
-TEST(GradeTable, RowsByCaption) {
+TEST(GradeTable, RowsByName) {
   const struct {
-    const char* caption;
+    const char* name;
     Values v;
   } rows[] = {
       {"C15", {15, 7.2f, 1.27f, 0.91f, 22000}}, {"C20", {20, 9.6f, 1.54f, 1.10f, 25500}},
@@ -23,15 +23,15 @@ TEST(GradeTable, RowsByCaption) {
       {"C35", {35, 16.7f, 2.20f, 1.57f, 31500}}, {"C40", {40, 19.1f, 2.39f, 1.71f, 32500}},
   };
   for (const auto& r : rows) {
-    const Grade* g = FindGrade(r.caption);
-    ASSERT_NE(g, nullptr) << r.caption;
+    const Grade* g = FindGrade(r.name);
+    ASSERT_NE(g, nullptr) << r.name;
     Module m;
     StoreGrade(m, *g);
-    EXPECT_EQ(m.ConcreteGrade, r.v.number) << r.caption;
-    EXPECT_EQ(m.fc, r.v.fc) << r.caption;
-    EXPECT_EQ(m.ftk, r.v.ftk) << r.caption;
-    EXPECT_EQ(m.ft, r.v.ft) << r.caption;
-    EXPECT_EQ(m.Ec, r.v.Ec) << r.caption;
+    EXPECT_EQ(m.ConcreteGrade, r.v.number) << r.name;
+    EXPECT_EQ(m.fc, r.v.fc) << r.name;
+    EXPECT_EQ(m.ftk, r.v.ftk) << r.name;
+    EXPECT_EQ(m.ft, r.v.ft) << r.name;
+    EXPECT_EQ(m.Ec, r.v.Ec) << r.name;
   }
   EXPECT_EQ(FindGrade("C45"), nullptr);
 }

@@ -17,7 +17,7 @@ Module1 Flume(float H, float B, float h0, float h1, float h2, float phi, float K
   return m;
 }
 
-const suite::Grade& Grade(const char* caption) { return *suite::FindGrade(caption); }
+const suite::Grade& Grade(const char* name) { return *suite::FindGrade(name); }
 
 // The ten results of Form2, rounded as its boxes show them: E1, E2, E3, Mwb,
 // the inside-water moment shown negative, Mw, Me, Mm, D1, D2 (which the

@@ -20,7 +20,7 @@ using suite::RoundN;
 namespace {
 
 // The grade option clicked.
-void ChooseGrade(Module1& m, const char* caption) { suite::StoreGrade(m, *suite::FindGrade(caption)); }
+void ChooseGrade(Module1& m, const char* name) { suite::StoreGrade(m, *suite::FindGrade(name)); }
 
 // The wall worked by hand: 4.5 m stem 0.3 to 0.5 m thick, 2.5 m heel, 1 m
 // toe, 4 m base, 5 m of fill with 2 m of groundwater, C25, K = 1.2.

@@ -14,7 +14,7 @@ namespace {
 using suite::test_support::Shown;
 
 // The grade option clicked.
-void ChooseGrade(Module1& m, const char* caption) { suite::StoreGrade(m, *suite::FindGrade(caption)); }
+void ChooseGrade(Module1& m, const char* name) { suite::StoreGrade(m, *suite::FindGrade(name)); }
 
 // The worked example as the basic-data form leaves it after reading its boxes.
 Module1 Example() {
