@@ -70,15 +70,16 @@ PlainBasicDataForm::PlainBasicDataForm() : suite::FormBase(QStringLiteral("素�
 
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("计 算 成 果 表 "), LabelStyle::TableTitle));
   auto* t = new suite::LinedTable(this, 2);
-  t->labels(0, 0, {QStringLiteral("回填土弯矩"), QStringLiteral("(kN.m)")}, 1, 3);
+  t->labels(0, 0, {QStringLiteral("回填土弯矩"), QStringLiteral("(kN.m)")}, {.cols = 3});
   t->label(1, 0, QStringLiteral("水面上"));
   t->label(1, 1, QStringLiteral("水下矩形"));
   t->label(1, 2, QStringLiteral("水下三角形"));
   const char* moments[] = {"墙背水压弯矩", "墙前水压弯矩", "墙底截面弯矩", "底板端部截面弯矩", "底板跨中截面弯矩"};
-  for (int i = 0; i < 5; ++i) t->labels(0, 3 + i, {QString::fromUtf8(moments[i]), QStringLiteral("(kN.m)")}, 2, 1);
+  for (int i = 0; i < 5; ++i)
+    t->labels(0, 3 + i, {QString::fromUtf8(moments[i]), QStringLiteral("(kN.m)")}, {.rows = 2});
   const char* thicknesses[] = {"墙底截面厚度", "底板截面厚度"};
   for (int i = 0; i < 2; ++i)
-    t->labels(0, 8 + i, {QString::fromUtf8(thicknesses[i]), QStringLiteral("D{_%1}  (cm)").arg(i + 1)}, 2, 1);
+    t->labels(0, 8 + i, {QString::fromUtf8(thicknesses[i]), QStringLiteral("D{_%1}  (cm)").arg(i + 1)}, {.rows = 2});
   for (int i = 0; i < 10; ++i) t->box(2, i, suite::BoxName(8 + i), "");
   body()->addWidget(t);
 
@@ -150,8 +151,8 @@ ReinforcedBasicDataForm::ReinforcedBasicDataForm() : suite::FormBase(QStringLite
 
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("正截面承载力计算成果表 "), LabelStyle::TableTitle));
   auto* t = new suite::LinedTable(this, 2);
-  t->label(0, 0, QStringLiteral("墙  底  截  面 "), 1, 3);
-  t->label(0, 3, QStringLiteral("底  板  截  面 "), 1, 4);
+  t->label(0, 0, QStringLiteral("墙  底  截  面 "), {.cols = 3});
+  t->label(0, 3, QStringLiteral("底  板  截  面 "), {.cols = 4});
   const std::pair<const char*, QString> headings[] = {
       {"弯  矩\n设计值", suite::kMomentUnit},    {"受 拉\n钢 筋", "(cm²)"},       {"计  算\n配筋率", "(%)"},
       {"端部弯矩设计值", suite::kMomentUnit}, {"跨中弯矩设计值", suite::kMomentUnit}, {"受 拉\n钢 筋", "(cm²)"},

@@ -122,7 +122,7 @@ void BasicDataForm::buildReinforcedTable() {
   auto* tables = new QHBoxLayout;
 
   auto* loads = new suite::LinedTable(this, 2);
-  loads->label(0, 0, QStringLiteral("荷载设计值   (kN/m²)"), 1, 4);
+  loads->label(0, 0, QStringLiteral("荷载设计值   (kN/m²)"), {.cols = 4});
   const char* loadHeads[] = {"洞顶 q{_2} ", "侧墙 q{_3} ", "侧墙 q{_4} ", "洞底q{_1} "};
   for (int c = 0; c < 4; ++c) {
     loads->label(1, c, QString::fromUtf8(loadHeads[c]));
@@ -168,7 +168,7 @@ void BasicDataForm::buildPlainTable() {
   };
   const Block blocks[] = {{"侧墙底部", 26, 27}, {"侧墙跨间", 28, 29}, {"底板端部 ", 11, 12}, {"底板跨中 ", 13, 14}};
   for (int b = 0; b < 4; ++b) {
-    t->label(0, 2 * b, QString::fromUtf8(blocks[b].name), 1, 2);
+    t->label(0, 2 * b, QString::fromUtf8(blocks[b].name), {.cols = 2});
     t->label(1, 2 * b, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
     t->label(1, 2 * b + 1, QStringLiteral("安全系数计算值\nK"));
     t->box(2, 2 * b, suite::BoxName(blocks[b].M), "");

@@ -234,10 +234,10 @@ void ResultsPage::buildStresses() {
   design->addWidget(title2_);
   auto* t = new suite::LinedTable(this, 2);
   t->setDense(true);
-  t->label(0, 0, Q(kSectionHeading), 2, 1);
-  t->headingOver(0, 1, Q("弯矩设计值 "), suite::MakeMomentUnit(this, "Label56", Q("("), Q("）")), 2, 1);
-  t->headingOver(0, 2, Q("轴向力设计值"), Q("(kN)"), 2, 1);
-  t->label(0, 3, Q("截面应力(kN/m²)"), 1, 2);
+  t->label(0, 0, Q(kSectionHeading), {.rows = 2});
+  t->headingOver(0, 1, Q("弯矩设计值 "), suite::MakeMomentUnit(this, "Label56", Q("("), Q("）")), {.rows = 2});
+  t->headingOver(0, 2, Q("轴向力设计值"), Q("(kN)"), {.rows = 2});
+  t->label(0, 3, Q("截面应力(kN/m²)"), {.cols = 2});
   t->label(1, 3, Q("内   缘"));
   t->label(1, 4, Q("外  缘"));
   const char* arrays[] = {"Text16", "Text17", "Text18", "Text20"};

@@ -41,8 +41,8 @@ suite::LinedTable* ForceTableOn(suite::FormBase* form, const QString& dot) {
   t->label(0, 0, QStringLiteral("内力种类"));
   t->label(0, 1, QStringLiteral("截    面"));
   for (int col = 0; col < 8; ++col) t->label(0, 2 + col, QString::fromUtf8(kColumns[col]));
-  t->headingOver(1, 0, QStringLiteral("弯    矩"), suite::MakeMomentUnit(t, dot), 7);
-  t->headingOver(8, 0, QStringLiteral("轴    力"), QStringLiteral("(kN)"), 6);
+  t->headingOver(1, 0, QStringLiteral("弯    矩"), suite::MakeMomentUnit(t, dot), {.rows = 7});
+  t->headingOver(8, 0, QStringLiteral("轴    力"), QStringLiteral("(kN)"), {.rows = 6});
   for (int i = 1; i <= 13; ++i) {
     t->label(i, 1, QString::fromUtf8(kRowCaptions[i]));
     for (int col = HasTopColumn(i) ? 0 : 1; col <= kSections; ++col) t->box(i, 2 + col, ForceBox(i, col), "");

@@ -781,10 +781,11 @@ TEST(LinedTable, BoxTablesWidgetsInCellsAndHeadingsOverUnits) {
       {{{QStringLiteral("弯矩"), QStringLiteral("(kN·m)")}, {"Text1", "Text2"}}}, QString());
   lay->addWidget(boxes);
   auto* t = new suite::LinedTable(&window, 0);
-  QWidget* heading = t->headingOver(0, 0, QStringLiteral("弯    矩"), suite::MakeMomentUnit(t, "Label1"), 4);
+  QWidget* heading =
+      t->headingOver(0, 0, QStringLiteral("弯    矩"), suite::MakeMomentUnit(t, "Label1"), {.rows = 4});
   for (int r = 0; r < 4; ++r) t->box(r, 1, QStringLiteral("Text%1").arg(10 + r));
   auto* options = new QWidget;
-  t->cell(4, 0, options, 1, 2);
+  t->cell(4, 0, options, {.cols = 2});
   lay->addWidget(t);
   window.show();
   QCoreApplication::processEvents();
