@@ -185,7 +185,8 @@ CrackForm::CrackForm(const CrackPage& crackPage) : FormBase(crackPage.caption), 
   std::visit([this](const auto& layout) { buildBelow(layout); }, crackPage_.layout);
 
   if (!crackPage.notes.empty())
-    body()->addWidget(MakeNotes(this, {}, crackPage.notes, LabelStyle::Hint, crackPage.labelNames.notes));
+    body()->addWidget(
+        MakeNotes(this, crackPage.notes, {.style = LabelStyle::Hint, .names = crackPage.labelNames.notes}));
 
   if (crackPage.buttonPlaces == CrackPage::ButtonPlaces::OneRow) {
     body()->addWidget(MakeButtonRow(this, ButtonItems(crackPage.buttons), crackPage.buttonFace));

@@ -83,11 +83,12 @@ PlainBasicDataForm::PlainBasicDataForm() : suite::FormBase(QStringLiteral("素�
   for (int i = 0; i < 10; ++i) t->box(2, i, suite::BoxName(8 + i), "");
   body()->addWidget(t);
 
-  body()->addWidget(suite::MakeNotes(this, {},
-                                     {QStringLiteral("说明：1.底板截面厚度按端部弯矩及跨中弯矩二者的大值计算。         "),
-                                      QStringLiteral("说明：2.弯矩符号以使侧墙外侧及底板底面受拉为正。         "),
-                                      QStringLiteral("说明：3.墙底及底板截面计算厚度小于 20 cm 时采用 20 cm。         ")},
-                                     LabelStyle::Hint));
+  body()->addWidget(
+      suite::MakeNotes(this,
+                       {QStringLiteral("说明：1.底板截面厚度按端部弯矩及跨中弯矩二者的大值计算。         "),
+                        QStringLiteral("说明：2.弯矩符号以使侧墙外侧及底板底面受拉为正。         "),
+                        QStringLiteral("说明：3.墙底及底板截面计算厚度小于 20 cm 时采用 20 cm。         ")},
+                       {.style = LabelStyle::Hint}));
 
   body()->addWidget(suite::MakeButtonRow(this, {{"Command4", "查看结构尺寸符号示意图"},
                                                 {"Command2", "显示计算成果"},
@@ -163,17 +164,17 @@ ReinforcedBasicDataForm::ReinforcedBasicDataForm() : suite::FormBase(QStringLite
   }
   body()->addWidget(t);
 
-  body()->addWidget(suite::MakeNotes(
-      this, {},
-      {QStringLiteral("说明：1.底板截面按端部弯矩及跨中弯矩二者的大值计算。         "),
-       QStringLiteral("     2.弯矩符号以使侧墙外侧及底板底面受拉为正。         "),
-       QStringLiteral("     3.计算中采用钢筋种类为 HRB335 级钢筋。"),
-       QStringLiteral("     4.计算中采用受压钢筋面积为 0；受拉钢筋中心至截面近边的距离采用 5cm。"),
-       QStringLiteral("     5.最小配筋率为 0.15%，当计算配筋率小于0.15% 时，受拉钢筋按最小配筋率"),
-       QStringLiteral("       0.15%计算。"),
-       QStringLiteral("     6.如计算配筋率小于最小配筋率，表明拟定的截面厚度偏大，宜适当减小截面厚"),
-       QStringLiteral("       度重新计算，否则不够经济合理。")},
-      LabelStyle::Hint));
+  body()->addWidget(
+      suite::MakeNotes(this,
+                       {QStringLiteral("说明：1.底板截面按端部弯矩及跨中弯矩二者的大值计算。         "),
+                        QStringLiteral("     2.弯矩符号以使侧墙外侧及底板底面受拉为正。         "),
+                        QStringLiteral("     3.计算中采用钢筋种类为 HRB335 级钢筋。"),
+                        QStringLiteral("     4.计算中采用受压钢筋面积为 0；受拉钢筋中心至截面近边的距离采用 5cm。"),
+                        QStringLiteral("     5.最小配筋率为 0.15%，当计算配筋率小于0.15% 时，受拉钢筋按最小配筋率"),
+                        QStringLiteral("       0.15%计算。"),
+                        QStringLiteral("     6.如计算配筋率小于最小配筋率，表明拟定的截面厚度偏大，宜适当减小截面厚"),
+                        QStringLiteral("       度重新计算，否则不够经济合理。")},
+                       {.style = LabelStyle::Hint}));
 
   body()->addWidget(suite::MakeButtonRow(this, {{"Command5", "查看结构尺寸符号示意图"},
                                                 {"Command2", "显示计算成果"},

@@ -176,11 +176,11 @@ void BasicDataForm::buildPlainTable() {
   }
   body()->addWidget(t);
   body()->addWidget(suite::MakeNotes(
-      this, {},
+      this,
       {QStringLiteral("说明：按 SL 191-2008，2、3 级水工建筑物的素混凝土受弯构件在基本荷载"),
        QStringLiteral("       组合时的安全系数允许值为 2.0，小于此值时需加大截面尺寸或提高混凝土强度等级，大于"),
        QStringLiteral("       此值过多时则可适当减小截面厚度。")},
-      LabelStyle::Hint));
+      {.style = LabelStyle::Hint}));
 }
 
 const char* BasicDataForm::stem() const { return road_ == Road::Reinforced ? kDataStem : kPlainDataStem; }

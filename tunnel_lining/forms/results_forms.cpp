@@ -203,12 +203,13 @@ void ResultsPage::buildAxial() {
   title_ = suite::MakeLabel(this, Q("第  种情况轴向力标准值计算成果表"), LabelStyle::ResultsTitle);
   body()->addWidget(suite::MakeTitleWithUnit(this, title_, {Q("单位：kN")}));
   body()->addWidget(loadTable(false), 0, Qt::AlignHCenter);
-  body()->addWidget(suite::MakeNotes(
-      this, {},
-      {Q("截面划分说明: 半衬砌截面划分为 10 个截面。"),
-       Q("              圆拱段截面按 15 度倾角划分，截面 0 为拱顶截面，截面 6 为拱脚截面；"),
-       Q("              直墙段截面按 4 等分划分，截面 10 为墙底截面。"), Q("轴向符号说明: 轴向力以压力为正，拉力为负。")},
-      LabelStyle::Hint));
+  body()->addWidget(
+      suite::MakeNotes(this,
+                       {Q("截面划分说明: 半衬砌截面划分为 10 个截面。"),
+                        Q("              圆拱段截面按 15 度倾角划分，截面 0 为拱顶截面，截面 6 为拱脚截面；"),
+                        Q("              直墙段截面按 4 等分划分，截面 10 为墙底截面。"),
+                        Q("轴向符号说明: 轴向力以压力为正，拉力为负。")},
+                       {.style = LabelStyle::Hint}));
   body()->addWidget(buildButtons(), 0, Qt::AlignHCenter);
   layCaseBoxes();
 }
@@ -269,15 +270,16 @@ void ResultsPage::buildStresses() {
   auto* right = new QVBoxLayout;
   right->setSpacing(0);
   const QFont li12 = suite::Face(suite::face::Li, 12);
-  right->addWidget(suite::MakeNotes(
-      this, {},
-      {Q("[截面划分说明]  "), Q("半衬砌截面划分为10个截面。"), Q("圆拱段各截面按15度倾角均分；          "),
-       Q("截面0为拱顶截面；"), Q("截面6为拱脚截面；"), Q("直墙段各截面按4等分划分；"), Q("墙顶截面即拱脚截面6; "),
-       Q("截面10为墙底截面。")},
-      LabelStyle::Hint, {}, li12));
-  right->addWidget(suite::MakeNotes(
-      this, {}, {Q("[内力及应力符号说明]"), Q("弯矩以使衬砌内缘受拉为正，外缘受拉为负；"), Q("轴向力及边缘应力以压力位正，拉力为负。")},
-      LabelStyle::Notes, {}, li12));
+  right->addWidget(
+      suite::MakeNotes(this,
+                       {Q("[截面划分说明]  "), Q("半衬砌截面划分为10个截面。"),
+                        Q("圆拱段各截面按15度倾角均分；          "), Q("截面0为拱顶截面；"), Q("截面6为拱脚截面；"),
+                        Q("直墙段各截面按4等分划分；"), Q("墙顶截面即拱脚截面6; "), Q("截面10为墙底截面。")},
+                       {.style = LabelStyle::Hint, .face = li12}));
+  right->addWidget(suite::MakeNotes(this,
+                                    {Q("[内力及应力符号说明]"), Q("弯矩以使衬砌内缘受拉为正，外缘受拉为负；"),
+                                     Q("轴向力及边缘应力以压力位正，拉力为负。")},
+                                    {.face = li12}));
   right->addStretch();
   right->addWidget(buildButtons(), 0, Qt::AlignRight);
 

@@ -1183,8 +1183,8 @@ TEST(InputRows, ControlArrayNames) {
 // around it stay in their order.
 TEST(Notes, ANamedLabelInsideALine) {
   QWidget window;
-  QWidget* notes = suite::MakeNotes(&window, QStringLiteral("说明："),
-                                    {QStringLiteral("（1）跨宽比{#Label10}3的渡槽"), QStringLiteral("计算。")});
+  QWidget* notes = suite::MakeNotes(&window, {QStringLiteral("（1）跨宽比{#Label10}3的渡槽"), QStringLiteral("计算。")},
+                                    {.heading = QStringLiteral("说明：")});
   auto* slot = notes->findChild<QLabel*>(QStringLiteral("Label10"));
   ASSERT_NE(slot, nullptr);
   EXPECT_EQ(slot->text(), QString());
@@ -1203,7 +1203,8 @@ TEST(Notes, LeadingBlanksAreHalfAnIdeographEach) {
     QWidget window;
     auto* lay = new QVBoxLayout(&window);
     const QString lines[] = {QStringLiteral("一二"), QStringLiteral("    一二"), QStringLiteral("      一二")};
-    QWidget* notes = suite::MakeNotes(&window, {}, {lines[0], lines[1], lines[2]}, style, {"L0", "L1", "L2"});
+    QWidget* notes =
+        suite::MakeNotes(&window, {lines[0], lines[1], lines[2]}, {.style = style, .names = {"L0", "L1", "L2"}});
     lay->addWidget(notes);
     window.show();
     QCoreApplication::processEvents();
