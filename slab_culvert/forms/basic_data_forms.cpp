@@ -39,8 +39,11 @@ std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {
     SectionDesign R::*section;
     int M, As, rho;
   };
-  for (const Row& row : {Row{&R::slab, 23, 24, 25}, Row{&R::wallBottom, 26, 27, 28}, Row{&R::wallSpan, 12, 11, 10},
-                         Row{&R::floorEnd, 29, 30, 31}, Row{&R::floorMid, 15, 14, 13}}) {
+  for (const Row& row : {Row{.section = &R::slab, .M = 23, .As = 24, .rho = 25},
+                         Row{.section = &R::wallBottom, .M = 26, .As = 27, .rho = 28},
+                         Row{.section = &R::wallSpan, .M = 12, .As = 11, .rho = 10},
+                         Row{.section = &R::floorEnd, .M = 29, .As = 30, .rho = 31},
+                         Row{.section = &R::floorMid, .M = 15, .As = 14, .rho = 13}}) {
     const auto s = row.section;
     boxes.push_back({suite::BoxName(row.M), [s](const R& t) { return (t.*s).M; }, 2});
     boxes.push_back({suite::BoxName(row.As), [s](const R& t) { return (t.*s).As; }, 2});
@@ -142,11 +145,11 @@ void BasicDataForm::buildReinforcedTable() {
     const char* name;
     int M, As, rho;
   };
-  const Row rows[] = {{"盖板截面 ", 23, 24, 25},
-                      {"侧墙底部", 26, 27, 28},
-                      {"侧墙跨间", 12, 11, 10},
-                      {"底板端部 ", 29, 30, 31},
-                      {"底板跨中 ", 15, 14, 13}};
+  const Row rows[] = {{.name = "盖板截面 ", .M = 23, .As = 24, .rho = 25},
+                      {.name = "侧墙底部", .M = 26, .As = 27, .rho = 28},
+                      {.name = "侧墙跨间", .M = 12, .As = 11, .rho = 10},
+                      {.name = "底板端部 ", .M = 29, .As = 30, .rho = 31},
+                      {.name = "底板跨中 ", .M = 15, .As = 14, .rho = 13}};
   for (int r = 0; r < 5; ++r) {
     sections->label(r + 1, 0, QString::fromUtf8(rows[r].name));
     sections->box(r + 1, 1, suite::BoxName(rows[r].M), "");
