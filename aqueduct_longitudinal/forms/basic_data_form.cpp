@@ -67,10 +67,10 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料及
   body()->addLayout(grade);
   body()->addWidget(suite::MakeOptionFrame(this, "Frame1", {},
                                            {{"Option4", " 计算截面简化为倒 T 形"}, {"Option5", " 计算截面简化为矩形"}}));
-  body()->addWidget(suite::MakeNotes(this, {},
+  body()->addWidget(suite::MakeNotes(this,
                                      {QStringLiteral("[提示]  1. 无悬臂板时，板长及平均板厚填入 0 值；"),
                                       QStringLiteral("        2. 无横杆时，横杆数及横杆截面尺寸填入 0 值；")},
-                                     LabelStyle::Hint));
+                                     {.style = LabelStyle::Hint}));
 
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("槽身跨中截面弯矩计算成果表"), LabelStyle::TableTitle));
   body()->addWidget(

@@ -211,7 +211,7 @@ void BasicDataForm::buildBarTables() {
                            {{QStringLiteral("弯矩设计值"), kMoment}, {"Text9", "Text10", "Text18", "Text12"}}}));
   // The full-flume force of one cross-bar beside the wall table.
   auto* bar = new suite::LinedTable(this, 1);
-  bar->label(0, 0, QStringLiteral("满槽水横杆轴力"), 1, 3);
+  bar->label(0, 0, QStringLiteral("满槽水横杆轴力"), {.cols = 3});
   bar->label(1, 0, QStringLiteral("标准值："));
   bar->box(1, 1, QStringLiteral("Text39"), QString());
   bar->label(1, 2, kForce);

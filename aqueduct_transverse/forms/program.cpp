@@ -23,8 +23,12 @@ suite::NotesPage Notes() {
       QStringLiteral("筋率 0.15% 计算。"),
       QStringLiteral("（6）本程序的计算方法及手算算例详见参考书中渡槽横向结构计算的有关章节。"),
   };
-  page.roads = {{QStringLiteral("Command2"), QStringLiteral("无横杆矩形槽计算"), QStringLiteral("Form2")},
-                {QStringLiteral("Command3"), QStringLiteral("带横杆矩形槽计算"), QStringLiteral("Form3")}};
+  page.roads = {{.button = QStringLiteral("Command2"),
+                 .caption = QStringLiteral("无横杆矩形槽计算"),
+                 .form = QStringLiteral("Form2")},
+                {.button = QStringLiteral("Command3"),
+                 .caption = QStringLiteral("带横杆矩形槽计算"),
+                 .form = QStringLiteral("Form3")}};
   return page;
 }
 

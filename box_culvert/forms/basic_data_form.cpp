@@ -176,10 +176,10 @@ void BasicDataForm::buildForceTables() {
   // The note beside the wall table, a line for each of its parts (the runs
   // of blanks that part them in one text would wrap anywhere).
   wallRow->addWidget(suite::MakeNotes(
-      this, {},
+      this,
       {QStringLiteral("[说明]"), QStringLiteral("1. 加腋起点及垮间弯矩符号以使洞壁内侧受拉为正，外侧受拉为负；"),
        QStringLiteral("2.结点弯矩取绝对值，符号均为正；"), QStringLiteral("3. 轴向力以压力为正，拉力为负。")},
-      LabelStyle::Hint));
+      {.style = LabelStyle::Hint}));
   wallRow->addStretch();
   body()->addLayout(wallRow);
 }

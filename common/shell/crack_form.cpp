@@ -167,7 +167,7 @@ std::vector<Heading> ResultHeadings(const QString& limit) {
 // The bars' heading from (row, col): "受拉钢筋" over the diameter and the
 // count.
 void BarHeadings(LinedTable* t, int row, int col) {
-  t->label(row, col, QStringLiteral("受拉钢筋"), 1, 2);
+  t->label(row, col, QStringLiteral("受拉钢筋"), {.cols = 2});
   t->labels(row + 1, col, {QStringLiteral("直径"), QStringLiteral("(cm)")});
   t->label(row + 1, col + 1, QStringLiteral("根数"));
 }
@@ -185,7 +185,8 @@ CrackForm::CrackForm(const CrackPage& crackPage) : FormBase(crackPage.caption), 
   std::visit([this](const auto& layout) { buildBelow(layout); }, crackPage_.layout);
 
   if (!crackPage.notes.empty())
-    body()->addWidget(MakeNotes(this, {}, crackPage.notes, LabelStyle::Hint, crackPage.labelNames.notes));
+    body()->addWidget(
+        MakeNotes(this, crackPage.notes, {.style = LabelStyle::Hint, .names = crackPage.labelNames.notes}));
 
   if (crackPage.buttonPlaces == CrackPage::ButtonPlaces::OneRow) {
     body()->addWidget(MakeButtonRow(this, ButtonItems(crackPage.buttons), crackPage.buttonFace));
@@ -247,7 +248,7 @@ void CrackForm::buildAbove(const SideBySide& layout) {
   for (size_t g = 0; g < layout.sections.size(); ++g) {
     const SideBySide::Section& s = layout.sections[g];
     const int c = static_cast<int>(g) * 4;
-    upper->label(0, c, s.heading, 1, 4);
+    upper->label(0, c, s.heading, {.cols = 4});
     upper->label(1, c, QStringLiteral("截面厚度"));
     upper->labels(2, c, {s.thicknessSymbol, QStringLiteral("(cm)")});
     upper->label(1, c + 1, kMomentHeading.caption);
@@ -268,7 +269,7 @@ void CrackForm::buildBelow(const SideBySide& layout) {
   for (size_t g = 0; g < layout.sections.size(); ++g) {
     const SideBySide::Section& s = layout.sections[g];
     const int c = static_cast<int>(g) * perSection;
-    lower->label(0, c, s.heading, 1, perSection);
+    lower->label(0, c, s.heading, {.cols = perSection});
     // Each heading stacked in one cell; a column's own limit is captioned
     // short.
     const std::vector<Heading> headings = ResultHeadings(ownLimit ? QStringLiteral("砼拉应力限制值") : QString());
@@ -285,10 +286,10 @@ void CrackForm::buildBelow(const SideBySide& layout) {
   }
   if (!ownLimit) {
     const int width = static_cast<int>(layout.sections.size()) * perSection;
-    lower->label(3, 0, kLimitCaption, 1, 3);
+    lower->label(3, 0, kLimitCaption, {.cols = 3});
     lower->label(3, 3, kLimitSymbol);
     lower->box(3, 4, layout.limitBox, startingText(layout.limitBox));
-    lower->label(3, 5, QStringLiteral("MPa"), 1, width - 5);
+    lower->label(3, 5, QStringLiteral("MPa"), {.cols = width - 5});
   }
   body()->addWidget(lower);
 }
@@ -306,7 +307,7 @@ void CrackForm::buildAbove(const RowEach& layout) {
     const int top = groupHeadings ? 1 : 0;
     const bool names = !g.rowNames.empty();
     if (groupHeadings)
-      upper->label(0, col, g.heading, 1, static_cast<int>(g.columns.size()) + (names ? 1 : 0))
+      upper->label(0, col, g.heading, {.cols = static_cast<int>(g.columns.size()) + (names ? 1 : 0)})
           ->setObjectName(NameAt(layout.labelNames.designGroups, gi));
     bool named = false;
     for (const DesignColumn& c : g.columns) {
@@ -318,7 +319,7 @@ void CrackForm::buildAbove(const RowEach& layout) {
       }
       upper->labels(top, col, c.heading);
       if (c.lower.isEmpty()) {
-        upper->box(top + 1, col, c.box, QString(), names ? 2 : 1);
+        upper->box(top + 1, col, c.box, QString(), {.rows = names ? 2 : 1});
       } else {
         upper->box(top + 1, col, c.box, QString());
         upper->box(top + 2, col, c.lower, QString());
@@ -342,7 +343,7 @@ void CrackForm::buildBelow(const RowEach& layout) {
   const bool names = layout.rowNames;
   auto* lower = new LinedTable(this, 2);
   const int c0 = names ? 1 : 0;
-  if (names) lower->label(0, 0, layout.rowNamesHeading, 2, 1);
+  if (names) lower->label(0, 0, layout.rowNamesHeading, {.rows = 2});
   BarHeadings(lower, 0, c0);
   // Each caption on the first header row, its symbol and unit on the
   // second.

@@ -79,19 +79,18 @@ void LinedTable::setBoxGround(const QColor& ground) {
 
 QString OneLine(const QString& heading) { return QString(heading).remove(QLatin1Char('\n')); }
 
-QLabel* LinedTable::label(int row, int col, const QString& text, int rowSpan, int colSpan) {
+QLabel* LinedTable::label(int row, int col, const QString& text, CellSpan span) {
   QLabel* l = MakeLabel(this, text);
   l->setAlignment(Qt::AlignCenter);
   // A dense table's row captions keep no room above and below.
   const int room = !dense_ ? 4 : row < headerRows_ ? 2 : 0;
   l->setContentsMargins(6, room, 6, room);
-  static_cast<QGridLayout*>(layout())->addWidget(l, row, col, rowSpan, colSpan);
+  static_cast<QGridLayout*>(layout())->addWidget(l, row, col, span.rows, span.cols);
   lines_->raise();
   return l;
 }
 
-QLineEdit* LinedTable::box(int row, int col, const QString& name, const QString& initial, int rowSpan,
-                           int colSpan) {
+QLineEdit* LinedTable::box(int row, int col, const QString& name, const QString& initial, CellSpan span) {
   // The box sits inside its cell with a margin, so the cell lines show.
   auto* cell = new QWidget(this);
   auto* lay = new QHBoxLayout(cell);
@@ -111,13 +110,12 @@ QLineEdit* LinedTable::box(int row, int col, const QString& name, const QString&
   if (boxGround_.isValid()) SetBoxGround(b, boxGround_);
   boxes_.push_back(b);
   lay->addWidget(b);
-  static_cast<QGridLayout*>(layout())->addWidget(cell, row, col, rowSpan, colSpan);
+  static_cast<QGridLayout*>(layout())->addWidget(cell, row, col, span.rows, span.cols);
   lines_->raise();
   return b;
 }
 
-std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QString>& texts, int rowSpan,
-                                        int colSpan) {
+std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QString>& texts, CellSpan span) {
   auto* w = new QWidget(this);
   auto* lay = new QVBoxLayout(w);
   lay->setContentsMargins(6, dense_ ? 2 : 4, 6, dense_ ? 2 : 4);
@@ -130,18 +128,18 @@ std::vector<QLabel*> LinedTable::labels(int row, int col, const std::vector<QStr
     lay->addWidget(l);
     made.push_back(l);
   }
-  cell(row, col, w, rowSpan, colSpan);
+  cell(row, col, w, span);
   return made;
 }
 
-QWidget* LinedTable::cell(int row, int col, QWidget* w, int rowSpan, int colSpan) {
+QWidget* LinedTable::cell(int row, int col, QWidget* w, CellSpan span) {
   SetGround(w, colour::Form);
-  static_cast<QGridLayout*>(layout())->addWidget(w, row, col, rowSpan, colSpan);
+  static_cast<QGridLayout*>(layout())->addWidget(w, row, col, span.rows, span.cols);
   lines_->raise();
   return w;
 }
 
-QWidget* LinedTable::headingOver(int row, int col, const QString& heading, QWidget* unit, int rowSpan, int colSpan) {
+QWidget* LinedTable::headingOver(int row, int col, const QString& heading, QWidget* unit, CellSpan span) {
   auto* w = new QWidget(this);
   auto* lay = new QVBoxLayout(w);
   lay->setContentsMargins(6, dense_ ? 2 : 4, 6, dense_ ? 2 : 4);
@@ -152,14 +150,13 @@ QWidget* LinedTable::headingOver(int row, int col, const QString& heading, QWidg
   lay->addWidget(h);
   lay->addWidget(unit);
   lay->addStretch();
-  return cell(row, col, w, rowSpan, colSpan);
+  return cell(row, col, w, span);
 }
 
-QWidget* LinedTable::headingOver(int row, int col, const QString& heading, const QString& unit, int rowSpan,
-                                 int colSpan) {
+QWidget* LinedTable::headingOver(int row, int col, const QString& heading, const QString& unit, CellSpan span) {
   QLabel* u = MakeLabel(this, unit);
   u->setAlignment(Qt::AlignCenter);
-  return headingOver(row, col, heading, u, rowSpan, colSpan);
+  return headingOver(row, col, heading, u, span);
 }
 
 void LinedTable::resizeEvent(QResizeEvent* e) {
@@ -182,11 +179,11 @@ LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHea
   for (int r = 0; r < top; ++r) {
     int col = stub;
     for (const TableHeading& h : headings[r]) {
-      t->label(r, col, h.text, 1, h.span);
+      t->label(r, col, h.text, {.cols = h.span});
       col += h.span;
     }
   }
-  if (top > 0 && stub > 0) t->label(0, 0, corner, top, stub);
+  if (top > 0 && stub > 0) t->label(0, 0, corner, {.rows = top, .cols = stub});
   for (size_t r = 0; r < rows.size(); ++r) {
     const int row = top + static_cast<int>(r);
     for (int c = 0; c < stub; ++c) t->label(row, c, rows[r].captions.at(c));

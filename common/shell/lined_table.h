@@ -10,6 +10,14 @@
 
 namespace suite {
 
+// How many rows and columns a table's cell takes, from its row and column
+// on; a cell that takes one of each is given none (`{.rows = 2}`,
+// `{.cols = 3}`).
+struct CellSpan {
+  int rows = 1;
+  int cols = 1;
+};
+
 // A table drawn with straight lines: each cell holds a label or a centred
 // box; lines of width 1 between cells, width 2 for the outer frame and under
 // the header rows. The frame lies outside the cells, so that every row of
@@ -23,20 +31,18 @@ namespace suite {
 class LinedTable : public QWidget {
  public:
   explicit LinedTable(QWidget* parent, int headerRows = 1);
-  QLabel* label(int row, int col, const QString& text, int rowSpan = 1, int colSpan = 1);
-  QLineEdit* box(int row, int col, const QString& name, const QString& initial = QStringLiteral(" "),
-                 int rowSpan = 1, int colSpan = 1);
+  QLabel* label(int row, int col, const QString& text, CellSpan span = {});
+  QLineEdit* box(int row, int col, const QString& name, const QString& initial = QStringLiteral(" "), CellSpan span = {});
   // Labels stacked in one cell, one text each (a heading over its unit).
-  std::vector<QLabel*> labels(int row, int col, const std::vector<QString>& texts, int rowSpan = 1,
-                              int colSpan = 1);
+  std::vector<QLabel*> labels(int row, int col, const std::vector<QString>& texts, CellSpan span = {});
   // A widget of the form's own making in a cell (a row of options), on the
   // form's ground; the table's lines are drawn over it. Returns `w`.
-  QWidget* cell(int row, int col, QWidget* w, int rowSpan = 1, int colSpan = 1);
+  QWidget* cell(int row, int col, QWidget* w, CellSpan span = {});
   // A heading over its unit in one cell, the two kept together in the
   // middle of the cell however many rows it spans. The unit is a widget
   // (a moment unit, MakeMomentUnit) or a text.
-  QWidget* headingOver(int row, int col, const QString& heading, QWidget* unit, int rowSpan = 1, int colSpan = 1);
-  QWidget* headingOver(int row, int col, const QString& heading, const QString& unit, int rowSpan = 1, int colSpan = 1);
+  QWidget* headingOver(int row, int col, const QString& heading, QWidget* unit, CellSpan span = {});
+  QWidget* headingOver(int row, int col, const QString& heading, const QString& unit, CellSpan span = {});
   void setHeaderRows(int rows) { headerRows_ = rows; }
   int headerRows() const { return headerRows_; }
   // A dense table: its boxes fill their cells, the table's lines framing

@@ -74,25 +74,23 @@ QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QStr
   return g;
 }
 
-QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines, LabelStyle style,
-                   const std::vector<QString>& names, const std::optional<QFont>& face,
-                   const std::optional<QFont>& headingFace) {
+QWidget* MakeNotes(QWidget* parent, const std::vector<QString>& lines, const NotesLook& look) {
   // One block on the ground of its lines, margins included, so that it
   // spans the width it is given, as a band or a table beside it does.
   auto* w = new QWidget(parent);
-  SetGround(w, GroundOf(style));
+  SetGround(w, GroundOf(look.style));
   auto* lay = new QVBoxLayout(w);
   lay->setContentsMargins(8, 6, 8, 6);
   lay->setSpacing(0);
-  if (!heading.isEmpty()) {
-    QLabel* h = MakeLabel(w, heading, style);
-    h->setFont(headingFace.value_or(Face(face::Hei, 11, true)));
+  if (!look.heading.isEmpty()) {
+    QLabel* h = MakeLabel(w, look.heading, look.style);
+    h->setFont(look.headingFace.value_or(Face(face::Hei, 11, true)));
     lay->addWidget(h);
   }
   auto made = [&](const QString& text, const QString& name) {
-    QLabel* l = MakeLabel(w, text, style, name);
-    if (face) {
-      l->setFont(*face);
+    QLabel* l = MakeLabel(w, text, look.style, name);
+    if (look.face) {
+      l->setFont(*look.face);
       l->setContentsMargins(4, 0, 4, 0);
       detail::IndentAsWritten(l);
     }
@@ -105,7 +103,7 @@ QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QS
     const qsizetype at = line.indexOf(QStringLiteral("{#"));
     const qsizetype close = at < 0 ? -1 : line.indexOf(QLatin1Char('}'), at);
     if (close < 0) {
-      lay->addWidget(made(line, i < names.size() ? names[i] : QString()));
+      lay->addWidget(made(line, i < look.names.size() ? look.names[i] : QString()));
       continue;
     }
     auto* row = new QHBoxLayout;

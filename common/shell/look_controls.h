@@ -35,15 +35,20 @@ QWidget* MakeOptionRow(QWidget* parent, const QString& label, const std::vector<
 QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QString& hint,
                            const std::vector<OptionItem>& options);
 
+// How a block of notes looks, where it is not as most are.
+struct NotesLook {
+  QString heading = {};  // a heading over the lines; none where empty
+  LabelStyle style = LabelStyle::Notes;
+  // The lines' labels' names in order, for a script; where given.
+  std::vector<QString> names = {};
+  // Where given, every line in that face, and the lines close, with no room
+  // between them.
+  std::optional<QFont> face = std::nullopt;
+  std::optional<QFont> headingFace = std::nullopt;  // else bold 黑体 11
+};
 // Numbered method notes, one label a line. A line holding "{#Name}" has an
 // empty label of that name in its place, for a text the form sets later.
-// `names` (where given) name the lines' labels in order, for a script.
-// `face` (where given) sets every line in that face, and the lines close,
-// with no room between them; `headingFace` the heading's (else bold 黑体 11).
-QWidget* MakeNotes(QWidget* parent, const QString& heading, const std::vector<QString>& lines,
-                   LabelStyle style = LabelStyle::Notes, const std::vector<QString>& names = {},
-                   const std::optional<QFont>& face = std::nullopt,
-                   const std::optional<QFont>& headingFace = std::nullopt);
+QWidget* MakeNotes(QWidget* parent, const std::vector<QString>& lines, const NotesLook& look = {});
 
 struct ButtonItem {
   QString name;

@@ -21,7 +21,7 @@ NotesForm::NotesForm(const NotesPage& notesPage) : FormBase(notesPage.caption), 
     body()->addWidget(sub);
   }
   body()->addWidget(
-      MakeNotes(this, notesPage.heading, notesPage.notes, LabelStyle::Notes, {}, std::nullopt, notesPage.headingFace));
+      MakeNotes(this, notesPage.notes, {.heading = notesPage.heading, .headingFace = notesPage.headingFace}));
 
   if (!notesPage.checks.empty()) {
     auto* checks = new QWidget(this);

@@ -42,7 +42,7 @@ struct NotesPage {
   struct Road {
     QString button;  // "Command2"
     QString caption; // "输入或显示基本资料"
-    QString form;    // "Form2"
+    QString form = {};  // "Form2"; none where the road opens by a choice
     // Where the road depends on a choice: what the button does instead,
     // given the notes form.
     std::function<void(FormBase*)> open = {};

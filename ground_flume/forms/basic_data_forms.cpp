@@ -70,23 +70,25 @@ PlainBasicDataForm::PlainBasicDataForm() : suite::FormBase(QStringLiteral("素�
 
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("计 算 成 果 表 "), LabelStyle::TableTitle));
   auto* t = new suite::LinedTable(this, 2);
-  t->labels(0, 0, {QStringLiteral("回填土弯矩"), QStringLiteral("(kN.m)")}, 1, 3);
+  t->labels(0, 0, {QStringLiteral("回填土弯矩"), QStringLiteral("(kN.m)")}, {.cols = 3});
   t->label(1, 0, QStringLiteral("水面上"));
   t->label(1, 1, QStringLiteral("水下矩形"));
   t->label(1, 2, QStringLiteral("水下三角形"));
   const char* moments[] = {"墙背水压弯矩", "墙前水压弯矩", "墙底截面弯矩", "底板端部截面弯矩", "底板跨中截面弯矩"};
-  for (int i = 0; i < 5; ++i) t->labels(0, 3 + i, {QString::fromUtf8(moments[i]), QStringLiteral("(kN.m)")}, 2, 1);
+  for (int i = 0; i < 5; ++i)
+    t->labels(0, 3 + i, {QString::fromUtf8(moments[i]), QStringLiteral("(kN.m)")}, {.rows = 2});
   const char* thicknesses[] = {"墙底截面厚度", "底板截面厚度"};
   for (int i = 0; i < 2; ++i)
-    t->labels(0, 8 + i, {QString::fromUtf8(thicknesses[i]), QStringLiteral("D{_%1}  (cm)").arg(i + 1)}, 2, 1);
+    t->labels(0, 8 + i, {QString::fromUtf8(thicknesses[i]), QStringLiteral("D{_%1}  (cm)").arg(i + 1)}, {.rows = 2});
   for (int i = 0; i < 10; ++i) t->box(2, i, suite::BoxName(8 + i), "");
   body()->addWidget(t);
 
-  body()->addWidget(suite::MakeNotes(this, {},
-                                     {QStringLiteral("说明：1.底板截面厚度按端部弯矩及跨中弯矩二者的大值计算。         "),
-                                      QStringLiteral("说明：2.弯矩符号以使侧墙外侧及底板底面受拉为正。         "),
-                                      QStringLiteral("说明：3.墙底及底板截面计算厚度小于 20 cm 时采用 20 cm。         ")},
-                                     LabelStyle::Hint));
+  body()->addWidget(
+      suite::MakeNotes(this,
+                       {QStringLiteral("说明：1.底板截面厚度按端部弯矩及跨中弯矩二者的大值计算。         "),
+                        QStringLiteral("说明：2.弯矩符号以使侧墙外侧及底板底面受拉为正。         "),
+                        QStringLiteral("说明：3.墙底及底板截面计算厚度小于 20 cm 时采用 20 cm。         ")},
+                       {.style = LabelStyle::Hint}));
 
   body()->addWidget(suite::MakeButtonRow(this, {{"Command4", "查看结构尺寸符号示意图"},
                                                 {"Command2", "显示计算成果"},
@@ -150,8 +152,8 @@ ReinforcedBasicDataForm::ReinforcedBasicDataForm() : suite::FormBase(QStringLite
 
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("正截面承载力计算成果表 "), LabelStyle::TableTitle));
   auto* t = new suite::LinedTable(this, 2);
-  t->label(0, 0, QStringLiteral("墙  底  截  面 "), 1, 3);
-  t->label(0, 3, QStringLiteral("底  板  截  面 "), 1, 4);
+  t->label(0, 0, QStringLiteral("墙  底  截  面 "), {.cols = 3});
+  t->label(0, 3, QStringLiteral("底  板  截  面 "), {.cols = 4});
   const std::pair<const char*, QString> headings[] = {
       {"弯  矩\n设计值", suite::kMomentUnit},    {"受 拉\n钢 筋", "(cm²)"},       {"计  算\n配筋率", "(%)"},
       {"端部弯矩设计值", suite::kMomentUnit}, {"跨中弯矩设计值", suite::kMomentUnit}, {"受 拉\n钢 筋", "(cm²)"},
@@ -162,17 +164,17 @@ ReinforcedBasicDataForm::ReinforcedBasicDataForm() : suite::FormBase(QStringLite
   }
   body()->addWidget(t);
 
-  body()->addWidget(suite::MakeNotes(
-      this, {},
-      {QStringLiteral("说明：1.底板截面按端部弯矩及跨中弯矩二者的大值计算。         "),
-       QStringLiteral("     2.弯矩符号以使侧墙外侧及底板底面受拉为正。         "),
-       QStringLiteral("     3.计算中采用钢筋种类为 HRB335 级钢筋。"),
-       QStringLiteral("     4.计算中采用受压钢筋面积为 0；受拉钢筋中心至截面近边的距离采用 5cm。"),
-       QStringLiteral("     5.最小配筋率为 0.15%，当计算配筋率小于0.15% 时，受拉钢筋按最小配筋率"),
-       QStringLiteral("       0.15%计算。"),
-       QStringLiteral("     6.如计算配筋率小于最小配筋率，表明拟定的截面厚度偏大，宜适当减小截面厚"),
-       QStringLiteral("       度重新计算，否则不够经济合理。")},
-      LabelStyle::Hint));
+  body()->addWidget(
+      suite::MakeNotes(this,
+                       {QStringLiteral("说明：1.底板截面按端部弯矩及跨中弯矩二者的大值计算。         "),
+                        QStringLiteral("     2.弯矩符号以使侧墙外侧及底板底面受拉为正。         "),
+                        QStringLiteral("     3.计算中采用钢筋种类为 HRB335 级钢筋。"),
+                        QStringLiteral("     4.计算中采用受压钢筋面积为 0；受拉钢筋中心至截面近边的距离采用 5cm。"),
+                        QStringLiteral("     5.最小配筋率为 0.15%，当计算配筋率小于0.15% 时，受拉钢筋按最小配筋率"),
+                        QStringLiteral("       0.15%计算。"),
+                        QStringLiteral("     6.如计算配筋率小于最小配筋率，表明拟定的截面厚度偏大，宜适当减小截面厚"),
+                        QStringLiteral("       度重新计算，否则不够经济合理。")},
+                       {.style = LabelStyle::Hint}));
 
   body()->addWidget(suite::MakeButtonRow(this, {{"Command5", "查看结构尺寸符号示意图"},
                                                 {"Command2", "显示计算成果"},

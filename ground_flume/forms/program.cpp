@@ -35,11 +35,16 @@ suite::NotesPage Notes() {
   };
   // A click sets the route whether it ticks or clears the box.
   page.checksHint = QStringLiteral("[提示] 根据矩形槽的建筑材料确定计算类型");
-  page.checks = {{QStringLiteral("Check1"), QStringLiteral("素混凝土结构计算"), [] { Globals().CalcKind = 1.0f; }},
-                 {QStringLiteral("Check2"), QStringLiteral("钢筋混凝土结构计算"), [] { Globals().CalcKind = 2.0f; }}};
+  page.checks = {{.name = QStringLiteral("Check1"),
+                  .caption = QStringLiteral("素混凝土结构计算"),
+                  .clicked = [] { Globals().CalcKind = 1.0f; }},
+                 {.name = QStringLiteral("Check2"),
+                  .caption = QStringLiteral("钢筋混凝土结构计算"),
+                  .clicked = [] { Globals().CalcKind = 2.0f; }}};
   // The road button is not a fixed road: it dispatches on the route.
-  page.roads = {{QStringLiteral("Command2"), QStringLiteral("输入或显示基本资料"), {},
-                 [](suite::FormBase* f) { f->shell().showChoice(Globals().CalcKind, "Form2", "Form3"); }}};
+  page.roads = {{.button = QStringLiteral("Command2"),
+                 .caption = QStringLiteral("输入或显示基本资料"),
+                 .open = [](suite::FormBase* f) { f->shell().showChoice(Globals().CalcKind, "Form2", "Form3"); }}};
   return page;
 }
 

@@ -81,8 +81,8 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("正截面承载
   auto* stability = new QVBoxLayout;
   stability->addWidget(suite::MakeLabel(this, QStringLiteral("稳定计算成果表"), LabelStyle::TableTitle));
   auto* st = new suite::LinedTable(this, 2);
-  st->label(0, 0, QStringLiteral("抗滑安全系数"), 2, 1);
-  st->labels(0, 1, {QStringLiteral("基 底 应 力"), QStringLiteral("(kN/m²)")}, 1, 2);
+  st->label(0, 0, QStringLiteral("抗滑安全系数"), {.rows = 2});
+  st->labels(0, 1, {QStringLiteral("基 底 应 力"), QStringLiteral("(kN/m²)")}, {.cols = 2});
   st->label(1, 1, QStringLiteral("最大"));
   st->label(1, 2, QStringLiteral("最小"));
   st->box(2, 0, "Text20", "");

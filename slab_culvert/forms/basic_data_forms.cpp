@@ -39,8 +39,11 @@ std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {
     SectionDesign R::*section;
     int M, As, rho;
   };
-  for (const Row& row : {Row{&R::slab, 23, 24, 25}, Row{&R::wallBottom, 26, 27, 28}, Row{&R::wallSpan, 12, 11, 10},
-                         Row{&R::floorEnd, 29, 30, 31}, Row{&R::floorMid, 15, 14, 13}}) {
+  for (const Row& row : {Row{.section = &R::slab, .M = 23, .As = 24, .rho = 25},
+                         Row{.section = &R::wallBottom, .M = 26, .As = 27, .rho = 28},
+                         Row{.section = &R::wallSpan, .M = 12, .As = 11, .rho = 10},
+                         Row{.section = &R::floorEnd, .M = 29, .As = 30, .rho = 31},
+                         Row{.section = &R::floorMid, .M = 15, .As = 14, .rho = 13}}) {
     const auto s = row.section;
     boxes.push_back({suite::BoxName(row.M), [s](const R& t) { return (t.*s).M; }, 2});
     boxes.push_back({suite::BoxName(row.As), [s](const R& t) { return (t.*s).As; }, 2});
@@ -122,7 +125,7 @@ void BasicDataForm::buildReinforcedTable() {
   auto* tables = new QHBoxLayout;
 
   auto* loads = new suite::LinedTable(this, 2);
-  loads->label(0, 0, QStringLiteral("荷载设计值   (kN/m²)"), 1, 4);
+  loads->label(0, 0, QStringLiteral("荷载设计值   (kN/m²)"), {.cols = 4});
   const char* loadHeads[] = {"洞顶 q{_2} ", "侧墙 q{_3} ", "侧墙 q{_4} ", "洞底q{_1} "};
   for (int c = 0; c < 4; ++c) {
     loads->label(1, c, QString::fromUtf8(loadHeads[c]));
@@ -142,11 +145,11 @@ void BasicDataForm::buildReinforcedTable() {
     const char* name;
     int M, As, rho;
   };
-  const Row rows[] = {{"盖板截面 ", 23, 24, 25},
-                      {"侧墙底部", 26, 27, 28},
-                      {"侧墙跨间", 12, 11, 10},
-                      {"底板端部 ", 29, 30, 31},
-                      {"底板跨中 ", 15, 14, 13}};
+  const Row rows[] = {{.name = "盖板截面 ", .M = 23, .As = 24, .rho = 25},
+                      {.name = "侧墙底部", .M = 26, .As = 27, .rho = 28},
+                      {.name = "侧墙跨间", .M = 12, .As = 11, .rho = 10},
+                      {.name = "底板端部 ", .M = 29, .As = 30, .rho = 31},
+                      {.name = "底板跨中 ", .M = 15, .As = 14, .rho = 13}};
   for (int r = 0; r < 5; ++r) {
     sections->label(r + 1, 0, QString::fromUtf8(rows[r].name));
     sections->box(r + 1, 1, suite::BoxName(rows[r].M), "");
@@ -168,7 +171,7 @@ void BasicDataForm::buildPlainTable() {
   };
   const Block blocks[] = {{"侧墙底部", 26, 27}, {"侧墙跨间", 28, 29}, {"底板端部 ", 11, 12}, {"底板跨中 ", 13, 14}};
   for (int b = 0; b < 4; ++b) {
-    t->label(0, 2 * b, QString::fromUtf8(blocks[b].name), 1, 2);
+    t->label(0, 2 * b, QString::fromUtf8(blocks[b].name), {.cols = 2});
     t->label(1, 2 * b, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
     t->label(1, 2 * b + 1, QStringLiteral("安全系数计算值\nK"));
     t->box(2, 2 * b, suite::BoxName(blocks[b].M), "");
@@ -176,11 +179,11 @@ void BasicDataForm::buildPlainTable() {
   }
   body()->addWidget(t);
   body()->addWidget(suite::MakeNotes(
-      this, {},
+      this,
       {QStringLiteral("说明：按 SL 191-2008，2、3 级水工建筑物的素混凝土受弯构件在基本荷载"),
        QStringLiteral("       组合时的安全系数允许值为 2.0，小于此值时需加大截面尺寸或提高混凝土强度等级，大于"),
        QStringLiteral("       此值过多时则可适当减小截面厚度。")},
-      LabelStyle::Hint));
+      {.style = LabelStyle::Hint}));
 }
 
 const char* BasicDataForm::stem() const { return road_ == Road::Reinforced ? kDataStem : kPlainDataStem; }

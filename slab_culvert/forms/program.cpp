@@ -31,8 +31,12 @@ suite::NotesPage Notes() {
       QStringLiteral("筋率 0.15% 计算。"),
       QStringLiteral("  （11）本程序的计算方法及手算算例详见参考书中盖板涵洞结构计算的有关章节。"),
   };
-  page.roads = {{QStringLiteral("Command2"), QStringLiteral("钢筋混凝土盖板涵洞计算"), QStringLiteral("Form2")},
-                {QStringLiteral("Command3"), QStringLiteral("素混凝土盖板涵洞计算"), QStringLiteral("Form6")}};
+  page.roads = {{.button = QStringLiteral("Command2"),
+                 .caption = QStringLiteral("钢筋混凝土盖板涵洞计算"),
+                 .form = QStringLiteral("Form2")},
+                {.button = QStringLiteral("Command3"),
+                 .caption = QStringLiteral("素混凝土盖板涵洞计算"),
+                 .form = QStringLiteral("Form6")}};
   return page;
 }
 

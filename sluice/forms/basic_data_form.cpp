@@ -95,7 +95,7 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料输
   for (auto [name, caption] : {std::pair{"Option1", "C15"}, {"Option2", "C20"}, {"Option3", "C25"}, {"Option4", "C30"}})
     lay->addWidget(suite::MakeOption(grades, name, caption));
   lay->addStretch();
-  t->cell(row, 1, grades, 1, 3);
+  t->cell(row, 1, grades, {.cols = 3});
   body()->addWidget(t, 0, Qt::AlignHCenter);
 
   body()->addWidget(suite::MakeButtonRow(

@@ -33,7 +33,9 @@ suite::NotesPage Notes() {
   page.headingFace = page.buttonFace = suite::Face(suite::face::Li, 14.25);
   page.projectChoice = false;  // chosen on the next page
   page.printName = QStringLiteral("Command2");
-  page.roads = {{QStringLiteral("Command3"), QStringLiteral("继续显示程序编制说明"), QStringLiteral("Form3")}};
+  page.roads = {{.button = QStringLiteral("Command3"),
+                 .caption = QStringLiteral("继续显示程序编制说明"),
+                 .form = QStringLiteral("Form3")}};
   return page;
 }
 
@@ -55,7 +57,9 @@ suite::NotesPage MoreNotes() {
       QStringLiteral("    （8）本程序的计算方法及手算算例详见参考书中水闸结构计算的有关章节。"),
   };
   page.printName = QStringLiteral("Command2");
-  page.roads = {{QStringLiteral("Command3"), QStringLiteral("输入或显示基本资料"), QStringLiteral("ostrelform4")}};
+  page.roads = {{.button = QStringLiteral("Command3"),
+                 .caption = QStringLiteral("输入或显示基本资料"),
+                 .form = QStringLiteral("ostrelform4")}};
   return page;
 }
 

@@ -13,7 +13,7 @@ using M = ostrelmain;
 // or, over more than one column, heads the columns' own headings in the row
 // below.
 QLabel* Heading(suite::LinedTable* t, int col, const char* name, const char* text, int colSpan = 1) {
-  QLabel* l = t->label(0, col, QString::fromUtf8(text), colSpan > 1 ? 1 : t->headerRows(), colSpan);
+  QLabel* l = t->label(0, col, QString::fromUtf8(text), {.rows = colSpan > 1 ? 1 : t->headerRows(), .cols = colSpan});
   l->setObjectName(name);
   return l;
 }

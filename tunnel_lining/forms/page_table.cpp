@@ -86,9 +86,13 @@ constexpr const char* kEnd = "结束";
 // "打印第 1 种..." and "显示第 2 种...": the digit's place after three
 // characters and a blank; "继续显示第 1 种...": after five and a blank;
 // "打印第   种...": the three blanks after three characters.
-constexpr CaseBox Digit4(const char* box, int offset = 0) { return {box, 4, 1, offset}; }
-constexpr CaseBox Digit6(const char* box) { return {box, 6, 1}; }
-constexpr CaseBox Blanks3(const char* box, int offset = 0) { return {box, 3, 3, offset}; }
+constexpr CaseBox Digit4(const char* box, int offset = 0) {
+  return {.box = box, .at = 4, .covers = 1, .offset = offset};
+}
+constexpr CaseBox Digit6(const char* box) { return {.box = box, .at = 6, .covers = 1}; }
+constexpr CaseBox Blanks3(const char* box, int offset = 0) {
+  return {.box = box, .at = 3, .covers = 3, .offset = offset};
+}
 
 using P = PageId;
 using A = Action;

@@ -203,12 +203,13 @@ void ResultsPage::buildAxial() {
   title_ = suite::MakeLabel(this, Q("第  种情况轴向力标准值计算成果表"), LabelStyle::ResultsTitle);
   body()->addWidget(suite::MakeTitleWithUnit(this, title_, {Q("单位：kN")}));
   body()->addWidget(loadTable(false), 0, Qt::AlignHCenter);
-  body()->addWidget(suite::MakeNotes(
-      this, {},
-      {Q("截面划分说明: 半衬砌截面划分为 10 个截面。"),
-       Q("              圆拱段截面按 15 度倾角划分，截面 0 为拱顶截面，截面 6 为拱脚截面；"),
-       Q("              直墙段截面按 4 等分划分，截面 10 为墙底截面。"), Q("轴向符号说明: 轴向力以压力为正，拉力为负。")},
-      LabelStyle::Hint));
+  body()->addWidget(
+      suite::MakeNotes(this,
+                       {Q("截面划分说明: 半衬砌截面划分为 10 个截面。"),
+                        Q("              圆拱段截面按 15 度倾角划分，截面 0 为拱顶截面，截面 6 为拱脚截面；"),
+                        Q("              直墙段截面按 4 等分划分，截面 10 为墙底截面。"),
+                        Q("轴向符号说明: 轴向力以压力为正，拉力为负。")},
+                       {.style = LabelStyle::Hint}));
   body()->addWidget(buildButtons(), 0, Qt::AlignHCenter);
   layCaseBoxes();
 }
@@ -234,10 +235,10 @@ void ResultsPage::buildStresses() {
   design->addWidget(title2_);
   auto* t = new suite::LinedTable(this, 2);
   t->setDense(true);
-  t->label(0, 0, Q(kSectionHeading), 2, 1);
-  t->headingOver(0, 1, Q("弯矩设计值 "), suite::MakeMomentUnit(this, "Label56", Q("("), Q("）")), 2, 1);
-  t->headingOver(0, 2, Q("轴向力设计值"), Q("(kN)"), 2, 1);
-  t->label(0, 3, Q("截面应力(kN/m²)"), 1, 2);
+  t->label(0, 0, Q(kSectionHeading), {.rows = 2});
+  t->headingOver(0, 1, Q("弯矩设计值 "), suite::MakeMomentUnit(this, "Label56", Q("("), Q("）")), {.rows = 2});
+  t->headingOver(0, 2, Q("轴向力设计值"), Q("(kN)"), {.rows = 2});
+  t->label(0, 3, Q("截面应力(kN/m²)"), {.cols = 2});
   t->label(1, 3, Q("内   缘"));
   t->label(1, 4, Q("外  缘"));
   const char* arrays[] = {"Text16", "Text17", "Text18", "Text20"};
@@ -269,15 +270,16 @@ void ResultsPage::buildStresses() {
   auto* right = new QVBoxLayout;
   right->setSpacing(0);
   const QFont li12 = suite::Face(suite::face::Li, 12);
-  right->addWidget(suite::MakeNotes(
-      this, {},
-      {Q("[截面划分说明]  "), Q("半衬砌截面划分为10个截面。"), Q("圆拱段各截面按15度倾角均分；          "),
-       Q("截面0为拱顶截面；"), Q("截面6为拱脚截面；"), Q("直墙段各截面按4等分划分；"), Q("墙顶截面即拱脚截面6; "),
-       Q("截面10为墙底截面。")},
-      LabelStyle::Hint, {}, li12));
-  right->addWidget(suite::MakeNotes(
-      this, {}, {Q("[内力及应力符号说明]"), Q("弯矩以使衬砌内缘受拉为正，外缘受拉为负；"), Q("轴向力及边缘应力以压力位正，拉力为负。")},
-      LabelStyle::Notes, {}, li12));
+  right->addWidget(
+      suite::MakeNotes(this,
+                       {Q("[截面划分说明]  "), Q("半衬砌截面划分为10个截面。"),
+                        Q("圆拱段各截面按15度倾角均分；          "), Q("截面0为拱顶截面；"), Q("截面6为拱脚截面；"),
+                        Q("直墙段各截面按4等分划分；"), Q("墙顶截面即拱脚截面6; "), Q("截面10为墙底截面。")},
+                       {.style = LabelStyle::Hint, .face = li12}));
+  right->addWidget(suite::MakeNotes(this,
+                                    {Q("[内力及应力符号说明]"), Q("弯矩以使衬砌内缘受拉为正，外缘受拉为负；"),
+                                     Q("轴向力及边缘应力以压力位正，拉力为负。")},
+                                    {.face = li12}));
   right->addStretch();
   right->addWidget(buildButtons(), 0, Qt::AlignRight);
 

@@ -41,8 +41,8 @@ suite::LinedTable* ForceTableOn(suite::FormBase* form, const QString& dot) {
   t->label(0, 0, QStringLiteral("内力种类"));
   t->label(0, 1, QStringLiteral("截    面"));
   for (int col = 0; col < 8; ++col) t->label(0, 2 + col, QString::fromUtf8(kColumns[col]));
-  t->headingOver(1, 0, QStringLiteral("弯    矩"), suite::MakeMomentUnit(t, dot), 7);
-  t->headingOver(8, 0, QStringLiteral("轴    力"), QStringLiteral("(kN)"), 6);
+  t->headingOver(1, 0, QStringLiteral("弯    矩"), suite::MakeMomentUnit(t, dot), {.rows = 7});
+  t->headingOver(8, 0, QStringLiteral("轴    力"), QStringLiteral("(kN)"), {.rows = 6});
   for (int i = 1; i <= 13; ++i) {
     t->label(i, 1, QString::fromUtf8(kRowCaptions[i]));
     for (int col = HasTopColumn(i) ? 0 : 1; col <= kSections; ++col) t->box(i, 2 + col, ForceBox(i, col), "");
@@ -55,21 +55,25 @@ suite::LinedTable* ForceTableOn(suite::FormBase* form, const QString& dot) {
 // limit as stored, the width to 0.01 mm).
 struct CrossBarColumn {
   const char* caption;
-  const char* symbol;  // may be empty
-  int dot;             // index of the page's dot label of kN·m; -1: the unit below
-  const char* unit;
+  const char* symbol = "";     // none where empty
+  int dot = -1;                // index of the page's dot label of kN·m; -1: the unit below
+  const char* unit = nullptr;  // none where the dot label's kN·m stands
   float Module1::*value;
   int digits;
 };
 const CrossBarColumn kCrossBar[] = {
-    {"杆端弯矩标准值", "", 1, nullptr, &Module1::BarEndMomentK, 2},
-    {"杆端弯矩设计值", "", 2, nullptr, &Module1::BarEndMomentD, 2},
-    {"轴向力标准值", "", -1, "(kN)", &Module1::BarAxialForceK, 2},
-    {"轴向力设计值", "", -1, "(kN)", &Module1::BarAxialForceD, 2},
-    {"受拉钢筋面积", "", -1, "(mm²)", &Module1::BarSteelArea, 1},
-    {"截面边缘计算拉应力", "σ", -1, "(MPa)", &Module1::BarEdgeStress, 2},
-    {"混凝土拉应力限制值", "[σ]", -1, "(MPa)", &Module1::TensileLimit, suite::kAsStored},
-    {"计算最大裂缝宽度", "ω", -1, "(mm)", &Module1::BarCrackWidth, 2},
+    {.caption = "杆端弯矩标准值", .dot = 1, .value = &Module1::BarEndMomentK, .digits = 2},
+    {.caption = "杆端弯矩设计值", .dot = 2, .value = &Module1::BarEndMomentD, .digits = 2},
+    {.caption = "轴向力标准值", .unit = "(kN)", .value = &Module1::BarAxialForceK, .digits = 2},
+    {.caption = "轴向力设计值", .unit = "(kN)", .value = &Module1::BarAxialForceD, .digits = 2},
+    {.caption = "受拉钢筋面积", .unit = "(mm²)", .value = &Module1::BarSteelArea, .digits = 1},
+    {.caption = "截面边缘计算拉应力", .symbol = "σ", .unit = "(MPa)", .value = &Module1::BarEdgeStress, .digits = 2},
+    {.caption = "混凝土拉应力限制值",
+     .symbol = "[σ]",
+     .unit = "(MPa)",
+     .value = &Module1::TensileLimit,
+     .digits = suite::kAsStored},
+    {.caption = "计算最大裂缝宽度", .symbol = "ω", .unit = "(mm)", .value = &Module1::BarCrackWidth, .digits = 2},
 };
 // The box of column c of the cross-bar table: Text14 .. Text21.
 QString CrossBarBox(int c) { return suite::BoxName(14 + c); }

@@ -88,10 +88,10 @@ class ShellForm : public suite::FormBase {
                       {QStringLiteral("混凝土拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")}},
                      4),
         0, Qt::AlignHCenter);
-    body()->addWidget(suite::MakeNotes(this, {},
+    body()->addWidget(suite::MakeNotes(this,
                                        {QStringLiteral("说明：  1. 弯矩符号以使外侧受拉为正；轴力符号以压力为正；"),
                                         QStringLiteral("       2. 要求截面边缘计算拉应力值小于混凝土拉应力限制值。")},
-                                       LabelStyle::Hint));
+                                       {.style = LabelStyle::Hint}));
     body()->addWidget(suite::MakeButtonRow(
         this, {{"Command1", "打印横向钢筋混凝土结构计算成果"}, {"Command2", QString::fromUtf8(page.nextCaption)}}));
     onClick("Command1", [this] { shell().print(this); });
@@ -118,14 +118,19 @@ class ShellForm : public suite::FormBase {
 }  // namespace
 
 suite::FormBase* MakeForm9() {
-  auto* f = new ShellForm(
-      {"横向校核水深钢筋混凝土结构计算成果", "校核水深", kCheckDepth, "继续显示横向钢筋混凝土结构计算成果"});
+  auto* f = new ShellForm({.caption = "横向校核水深钢筋混凝土结构计算成果",
+                          .depth = "校核水深",
+                          .k = kCheckDepth,
+                          .nextCaption = "继续显示横向钢筋混凝土结构计算成果"});
   f->onClick("Command2", [f] { f->shell().show("Form10"); });
   return f;
 }
 
 suite::FormBase* MakeForm10() {
-  auto* f = new ShellForm({"横向设计水深钢筋混凝土结构计算成果", "设计水深", kDesignDepth, "结 束 计 算"});
+  auto* f = new ShellForm({.caption = "横向设计水深钢筋混凝土结构计算成果",
+                          .depth = "设计水深",
+                          .k = kDesignDepth,
+                          .nextCaption = "结 束 计 算"});
   f->onClick("Command2", [f] { f->shell().end(); });
   return f;
 }

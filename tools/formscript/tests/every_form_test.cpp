@@ -781,10 +781,11 @@ TEST(LinedTable, BoxTablesWidgetsInCellsAndHeadingsOverUnits) {
       {{{QStringLiteral("弯矩"), QStringLiteral("(kN·m)")}, {"Text1", "Text2"}}}, QString());
   lay->addWidget(boxes);
   auto* t = new suite::LinedTable(&window, 0);
-  QWidget* heading = t->headingOver(0, 0, QStringLiteral("弯    矩"), suite::MakeMomentUnit(t, "Label1"), 4);
+  QWidget* heading =
+      t->headingOver(0, 0, QStringLiteral("弯    矩"), suite::MakeMomentUnit(t, "Label1"), {.rows = 4});
   for (int r = 0; r < 4; ++r) t->box(r, 1, QStringLiteral("Text%1").arg(10 + r));
   auto* options = new QWidget;
-  t->cell(4, 0, options, 1, 2);
+  t->cell(4, 0, options, {.cols = 2});
   lay->addWidget(t);
   window.show();
   QCoreApplication::processEvents();
@@ -1182,8 +1183,8 @@ TEST(InputRows, ControlArrayNames) {
 // around it stay in their order.
 TEST(Notes, ANamedLabelInsideALine) {
   QWidget window;
-  QWidget* notes = suite::MakeNotes(&window, QStringLiteral("说明："),
-                                    {QStringLiteral("（1）跨宽比{#Label10}3的渡槽"), QStringLiteral("计算。")});
+  QWidget* notes = suite::MakeNotes(&window, {QStringLiteral("（1）跨宽比{#Label10}3的渡槽"), QStringLiteral("计算。")},
+                                    {.heading = QStringLiteral("说明：")});
   auto* slot = notes->findChild<QLabel*>(QStringLiteral("Label10"));
   ASSERT_NE(slot, nullptr);
   EXPECT_EQ(slot->text(), QString());
@@ -1202,7 +1203,8 @@ TEST(Notes, LeadingBlanksAreHalfAnIdeographEach) {
     QWidget window;
     auto* lay = new QVBoxLayout(&window);
     const QString lines[] = {QStringLiteral("一二"), QStringLiteral("    一二"), QStringLiteral("      一二")};
-    QWidget* notes = suite::MakeNotes(&window, {}, {lines[0], lines[1], lines[2]}, style, {"L0", "L1", "L2"});
+    QWidget* notes =
+        suite::MakeNotes(&window, {lines[0], lines[1], lines[2]}, {.style = style, .names = {"L0", "L1", "L2"}});
     lay->addWidget(notes);
     window.show();
     QCoreApplication::processEvents();
