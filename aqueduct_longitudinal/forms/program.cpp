@@ -29,9 +29,7 @@ suite::NotesPage Notes() {
       QStringLiteral("  （6） 本程序的计算方法及手算算例，详见本程序所依据的参考书中简支渡槽"),
       QStringLiteral("纵向结构计算的有关章节。"),
   };
-  page.roads = {{.button = QStringLiteral("Command2"),
-                 .caption = QStringLiteral("输入或显示基本资料"),
-                 .form = QStringLiteral("Form2")}};
+  page.roads = {suite::BasicDataRoad()};
   return page;
 }
 

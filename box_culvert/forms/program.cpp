@@ -30,9 +30,7 @@ suite::NotesPage Notes() {
       QStringLiteral("筋筋率 0.15% 计算。"),
       QStringLiteral("   （9）本程序的计算方法及手算算例详见参考书中箱形涵洞结构计算的有关章节。"),
   };
-  page.roads = {{.button = QStringLiteral("Command2"),
-                 .caption = QStringLiteral("输入或显示基本资料"),
-                 .form = QStringLiteral("Form2")}};
+  page.roads = {suite::BasicDataRoad()};
   return page;
 }
 

@@ -8,6 +8,10 @@
 
 namespace suite {
 
+NotesPage::Road BasicDataRoad(const QString& button, const QString& form) {
+  return {.button = button, .caption = QStringLiteral("输入或显示基本资料"), .form = form};
+}
+
 NotesForm::NotesForm(const NotesPage& notesPage) : FormBase(notesPage.caption), filledOnLoad_(notesPage.filledOnLoad) {
   // Named so that a program's title can be checked like any other control.
   if (!notesPage.title.isEmpty()) {

@@ -50,6 +50,11 @@ struct NotesPage {
   std::vector<Road> roads;
 };
 
+// The road most notes pages end with: its button "输入或显示基本资料"
+// opens the basic data.
+NotesPage::Road BasicDataRoad(const QString& button = QStringLiteral("Command2"),
+                              const QString& form = QStringLiteral("Form2"));
+
 class NotesForm : public FormBase {
   Q_OBJECT
  public:

@@ -57,9 +57,7 @@ suite::NotesPage MoreNotes() {
       QStringLiteral("    （8）本程序的计算方法及手算算例详见参考书中水闸结构计算的有关章节。"),
   };
   page.printName = QStringLiteral("Command2");
-  page.roads = {{.button = QStringLiteral("Command3"),
-                 .caption = QStringLiteral("输入或显示基本资料"),
-                 .form = QStringLiteral("ostrelform4")}};
+  page.roads = {suite::BasicDataRoad(QStringLiteral("Command3"), QStringLiteral("ostrelform4"))};
   return page;
 }
 

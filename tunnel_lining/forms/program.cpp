@@ -31,9 +31,7 @@ suite::NotesPage Notes() {
       QStringLiteral("种情况的计算成果供比选采用。 根据实际工程经验，建议以洞内无水不考虑"),
       QStringLiteral("拱座转角影响的计算成果作为设计控制条件，计算方法详见隧洞结构计算手册。"),
   };
-  page.roads = {{.button = QStringLiteral("Command2"),
-                 .caption = QStringLiteral("输入或显示基本资料"),
-                 .form = QStringLiteral("Form2")}};
+  page.roads = {suite::BasicDataRoad()};
   return page;
 }
 

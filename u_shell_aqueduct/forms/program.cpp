@@ -30,9 +30,7 @@ suite::NotesPage Notes() {
   };
   // Note (1) is completed when the form loads.
   page.filledOnLoad = {{QStringLiteral("Label10"), QStringLiteral("≥")}};
-  page.roads = {{.button = QStringLiteral("Command2"),
-                 .caption = QStringLiteral("输入或显示基本资料"),
-                 .form = QStringLiteral("Form2")}};
+  page.roads = {suite::BasicDataRoad()};
   return page;
 }
 
