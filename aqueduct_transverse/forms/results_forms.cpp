@@ -59,6 +59,29 @@ suite::CrackPage FamilyPage(const QString& caption, const QString& designTitle, 
   return page;
 }
 
+// The crack rows' boxes of the full trough and the design depth, the same
+// on every page of the family; a floor page adds its axial force's box.
+suite::RowEach::Boxes FullDepthRow(const QString& axial = {}) {
+  return {.diameter = "Text2",
+          .count = "Text3",
+          .moment = "Text4",
+          .axial = axial,
+          .steelStress = "Text13",
+          .edgeStress = "Text14",
+          .limit = "Text15",
+          .width = "Text22"};
+}
+suite::RowEach::Boxes DesignDepthRow(const QString& axial = {}) {
+  return {.diameter = "Text16",
+          .count = "Text17",
+          .moment = "Text18",
+          .axial = axial,
+          .steelStress = "Text9",
+          .edgeStress = "Text10",
+          .limit = "Text11",
+          .width = "Text12"};
+}
+
 }  // namespace
 
 suite::FormBase* MakeWallForm(WallMember member) {
@@ -74,20 +97,7 @@ suite::FormBase* MakeWallForm(WallMember member) {
   auto& layout = std::get<suite::RowEach>(page.layout);
   layout.design = {Group(kFullGroup, {Column::Moment(kFullBoxes.M)}, SteelColumns(kFullBoxes)),
                    Group(kDesignGroup, {Column::Moment(kDesignBoxes.M)}, SteelColumns(kDesignBoxes))};
-  layout.rows = {Row("满槽水深", {.diameter = "Text2",
-                                  .count = "Text3",
-                                  .moment = "Text4",
-                                  .steelStress = "Text13",
-                                  .edgeStress = "Text14",
-                                  .limit = "Text15",
-                                  .width = "Text22"}),
-                 Row("设计水深", {.diameter = "Text16",
-                                  .count = "Text17",
-                                  .moment = "Text18",
-                                  .steelStress = "Text9",
-                                  .edgeStress = "Text10",
-                                  .limit = "Text11",
-                                  .width = "Text12"})};
+  layout.rows = {Row("满槽水深", FullDepthRow()), Row("设计水深", DesignDepthRow())};
   page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
                 QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("       2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
@@ -153,22 +163,7 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
         Group(kDesignGroup, {Column::Moment(kDesignBoxes.M), Column::Axial(kDesignBoxes.N)},
               SteelColumns(kDesignBoxes))};
   }
-  layout.rows = {Row("满槽水深", {.diameter = "Text2",
-                                  .count = "Text3",
-                                  .moment = "Text4",
-                                  .axial = "Text21",
-                                  .steelStress = "Text13",
-                                  .edgeStress = "Text14",
-                                  .limit = "Text15",
-                                  .width = "Text22"}),
-                 Row("设计水深", {.diameter = "Text16",
-                                  .count = "Text17",
-                                  .moment = "Text18",
-                                  .axial = "Text26",
-                                  .steelStress = "Text9",
-                                  .edgeStress = "Text10",
-                                  .limit = "Text11",
-                                  .width = "Text12"})};
+  layout.rows = {Row("满槽水深", FullDepthRow("Text21")), Row("设计水深", DesignDepthRow("Text26"))};
   if (noBarMid)
     layout.rows.push_back(Row("半槽宽水深", {.diameter = "Text28",
                                              .count = "Text29",

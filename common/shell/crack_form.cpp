@@ -2,12 +2,38 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <array>
 
 #include "calc/numtext.h"
 #include "look.h"
 #include "shell.h"
 
 namespace suite {
+
+const SideBySide::Boxes& SideBySide::ThreePlaceBoxes(size_t place) {
+  static const std::array<Boxes, 3> kPlaces = {{{.thickness = "Text1",
+                                                 .moment = "Text2",
+                                                 .diameter = "Text3",
+                                                 .count = "Text4",
+                                                 .steelStress = "Text13",
+                                                 .edgeStress = "Text14",
+                                                 .width = "Text15"},
+                                                {.thickness = "Text5",
+                                                 .moment = "Text6",
+                                                 .diameter = "Text7",
+                                                 .count = "Text8",
+                                                 .steelStress = "Text16",
+                                                 .edgeStress = "Text17",
+                                                 .width = "Text18"},
+                                                {.thickness = "Text9",
+                                                 .moment = "Text10",
+                                                 .diameter = "Text11",
+                                                 .count = "Text12",
+                                                 .steelStress = "Text19",
+                                                 .edgeStress = "Text20",
+                                                 .width = "Text21"}}};
+  return kPlaces.at(place);
+}
 
 DesignColumn DesignColumn::Moment(const QString& box) {
   return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box};

@@ -99,6 +99,11 @@ struct SideBySide {
     QString thickness, moment, diameter, count;
     QString steelStress, edgeStress, limit = {}, width;
   };
+  // The boxes of place 0, 1 or 2 of the three-place form several programs
+  // share: typed Text1-Text4 and shown Text13-Text15 in the first,
+  // Text5-Text8 and Text16-Text18 in the second, Text9-Text12 and
+  // Text19-Text21 in the third (the limit once, in Text22).
+  static const Boxes& ThreePlaceBoxes(size_t place);
   // A section: its heading, the symbol of its thickness ("D1", "d{_2}"),
   // the program's values its thickness and moment boxes show on load and
   // take on a press (a value named by two sections takes the later box),
