@@ -49,11 +49,6 @@ DesignColumn DesignColumn::Ratio(const QString& box, const QString& lower) {
   return {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, box, lower};
 }
 
-size_t CrackForm::sectionCount() const {
-  if (const auto* rows = std::get_if<RowEach>(&crackPage_.layout)) return rows->rows.size();
-  return std::get<SideBySide>(crackPage_.layout).sections.size();
-}
-
 QString CrackForm::sectionName(size_t i) const {
   const auto* rows = std::get_if<RowEach>(&crackPage_.layout);
   const QString& heading = rows ? rows->rows[i].heading : std::get<SideBySide>(crackPage_.layout).sections[i].heading;

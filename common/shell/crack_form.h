@@ -228,9 +228,8 @@ class CrackForm : public FormBase {
   // SideBySide: the thicknesses and moments typed are the check's.
   bool keepsWhatItShows() const override { return std::holds_alternative<SideBySide>(crackPage_.layout); }
 
-  // The sections (SideBySide) or rows (RowEach), and what a message calls
-  // section i ("墙底截面"): its heading without blanks.
-  size_t sectionCount() const;
+  // What a message calls section (SideBySide) or row (RowEach) i
+  // ("墙底截面"): its heading without blanks.
   QString sectionName(size_t i) const;
 
   // The form's boxes as its table gives them, for the checks every form

@@ -43,7 +43,6 @@ class LinedTable : public QWidget {
   // (a moment unit, MakeMomentUnit) or a text.
   QWidget* headingOver(int row, int col, const QString& heading, QWidget* unit, CellSpan span = {});
   QWidget* headingOver(int row, int col, const QString& heading, const QString& unit, CellSpan span = {});
-  void setHeaderRows(int rows) { headerRows_ = rows; }
   int headerRows() const { return headerRows_; }
   // A dense table: its boxes fill their cells, the table's lines framing
   // them, and its headings keep less room above and below, so that a table
