@@ -88,7 +88,7 @@ template <class M>
 void DescribeBox(FormBase* form, const BoxEntry<M>& b) {
   form->describeBox(b.box, b.name());
   if (const auto* member = std::get_if<TextField M::*>(&b.target))
-    form->describeValue(*member, form->boxLabel(b.box));
+    form->describeValue(*member, b.box);
 }
 
 // Registers every box of the table.

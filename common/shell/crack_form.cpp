@@ -258,7 +258,7 @@ CrackForm::CrackForm(const CrackPage& crackPage) : FormBase(crackPage.caption), 
     describeBox(bars[i], (name.isEmpty() ? QString() : name + QLatin1Char(' ')) +
                              (i % 2 == 0 ? QStringLiteral("受拉钢筋直径") : QStringLiteral("受拉钢筋根数")));
     const ValueId value = i % 2 == 0 ? ValueId(&TypedBars::diameter, i / 2) : ValueId(&TypedBars::count, i / 2);
-    describeValue(value, boxLabel(bars[i]));
+    describeValue(value, bars[i]);
   }
 }
 

@@ -141,18 +141,18 @@ bool FormBase::reportUnwritableText(const QString& name) {
   return false;
 }
 
-void FormBase::describeValue(const ValueId& value, const QString& label) {
-  for (auto& [v, l] : valueLabels_)
+void FormBase::describeValue(const ValueId& value, const QString& box) {
+  for (auto& [v, b] : valueBoxes_)
     if (v == value) {
-      l = label;
+      b = box;
       return;
     }
-  valueLabels_.emplace_back(value, label);
+  valueBoxes_.emplace_back(value, box);
 }
 
 QString FormBase::valueLabel(const ValueId& value) const {
-  for (const auto& [v, l] : valueLabels_)
-    if (v == value) return l;
+  for (const auto& [v, b] : valueBoxes_)
+    if (v == value) return boxLabel(b);
   return {};
 }
 

@@ -65,11 +65,12 @@ class FormBase : public QWidget {
   // file cannot hold as typed. The box takes the focus; false.
   bool reportBadBox(const QString& name, const std::string& must = {});
   bool reportUnwritableText(const QString& name);
-  // What a message calls the box that a value converted where the
-  // computation uses it came from (a text field, a crack row's bars), as the
-  // form's box table or rows register it (empty for a value they do not
-  // hold); a conversion fault of the form's computation names its box so.
-  void describeValue(const ValueId& value, const QString& label);
+  // The box that a value converted where the computation uses it came from
+  // (a text field, a crack row's bars), as the form's box table or rows
+  // register it, and what a message calls that box (boxLabel; empty for a
+  // value they do not hold): a conversion fault of the form's computation
+  // names its box so.
+  void describeValue(const ValueId& value, const QString& box);
   QString valueLabel(const ValueId& value) const;
 
   // The controls, top to bottom.
@@ -101,7 +102,7 @@ class FormBase : public QWidget {
   std::optional<QSize> room_;  // where the form was last fitted
   bool fitting_ = false;
   QMap<QString, QString> boxNames_;
-  std::vector<std::pair<ValueId, QString>> valueLabels_;
+  std::vector<std::pair<ValueId, QString>> valueBoxes_;
 };
 
 }  // namespace suite
