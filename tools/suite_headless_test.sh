@@ -47,15 +47,16 @@ ended() {
   [[ "$state" == Z* ]]
 }
 
-# await WHAT COMMAND...: waits up to 20 s for COMMAND to hold.
+# await WHAT COMMAND...: waits up to 60 s for COMMAND to hold (a loaded
+# machine starts a server slowly).
 await() {
   local what="$1" i
   shift
-  for ((i = 0; i < 200; i++)); do
+  for ((i = 0; i < 600; i++)); do
     "$@" && return 0
     sleep 0.1
   done
-  fail "$what: not within 20 s"
+  fail "$what: not within 60 s"
   return 1
 }
 
@@ -72,7 +73,7 @@ while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); d
 for case in "no display|" "display :$n does not answer|DISPLAY=:$n" \
             "no X display, and Wayland display wayland-$n cannot be used|WAYLAND_DISPLAY=wayland-$n"; do
   said="${case%%|*}: starting fake under a virtual X server"
-  env=(${case#*|})
+  read -ra env <<<"${case#*|}"
   start "${env[@]}" -- 'run_headless() { echo "headless: $*"; }'
   wait "$run"
   [ "$(cat "$work/out")" = "$said (Ctrl-C ends it)"$'\n'"headless: $fake" ] ||
