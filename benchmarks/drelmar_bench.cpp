@@ -12,6 +12,7 @@
 #include "forms/drelmar_forms.h"
 #include "shell/form.h"
 #include "shell/program.h"
+#include "shell/session_notices.h"
 #include "shell/shell.h"
 
 namespace {
@@ -52,6 +53,7 @@ BENCHMARK(ComputePress)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  suite::DropSessionNotices();
   QTemporaryDir work;
   QDir::setCurrent(work.path());
   QApplication app(argc, argv);

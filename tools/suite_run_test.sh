@@ -2,7 +2,7 @@
 # suite_run_test.sh SUITE BUILD NAME...: `./suite run` against the list of the
 # build in BUILD, whose registered programs are NAME...: each name finds its
 # built executable; no name, or any other, gives exit 2 and the usage naming
-# every registered program.
+# every registered program, on standard error (standard output stays empty).
 suite_script="$1" build_dir="$2"
 shift 2
 source "$suite_script"
@@ -23,9 +23,19 @@ done
 
 want="usage: ./suite run {$(IFS="|"; echo "$*")}"
 for name in "" nosuchprogram "${1:0:3}"; do
-  got=$(find_program "$build_dir" "$name")
+  out=$(find_program "$build_dir" "$name" 2>/dev/null)
   rc=$?
+  got=$(find_program "$build_dir" "$name" 2>&1 >/dev/null)
   [ "$rc" -eq 2 ] || fail "'$name': exit $rc, not 2"
-  [ "$got" = "$want" ] || fail "'$name': printed '$got', not '$want'"
+  [ "$got" = "$want" ] || fail "'$name': printed '$got' on standard error, not '$want'"
+  [ -z "$out" ] || fail "'$name': printed '$out' on standard output"
 done
+
+# The script's own usage, for a command it does not know, goes there too.
+err=$(bash "$suite_script" nosuchcommand 2>&1 >/dev/null)
+rc=$?
+out=$(bash "$suite_script" nosuchcommand 2>/dev/null)
+[ "$rc" -eq 2 ] || fail "./suite nosuchcommand: exit $rc, not 2"
+[ -z "$out" ] || fail "./suite nosuchcommand: printed '$out' on standard output"
+[[ "$err" == "./suite run PROGRAM"* ]] || fail "./suite nosuchcommand: printed '$err' on standard error"
 exit "$failed"

@@ -26,29 +26,8 @@
 #include "programs.h"
 #include "script.h"
 #include "shell/program.h"
+#include "shell/session_notices.h"
 #include "shell/shell.h"
-
-namespace {
-
-// What Qt notes of the session it runs in is no finding of a script: the
-// platform plugin's notices of what it cannot do for a window (offscreen:
-// "This plugin does not support propagateSizeHints()", for every form
-// shown), the other notices of its category (qt.qpa), and the runtime
-// folder a session as root leaves unset. They are dropped, so that a failing
-// script shows only its findings; every other message, and any error, is
-// printed as Qt prints it.
-QtMessageHandler g_printMessage = nullptr;
-
-void DropSessionNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  const bool notice =
-      (type == QtDebugMsg || type == QtInfoMsg || type == QtWarningMsg) &&
-      (QLatin1String(context.category).startsWith(QLatin1String("qt.qpa")) ||
-       text.startsWith(QLatin1String("This plugin does not support")) ||
-       text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")));
-  if (!notice && g_printMessage) g_printMessage(type, context, text);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -66,7 +45,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  g_printMessage = qInstallMessageHandler(DropSessionNotices);
+  suite::DropSessionNotices();
   QApplication app(argc, argv);
   suite::Shell shell(suite::Shell::Mode::Scripted);
   suite::StartProgram(shell, *program);
