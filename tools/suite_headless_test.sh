@@ -16,11 +16,15 @@ fail() {
 }
 
 # The stand-in writes what it saw (its display, whether that answers, its
-# process id) and, with STAY set, waits to be ended.
+# process id, that of the server its parent started) and, with
+# STAY set, waits to be ended. The server is checked by its process, not by
+# its display answering: once it has ended, another server (a screenshot run
+# beside the tests) may take the same display.
 fake="$work/fake"
 cat >"$fake" <<'EOF'
 #!/usr/bin/env bash
-seen="$DISPLAY $(xdpyinfo >/dev/null 2>&1 && echo answers || echo silent) $$"
+server=$(pgrep -P "$PPID" -x Xvfb)
+seen="$DISPLAY $(xdpyinfo >/dev/null 2>&1 && echo answers || echo silent) $$ ${server:-none}"
 echo "$seen" >"$SEEN.tmp" && mv "$SEEN.tmp" "$SEEN"
 [ -z "${STAY:-}" ] || exec sleep 300
 EOF
@@ -88,11 +92,12 @@ await "the headless run ending" ended "$run"
 wait "$run"
 rc=$?
 [ "$rc" -eq 0 ] || fail "headless: exit $rc: $(cat "$work/out")"
-display="" state=""
-read -r display state _ 2>/dev/null <"$work/seen"
+display="" state="" server=""
+read -r display state _ server 2>/dev/null <"$work/seen"
 [ "$state" = answers ] && [ "$display" != ":$n" ] ||
   fail "headless: the program saw display '$display' ${state:-not run}"
-if [ -n "$display" ] && answers "$display"; then fail "headless: $display still answers"; fi
+[[ "$server" =~ ^[0-9]+$ ]] || fail "headless: no server holds display '$display'"
+if [[ "$server" =~ ^[0-9]+$ ]] && ! ended "$server"; then fail "headless: the server of $display still runs"; fi
 
 # A display that answers (the virtual server of a headless run) is used as
 # it is, with nothing said.
@@ -111,14 +116,13 @@ for signal in TERM INT; do
   rm -f "$work/seen"
   start STAY=1
   await "$signal: the program starting" test -s "$work/seen" || { kill "$run" 2>/dev/null; continue; }
-  read -r display state program <"$work/seen"
+  read -r display state program server <"$work/seen"
   children=$(pgrep -P "$run" | tr '\n' ' ')
   kill -"$signal" "$run"
   await "$signal: the run ending" ended "$run"
   wait "$run"
-  for pid in $program $children; do
+  for pid in $program $server $children; do
     ended "$pid" || { fail "$signal: process $pid ($(ps -o comm= -p "$pid")) left running"; kill "$pid"; }
   done
-  if answers "$display"; then fail "$signal: the virtual server $display left running"; fi
 done
 exit "$failed"
