@@ -50,7 +50,7 @@ void Design(Module1& m) {
   p.roundDepth = false;
   p.smallZoneArm = suite::SmallZoneArm::CompressionCover;
   p.minSteelRatio = MinSteelRatio;
-  p.roundMinArea = false;
+  p.minimumArea = suite::MinimumAreaForm::Unrounded;
   const suite::FlexuralMaterial mat{m.fc, m.fy, m.fyc, m.XiB};
   const double h0 = suite::EffectiveDepth(static_cast<double>(m.t2) + m.H, m.a);
   for (int i : {kFullTrough, kDesignDepth}) {

@@ -1,5 +1,7 @@
 #include "flexural.h"
 
+#include <cmath>
+
 #include "fault.h"
 #include "numtext.h"
 
@@ -73,15 +75,37 @@ FlexuralSteel DesignFlexuralSteel(double M, double K, double h0, double asCompEn
   return r;
 }
 
+namespace {
+
+double RatioPercent(double As, double b, double h0, const FlexuralParams& p) {
+  if (!p.roundRatio) return 100.0 * As / (b * h0);
+  switch (p.ratioForm) {
+    case RatioForm::TenThousandths: return std::floor(As / (b * h0) * 10000.0 + 0.5) / 100.0;
+    case RatioForm::TenThousandAs: return std::floor(10000.0 * As / b / h0 + 0.5) / 100.0;
+    case RatioForm::StripThenDepth: return std::floor(As / b / h0 * 10000.0 + 0.5) / 100.0;
+    case RatioForm::Percent: break;
+  }
+  return RoundN(100.0 * As / (b * h0), 2);
+}
+
+double MinimumAreaOf(double b, double h0, const FlexuralParams& p) {
+  switch (p.minimumArea) {
+    case MinimumAreaForm::Unrounded: return p.minSteelRatio / 100.0 * b * h0;
+    case MinimumAreaForm::Hundredths: return std::floor(p.minSteelRatio * b * h0 + 0.5) / 100.0;
+    case MinimumAreaForm::Rounded: break;
+  }
+  return RoundN(p.minSteelRatio / 100.0 * b * h0, 2);
+}
+
+}  // namespace
+
 MinimumSteel ApplyMinimumSteel(double As, double h0, const FlexuralParams& p) {
   RequirePositiveDepth(h0);
   MinimumSteel r;
   r.As = As;
-  r.ratio = 100.0 * As / (p.b * h0);
-  if (p.roundRatio) r.ratio = RoundN(r.ratio, 2);
+  r.ratio = Store(RatioPercent(As, p.b, h0, p), p.floatRatio);
   if (r.ratio < p.minSteelRatio) {
-    double minArea = p.minSteelRatio / 100.0 * p.b * h0;
-    r.As = p.roundMinArea ? RoundN(minArea, 2) : minArea;
+    r.As = MinimumAreaOf(p.b, h0, p);
     r.raised = true;
   }
   return r;

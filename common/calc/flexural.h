@@ -32,6 +32,22 @@ enum class StartDepth { EffectiveDepth, FullHeight };
 // Lever arm of the x < 2a' rule: h0 - a or h0 - a'.
 enum class SmallZoneArm { TensionCover, CompressionCover };
 
+// How a program writes out the ratio in % (to 0.01 %) and the minimum area
+// (cm2) of the minimum-steel rule. The forms agree in value, but each rounds
+// its last bit its own way, so a ratio or an area on an exact half of its
+// last digit comes out 0.01 apart between them; each program keeps its own.
+enum class RatioForm {
+  Percent,           // RoundN(100*As/(b*h0), 2)
+  TenThousandths,    // Int(As/(b*h0)*10000 + 0.5)/100
+  TenThousandAs,     // Int(10000*As/b/h0 + 0.5)/100
+  StripThenDepth,    // Int(As/b/h0*10000 + 0.5)/100
+};
+enum class MinimumAreaForm {
+  Rounded,     // RoundN(ratio/100*b*h0, 2)
+  Unrounded,   // ratio/100*b*h0
+  Hundredths,  // Int(ratio*b*h0 + 0.5)/100
+};
+
 struct FlexuralParams {
   double b = 100.0;     // strip width, cm
   double a = 5.0;       // tension steel centroid to the near face, cm
@@ -59,10 +75,13 @@ struct FlexuralParams {
 
   SmallZoneArm smallZoneArm = SmallZoneArm::TensionCover;
 
-  // ApplyMinimumSteel (bending form).
+  // ApplyMinimumSteel (bending form). minSteelRatio is the widened 4-byte
+  // value where the program holds it so.
   double minSteelRatio = 0.15;  // %, of b*h0
-  bool roundRatio = true;       // ratio rounded to 0.01 % before the test
-  bool roundMinArea = true;     // the minimum area rounded to 0.01 cm2
+  bool roundRatio = true;       // ratio rounded to 0.01 % (by ratioForm) before the test
+  RatioForm ratioForm = RatioForm::Percent;
+  bool floatRatio = false;      // the ratio is held, and so tested, as a 4-byte value
+  MinimumAreaForm minimumArea = MinimumAreaForm::Rounded;
 
   // A search longer than this is absurd input (a thickness typed in the
   // wrong unit, say); it is reported as a fault instead of running on.
@@ -101,9 +120,10 @@ struct MinimumSteel {
   bool raised = false;
 };
 
-// Bending form: the ratio (rounded to 0.01 % when params.roundRatio) is kept
-// for display; when it is below the minimum, As becomes the minimum area. An
-// h0 that is not positive is the division-by-zero fault.
+// Bending form: the ratio (rounded to 0.01 % when params.roundRatio, written
+// out as params.ratioForm) is kept for display; when it is below the minimum,
+// As becomes the minimum area (params.minimumArea). An h0 that is not
+// positive is the division-by-zero fault.
 MinimumSteel ApplyMinimumSteel(double As, double h0, const FlexuralParams& params);
 
 }  // namespace suite

@@ -178,7 +178,56 @@ TEST(ApplyMinimumSteel, RatioRoundedBeforeTheTest) {
   EXPECT_DOUBLE_EQ(ApplyMinimumSteel(6.57, 45, exact).As, 6.75);
   FlexuralParams unroundedMin;
   unroundedMin.minSteelRatio = 0.2;
-  unroundedMin.roundMinArea = false;
+  unroundedMin.minimumArea = MinimumAreaForm::Unrounded;
   EXPECT_DOUBLE_EQ(ApplyMinimumSteel(2.0, 45.37, unroundedMin).As, 0.2 / 100.0 * 100 * 45.37);
+}
+
+// The forms of the ratio and of the minimum area agree but on an exact half
+// of their last digit, where each keeps its own rounding.
+TEST(ApplyMinimumSteel, EachFormRoundsAnExactHalfItsOwnWay) {
+  struct Case {
+    const char* what;
+    MinimumAreaForm area;
+    double ratio;  // minSteelRatio
+    double h0;
+    double As;     // the minimum area
+  };
+  const double floatRatio = static_cast<double>(0.15f);
+  for (Case c : {Case{"RoundN(0.15/100*b*h0)", MinimumAreaForm::Rounded, 0.15, 26.5, 3.97},
+                 Case{"RoundN(0.15/100*b*h0)", MinimumAreaForm::Rounded, 0.15, 59.5, 8.92},
+                 Case{"Int(0.15*b*h0 + 0.5)/100", MinimumAreaForm::Hundredths, 0.15, 26.5, 3.98},
+                 Case{"Int(0.15*b*h0 + 0.5)/100", MinimumAreaForm::Hundredths, 0.15, 33.5, 5.03},
+                 Case{"Int(0.15*b*h0 + 0.5)/100", MinimumAreaForm::Hundredths, 0.15, 59.5, 8.93},
+                 Case{"4-byte 0.15, rounded", MinimumAreaForm::Rounded, floatRatio, 15.5, 2.33},
+                 Case{"4-byte 0.15, rounded", MinimumAreaForm::Rounded, floatRatio, 26.5, 3.98},
+                 Case{"4-byte 0.15, Int", MinimumAreaForm::Hundredths, floatRatio, 73.1f, 10.97}}) {
+    FlexuralParams p;
+    p.minSteelRatio = c.ratio;
+    p.minimumArea = c.area;
+    EXPECT_DOUBLE_EQ(ApplyMinimumSteel(0.01, c.h0, p).As, c.As) << c.what << ", h0 " << c.h0;
+  }
+
+  // 7.83 cm2 on 54 cm is exactly 0.145 %.
+  struct RatioCase { RatioForm form; double ratio; double As; };
+  for (RatioCase c : {RatioCase{RatioForm::Percent, 0.14, 8.1},
+                      RatioCase{RatioForm::TenThousandths, 0.15, 7.83},
+                      RatioCase{RatioForm::TenThousandAs, 0.15, 7.83},
+                      RatioCase{RatioForm::StripThenDepth, 0.14, 8.1}}) {
+    FlexuralParams p;
+    p.ratioForm = c.form;
+    const MinimumSteel m = ApplyMinimumSteel(7.83, 54, p);
+    EXPECT_DOUBLE_EQ(m.ratio, c.ratio) << static_cast<int>(c.form);
+    EXPECT_DOUBLE_EQ(m.As, c.As) << static_cast<int>(c.form);
+  }
+
+  // A 4-byte minimum ratio: a ratio of exactly 0.15 %, held as the 4-byte
+  // value it is, is not below it; held in 8 bytes it would be.
+  FlexuralParams held;
+  held.minSteelRatio = floatRatio;
+  held.floatRatio = true;
+  EXPECT_FALSE(ApplyMinimumSteel(6.75, 45, held).raised);
+  EXPECT_EQ(ApplyMinimumSteel(6.75, 45, held).ratio, static_cast<double>(0.15f));
+  held.floatRatio = false;
+  EXPECT_TRUE(ApplyMinimumSteel(6.75, 45, held).raised);
 }
 

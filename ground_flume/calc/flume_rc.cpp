@@ -15,8 +15,9 @@ namespace {
 
 
 // The section search of this program keeps its trial area, x, As' and both
-// sides of both exit tests in 4 bytes.
-suite::FlexuralParams DesignParams() {
+// sides of both exit tests in 4 bytes; the minimum rule takes the program's
+// 4-byte minimum ratio and tests the ratio as the 4-byte result it is.
+suite::FlexuralParams DesignParams(const Module1& m) {
   suite::FlexuralParams p;
   p.b = 100;
   p.a = p.aComp = CoverA;
@@ -25,7 +26,8 @@ suite::FlexuralParams DesignParams() {
   p.floatArea = p.floatDepth = p.floatCompSteel = true;
   p.floatResisting = p.floatDemand = p.floatDepthLimit = true;
   p.smallZoneArm = suite::SmallZoneArm::TensionCover;
-  p.minSteelRatio = MinSteelRatio;
+  p.minSteelRatio = m.MinSteelRatio;
+  p.floatRatio = true;
   return p;
 }
 
@@ -36,7 +38,7 @@ struct SectionSteel {
 // Designs one section whose thickness D (cm) stands for its effective depth
 // during the design and is set back to the thickness after it.
 SectionSteel DesignSection(Module1& m, float& D, float M) {
-  const suite::FlexuralParams params = DesignParams();
+  const suite::FlexuralParams params = DesignParams(m);
   suite::FlexuralMaterial mat;
   mat.fc = m.fc;
   mat.fy = m.fy;

@@ -85,6 +85,25 @@ TEST(ReinforcedRoute, WorkedCaseDesign) {
   EXPECT_EQ(m.AsPrime, 0.0f);
 }
 
+TEST(ReinforcedRoute, MinimumFromTheFourByteRatioRoundsAnExactHalfUp) {
+  // A low flume whose sections take the minimum: 0.15 % of h0 = 15.5 and
+  // 26.5 cm lies on an exact half of 0.01 cm2, and the program's 4-byte 0.15
+  // takes it up.
+  Module1 m = WorkedFlume();
+  m.H = 0.5f; m.B = 0.5f; m.h0 = 0.5f; m.h1 = 0; m.D1 = 20.5f; m.D2 = 31.5f;
+  auto d = Compute(m);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(Shown(d->AsWall, 2), "2.33");
+  EXPECT_EQ(Shown(d->AsFloor, 2), "3.98");
+  EXPECT_EQ(m.MinSteelRatio, 0.15f);
+  m = WorkedFlume();
+  m.H = 0.5f; m.B = 0.5f; m.h0 = 0.5f; m.h1 = 0; m.D1 = 31.5f; m.D2 = 20.5f;
+  d = Compute(m);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(Shown(d->AsWall, 2), "3.98");
+  EXPECT_EQ(Shown(d->AsFloor, 2), "2.33");
+}
+
 TEST(ReinforcedRoute, LeavesTheCharacteristicMomentsForTheCrackForm) {
   Module1 m = WorkedFlume();
   Compute(m);

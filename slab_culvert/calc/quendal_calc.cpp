@@ -118,6 +118,8 @@ namespace {
 // The design of one section: x and the resisting moment of the search are
 // 4-byte values, K*M*1e5 an 8-byte value; the trial area is 4-byte for the
 // cover slab and 8-byte for the wall and floor sections. a = a' = 4 cm.
+// The ratio is Int(As/(100*h0)*10000 + 0.5)/100 and the minimum area
+// Int(0.5 + 100*0.15*h0)/100, as this program writes them.
 suite::FlexuralParams DesignParams(bool fourByteArea) {
   suite::FlexuralParams p;
   p.a = CoverA;
@@ -128,6 +130,8 @@ suite::FlexuralParams DesignParams(bool fourByteArea) {
   p.floatCompSteel = true;
   p.smallZoneArm = suite::SmallZoneArm::CompressionCover;
   p.minSteelRatio = MinSteelRatio;
+  p.ratioForm = suite::RatioForm::TenThousandths;
+  p.minimumArea = suite::MinimumAreaForm::Hundredths;
   return p;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "calc/fault.h"
 #include "calc/grades.h"
 #include "calc/numtext.h"
@@ -105,6 +107,35 @@ TEST(ReinforcedRoad, WorkedCapacityTable) {
   EXPECT_EQ(Shown(m.WallSpanMomentK, 2), "5.46");
   EXPECT_EQ(Shown(m.FloorEndMomentK, 2), "-10.44");
   EXPECT_EQ(Shown(m.FloorMidMomentK, 2), "35.21");
+}
+
+TEST(ReinforcedRoad, MinimumSteelRoundsAnExactHalfUp) {
+  // Int(0.5 + 100*0.15*h0)/100: on h0 = 26.5 and 33.5 cm, 0.15 % of b*h0
+  // lies on an exact half of 0.01 cm2 and goes up. A short span leaves every
+  // section on the minimum.
+  struct Case { float t; const char* As; };
+  for (Case c : {Case{0.305f, "3.98"}, {0.375f, "5.03"}}) {
+    Module1 m = Example();
+    m.B = 0.5f;
+    m.d1 = m.d2 = m.d3 = c.t;
+    ReinforcedTable t;
+    ASSERT_FALSE(Faults([&] { t = ComputeReinforced(m); }));
+    for (const SectionDesign* s : {&t.slab, &t.wallBottom, &t.wallSpan, &t.floorEnd, &t.floorMid})
+      EXPECT_EQ(Shown(s->As, 2), c.As) << c.t;
+    EXPECT_EQ(suite::NumToText(m.SlabSteelArea), c.As) << c.t;
+  }
+}
+
+TEST(ReinforcedRoad, RatioOnAnExactHalfRoundsUpAndKeepsTheArea) {
+  // A 0.58 m wall whose search ends at 7.83 cm2, exactly 0.145 % of 100 x 54:
+  // Int(As/(100*h0)*10000 + 0.5)/100 makes it 0.15, not below the minimum.
+  Module1 m = Example();
+  m.d3 = 0.58f;
+  m.H = 4.64f;
+  ReinforcedTable t;
+  ASSERT_FALSE(Faults([&] { t = ComputeReinforced(m); }));
+  EXPECT_EQ(Shown(t.wallBottom.As, 2), "7.83");
+  EXPECT_EQ(Shown(t.wallBottom.rho, 3), "0.15");
 }
 
 TEST(ReinforcedRoad, ThicknessesSwappedAreHandedOnInCentimetres) {
@@ -247,6 +278,17 @@ TEST(PlainRoad, WorkedSafetyFactorsAndSlab) {
   EXPECT_EQ(suite::NumToText(m.SlabSteelRatio), "0.25");
   EXPECT_EQ(m.d3, 0.4f);
   EXPECT_EQ(m.d1, 0.5f);
+}
+
+TEST(PlainRoad, SlabMinimumRoundsAnExactHalfUp) {
+  for (auto [t, As] : {std::pair{0.305f, "3.98"}, {0.375f, "5.03"}}) {
+    Module1 m = Example();
+    m.B = 0.5f;
+    m.d2 = t;
+    ASSERT_FALSE(Faults([&] { ComputePlain(m); }));
+    EXPECT_EQ(suite::NumToText(m.SlabSteelArea), As) << t;
+    EXPECT_EQ(suite::NumToText(m.SlabSteelRatio), "0.05") << t;
+  }
 }
 
 TEST(PlainRoad, SlabCrackCheckWithTheUnroundedMoment) {

@@ -113,10 +113,10 @@ SlabDesign FloorSlabDesign(ostrelmain& m) {
   const float h0 = Narrow(suite::EffectiveDepth(m.D, CoverA));
   // The top layer takes the largest hogging moment as a magnitude.
   m.SlabMdMin = std::fabs(m.SlabMdMin);
-  r.top = detail::DesignLayer(m, m.SlabMdMin, h0, detail::SearchRounding::AfterCompressionSteel);
+  r.top = detail::DesignLayer(m, m.SlabMdMin, h0, detail::Member::FloorSlab);
   m.SlabTopAs = Narrow(r.top.minimum.As);
   m.SlabTopRatio = Narrow(r.top.minimum.ratio);
-  r.bottom = detail::DesignLayer(m, m.SlabMdMax, h0, detail::SearchRounding::AfterCompressionSteel);
+  r.bottom = detail::DesignLayer(m, m.SlabMdMax, h0, detail::Member::FloorSlab);
   m.SlabBottomAs = Narrow(r.bottom.minimum.As);
   m.SlabBottomRatio = Narrow(r.bottom.minimum.ratio);
   return r;

@@ -27,12 +27,22 @@ PressureRow EndPressures(const ostrelmain& m, float G, float M, double across) {
   return r;
 }
 
-LayerDesign DesignLayer(const ostrelmain& m, float M, float h0, SearchRounding rounding) {
+LayerDesign DesignLayer(const ostrelmain& m, float M, float h0, Member member) {
   suite::FlexuralParams p;
   p.a = p.aComp = CoverA;
   p.floatArea = true;  // the trial area is held in a 4-byte value
-  p.roundOnlyAfterCompressionSteel = rounding == SearchRounding::AfterCompressionSteel;
-  p.minSteelRatio = MinSteelRatio;
+  p.minimumArea = suite::MinimumAreaForm::Hundredths;
+  if (member == Member::Wall) {
+    // Int(10000*As/100/h0 + 0.5)/100; Int(0.15*100*h0 + 0.5)/100.
+    p.ratioForm = suite::RatioForm::TenThousandAs;
+    p.minSteelRatio = MinSteelRatio;
+  } else {
+    // Int(As/100/h0*10000 + 0.5)/100; Int(MinSteelRatio*100*h0 + 0.5)/100.
+    p.roundOnlyAfterCompressionSteel = true;
+    p.ratioForm = suite::RatioForm::StripThenDepth;
+    p.floatRatio = true;
+    p.minSteelRatio = m.MinSteelRatio;
+  }
   // XiB as an 8-byte 0.55, not the widened 4-byte constant.
   const suite::FlexuralMaterial mat{m.fc, suite::fy, suite::fyc, 0.55};
   LayerDesign d;
@@ -121,7 +131,7 @@ WallAndLoads SluiceWallAndLoads(ostrelmain& m) {
   m.MinSteelRatio = Narrow(MinSteelRatio);
   // The effective depth takes the thickness' place during the design.
   m.WallThickness = Narrow(suite::EffectiveDepth(m.B2, CoverA));
-  r.wall = detail::DesignLayer(m, m.WallMomentD, m.WallThickness, detail::SearchRounding::Always);
+  r.wall = detail::DesignLayer(m, m.WallMomentD, m.WallThickness, detail::Member::Wall);
   m.WallSteelAs = Narrow(r.wall.minimum.As);
   m.WallSteelRatio = Narrow(r.wall.minimum.ratio);
   m.WallThickness = Narrow(static_cast<double>(m.WallThickness) + CoverA);

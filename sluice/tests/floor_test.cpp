@@ -202,6 +202,20 @@ TEST(FloorSlabDesign, MinimumRuleAtTheRoundedRatio) {
   }
 }
 
+TEST(FloorSlabDesign, MinimumAreaFromTheFourByteRatioRoundsAnExactHalfUp) {
+  // Int(MinSteelRatio*100*h0 + 0.5)/100 with the 4-byte 0.15: 0.15*h0 on an
+  // exact half of 0.01 cm2 goes up.
+  struct Case { float D; const char* shownAs; };
+  for (Case c : {Case{0.781f, "10.97"}, {0.533f, "7.25"}, {0.645f, "8.93"}, {1.0f, "14.25"}}) {
+    ostrelmain m = Slab(0, 0);
+    m.D = c.D;
+    FloorSlabDesign(m);
+    EXPECT_EQ(Shown(m.SlabBottomAs, 2), c.shownAs) << c.D;
+    EXPECT_EQ(Shown(m.SlabTopAs, 2), c.shownAs) << c.D;
+    EXPECT_EQ(m.SlabBottomRatio, 0.05f) << c.D;
+  }
+}
+
 TEST(FloorSlabDesign, CompressionSteelRoundsAndStaysInItsLayer) {
   ostrelmain m = Slab(300, -4000);
   const SlabDesign d = FloorSlabDesign(m);

@@ -74,6 +74,20 @@ TEST(SluiceWallDesign, SmallMomentTakesTheMinimumAndShowsTheComputedRatio) {
   EXPECT_EQ(m.MinSteelRatio, 0.15f);
 }
 
+TEST(SluiceWallDesign, MinimumAreaRoundsAnExactHalfUp) {
+  // Int(0.15*100*h0 + 0.5)/100: 0.15*h0 on an exact half of 0.01 cm2 goes up.
+  struct Case { float B2; const char* shownAs; };
+  for (Case c : {Case{0.645f, "8.93"}, {0.305f, "3.83"}, {0.375f, "4.88"}, {0.9f, "12.75"}}) {
+    ostrelmain m = W1Basic();
+    m.H = 0.5f;
+    m.ho = {"0"};
+    m.B2 = c.B2;
+    const WallAndLoads r = SluiceWallAndLoads(m);
+    EXPECT_TRUE(r.wall.minimum.raised) << c.B2;
+    EXPECT_EQ(suite::NumToText(m.WallSteelAs), c.shownAs) << c.B2;
+  }
+}
+
 TEST(SluiceWallDesign, SearchAreaAlwaysRounded) {
   // W2's wall: the search ends on the capacity test and the area is still
   // rounded to the 0.01 grid.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/fault.h"
+#include "calc/numtext.h"
 
 namespace tavolen {
 namespace {
@@ -29,7 +30,6 @@ suite::EccentricTensionParams TensionParams(const Module1& m, double b) {
   p.roundE0 = false;
   p.position = suite::ForcePosition::AlwaysOutside;
   p.minSteelRatio = m.MinSteelRatio;
-  p.ratioDigits = 3;
   return p;
 }
 
@@ -96,7 +96,10 @@ std::array<ShellSlotTrace, 5> Shell(Module1& m, int k) {
     m.SectionSteelArea[slot] = Narrow(s.design.As);
     m.SectionCompSteelArea[slot] = Narrow(s.design.AsComp);
     m.SectionCompressionDepth[slot] = Narrow(s.design.x);
-    m.SectionSteelRatio[slot] = Narrow(s.design.rho);
+    // The ratio in % to 0.001, from the thickness in m: As/((ts - 0.03)*10000),
+    // which rounds an exact half otherwise than As/(b*h0) on the 4-byte h0.
+    m.SectionSteelRatio[slot] = Narrow(
+        suite::RoundN(m.SectionSteelArea[slot] / ((thickness(slot) - CoverA / 1000.0) * 10000.0), 3));
   }
   for (int slot = 1; slot <= 4; ++slot) {
     const int j = kControlSection[slot];

@@ -438,6 +438,25 @@ TEST(ShellSections, EveryBoxOfForm9AndForm10) {
   }
 }
 
+TEST(ShellSections, RatioFromTheThicknessInMetresOnAnExactHalf) {
+  // As/((ts - 0.03)*10000) to 0.001: where As/(b*h0) lies on an exact half,
+  // the thickness in m decides which way it goes, as the 4-byte h0 in mm
+  // would not.
+  struct Case { const WorkedCase& c; float t; int k; int slot; const char* As; const char* ratio; };
+  for (Case c : {Case{kBeamCase, 0.078f, kDesignDepth, 2, "934.32", "1.946"},
+                 Case{kCaseA, 0.106f, kCheckDepth, 3, "745.18", "0.981"},
+                 Case{kCaseA, 0.126f, kCheckDepth, 2, "443.04", "0.461"}}) {
+    Module1 m = Typed(c.c);
+    m.t = c.t;
+    UShellLongitudinalBeam(m);
+    ComputeTransverse(m);
+    ShellSectionDesign(m, kCheckDepth);
+    if (c.k == kDesignDepth) ShellSectionDesign(m, kDesignDepth);
+    EXPECT_EQ(Shown(m.SectionSteelArea[c.slot], 2), c.As) << c.c.name << " " << c.t;
+    EXPECT_EQ(Stored(m.SectionSteelRatio[c.slot]), c.ratio) << c.c.name << " " << c.t;
+  }
+}
+
 TEST(ShellSections, DesignDepthUsesTheCopyOfItsSafetyFactor) {
   Module1 m = Transversed(kCaseA);
   Module1 changed = m;
