@@ -48,6 +48,7 @@ suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape)
   layout.momentDigitsOnCompute = 1;
   page.layout = layout;
   page.bars = suite::BarKind::Float;
+  page.barArea = {.asFloat = true};  // cm², 4-byte
   page.notes = {QStringLiteral("说明： 1. 程序中裂缝宽度计算时，最外层钢筋中心矩受拉边缘的距离采用5cm。"),
                 QStringLiteral("      2. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
                 QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),

@@ -17,10 +17,20 @@ using suite::Narrow;
 
 namespace {
 
+// K of a design case: the text of the road's `k` as a 4-byte value.
+template <class Road>
+float CaseK(const Road& r, suite::TextField Road::*k) { return Narrow(suite::TextFieldNumber(r.*k, k)); }
+
+// Each K is compared as the 4-byte value its design uses (CaseK): one that
+// is 0 there ("1e-300") is no K yet. One beyond the 4-byte range is left
+// to the design, which reports it.
 template <class Road>
 bool RoadReadyToCompute(const Module1& m, const Road& road) {
-  const bool basicZero = suite::TextFieldNumber(road.KBasic, &Road::KBasic) == 0;
-  const bool accidentalZero = suite::TextFieldNumber(road.KAccidental, &Road::KAccidental) == 0;
+  const auto zero = [&road](suite::TextField Road::*k) {
+    return static_cast<float>(suite::TextFieldNumber(road.*k, k)) == 0;
+  };
+  const bool basicZero = zero(&Road::KBasic);
+  const bool accidentalZero = zero(&Road::KAccidental);
   return !(m.ConcreteGrade == 0 || basicZero || accidentalZero);
 }
 
@@ -30,10 +40,6 @@ bool ReadyToCompute(const Module1& m, const NoBarRoad& road) { return RoadReadyT
 bool ReadyToCompute(const Module1& m, const BarRoad& road) { return RoadReadyToCompute(m, road); }
 
 namespace {
-
-// K of a design case: the text of the road's `k` as a 4-byte value.
-template <class Road>
-float CaseK(const Road& r, suite::TextField Road::*k) { return Narrow(suite::TextFieldNumber(r.*k, k)); }
 
 double Cube(double v) { return std::pow(v, 3.0); }
 double Square(double v) { return std::pow(v, 2.0); }

@@ -94,6 +94,7 @@ suite::FormBase* MakeWallForm(WallMember member) {
   suite::CrackPage page =
       FamilyPage(section + QStringLiteral("截面混凝土结构计算"), section + QStringLiteral("正截面承载力计算成果表 "),
                  section + QStringLiteral("截面抗裂及裂缝宽度计算成果表 "), next);
+  page.barArea = {.asFloat = true};  // cm², 4-byte
   auto& layout = std::get<suite::RowEach>(page.layout);
   layout.design = {Group(kFullGroup, {Column::Moment(kFullBoxes.M)}, SteelColumns(kFullBoxes)),
                    Group(kDesignGroup, {Column::Moment(kDesignBoxes.M)}, SteelColumns(kDesignBoxes))};
@@ -149,6 +150,7 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
       end ? QStringLiteral("底板端部截面抗裂及裂缝宽度计算成果表")
           : QStringLiteral("底板跨中截面抗裂及裂缝宽度计算成果表"),
       next);
+  page.barArea = {.scale = 100, .asFloat = true};  // mm², 4-byte
   auto& layout = std::get<suite::RowEach>(page.layout);
   layout.axialColumn = true;
   if (noBarMid) {

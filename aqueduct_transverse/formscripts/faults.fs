@@ -74,15 +74,22 @@ click Form6.Command2
 expect-message "受拉钢筋根数（Text3） 的内容“0”不是有效数值（应为大于 0 的数）"
 expect Form6.Text13 "226"
 expect Form6.Text9 "176.7"
-# Bars past the 4-byte range after a good check: a fault, and the results
-# emptied.
+# Bars whose 4-byte area lies past the 4-byte range after a good check:
+# refused by the diameter's box, as a bar of no area is, and the good
+# check's results stay; so are bars too thin for a 4-byte area.
 type Form6.Text3 "5"
 type Form6.Text16 "1e30"
 type Form6.Text17 "1e30"
 click Form6.Command2
-expect-message "计算中出现运算错误"
-expect Form6.Text13 ""
-expect Form6.Text9 ""
+expect-message "输入框 设计水深 受拉钢筋直径（Text16） 的内容“1e30”不是有效数值（应为使钢筋面积大于 0 且为有限值的数），请改正后再计算。"
+expect Form6.Text13 "226"
+expect Form6.Text9 "176.7"
+type Form6.Text16 "1e-23"
+type Form6.Text17 "5"
+click Form6.Command2
+expect-message "设计水深 受拉钢筋直径（Text16） 的内容“1e-23”不是有效数值（应为使钢筋面积大于 0 且为有限值的数）"
+expect Form6.Text13 "226"
+type Form6.Text16 "1"
 # A floor bar of 0 on the floor forms.
 click Form6.Command3
 type Form7.Text2 "0"

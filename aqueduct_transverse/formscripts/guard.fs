@@ -1,5 +1,5 @@
 # The compute button writes the record first; with no grade, or a K that
-# reads 0, it then stops silently and every result keeps its text; a K that
+# reads 0 (as a 4-byte value), it then stops silently and every result keeps its text; a K that
 # is not a number is named in a message after the file was written.
 click Form1.Option1
 type Form1.Text1 "demo"
@@ -16,6 +16,17 @@ expect-no-message
 expect Form2.Text6 " "
 type Form2.Text11 "0.0"
 type Form2.Text8 "0"
+click Form2.Command1
+expect-no-message
+expect Form2.Text6 " "
+# A K is compared as the 4-byte value the design takes: 1e-300 is 0 there.
+type Form2.Text11 "1.15"
+type Form2.Text8 "1e-300"
+click Form2.Command1
+expect-no-message
+expect Form2.Text6 " "
+type Form2.Text8 "1.2"
+type Form2.Text11 "1e-300"
 click Form2.Command1
 expect-no-message
 expect Form2.Text6 " "
@@ -63,6 +74,10 @@ close Form6
 click Form1.Command3
 include "parts/trough_b.fs"
 type Form3.Text8 "0"
+click Form3.Command1
+expect-no-message
+expect Form3.Text6 " "
+type Form3.Text8 "-1e-46"
 click Form3.Command1
 expect-no-message
 expect Form3.Text6 " "

@@ -416,15 +416,39 @@ TEST_F(LustraneForms, EveryResultsFormBoxRefusesBadTextWritesNothingAndChangesNo
 }
 
 // (Bars of no size are refused by their box's name before any check:
-// ExpectCrackFormRefuses.)
-TEST_F(LustraneForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
-  const std::vector<FaultCase> cases = {{"bars past the 4-byte range", {{"Text16", "1e30"}, {"Text17", "1e30"}}}};
+// ExpectCrackFormRefuses.) So are bars whose area, held in 4 bytes (cm² on
+// the wall pages, mm² on the floor pages), lies past the 4-byte range or
+// is 0 there: the diameter's box where one bar has no such area, else the
+// number's; the check shown stays.
+TEST_F(LustraneForms, CrackCheckBarsWithoutAFourByteAreaAreRefusedByTheirBox) {
+  struct Case {
+    std::vector<Entry> typed;
+    QString named;
+    bool wallOnly;  // an area 0 in cm² that 100 times is not
+  };
+  const Case cases[] = {{{{"Text16", "1e30"}, {"Text17", "1e30"}}, "Text16", false},
+                        {{{"Text16", "1e18"}, {"Text17", "1e18"}}, "Text17", false},
+                        {{{"Text2", "1e-23"}, {"Text3", "1"}}, "Text2", true},
+                        {{{"Text2", "1e-24"}, {"Text3", "1"}}, "Text2", false}};
   ForEachCheckedResultsForm([&](const ResultsForm& r, suite::FormBase* f) {
     const auto before = State(Globals());
-    ExpectFaultsKeepNoResults(f, "Command2", r.bars, cases, r.results, [&](const std::string& what) {
-      EXPECT_FALSE(LastMessage().contains(kNotANumber)) << r.name << " " << what;
-      EXPECT_EQ(State(Globals()), before) << r.name << " " << what;
-    });
+    const std::vector<QString> shown = Texts(f, r.results);
+    const bool floor = r.results.size() > kWallResults.size();
+    for (const Case& c : cases) {
+      if (c.wallOnly && floor) continue;
+      Fill(f, r.bars);
+      Fill(f, c.typed);
+      Click(f, "Command2");
+      const std::string where = std::string(r.name) + " " + c.typed.front().second.toStdString();
+      EXPECT_TRUE(TakeMessage()) << where;
+      EXPECT_EQ(LastMessage().toStdString(),
+                suite::msg::BadBox(f->boxLabel(c.named).toStdString(), Text(f, c.named).toStdString(),
+                                   suite::msg::WithBarArea()))
+          << where;
+      EXPECT_EQ(Texts(f, r.results), shown) << where;
+      EXPECT_EQ(State(Globals()), before) << where;
+    }
+    Fill(f, r.bars);
   });
 }
 

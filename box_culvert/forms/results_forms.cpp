@@ -152,6 +152,7 @@ suite::FormBase* MakeResultsForm(ResultsForm form) {
       .momentDigitsOnCompute = 2};
   page.resultTitle = text.resultTitle;
   page.bars = suite::BarKind::Float;
+  page.barArea = {.scale = 100, .asFloat = true};  // mm², 4-byte
   page.notes = Notes(form);
   page.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   text.next,

@@ -1,5 +1,7 @@
 #include "cracking.h"
 
+#include <cmath>
+
 #include "eccentric.h"
 #include "fault.h"
 #include "messages.h"
@@ -29,6 +31,33 @@ double BarValue(const TextField& typed, const ValueId& value, bool asFloat) {
   const double v = asFloat ? BoxToFloat(typed.text, value) : BoxToDouble(typed.text, value);
   if (!(v > 0)) throw ConversionFault(value, typed.text, msg::AboveZero());
   return v;
+}
+
+namespace {
+
+// An area as the check holds it is one it can divide by.
+bool HeldArea(double area, bool asFloat) {
+  const double held = asFloat ? static_cast<double>(static_cast<float>(area)) : area;
+  return held != 0 && std::isfinite(held);
+}
+
+}  // namespace
+
+void RequireBarArea(const TypedBars& b, BarAreaHeld held) {
+  const double d = b.d, n = b.n;
+  // Formed as the checks form it, the product in this order.
+  if (HeldArea(3.14159 * d * d * n / 4.0 * held.scale, held.asFloat)) return;
+  if (!HeldArea(3.14159 * d * d / 4.0 * held.scale, held.asFloat))
+    throw ConversionFault({&TypedBars::diameter, b.row}, b.diameter.text, msg::WithBarArea());
+  throw ConversionFault({&TypedBars::count, b.row}, b.count.text, msg::WithBarArea());
+}
+
+TypedBars ConvertedBars(const TypedBars& b, BarAreaHeld held) {
+  TypedBars converted = b;
+  converted.d = BarDiameter(b);
+  converted.n = BarCount(b);
+  RequireBarArea(converted, held);
+  return converted;
 }
 
 FlexureCracking CheckFlexureCracking(double D, double Mk, double d, double n,

@@ -124,6 +124,22 @@ double BarValue(const TextField& typed, const ValueId& value, bool asFloat = fal
 inline double BarDiameter(const TypedBars& b) { return BarValue(b.diameter, {&TypedBars::diameter, b.row}); }
 inline double BarCount(const TypedBars& b) { return BarValue(b.count, {&TypedBars::count, b.row}); }
 
+// How a check holds the area of a row's bars, 3.14159·d²·n/4 in cm²: times
+// `scale` (100: in mm²), and narrowed to a 4-byte value where `asFloat`.
+struct BarAreaHeld {
+  double scale = 1.0;
+  bool asFloat = false;
+};
+// The bars of a row as numbers (d and n, each a size above 0) must also
+// give an area as the check holds it: one that comes out 0 (a diameter of 1e-300) or not
+// finite is no area a check can divide by, and is refused as the value of
+// its box (ConversionFault, msg::WithBarArea): the diameter's where one bar
+// of that diameter already has none, else the number's.
+void RequireBarArea(const TypedBars& b, BarAreaHeld held = {});
+// A row's bars kept as texts, at their use: the diameter and the number
+// converted (BarDiameter, BarCount) and their area required; d and n set.
+TypedBars ConvertedBars(const TypedBars& b, BarAreaHeld held = {});
+
 // One section row: thickness D (cm), characteristic moment Mk (kN.m, the
 // caller passes |Mk| where it takes the magnitude), bar diameter d (cm) and
 // number of bars n per strip width.

@@ -83,6 +83,8 @@ std::string WholeNumberFrom(int least, int most) {
 
 std::string AboveZero() { return "大于 0 的数"; }
 
+std::string WithBarArea() { return "使钢筋面积大于 0 且为有限值的数"; }
+
 std::string TextFieldUnwritable(const std::string& box) {
   return "输入框 " + box + " 的内容" + kUnwritableText + kCorrectIt;
 }

@@ -69,9 +69,11 @@ std::string BadBox(const std::string& box, const std::string& text, const std::s
 
 // What a box must hold: a whole number from `least` to `most` (a count that
 // a program's table holds, "1 至 5 的整数"); a number above 0 (a size, a
-// number of bars: "大于 0 的数").
+// number of bars: "大于 0 的数"); a bar size whose bars have an area, above 0
+// and finite as the check holds it (a diameter of 1e-300 has none).
 std::string WholeNumberFrom(int least, int most);
 std::string AboveZero();
+std::string WithBarArea();
 
 // A text field that could not be written as typed (a double quote or a
 // line break in it).

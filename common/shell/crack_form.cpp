@@ -391,8 +391,9 @@ void CrackForm::buildBelow(const RowEach& layout) {
 }
 
 // The bars of every row, read before any check. Number bars that are not
-// numbers above 0 are refused like any box; text bars are kept for their
-// use, where the same rule converts them.
+// numbers above 0 as the check holds them, or whose row's area comes out 0
+// or not finite there, are refused like any box; text bars are kept for
+// their use, where the same rules convert them.
 bool CrackForm::readBars(std::vector<TypedBars>& bars) {
   bars.clear();
   const std::vector<QString> boxes = barBoxes();
@@ -404,8 +405,10 @@ bool CrackForm::readBars(std::vector<TypedBars>& bars) {
     try {
       const ValueId value = diameter ? ValueId(&TypedBars::diameter, b.row) : ValueId(&TypedBars::count, b.row);
       (diameter ? b.d : b.n) = BarValue(diameter ? b.diameter : b.count, value, crackPage_.bars == BarKind::Float);
+      if (!diameter) RequireBarArea(b, crackPage_.barArea);
     } catch (const ConversionFault& e) {
-      return reportBadBox(boxes[i], e.must());
+      const bool ofDiameter = e.value() == ValueId(&TypedBars::diameter, b.row);
+      return reportBadBox(boxes[ofDiameter ? i - i % 2 : i], e.must());
     }
   }
   return true;

@@ -195,6 +195,11 @@ struct CrackPage {
   QString resultTitle = QStringLiteral("抗裂及裂缝宽度计算成果表");
   BoxOver resultTitleBox = {};
   BarKind bars = BarKind::Double;
+  // How the check holds the area of a row's bars read as numbers: a row
+  // whose area comes out 0 or not finite there is refused by its box
+  // (RequireBarArea). Bars kept as texts are checked where the check
+  // converts them (ConvertedBars).
+  BarAreaHeld barArea = {};
   QString barsInitial = QString();  // the bar boxes start empty
   // A compute button of its own between the two tables; else the compute
   // button is in the last row with the others.

@@ -125,6 +125,24 @@ void FormTest::ExpectCrackFormRefuses(FormBase* f, const std::vector<QString>& f
           << where;
       check(where);
     });
+  // A bar size is checked as the check holds it: 1e-300 is 0 in 4 bytes,
+  // as 1e-46 is; in 8 bytes a diameter of 1e-300 gives bars of no area and
+  // one of 1e200 bars of no finite area. Each is refused by its box's name.
+  const bool fourByte = form->bars() == BarKind::Float;
+  const std::vector<QString> barBoxes = form->barBoxes();
+  for (size_t i = 0; i < barBoxes.size(); ++i) {
+    const bool diameter = i % 2 == 0;
+    const std::vector<std::string> tiny = fourByte   ? std::vector<std::string>{"1e-300", "1e-46"}
+                                          : diameter ? std::vector<std::string>{"1e-300", "1e200"}
+                                                     : std::vector<std::string>{};
+    const std::string must = fourByte ? msg::AboveZero() : msg::WithBarArea();
+    ExpectBoxesRefuse(f, form->computeButton(), {barBoxes[i]}, tiny, [&](const std::string& where) {
+      const std::string typed = Text(f, barBoxes[i]).toStdString();
+      EXPECT_EQ(LastMessage().toStdString(), msg::BadBox(f->boxLabel(barBoxes[i]).toStdString(), typed, must))
+          << where;
+      check(where);
+    });
+  }
   // A fraction of a bar per metre is a spacing: checked as typed.
   const std::vector<QString> bars = form->barBoxes();
   for (size_t i = 1; i < bars.size(); i += 2) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "calc/fault.h"
 #include "calc/grades.h"
 #include "calc/messages.h"
@@ -153,6 +155,60 @@ TEST(BarValue, ANumberAboveZeroOrTheBoxRefused) {
   } catch (const ConversionFault& e) {
     EXPECT_EQ(e.value(), ValueId(&TypedBars::diameter, 1));
   }
+}
+
+// The bars of a row must give an area as the check holds it: one that comes
+// out 0 or not finite there is refused by the diameter's box where a single
+// bar of it has none, else by the number's; in 8 bytes a tiny positive
+// number of bars is a number of bars.
+TEST(RequireBarArea, AnAreaTheCheckCanDivideByOrTheBoxRefused) {
+  enum Named { None, Diameter, Count };
+  struct Case {
+    const char *d, *n;
+    BarAreaHeld held;
+    Named refused;
+  };
+  const BarAreaHeld cm8{}, cm4{.asFloat = true}, mm4{.scale = 100, .asFloat = true};
+  for (Case c : {Case{"1.6", "6", cm8, None}, {"1.6", "6", cm4, None}, {"1.6", "6.7", mm4, None},
+                 {"1.6", "1e-300", cm8, None}, {"1e-150", "6", cm8, None}, {"1e-300", "6", cm8, Diameter},
+                 {"1e-170", "1", cm8, Diameter}, {"1e200", "6", cm8, Diameter}, {"1e154", "1", cm8, Diameter},
+                 {"1e150", "1e20", cm8, Count}, {"0.5", "5e-324", cm8, Count}, {"1.6", "1e308", cm8, Count},
+                 // 4 bytes: 3.14159e-46/4 is 0 there, and 100 times it is not.
+                 {"1e-23", "1", cm4, Diameter}, {"1e-23", "1", mm4, None}, {"1e-23", "1", cm8, None},
+                 {"0.1", "1.4e-45", cm4, Count}, {"0.1", "1.4e-45", cm8, None}, {"1e20", "1", cm4, Diameter},
+                 {"1e18", "1e18", mm4, Count}}) {
+    const std::string where = std::string(c.d) + " x " + c.n + (c.held.asFloat ? " in 4 bytes" : "") +
+                              (c.held.scale != 1 ? " in mm2" : "");
+    TypedBars b{{c.d}, {c.n}, 4};
+    b.d = std::strtod(c.d, nullptr);
+    b.n = std::strtod(c.n, nullptr);
+    if (c.refused == None) {
+      EXPECT_NO_THROW(RequireBarArea(b, c.held)) << where;
+      continue;
+    }
+    try {
+      RequireBarArea(b, c.held);
+      ADD_FAILURE() << where << " taken";
+    } catch (const ConversionFault& e) {
+      const bool diameter = c.refused == Diameter;
+      EXPECT_EQ(e.value(), diameter ? ValueId(&TypedBars::diameter, 4) : ValueId(&TypedBars::count, 4)) << where;
+      EXPECT_EQ(e.text(), diameter ? c.d : c.n) << where;
+      EXPECT_EQ(e.must(), msg::WithBarArea()) << where;
+    }
+  }
+  // Bars kept as texts, at their use: converted, then their area required.
+  const TypedBars converted = ConvertedBars(TypedBars{{" 1.6"}, {"6"}, 1});
+  EXPECT_EQ(converted.d, 1.6);
+  EXPECT_EQ(converted.n, 6);
+  for (const TypedBars& b : {TypedBars{{"1e-300"}, {"6"}, 1}, TypedBars{{"0"}, {"6"}, 1}})
+    try {
+      ConvertedBars(b);
+      ADD_FAILURE() << b.diameter.text << " taken";
+    } catch (const ConversionFault& e) {
+      EXPECT_EQ(e.value(), ValueId(&TypedBars::diameter, 1));
+    }
+  EXPECT_THROW(ConvertedBars(TypedBars{{"1.6"}, {"1e-300"}, 0}, {.scale = 100, .asFloat = true}), ConversionFault);
+  EXPECT_NO_THROW(ConvertedBars(TypedBars{{"1.6"}, {"1e-300"}, 0}));
 }
 
 TEST(CheckFlexureCracking, FourByteEffectiveDepthAndModularRatio) {

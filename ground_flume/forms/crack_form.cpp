@@ -37,6 +37,7 @@ suite::FormBase* MakeForm4() {
                                                           .width = "Text16"}}},
                                   .limitBox = QString()};
   page.bars = suite::BarKind::Float;
+  page.barArea = {.asFloat = true};  // cm², 4-byte
   page.barsInitial = QStringLiteral(" ");
   page.between = {{"Command2", QStringLiteral("显示计算成果"), Does::Compute}};
   page.notes = {

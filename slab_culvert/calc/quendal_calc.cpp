@@ -211,10 +211,11 @@ void SetSectionConstants(Module1& m) {
 }
 
 // One row: thickness t (cm), characteristic moment Mk (kN.m, the caller
-// decides on its sign), the bars converted at their use.
-CrackRow CheckRow(const Module1& m, float t, double Mk, const Bars& bars) {
-  const double d = suite::BarDiameter(bars);
-  const double n = suite::BarCount(bars);
+// decides on its sign), the bars converted at their use, their area in
+// 8 bytes.
+CrackRow CheckRow(const Module1& m, float t, double Mk, const Bars& typed) {
+  const Bars bars = suite::ConvertedBars(typed);
+  const double d = bars.d, n = bars.n;
   suite::CrackParams p;
   p.a = kCover;
   p.Ate = m.TensionArea;

@@ -50,6 +50,11 @@ TEST(Guard, StopsSilentlyOnZeroKOrMissingChoice) {
     z.K = suite::TextField{zero};
     EXPECT_FALSE(ReadyToCompute(z)) << zero;
   }
+  // K enters the design as the 8-byte value of its text: one too small for
+  // 4 bytes is still a K, and the guard lets it compute.
+  Module1 tinyK = Example();
+  tinyK.K = suite::TextField{"1e-300"};
+  EXPECT_TRUE(ReadyToCompute(tinyK));
   Module1 noVehicle = Example();
   noVehicle.VehicleFlag = 0;
   EXPECT_FALSE(ReadyToCompute(noVehicle));

@@ -36,8 +36,7 @@ std::optional<std::string> CountMust(float count, int least, int most) {
 std::optional<std::string> OpeningCountMust(const ostrelmain& m) { return CountMust(m.n, 1, kSections - 1); }
 
 std::optional<std::string> BlockCountMust(const ostrelmain& m, ElementKind kind) {
-  const bool none = kind == kPier && m.ElementCount[kPier] == 0;
-  return CountMust(m.BlockCount[kind], none ? 0 : 1, kMaxBlocks);
+  return CountMust(m.BlockCount[kind], 0, kMaxBlocks);
 }
 
 }  // namespace ostrel

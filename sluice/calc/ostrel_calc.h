@@ -44,9 +44,8 @@ PierValues OpeningCountRule(double openings);
 // What the opening count n must hold where it is not a count of the moment
 // tables (a whole number from 1 to 5); nothing where it is.
 std::optional<std::string> OpeningCountMust(const ostrelmain& m);
-// The same for the block count of a kind: a whole number from 1 to the 7
-// blocks its table holds; a pier's may be 0 where there are no piers
-// (N1 = 0), as the opening-count rule writes it for one opening.
+// The same for the block count of a kind: a whole number from 0 (a kind
+// without blocks, which adds nothing) to the 7 blocks its table holds.
 std::optional<std::string> BlockCountMust(const ostrelmain& m, ElementKind kind);
 
 // ---- Compute of ostrelform4 ---------------------------------------------------

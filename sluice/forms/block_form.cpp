@@ -115,11 +115,21 @@ bool BlockLoadForm::countRows(BlockCounts& rows) {
 void BlockLoadForm::load() {
   // A count the tables cannot hold leaves the form blank.
   BlockCounts rows{};
-  if (!countRows(rows)) return;
+  const bool counted = countRows(rows);
+  if (!counted) rows = {};
+  // Loaded again while open, for other counts, the form shows what a fresh
+  // load shows: a block beyond its kind's count blank and unnumbered, so
+  // that no value stands on screen that the press would not take.
   for (const BlockGrid& t : kTables)
-    for (int i = 1; i <= rows[t.kind]; ++i) findChild<QLabel*>(Member(t.numbers, i))->setText(QString::number(i));
-  if (rows[kPier] > 0) findChild<QLabel*>("Label15")->setText(QString::fromUtf8(kPierTitle));
-  suite::LoadRecord(this, Globals(), CountedBlocks(rows), kBlockDataStem);
+    for (int i = 1; i <= kColumns; ++i) {
+      const bool inCount = i <= rows[t.kind];
+      findChild<QLabel*>(Member(t.numbers, i))->setText(inCount ? QString::number(i) : QStringLiteral(" "));
+      if (inCount) continue;
+      box(Member(t.P, i))->setText(QStringLiteral(" "));
+      box(Member(t.S, i))->setText(QStringLiteral(" "));
+    }
+  findChild<QLabel*>("Label15")->setText(rows[kPier] > 0 ? QString::fromUtf8(kPierTitle) : QString());
+  if (counted) suite::LoadRecord(this, Globals(), CountedBlocks(rows), kBlockDataStem);
 }
 
 // The counted blocks converted, the block-load file written, then the

@@ -63,9 +63,9 @@ TEST(OpeningCountRule, PierValuesFollowTheNumberOfOpenings) {
 }
 
 // A count is a whole number its table holds: the openings 1 to 5, the
-// blocks of a kind 1 to 7, a pier's 0 where there are no piers.
-TEST(Counts, WholeNumbersFromOneToWhatTheirTableHolds) {
-  const std::string openings = suite::msg::WholeNumberFrom(1, 5), blocks = suite::msg::WholeNumberFrom(1, 7);
+// blocks of a kind 0 (none) to 7, whether or not there are piers.
+TEST(Counts, WholeNumbersTheirTablesHold) {
+  const std::string openings = suite::msg::WholeNumberFrom(1, 5), blocks = suite::msg::WholeNumberFrom(0, 7);
   ostrelmain m;
   for (float n : {1.0f, 2.0f, 5.0f}) {
     m.n = n;
@@ -75,23 +75,18 @@ TEST(Counts, WholeNumbersFromOneToWhatTheirTableHolds) {
     m.n = n;
     EXPECT_EQ(OpeningCountMust(m), openings) << n;
   }
-  struct Case {
-    ElementKind kind;
-    float piers, count;
-    const std::string* must;  // nullptr: a count
-  };
-  const std::string zeroUp = suite::msg::WholeNumberFrom(0, 7);
-  for (Case c : {Case{kWall, 1, 1, nullptr}, {kWall, 1, 7, nullptr}, {kSlab, 0, 3, nullptr}, {kPier, 2, 7, nullptr},
-                 {kPier, 0, 0, nullptr}, {kPier, 0, 2, nullptr}, {kWall, 0, 0, &blocks}, {kSlab, 1, 0, &blocks},
-                 {kPier, 1, 0, &blocks}, {kWall, 1, -1, &blocks}, {kSlab, 1, -2, &blocks}, {kWall, 1, 0.5f, &blocks},
-                 {kSlab, 1, 3.7f, &blocks}, {kWall, 1, 8, &blocks}, {kPier, 1, 9, &blocks}, {kPier, 0, -1, &zeroUp},
-                 {kPier, 0, 8, &zeroUp}, {kPier, 0, 0.5f, &zeroUp}}) {
-    m.ElementCount[kPier] = c.piers;
-    m.BlockCount[c.kind] = c.count;
-    const std::optional<std::string> must = BlockCountMust(m, c.kind);
-    EXPECT_EQ(must, c.must ? std::optional<std::string>(*c.must) : std::nullopt)
-        << KindName(c.kind) << " " << c.count << " with " << c.piers << " piers";
-  }
+  for (ElementKind kind : {kPier, kWall, kSlab})
+    for (float piers : {0.0f, 1.0f, 4.0f}) {
+      m.ElementCount[kPier] = piers;
+      for (float count : {0.0f, -0.0f, 1.0f, 3.0f, 7.0f}) {
+        m.BlockCount[kind] = count;
+        EXPECT_EQ(BlockCountMust(m, kind), std::nullopt) << KindName(kind) << " " << count << " with " << piers;
+      }
+      for (float count : {-1.0f, -2.0f, 0.5f, 3.7f, 7.5f, 8.0f, 9.0f, 1e9f, -1e9f}) {
+        m.BlockCount[kind] = count;
+        EXPECT_EQ(BlockCountMust(m, kind), blocks) << KindName(kind) << " " << count << " with " << piers;
+      }
+    }
 }
 
 TEST(BlockRows, WholePartOfTheCountAndNoMoreThanTheTableHolds) {
@@ -117,6 +112,15 @@ TEST(BlockLoads, FileOfTheExampleBlocks) {
   // No piers: the file begins with the wall lines.
   Counts(m, 0, 1, 1);
   EXPECT_EQ(BlockLoadFileText(m), "300,0\r\n950.75,.5\r\n");
+
+  // A kind without blocks has no lines, wherever it stands; with none at
+  // all the file is empty.
+  Counts(m, 2, 0, 1);
+  EXPECT_EQ(BlockLoadFileText(m), "120.5,-1.5\r\n80,.25\r\n950.75,.5\r\n");
+  Counts(m, 2, 1, 0);
+  EXPECT_EQ(BlockLoadFileText(m), "120.5,-1.5\r\n80,.25\r\n300,0\r\n");
+  Counts(m, 0, 0, 0);
+  EXPECT_EQ(BlockLoadFileText(m), "");
 
   // A block above the count is not written.
   Counts(m, 1, 1, 1);

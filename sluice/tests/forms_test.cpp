@@ -318,15 +318,21 @@ TEST_F(OstrelForms, MissingOrShortFilesAreReportedAndTheBoxesKeepTheirBlanks) {
   f5 = Open("ostrelform5");
   ASSERT_NE(f5, nullptr);
   EXPECT_EQ(Text(f5, "Text3(1)"), " ");
-  // An empty file is short of any counted block, and every press counts
-  // some: the side wall and the slab have a block at least.
+  // An empty file is short of any counted block; with no block counted
+  // there is nothing to read, and an empty file will do.
   Close("ostrelform5");
   WriteFile("ostrel2.dat", "");
-  Click(f4, "Command3");
-  EXPECT_TRUE(TakeMessage());
-  EXPECT_TRUE(LastMessage().contains("ostrel2.dat")) << LastMessage().toStdString();
-  EXPECT_NE(Open("ostrelform5"), nullptr);
-  Close("ostrelform5");
+  for (const auto& [counts, reported] :
+       {std::pair{std::vector<Entry>{}, true}, {{{"Text34", "0"}, {"Text35", "0"}, {"Text37", "0"}}, false}}) {
+    Fill(f4, counts);
+    Click(f4, "Command3");
+    EXPECT_EQ(TakeMessage(), reported) << LastMessage().toStdString();
+    if (reported) {
+      EXPECT_TRUE(LastMessage().contains("ostrel2.dat")) << LastMessage().toStdString();
+    }
+    EXPECT_NE(Open("ostrelform5"), nullptr);
+    Close("ostrelform5");
+  }
 }
 
 // The block-load file holds the typed blocks by the counts of its press
@@ -418,7 +424,7 @@ TEST_F(OstrelForms, EveryCountedBlockBoxRefusesBadTextAndWritesNoBlockFile) {
 // saying what it must hold; nothing stored, no data file written, no page
 // after it shown, so that no page shows a design computed from it.
 TEST_F(OstrelForms, CountsThatAreNoCountsAreRefusedByTheBasicDataPress) {
-  const std::string openings = suite::msg::WholeNumberFrom(1, 5), blocks = suite::msg::WholeNumberFrom(1, 7);
+  const std::string openings = suite::msg::WholeNumberFrom(1, 5), blocks = suite::msg::WholeNumberFrom(0, 7);
   struct Case {
     std::vector<Entry> typed;  // the count's box last
     const std::string& must;
@@ -426,11 +432,10 @@ TEST_F(OstrelForms, CountsThatAreNoCountsAreRefusedByTheBasicDataPress) {
   std::vector<Case> cases;
   for (const char* n : {"0", "-1", "0.5", "5.5", "6", "-0", "1e9"}) cases.push_back({{{"Text4", n}}, openings});
   for (const char* box : {"Text35", "Text34", "Text37"})
-    for (const char* count : {"0", "-1", "-2", "0.5", "3.7", "8", "9"}) cases.push_back({{{box, count}}, blocks});
-  // Without piers the piers' count may be 0, and no less.
-  const std::string pierBlocks = suite::msg::WholeNumberFrom(0, 7);
-  cases.push_back({{{"Text4", "1"}, {"Text34", "-1"}}, pierBlocks});
-  cases.push_back({{{"Text5", "0"}, {"Text34", "0.5"}}, pierBlocks});
+    for (const char* count : {"-1", "-2", "0.5", "3.7", "7.5", "8", "9"}) cases.push_back({{{box, count}}, blocks});
+  // Without piers the piers' count is refused as any other.
+  cases.push_back({{{"Text4", "1"}, {"Text34", "-1"}}, blocks});
+  cases.push_back({{{"Text5", "0"}, {"Text34", "0.5"}}, blocks});
   for (const Case& c : cases) {
     const auto& [box, text] = c.typed.back();
     const std::string where = box.toStdString() + " \"" + text.toStdString() + "\"";
@@ -449,13 +454,16 @@ TEST_F(OstrelForms, CountsThatAreNoCountsAreRefusedByTheBasicDataPress) {
   }
   // The counts the tables hold are taken: the most of each, one opening
   // (no pier and no pier blocks, as the opening-count rule writes them), a
-  // count typed as "2.0".
+  // count typed as "2.0", and no blocks of a kind, piers or none.
   for (const std::vector<Entry>& good :
        {std::vector<Entry>{{"Text4", "5"}, {"Text35", "7"}, {"Text34", "7"}, {"Text37", "7"}},
-        std::vector<Entry>{{"Text4", "1"}}, std::vector<Entry>{{"Text37", "2.0"}}}) {
+        std::vector<Entry>{{"Text4", "1"}}, std::vector<Entry>{{"Text37", "2.0"}},
+        std::vector<Entry>{{"Text35", "0"}}, std::vector<Entry>{{"Text37", "0"}}, std::vector<Entry>{{"Text34", "0"}},
+        std::vector<Entry>{{"Text34", "-0"}, {"Text35", "0"}, {"Text37", "0"}}}) {
     Click(TypeW1(good), "Command3");
-    EXPECT_FALSE(TakeMessage()) << good.front().second.toStdString() << ": " << LastMessage().toStdString();
-    ASSERT_NE(Open("ostrelform5"), nullptr) << good.front().second.toStdString();
+    const std::string where = good.front().first.toStdString() + " " + good.front().second.toStdString();
+    EXPECT_FALSE(TakeMessage()) << where << ": " << LastMessage().toStdString();
+    ASSERT_NE(Open("ostrelform5"), nullptr) << where;
     Close("ostrelform5");
   }
 }

@@ -199,6 +199,42 @@ TEST(SluiceStability, KindWithoutBlocksContributesNothingAfterAnEarlierRun) {
   EXPECT_EQ(m.BlockForce[kPier][1], 500);  // the stored block itself stays
 }
 
+// A kind without blocks is a count: every value of the stability is that of
+// one block of P 0 at S 0, for each kind, also after a run with its blocks,
+// and with or without piers.
+TEST(SluiceStability, KindWithoutBlocksIsOneBlockOfNoLoad) {
+  for (ElementKind kind : {kPier, kWall, kSlab})
+    for (float piers : {1.0f, 0.0f, 3.0f}) {
+      ostrelmain none = OnePier();  // an earlier run with the kind's block
+      none.ElementCount[kPier] = piers;
+      none.BlockCount[kind] = 0;
+      SluiceStability(none);
+      ostrelmain nothing = OnePier();
+      nothing.ElementCount[kPier] = piers;
+      nothing.BlockForce[kind][1] = nothing.BlockArm[kind][1] = 0;
+      SluiceStability(nothing);
+      const std::string where = std::string(KindName(kind)) + " with " + std::to_string(piers) + " piers";
+      EXPECT_EQ(none.KindForce[kind], 0) << where;
+      EXPECT_EQ(none.KindMoment[kind], 0) << where;
+      EXPECT_EQ(none.KindForce, nothing.KindForce) << where;
+      EXPECT_EQ(none.KindMoment, nothing.KindMoment) << where;
+      EXPECT_EQ(none.BasePressure, nothing.BasePressure) << where;
+      EXPECT_EQ(none.BasePressureW, nothing.BasePressureW) << where;
+      EXPECT_EQ(none.TotalForce, nothing.TotalForce) << where;
+      EXPECT_EQ(none.TotalMoment, nothing.TotalMoment) << where;
+      EXPECT_EQ(none.TotalForceW, nothing.TotalForceW) << where;
+      EXPECT_EQ(none.TotalMomentW, nothing.TotalMomentW) << where;
+      EXPECT_EQ(none.SlidingFactor, nothing.SlidingFactor) << where;
+    }
+  // No blocks at all: nothing but the water loads.
+  ostrelmain m = OnePier();
+  m.BlockCount[kPier] = m.BlockCount[kWall] = m.BlockCount[kSlab] = 0;
+  SluiceStability(m);
+  EXPECT_EQ(m.TotalForce, 0);
+  EXPECT_EQ(m.TotalMoment, 0);
+  EXPECT_EQ(m.BasePressure[kWhole], PressureRow{});
+}
+
 TEST(SluiceStability, PartialSumsAreFourByteValues) {
   ostrelmain m = OnePier();
   m.BlockCount[kSlab] = 3;

@@ -162,8 +162,9 @@ std::vector<suite::CrackRow> LiningCrackCheck(Module1& m, const suite::TypedBars
     const Row& row = rows[i];
     // A case without a negative moment has no outer-edge section to check.
     if (i == 1 && !row.s.designed) continue;
-    const double D = suite::BarDiameter(row.bars);
-    const double n = suite::BarCount(row.bars);
+    // The area is kept in a 4-byte value, in mm².
+    const suite::TypedBars bars = suite::ConvertedBars(row.bars, {.scale = 100, .asFloat = true});
+    const double D = bars.d, n = bars.n;
     Result& res = results[i];
     res.checked = true;
     // Characteristic forces, kN.m and kN: the design values over the 1.2 of

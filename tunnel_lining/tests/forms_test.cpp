@@ -554,18 +554,31 @@ TEST_F(PemdrakForms, EveryBarBoxRefusesBadTextAndChangesNothing) {
   });
 }
 
-TEST_F(PemdrakForms, CrackCheckThatFaultsKeepsNothing) {
+// (Bars of no size are refused by name: ExpectCrackFormRefuses.) The
+// area of a row's bars is kept in 4 bytes (mm²): bars whose area lies past
+// that range or is 0 there are refused by the diameter's box where one bar
+// has no such area, else by the number's, and the check shown stays.
+TEST_F(PemdrakForms, CrackCheckOfBarsWithoutAFourByteAreaKeepsTheCheckBefore) {
   suite::FormBase* f = Form7();
-  Fill(f, {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}});
+  const std::vector<Entry> good = {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}};
+  Fill(f, good);
   Click(f, "Command2");
+  ASSERT_FALSE(TakeMessage()) << LastMessage().toStdString();
   const Module1 before = Globals();
-  ExpectFaultsKeepNoResults(f, "Command2", {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}},
-                            // (Bars of no size are refused by name: ExpectCrackFormRefuses.)
-                            {{"crown bars past any range", {{"Text3", "1e200"}}},
-                             {"outer-edge bars past any range", {{"Text16", "1e200"}}}},
-                            kCrackResults, [&](const std::string& what) {
-                              EXPECT_EQ(Cracks(Globals()), Cracks(before)) << what;
-                            });
+  const std::vector<QString> shown = Texts(f, kCrackResults);
+  for (auto [box, text] : {std::pair{"Text3", "1e200"}, {"Text16", "1e200"}, {"Text17", "1e-300"}, {"Text3", "1e-48"},
+                           {"Text16", "1e-30"}}) {
+    Fill(f, good);
+    Type(f, box, text);
+    Click(f, "Command2");
+    const std::string where = std::string(box) + " " + text;
+    EXPECT_TRUE(TakeMessage()) << where;
+    EXPECT_EQ(LastMessage().toStdString(),
+              suite::msg::BadBox(f->boxLabel(box).toStdString(), text, suite::msg::WithBarArea()))
+        << where;
+    EXPECT_EQ(Texts(f, kCrackResults), shown) << where;
+    EXPECT_EQ(Cracks(Globals()), Cracks(before)) << where;
+  }
 }
 
 // A section results page with the design values of an example, for case c.
