@@ -35,6 +35,11 @@ const SideBySide::Boxes& SideBySide::ThreePlaceBoxes(size_t place) {
   return kPlaces.at(place);
 }
 
+QString RowEach::CaptionSetOffHint() {
+  QString hint = RowEach{}.hint;
+  return hint.insert(hint.indexOf(QChar(0x201C)), QString(10, QLatin1Char(' ')));
+}
+
 DesignColumn DesignColumn::Moment(const QString& box) {
   return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box};
 }
