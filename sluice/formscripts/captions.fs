@@ -4,6 +4,8 @@ expect ostrelform1.Label2 "Ostrel"
 expect ostrelform1.Command2 "打印程序编制说明"
 expect ostrelform1.Command3 "继续显示程序编制说明"
 click ostrelform1.Command3
+expect Form3.Label18 "项目名"
+expect Form3.Label22 "    （8）本程序的计算方法及手算算例详见参考书中水闸结构计算的有关章节。"
 expect Form3.Option1 "新计算项目"
 expect Form3.Option2 "已计算项目"
 expect Form3.Text1 " "
