@@ -378,6 +378,21 @@ TEST_F(PemdrakForms, ResultsFileThatCannotBeReadIsReportedAndItsPageNotShown) {
     }
 }
 
+TEST_F(PemdrakForms, EmptyEdgeStressesOfTheAxialPassShowZero) {
+  // Line 122 holds the axial pass's pair of case 1, section 0; the moments
+  // pass wrote one before it, which an empty field replaces with nothing.
+  ComputeW1("Option5");
+  ASSERT_NE(Open("Form3"), nullptr);
+  ReplaceLine(122, ",");
+  Click(Open("Form3"), "Command1");
+  EXPECT_FALSE(TakeMessage());
+  suite::FormBase* f = Open("Form4");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Text(f, "Text18(0)"), "0");
+  EXPECT_EQ(Text(f, "Text20(0)"), "0");
+  EXPECT_NE(Text(f, "Text18(1)"), "0");
+}
+
 TEST_F(PemdrakForms, PageWhoseLoadFaultsIsNotShownAndThePageBeforeStays) {
   // Every field after the results file's first line too large to round
   // (valid in the file): the page that would show them reports the overflow
