@@ -214,6 +214,9 @@ struct CrackPage {
   CrackLabelNames labelNames = {};
   // Result boxes that start with a text other than empty (a blank), by box.
   std::map<QString, QString> startingTexts = {};
+  // The rule under the tables' column captions as thick as their frames, as
+  // every table has it; false: as thin as their other inner rules.
+  bool thickHeaderRule = true;
 };
 
 // The bars typed in two boxes of a form, as texts, and the row (from 0) in
