@@ -24,6 +24,7 @@ suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape)
   page.caption = caption;
   suite::RowEach layout;
   layout.designTitle = QStringLiteral("跨中截面承载力计算成果表 ");
+  layout.hint = suite::RowEach::CaptionSetOffHint();
   layout.design = {{QStringLiteral("满  槽  水  深"), DepthColumns(kDepthBoxes[kFullTrough])},
                    {QStringLiteral("设  计  水  深"), DepthColumns(kDepthBoxes[kDesignDepth])}};
   page.between = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute}};

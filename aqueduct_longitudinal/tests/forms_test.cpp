@@ -2,6 +2,7 @@
 // kind of bad text with a message and changes nothing; each missing choice
 // stops the press after the file was written; faults keep no results and no
 // box ever shows inf or nan.
+#include <QLabel>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,20 @@ TEST_F(ZembrolForms, BarBoxesOfBothResultsForms) {
       EXPECT_EQ(Text(f, "Text13"), "101.9") << name << " " << where;
       EXPECT_FLOAT_EQ(zembrol::Globals().As[0], 18.58f) << name << " " << where;
     });
+  }
+}
+
+// Both results forms give the hint between their tables with its quoted
+// caption set off by ten blanks.
+TEST_F(ZembrolForms, ResultsFormsHintAsWritten) {
+  const QString hint = QStringLiteral(
+      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击          “显示抗裂计算成果”按钮");
+  for (const char* name : {"Form3", "Form5"}) {
+    suite::FormBase* f = Show(name);
+    ASSERT_NE(f, nullptr) << name;
+    int found = 0;
+    for (const QLabel* l : f->findChildren<QLabel*>()) found += l->text() == hint;
+    EXPECT_EQ(found, 1) << name;
   }
 }
 

@@ -96,6 +96,7 @@ suite::FormBase* MakeWallForm(WallMember member) {
                  section + QStringLiteral("截面抗裂及裂缝宽度计算成果表 "), next);
   page.barArea = {.asFloat = true};  // cm², 4-byte
   auto& layout = std::get<suite::RowEach>(page.layout);
+  layout.hint = suite::RowEach::CaptionSetOffHint();
   layout.design = {Group(kFullGroup, {Column::Moment(kFullBoxes.M)}, SteelColumns(kFullBoxes)),
                    Group(kDesignGroup, {Column::Moment(kDesignBoxes.M)}, SteelColumns(kDesignBoxes))};
   layout.rows = {Row("满槽水深", FullDepthRow()), Row("设计水深", DesignDepthRow())};

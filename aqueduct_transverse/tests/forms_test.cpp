@@ -487,8 +487,9 @@ TEST_F(LustraneForms, CaptionsTitlesAndNotes) {
   };
   const QString hint = QStringLiteral(
       "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
+  // The wall pages set off the quoted caption with ten blanks.
   const QString wallHint = QStringLiteral(
-      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
+      "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击          “显示抗裂计算成果”按钮");
   const QString note = QStringLiteral("注：弯矩符号以使内侧受拉为正；轴向力以拉力为正");
   const Form forms[] = {
       {"Form2",
@@ -505,10 +506,11 @@ TEST_F(LustraneForms, CaptionsTitlesAndNotes) {
        QStringLiteral("侧墙底部截面混凝土结构计算"),
        {QStringLiteral("侧墙底部正截面承载力计算成果表 "), QStringLiteral("侧墙底部截面抗裂及裂缝宽度计算成果表 "),
         wallHint, QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。")}},
+      {"Form9", QStringLiteral("侧墙底部截面混凝土结构计算"), {wallHint}},
       {"Form10",
        QStringLiteral("侧墙半墙高截面混凝土结构计算"),
        {QStringLiteral("侧墙半墙高正截面承载力计算成果表 "),
-        QStringLiteral("侧墙半墙高截面抗裂及裂缝宽度计算成果表 ")}},
+        QStringLiteral("侧墙半墙高截面抗裂及裂缝宽度计算成果表 "), wallHint}},
       {"Form7",
        QStringLiteral("底板端部截面混凝土结构计算"),
        {QStringLiteral("底板端部正截面承载力计算成果表"), QStringLiteral("底板端部截面抗裂及裂缝宽度计算成果表"), hint,
@@ -519,7 +521,8 @@ TEST_F(LustraneForms, CaptionsTitlesAndNotes) {
         QStringLiteral("半槽宽水深"), QStringLiteral("缝宽度为 0.3mm。")}},
       {"Form12",
        QStringLiteral("底板跨中截面混凝土结构计算"),
-       {QStringLiteral("底板跨中正截面承载力计算成果表"), QStringLiteral("底板跨中截面抗裂及裂缝宽度计算成果表")}},
+       {QStringLiteral("底板跨中正截面承载力计算成果表"), QStringLiteral("底板跨中截面抗裂及裂缝宽度计算成果表"),
+        hint}},
   };
   for (const Form& c : forms) {
     suite::FormBase* f = Show(c.name);

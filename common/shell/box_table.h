@@ -196,14 +196,16 @@ LinedTable* MakeCaptionedRows(FormBase* form, const BoxTable<M>& table, int perR
   return t;
 }
 
-// A box the form lays out itself: its caption (quantity and symbol) as one
-// label, then the box, for a row of other controls.
+// A box the form lays out itself: its caption (quantity and symbol, or the
+// form's own words for it) as one label, then the box, for a row of other
+// controls. A message names the box by the words the caption shows.
 template <class M>
 QLineEdit* MakeCaptionedBox(FormBase* form, QLayout* row, const BoxEntry<M>& b, const QString& caption = {}) {
   row->addWidget(MakeLabel(form, caption.isEmpty() ? b.quantity + QLatin1Char(' ') + b.symbol : caption));
   QLineEdit* box = MakeBox(form, b.box, b.initial);
   row->addWidget(box);
   DescribeBox(form, b);
+  if (!caption.isEmpty()) form->describeBox(b.box, PlainText(OneLine(caption)));
   return box;
 }
 

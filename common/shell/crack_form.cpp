@@ -35,6 +35,11 @@ const SideBySide::Boxes& SideBySide::ThreePlaceBoxes(size_t place) {
   return kPlaces.at(place);
 }
 
+QString RowEach::CaptionSetOffHint() {
+  QString hint = RowEach{}.hint;
+  return hint.insert(hint.indexOf(QChar(0x201C)), QString(10, QLatin1Char(' ')));
+}
+
 DesignColumn DesignColumn::Moment(const QString& box) {
   return {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, box};
 }
@@ -266,6 +271,7 @@ void CrackForm::buildAbove(const SideBySide& layout) {
   const CrackPage& crackPage = crackPage_;
   body()->addWidget(MakeLabel(this, layout.inputTitle, crackPage.titleStyle));
   auto* upper = new LinedTable(this, 3);
+  upper->setThickHeaderRule(crackPage_.thickHeaderRule);
   for (size_t g = 0; g < layout.sections.size(); ++g) {
     const SideBySide::Section& s = layout.sections[g];
     const int c = static_cast<int>(g) * 4;
@@ -287,6 +293,7 @@ void CrackForm::buildBelow(const SideBySide& layout) {
   const bool ownLimit = layout.limitBox.isEmpty();
   const int perSection = ownLimit ? 4 : 3;
   auto* lower = new LinedTable(this, 2);
+  lower->setThickHeaderRule(crackPage_.thickHeaderRule);
   for (size_t g = 0; g < layout.sections.size(); ++g) {
     const SideBySide::Section& s = layout.sections[g];
     const int c = static_cast<int>(g) * perSection;
@@ -322,6 +329,7 @@ void CrackForm::buildAbove(const RowEach& layout) {
   bool groupHeadings = false;
   for (const DesignGroup& g : layout.design) groupHeadings = groupHeadings || !g.heading.isEmpty();
   auto* upper = new LinedTable(this, groupHeadings ? 2 : 1);
+  upper->setThickHeaderRule(crackPage_.thickHeaderRule);
   int col = 0;
   for (size_t gi = 0; gi < layout.design.size(); ++gi) {
     const DesignGroup& g = layout.design[gi];
@@ -363,6 +371,7 @@ void CrackForm::buildBelow(const RowEach& layout) {
   const CrackPage& crackPage = crackPage_;
   const bool names = layout.rowNames;
   auto* lower = new LinedTable(this, 2);
+  lower->setThickHeaderRule(crackPage_.thickHeaderRule);
   const int c0 = names ? 1 : 0;
   if (names) lower->label(0, 0, layout.rowNamesHeading, {.rows = 2});
   BarHeadings(lower, 0, c0);

@@ -163,6 +163,9 @@ struct RowEach {
   // every form gives the one hint unless its own differs (empty: none).
   QString hint = QStringLiteral(
       "【提示】 在下表中填入根据承载能力极限状态计算成果选用的钢筋直径及根数后点击“显示抗裂计算成果”按钮");
+  // The hint as the aqueducts' mid-span and wall pages write it: the same
+  // words, the quoted caption set off by ten blanks.
+  static QString CaptionSetOffHint();
   QColor hintGround = colour::Hint;
   std::vector<Row> rows = {};
   bool rowNames = true;                                // a column of the rows' names
@@ -216,6 +219,9 @@ struct CrackPage {
   CrackLabelNames labelNames = {};
   // Result boxes that start with a text other than empty (a blank), by box.
   std::map<QString, QString> startingTexts = {};
+  // The rule under the tables' column captions as thick as their frames, as
+  // every table has it; false: as thin as their other inner rules.
+  bool thickHeaderRule = true;
 };
 
 // The bars typed in two boxes of a form, as texts, and the row (from 0) in

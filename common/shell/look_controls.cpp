@@ -83,7 +83,7 @@ QWidget* MakeNotes(QWidget* parent, const std::vector<QString>& lines, const Not
   lay->setContentsMargins(8, 6, 8, 6);
   lay->setSpacing(0);
   if (!look.heading.isEmpty()) {
-    QLabel* h = MakeLabel(w, look.heading, look.style);
+    QLabel* h = MakeLabel(w, look.heading, look.style, look.headingName);
     h->setFont(look.headingFace.value_or(Face(face::Hei, 11, true)));
     lay->addWidget(h);
   }

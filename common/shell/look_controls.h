@@ -38,6 +38,7 @@ QGroupBox* MakeOptionFrame(QWidget* parent, const QString& frameName, const QStr
 // How a block of notes looks, where it is not as most are.
 struct NotesLook {
   QString heading = {};  // a heading over the lines; none where empty
+  QString headingName = {};  // the heading label's name, for a script; where given
   LabelStyle style = LabelStyle::Notes;
   // The lines' labels' names in order, for a script; where given.
   std::vector<QString> names = {};

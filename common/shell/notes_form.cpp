@@ -25,7 +25,11 @@ NotesForm::NotesForm(const NotesPage& notesPage) : FormBase(notesPage.caption), 
     body()->addWidget(sub);
   }
   body()->addWidget(
-      MakeNotes(this, notesPage.notes, {.heading = notesPage.heading, .headingFace = notesPage.headingFace}));
+      MakeNotes(this, notesPage.notes,
+                {.heading = notesPage.heading,
+                 .headingName = notesPage.headingName,
+                 .names = notesPage.noteNames,
+                 .headingFace = notesPage.headingFace}));
 
   if (!notesPage.checks.empty()) {
     auto* checks = new QWidget(this);
@@ -51,7 +55,7 @@ NotesForm::NotesForm(const NotesPage& notesPage) : FormBase(notesPage.caption), 
       choice->addWidget(o);
     }
     choice->addSpacing(20);
-    choice->addWidget(MakeLabel(this, QStringLiteral("项目名"), LabelStyle::TableTitle));
+    choice->addWidget(MakeLabel(this, QStringLiteral("项目名"), LabelStyle::TableTitle, notesPage.projectLabelName));
     QLineEdit* name = MakeBox(this, QStringLiteral("Text1"));
     name->setMaximumWidth(240);
     name->setMinimumWidth(200);

@@ -20,15 +20,20 @@ struct NotesPage {
   QColor titleGround = colour::Title;  // the title's ground, where the program gives another
   QString subtitle = {};            // a line under the title (Label2), where the program has one
   QString heading = QStringLiteral("程序编制说明：");
+  QString headingName = {};  // the heading label's name, where the program gives one
   // The faces of the heading and of the buttons, where the program gives
   // its own.
   std::optional<QFont> headingFace = {}, buttonFace = {};
   std::vector<QString> notes;       // one label a line; "{#Label10}" names a label in it
+  // The names of the notes' labels, line by line, where the program gives
+  // them (an empty name, or none past the end: the label has no name).
+  std::vector<QString> noteNames = {};
   // Labels of the notes that the load step fills: name, text.
   std::vector<std::pair<QString, QString>> filledOnLoad = {};
   // The new/existing project choice and the project name; a notes page
   // that another page follows may leave them to it.
   bool projectChoice = true;
+  QString projectLabelName = {};  // the name of the label "项目名", where the program gives one
   QString printName = QStringLiteral("Command1");
   QString printCaption = QStringLiteral("打印程序编制说明");
   // Check boxes above the project row, with a hint (the flume's route).

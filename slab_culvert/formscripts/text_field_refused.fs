@@ -14,7 +14,7 @@ expect Form2.Text23 "40.88"
 type Form2.Text1 "3"
 type Form2.Text9 "1.2x"
 click Form2.Command2
-expect-message "安全系数 K（Text9） 的内容“1.2x”不是有效数值"
+expect-message "输入框 砼承载力安全系数 K（Text9） 的内容“1.2x”不是有效数值"
 expect Form2.Text23 ""
 expect Form2.Text16 ""
 click Form2.Command3

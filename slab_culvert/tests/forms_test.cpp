@@ -43,11 +43,16 @@ struct Road {
   std::vector<QString> results;
   const char* probe;
   const char* probeValue;
+  const char* kCaption;  // the words the form shows beside K
 };
-const Road kReinforced{"Form2", "quendal.dat",
-                       Boxes({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28, 29, 30, 31}), "Text23",
-                       "40.88"};
-const Road kPlain{"Form6", "quendal2.dat", Boxes({11, 12, 13, 14, 26, 27, 28, 29}), "Text14", "1.9"};
+const Road kReinforced{"Form2",
+                       "quendal.dat",
+                       Boxes({10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 24, 25, 26, 27, 28, 29, 30, 31}),
+                       "Text23",
+                       "40.88",
+                       "砼承载力安全系数 K"};
+const Road kPlain{"Form6", "quendal2.dat", Boxes({11, 12, 13, 14, 26, 27, 28, 29}), "Text14", "1.9",
+                  "钢筋砼承载力安全系数 K"};
 
 // Thicknesses (cm) and characteristic moments that the crack forms' load
 // steps show after the worked compute, and the bars of the worked checks.
@@ -307,7 +312,8 @@ TEST_F(QuendalForms, GuardsReturnSilentlyAfterWritingTheFile) {
 }
 
 TEST_F(QuendalForms, NotANumberKIsReportedAtTheGuardEvenWithNoOptionChosen) {
-  // K is converted in the guard before the options are looked at.
+  // K is converted in the guard before the options are looked at. The
+  // message names K by the words its road's form shows beside it.
   for (const Road& road : {kReinforced, kPlain}) {
     TearDown();
     SetUp();
@@ -316,7 +322,9 @@ TEST_F(QuendalForms, NotANumberKIsReportedAtTheGuardEvenWithNoOptionChosen) {
     Type(f, "Text9", "abc");
     Click(f, "Command2");
     EXPECT_TRUE(TakeMessage()) << road.form;
-    EXPECT_TRUE(LastMessage().contains(QStringLiteral("安全系数 K"))) << road.form;
+    EXPECT_TRUE(LastMessage().contains(QStringLiteral(" ") + QString::fromUtf8(road.kCaption) +
+                                       QStringLiteral("（Text9）")))
+        << road.form << ": " << LastMessage().toStdString();
     EXPECT_EQ(ReadFile(road.file), WorkedRecord("abc", "30")) << road.form;
     for (const QString& text : Texts(f, road.results)) EXPECT_EQ(text, "") << road.form;
   }

@@ -19,6 +19,10 @@ std::vector<Column> DesignColumns(const DesignBoxes& b) {
   return {Column::Moment(b.moment), Column::Steel(b.steel), Column::Ratio(b.ratio)};
 }
 
+// The hint of both pages, written with its run of blanks.
+const QString kHint = QStringLiteral(
+    "【提示】 在下表中填入根据承载能力极限状态计算成果选用的         钢筋直径及根数后点击“显示抗裂计算成果”按钮");
+
 }  // namespace
 
 suite::FormBase* MakeSlabResultsForm() {
@@ -33,6 +37,7 @@ suite::FormBase* MakeSlabResultsForm() {
                  {QStringLiteral("底 板 下 层"), DesignColumns(bottom)}},
       .designNote = QStringLiteral("说明： 1. 弯矩符号以底板下缘受拉\n"
                                    "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
+      .hint = kHint,
       .hintGround = suite::colour::Notes,
       .rows = {{.heading = QStringLiteral("底板上层"),
                 .boxes = {.diameter = "Text7",
@@ -97,6 +102,7 @@ suite::FormBase* MakeWallResultsForm() {
       .design = {{QString(), DesignColumns(wall)}},
       .designNote = QStringLiteral("说明： 1. 弯矩符号以使墙背受拉为正；\n"
                                    "      2. 当计算配筋率小于最小配筋率时，上表中受拉钢筋为按最小配筋率计算之值。"),
+      .hint = kHint,
       .hintGround = suite::colour::Notes,
       .rows = {{.boxes = {.diameter = "Text2",
                           .count = "Text3",

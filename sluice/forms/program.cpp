@@ -56,6 +56,10 @@ suite::NotesPage MoreNotes() {
       QStringLiteral("      3） 按直线比例法计算作用于底板底面的渗透压力，底板底面近似按一个平面考虑。"),
       QStringLiteral("    （8）本程序的计算方法及手算算例详见参考书中水闸结构计算的有关章节。"),
   };
+  // Note (8) and the project name's label are named; the other lines not.
+  page.noteNames = std::vector<QString>(page.notes.size());
+  page.noteNames.back() = QStringLiteral("Label22");
+  page.projectLabelName = QStringLiteral("Label18");
   page.printName = QStringLiteral("Command2");
   page.roads = {suite::BasicDataRoad(QStringLiteral("Command3"), QStringLiteral("ostrelform4"))};
   return page;

@@ -741,8 +741,9 @@ TEST_F(OstrelForms, TheBasicDataSymbolsStandOnTheirCaptionsLine) {
 
 // The slab's and the wall's results pages: the slab's crack rows are named
 // under "部  位"; the notes under the design tables start each numbered note
-// on a line of its own, and neither they nor the hint leave a gap inside a
-// line; the hint is on light magenta, the notes on light red.
+// on a line of its own and leave no gap inside a line; the hint reads as
+// written, its run of blanks kept; the hint is on light magenta, the notes
+// on light red.
 TEST_F(OstrelForms, TheResultsPagesNotesAndHintsAsTheirLayoutsGiveThem) {
   suite::FormBase* slab = Show("Form2");
   std::vector<QString> texts;
@@ -759,8 +760,9 @@ TEST_F(OstrelForms, TheResultsPagesNotesAndHintsAsTheirLayoutsGiveThem) {
     ASSERT_EQ(lines.size(), 2) << n->text().toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("说明： 1. ")));
     EXPECT_TRUE(lines[1].trimmed().startsWith(QStringLiteral("2. ")));
-    for (const QString& line : lines + QStringList{h->text()})
-      EXPECT_FALSE(line.trimmed().contains(QStringLiteral("  "))) << line.toStdString();
+    for (const QString& line : lines) EXPECT_FALSE(line.trimmed().contains(QStringLiteral("  "))) << line.toStdString();
+    EXPECT_EQ(h->text(), QStringLiteral("【提示】 在下表中填入根据承载能力极限状态计算成果选用的         "
+                                        "钢筋直径及根数后点击“显示抗裂计算成果”按钮"));
     EXPECT_EQ(h->palette().color(QPalette::Window), suite::colour::Notes);
     EXPECT_EQ(n->palette().color(QPalette::Window), suite::colour::Hint);
   }

@@ -89,7 +89,12 @@ LiningTables TablesFromFields(const std::vector<suite::RawField>& fields, const 
       },
       [&](Entry& e, bool) {
         const suite::RawField& f = next();
-        if (!f.quoted && f.text.empty()) return;  // holds nothing
+        // An empty field holds nothing, also where it replaces a value read
+        // before (the axial pass's edge stresses those of the moments pass).
+        if (!f.quoted && f.text.empty()) {
+          e.reset();
+          return;
+        }
         auto value = f.quoted ? std::nullopt : suite::StrictToDouble(f.text);
         if (!value) refuse(f);
         e = *value;

@@ -66,10 +66,15 @@ struct PageLayout {
   // The heading of the crack table's column of the sections' names, blanks
   // as the page writes them; only the section results pages have one.
   const char* crackNamesHeading = nullptr;
-  // The boxes of the page's tables stand on the form's light cyan, as its
-  // headings do (the axial-force pages, the stress pages with rock
-  // resistance); elsewhere they are white.
+  // The page's boxes stand on the form's light cyan, as its headings do
+  // (the moment pages of the reinforced lining and of the plain lining with
+  // rock resistance, their redundants' boxes too; the axial-force pages; the
+  // stress pages with rock resistance); elsewhere they are white.
   bool boxesOnGround = false;
+  // The rule under the tables' column captions is thin, as their other
+  // inner rules; elsewhere (the plain lining's moment and stress pages) it is
+  // as thick as the frame, as every table has it.
+  bool thinHeadingRule = true;
 };
 
 // Every results page, Form3 to Form17.

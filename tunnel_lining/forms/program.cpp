@@ -31,6 +31,15 @@ suite::NotesPage Notes() {
       QStringLiteral("种情况的计算成果供比选采用。 根据实际工程经验，建议以洞内无水不考虑"),
       QStringLiteral("拱座转角影响的计算成果作为设计控制条件，计算方法详见隧洞结构计算手册。"),
   };
+  // The labels by name, line by line; note (1), in two lines here, has no
+  // third.
+  page.headingName = QStringLiteral("Label2");
+  page.noteNames = {QStringLiteral("Label3"),  QStringLiteral("Label4"),  QStringLiteral("Label5"),
+                    QStringLiteral("Label13"), QStringLiteral("Label8"),  QStringLiteral("Label12"),
+                    QStringLiteral("Label9"),  QStringLiteral("Label10"), QStringLiteral("Label11"),
+                    QStringLiteral("Label20"), QStringLiteral("Label6"),  QStringLiteral("Label14"),
+                    QStringLiteral("Label7"),  QStringLiteral("Label15"), QStringLiteral("Label19")};
+  page.projectLabelName = QStringLiteral("Label18");
   page.roads = {suite::BasicDataRoad()};
   return page;
 }

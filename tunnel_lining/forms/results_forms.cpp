@@ -161,10 +161,12 @@ void ResultsPage::buildMoments() {
   body()->addWidget(heading, 0, Qt::AlignHCenter);
   heading_ = heading;
 
-  // The redundants and the resistance show their values from the left.
+  // The redundants and the resistance show their values from the left, on
+  // the ground of the page's boxes.
   auto leftBox = [this](const QString& name) {
     QLineEdit* b = suite::MakeBox(this, name);
     b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (pageLayout_.boxesOnGround) suite::SetBoxGround(b, suite::colour::Form);
     return b;
   };
   auto* line = new QHBoxLayout;
@@ -311,11 +313,11 @@ suite::LinedTable* ResultsPage::loadTable(bool dense) {
   return table;
 }
 
-// The pages' tables rule their headings off thin, as their other inner
+// Most pages' tables rule their headings off thin, as their other inner
 // rules: only the frame (and a rule that sets off columns) is thick. Their
 // boxes stand on the page's ground where the page says so.
 void ResultsPage::lineTable(suite::LinedTable* table) const {
-  table->setThickHeaderRule(false);
+  table->setThickHeaderRule(!pageLayout_.thinHeadingRule);
   if (pageLayout_.boxesOnGround) table->setBoxGround(suite::colour::Form);
 }
 
@@ -454,6 +456,7 @@ suite::CrackPage SectionCrackPage(const PageLayout& page) {
   // The edge stress of the crown and the limit of the outer edge start with
   // one blank.
   crackPage.startingTexts = {{"Text14", " "}, {"Text11", " "}};
+  crackPage.thickHeaderRule = !page.thinHeadingRule;
   return crackPage;
 }
 

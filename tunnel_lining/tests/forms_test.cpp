@@ -172,9 +172,10 @@ TEST_F(PemdrakForms, EveryPageFitsALaptopAsItsLayoutGivesIt) {
           if (kind != PageKind::SectionResults) {
             for (QWidget* b : others) EXPECT_GE(at(b).top(), at(print).bottom()) << name << " print above";
             // The tables rule their headings off thin, as their inner
-            // rules: one dark pixel above the first row's box cells. Their
-            // boxes are white, or on the form's light cyan where the page
-            // sets them on it.
+            // rules, one dark pixel above the first row's box cells, or as
+            // thick as the frame, two, where the page keeps the shared look.
+            // Their boxes are white, or on the form's light cyan where the
+            // page sets them on it.
             std::vector<const char*> firsts = {"Text1(0)"};
             if (kind == PageKind::Stress) firsts.push_back("Text16(0)");
             for (const char* first : firsts) {
@@ -183,7 +184,7 @@ TEST_F(PemdrakForms, EveryPageFitsALaptopAsItsLayoutGivesIt) {
               int rule = 0;
               for (int y = cell->geometry().top(); y >= 0 && qGray(image.pixel(cell->geometry().left() + 3, y)) < 80; --y)
                 ++rule;
-              EXPECT_EQ(rule, 1) << name << " " << first;
+              EXPECT_EQ(rule, page.thinHeadingRule ? 1 : 2) << name << " " << first;
             }
             for (const QString& box : pemdrak::PageBoxes(*id)) {
               if (box == "Text19" || box == "Text21" || !box.contains(QLatin1Char('('))) continue;
@@ -376,6 +377,21 @@ TEST_F(PemdrakForms, ResultsFileThatCannotBeReadIsReportedAndItsPageNotShown) {
       EXPECT_FALSE(shell->ended()) << where;
       EXPECT_EQ(Globals().CaseNo, caseNo) << where;
     }
+}
+
+TEST_F(PemdrakForms, EmptyEdgeStressesOfTheAxialPassShowZero) {
+  // Line 122 holds the axial pass's pair of case 1, section 0; the moments
+  // pass wrote one before it, which an empty field replaces with nothing.
+  ComputeW1("Option5");
+  ASSERT_NE(Open("Form3"), nullptr);
+  ReplaceLine(122, ",");
+  Click(Open("Form3"), "Command1");
+  EXPECT_FALSE(TakeMessage());
+  suite::FormBase* f = Open("Form4");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(Text(f, "Text18(0)"), "0");
+  EXPECT_EQ(Text(f, "Text20(0)"), "0");
+  EXPECT_NE(Text(f, "Text18(1)"), "0");
 }
 
 TEST_F(PemdrakForms, PageWhoseLoadFaultsIsNotShownAndThePageBeforeStays) {
@@ -688,6 +704,41 @@ TEST_F(PemdrakForms, CrackTableHeadsTheSectionsAsEachPageWritesIt) {
     EXPECT_FALSE(heading->wordWrap()) << name;
     EXPECT_GE(heading->contentsRect().width(), QFontMetrics(heading->font()).horizontalAdvance(heading->text()))
         << name;
+  }
+}
+
+// The rule under the column captions: as thick as the frame on the plain
+// lining's moment and stress pages (Form3, Form4), thin as the other inner
+// rules on every other page, the section results pages' tables included.
+// The moment pages of the reinforced lining and of the plain lining with
+// rock resistance show every box of their table and their redundants' boxes
+// on the form's light cyan; the plain lining's without resistance, white.
+TEST_F(PemdrakForms, EachPageRulesItsHeadingsAndGroundsItsBoxesAsItsLayoutGivesIt) {
+  const std::set<PageId> thick = {PageId::Form3, PageId::Form4};
+  const std::set<PageId> cyan = {PageId::Form5, PageId::Form11, PageId::Form14};
+  for (const pemdrak::PageLayout& page : pemdrak::Pages()) {
+    const std::string name = pemdrak::PageName(page.id);
+    suite::FormBase* f = Show(QString::fromStdString(name));
+    ASSERT_NE(f, nullptr) << name;
+    std::vector<const suite::LinedTable*> tables;
+    for (const QWidget* w : f->findChildren<QWidget*>())
+      if (const auto* t = dynamic_cast<const suite::LinedTable*>(w)) tables.push_back(t);
+    ASSERT_FALSE(tables.empty()) << name;
+    for (const suite::LinedTable* t : tables) EXPECT_EQ(t->thickHeaderRule(), thick.count(page.id) > 0) << name;
+    if (page.kind != PageKind::Moment) continue;
+    const QColor ground = cyan.count(page.id) ? suite::colour::Form : f->box("Text11")->palette().color(QPalette::Base);
+    if (!cyan.count(page.id)) {
+      EXPECT_NE(ground, suite::colour::Form) << name;
+    }
+    std::vector<const QLineEdit*> boxes = {f->box("Text11"), f->box("Text12")};
+    if (page.resistanceBox) boxes.push_back(f->box(QString::fromUtf8(page.resistanceBox)));
+    for (const suite::LinedTable* t : tables)
+      for (const QLineEdit* b : t->findChildren<QLineEdit*>()) boxes.push_back(b);
+    for (const QLineEdit* b : boxes) {
+      ASSERT_NE(b, nullptr) << name;
+      EXPECT_EQ(b->palette().color(QPalette::Base), ground) << name << " " << b->objectName().toStdString();
+    }
+    Close(QString::fromStdString(name));
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -197,6 +198,16 @@ TEST(LiningResultsReader, KeepsTheEdgeStressesOfTheAxialPass) {
   const LiningTables t = ParseLiningResults(changed, "x");
   EXPECT_EQ(*t.EdgeStress1[1][0], 3.0);
   EXPECT_EQ(*t.EdgeStress2[1][0], 4.0);
+  // Empty in the axial pass: the pair holds nothing, whatever the moments
+  // pass held.
+  for (const char* axial : {",", ",4", "3,"}) {
+    lines[121] = axial;
+    changed.clear();
+    for (const auto& l : lines) changed += l + "\r\n";
+    const LiningTables e = ParseLiningResults(changed, "x");
+    EXPECT_EQ(e.EdgeStress1[1][0], axial[0] == ',' ? std::nullopt : std::optional<double>(3.0)) << axial;
+    EXPECT_EQ(e.EdgeStress2[1][0], axial[1] == '4' ? std::optional<double>(4.0) : std::nullopt) << axial;
+  }
 }
 
 TEST(LiningResultsReader, RefusesADamagedFile) {
