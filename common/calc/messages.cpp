@@ -177,4 +177,8 @@ std::string PrintNotFinished() {
   return "打印失败：打印成果没有完整输出（打印机出错或磁盘已满），请检查后重新打印。";
 }
 
+std::string PrintRefused(const std::string& queue, const std::string& reason) {
+  return "打印失败：打印机" + Quoted(queue) + "没有接受打印任务（" + ShownText(reason) + "），请检查打印机后重新打印。";
+}
+
 }  // namespace suite::msg

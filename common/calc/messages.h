@@ -148,6 +148,10 @@ std::string NoPrinter();
 std::string PrintFailed();
 // A print that began but did not come out whole (printer error, full disk).
 std::string PrintNotFinished();
+// A print on paper whose job the system's print queue `queue` did not take
+// (a queue that does not accept jobs, a queue or print server gone), for
+// the system's `reason`.
+std::string PrintRefused(const std::string& queue, const std::string& reason);
 
 }  // namespace msg
 }  // namespace suite

@@ -3,7 +3,10 @@
 // text for a message, and the figure laid over the label.
 // Part of look.h, which the forms include.
 #include <QLabel>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace suite {
@@ -40,5 +43,22 @@ QString PlainText(const QString& markup);
 // leaves after its first `after` characters; the label's own text stays as
 // it is, blanks included. Returns the small label. For one-line labels.
 QLabel* AddMark(QLabel* label, int after, const QString& mark, MarkPlace place);
+
+// For as long as it lives, every subscript under `page` stands where a
+// reader of a printed page takes it for part of its symbol: starting where
+// the advance of its letter ends, or before, so that "σ{_sk}" reads back as
+// "σsk", where the figure as the screen shows it, just clear of the ink of
+// its letter, would read "σ sk". A print draws its form so; afterwards
+// every figure stands where it stood, and the screen never shows the move.
+class FiguresForReading {
+ public:
+  explicit FiguresForReading(QWidget* page);
+  ~FiguresForReading();
+  FiguresForReading(const FiguresForReading&) = delete;
+  FiguresForReading& operator=(const FiguresForReading&) = delete;
+
+ private:
+  std::vector<std::pair<QPointer<QLabel>, QPoint>> moved_;  // each figure and where it stood
+};
 
 }  // namespace suite

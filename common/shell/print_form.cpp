@@ -1,21 +1,26 @@
 #include "print_form.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGlyphRun>
+#include <QLibrary>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPicture>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextLayout>
 #include <QWidget>
 #include <QtEndian>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "form.h"
+#include "marks.h"
 
 namespace suite {
 
@@ -91,6 +96,29 @@ class TextNotes : public QPaintDevice {
     std::vector<std::pair<QFont, QString>> items;
   };
   mutable Engine engine_;
+};
+
+// While a form is drawn for its print, the keyboard focus stands aside on
+// the form's page, which draws no mark of it, so that the box that has it
+// draws no caret and no focus frame, and a button no focus rectangle. It
+// comes back afterwards as when the window is left and entered again: the
+// box keeps its text, cursor and selection.
+class FocusAside {
+ public:
+  explicit FocusAside(QWidget* page) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused == page || !page->isAncestorOf(focused)) return;
+    focused_ = focused;
+    page->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  ~FocusAside() {
+    if (focused_) focused_->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  FocusAside(const FocusAside&) = delete;
+  FocusAside& operator=(const FocusAside&) = delete;
+
+ private:
+  QPointer<QWidget> focused_;
 };
 
 // A font's PostScript name (name 6 of its name table) as Qt's PDF writer
@@ -214,7 +242,11 @@ DrawnText RenderForm(QPainter& painter, const QPagedPaintDevice& device, QWidget
   // text reaches the page as text; a widget rendered straight into a printer
   // would arrive as one bitmap.
   QPicture picture;
-  whole->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  {
+    const FocusAside aside(whole);
+    const FiguresForReading figures(whole);
+    whole->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  }
   painter.save();
   // A picture plays at its own resolution's size on the page: take that out.
   const double played = static_cast<double>(painter.device()->logicalDpiX()) / picture.logicalDpiX();
@@ -225,6 +257,34 @@ DrawnText RenderForm(QPainter& painter, const QPagedPaintDevice& device, QWidget
   TextNotes notes;
   QPainter(&notes).drawPicture(0, 0, picture);
   return GlyphsOf(notes.items());
+}
+
+std::optional<QString> SendToQueue(const QString& queue, const QString& file, const QString& title,
+                                   const QPageLayout& page) {
+  // The system's printing library, which the printer support has loaded
+  // already; its calls are looked up here so that a program that never
+  // prints on paper never loads it.
+  struct Option {
+    char* name;
+    char* value;
+  };
+  using PrintFile = int (*)(const char*, const char*, const char*, int, Option*);
+  using LastError = const char* (*)();
+  QLibrary cups(QStringLiteral("cups"), 2);
+  const auto printFile = reinterpret_cast<PrintFile>(cups.resolve("cupsPrintFile"));
+  const auto lastError = reinterpret_cast<LastError>(cups.resolve("cupsLastErrorString"));
+  if (!printFile || !lastError) return cups.errorString();
+  // The options Qt gives a job of its own: the paper by its name, and a
+  // landscape page turned.
+  QByteArray media = "media", paper = page.pageSize().key().toUtf8(), landscape = "landscape", none = "";
+  std::vector<Option> options{{media.data(), paper.data()}};
+  if (page.orientation() == QPageLayout::Landscape) options.push_back({landscape.data(), none.data()});
+  // A queue's instance ("office/a4") names only its settings.
+  const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toUtf8();
+  const int job = printFile(name.constData(), QFile::encodeName(file).constData(), title.toUtf8().constData(),
+                            static_cast<int>(options.size()), options.data());
+  if (job > 0) return std::nullopt;
+  return QString::fromUtf8(lastError());
 }
 
 bool NameGlyphsAsDrawn(const QString& pdfFile, const DrawnText& drawn) {

@@ -9,6 +9,7 @@
 #include <QSizeF>
 #include <QString>
 #include <map>
+#include <optional>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -46,8 +47,20 @@ struct DrawnText {
 };
 
 // Draws the whole form onto the painter's page of `device`, placed by
-// PlaceOnPage, and tells which characters it drew with which glyphs.
+// PlaceOnPage, and tells which characters it drew with which glyphs. The
+// page shows the form as it stands, without the marks of the keyboard's
+// focus: no box its text caret or focus frame, no button its focus
+// rectangle; the focus is where it was afterwards.
 DrawnText RenderForm(QPainter& painter, const QPagedPaintDevice& device, QWidget* form);
+
+// Hands `file`, a print that a printer of the system's print queue `queue`
+// wrote, to that queue as a job titled `title`, on the paper and in the
+// orientation of `page`. Qt hands its prints over itself but drops the
+// queue's answer; here it is read. Nothing when the queue took the job,
+// else why it did not (a queue that does not accept jobs, a queue or print
+// server that is not there), in the system's words.
+std::optional<QString> SendToQueue(const QString& queue, const QString& file, const QString& title,
+                                   const QPageLayout& page);
 
 // Makes the text of a PDF that Qt wrote read back as the characters drawn.
 // Qt names each glyph of a font by the lowest code point the font's own

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
 #include <memory>
@@ -251,15 +252,16 @@ std::vector<QString> Shell::takeMessages() {
 
 void Shell::print(QWidget* form) {
   std::unique_ptr<QPagedPaintDevice> device;
-  QString pdfFile;
+  QString file, queue;
+  std::unique_ptr<QTemporaryDir> spool;  // a print on paper: its page before the queue takes it
   if (mode_ == Mode::Scripted) {
     // A print to a file is written by Qt's own PDF writer, never through the
     // system's print support: no printer takes part, and the printer plugin
     // would load the system's printing library (and its per-thread state)
     // for nothing. Its page is the one a print to a file always had: A4,
     // margins of 10 pt, 1200 dots per inch.
-    pdfFile = QStringLiteral("%1-print-%2.pdf").arg(form->objectName()).arg(++printCount_[form->objectName()]);
-    auto writer = std::make_unique<QPdfWriter>(pdfFile);
+    file = QStringLiteral("%1-print-%2.pdf").arg(form->objectName()).arg(++printCount_[form->objectName()]);
+    auto writer = std::make_unique<QPdfWriter>(file);
     writer->setResolution(1200);
     writer->setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point));
@@ -270,8 +272,19 @@ void Shell::print(QWidget* form) {
       message(QString::fromStdString(msg::NoPrinter()), form);
       return;
     }
+    spool = std::make_unique<QTemporaryDir>();
+    if (!spool->isValid()) {
+      message(QString::fromStdString(msg::PrintFailed()), form);
+      return;
+    }
+    // The printer writes the page into a file (a name without ".pdf" keeps
+    // it the printer's, its paper and margins), which endPrint hands to the
+    // queue, reading whether the queue took it.
+    queue = info.printerName();
+    file = spool->filePath(QStringLiteral("page"));
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPrinterName(info.printerName());
+    printer->setPrinterName(queue);
+    printer->setOutputFileName(file);
     device = std::move(printer);
   }
   SetPrintOrientation(*device, form);
@@ -284,17 +297,25 @@ void Shell::print(QWidget* form) {
   // A file's text names each glyph by the character drawn with it: a page
   // written whole whose names could not be written after it (the disk
   // filled in between) did not come out whole either.
-  if (endPrint(painter, *device, pdfFile, form) && !pdfFile.isEmpty() && !NameGlyphsAsDrawn(pdfFile, drawn))
+  if (endPrint(painter, *device, file, form, queue) && queue.isEmpty() && !NameGlyphsAsDrawn(file, drawn))
     message(QString::fromStdString(msg::PrintNotFinished()), form);
 }
 
-bool Shell::endPrint(QPainter& painter, QPagedPaintDevice& device, const QString& pdfFile, QWidget* form) {
+bool Shell::endPrint(QPainter& painter, QPagedPaintDevice& device, const QString& file, QWidget* form,
+                     const QString& queue) {
   bool ok = painter.end();
   if (auto* printer = dynamic_cast<QPrinter*>(&device))
     ok = ok && printer->printerState() != QPrinter::Error && printer->printerState() != QPrinter::Aborted;
-  if (ok && !pdfFile.isEmpty()) ok = PdfWrittenWhole(pdfFile);
-  if (!ok) message(QString::fromStdString(msg::PrintNotFinished()), form);
-  return ok;
+  if (ok) ok = PdfWrittenWhole(file);
+  if (!ok) {
+    message(QString::fromStdString(msg::PrintNotFinished()), form);
+    return false;
+  }
+  if (queue.isEmpty()) return true;
+  const std::optional<QString> refused = SendToQueue(queue, file, form->windowTitle(), device.pageLayout());
+  if (refused)
+    message(QString::fromStdString(msg::PrintRefused(queue.toStdString(), refused->toStdString())), form);
+  return !refused;
 }
 
 void Shell::end() {

@@ -99,10 +99,12 @@ class Shell : public QObject {
 
   void print(QWidget* form);
   // Ends a print begun on `painter` over `device` (a QPrinter or a
-  // QPdfWriter) and reports a print that did not come out: the printer
-  // refused the job, or `pdfFile` (empty when printing on paper) was not
-  // written whole, as on a full disk. True when it came out.
-  bool endPrint(QPainter& painter, QPagedPaintDevice& device, const QString& pdfFile, QWidget* form);
+  // QPdfWriter) writing `file` and reports a print that did not come out:
+  // the printer failed, `file` was not written whole (a full disk), or, on
+  // paper, the print queue `queue` did not take `file` as a job (empty: a
+  // print to the file only). True when it came out.
+  bool endPrint(QPainter& painter, QPagedPaintDevice& device, const QString& file, QWidget* form,
+                const QString& queue = {});
   void end();
   bool ended() const { return ended_; }
 

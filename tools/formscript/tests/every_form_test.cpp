@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1363,6 +1365,26 @@ TEST(Printing, ANotesFormsPrintReadsBackAsShown) {
   EXPECT_EQ(printed, 10);  // nine programs, the sluice's notes on two forms
 }
 
+// Every crack table's print reads the steel stress back as the one symbol
+// "σsk", its small figure part of the symbol's word, never "σ sk"; and the
+// form shows every small figure where it stood before the print.
+TEST(Printing, ACrackTablesSteelStressReadsBackAsOneSymbol) {
+  int forms = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    if (!qobject_cast<suite::CrackForm*>(f)) return;
+    ++forms;
+    std::vector<std::pair<QLabel*, QPoint>> stood;
+    for (QLabel* l : f->findChildren<QLabel*>()) stood.emplace_back(l, l->pos());
+    suite::Shell::instance().print(f);
+    for (const auto& [l, at] : stood) EXPECT_EQ(l->pos(), at) << Where(p, name) << " " << l->text().toStdString();
+    const QString read = PdfText(QStringLiteral("%1-print-1.pdf").arg(name), false);
+    EXPECT_TRUE(read.contains(QStringLiteral("σsk"))) << Where(p, name) << ":\n" << read.toStdString();
+    EXPECT_FALSE(read.contains(QRegularExpression(QStringLiteral("σ\\s+sk")))) << Where(p, name) << ":\n"
+                                                                               << read.toStdString();
+  });
+  EXPECT_GE(forms, 20);
+}
+
 // Whether a library whose file name holds `name` is loaded in this process.
 bool Loaded(const char* name) {
   QFile maps(QStringLiteral("/proc/self/maps"));
@@ -1424,6 +1446,95 @@ TEST(Printing, ATextMapNotWrittenIsReported) {
   const QByteArray written = second.readAll();
   EXPECT_EQ(written.count("%%EOF"), 1);
   EXPECT_TRUE(written.endsWith("%%EOF\n"));
+}
+
+// The page of a PDF as an image, at a screen's resolution.
+QImage PdfPage(const QString& pdf) {
+  QProcess pdftoppm;
+  pdftoppm.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                              QStringLiteral("-singlefile"), pdf, pdf});
+  if (!pdftoppm.waitForFinished() || pdftoppm.exitCode() != 0) return {};
+  return QImage(pdf + QStringLiteral(".png"));
+}
+
+// A print shows the form without the marks of the keyboard's focus: the
+// box that has it prints no caret after its text and no focus frame, a
+// button no focus rectangle; the page is the one printed with the focus
+// nowhere. The focus is where it was after the print, the box's cursor too.
+TEST(Printing, NoCaretAndNoFocusFrame) {
+  const struct {
+    const char* program;
+    const char* form;
+  } pages[] = {{"lustrane", "Form6"}, {"pemdrak", "Form12"}};
+  for (const auto& page : pages) {
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    suite::Shell shell(suite::Shell::Mode::Scripted);
+    suite::StartProgram(shell, *FindProgram(page.program));
+    FormBase* f = shell.show(QString::fromLatin1(page.form));
+    ASSERT_NE(f, nullptr) << page.program << " " << page.form;
+    f->activateWindow();
+    QCoreApplication::processEvents();
+    QLineEdit* box = nullptr;
+    for (QLineEdit* b : f->page()->findChildren<QLineEdit*>())
+      if (!box && b->isVisibleTo(f->page()) && b->isEnabled() && !b->isReadOnly()) box = b;
+    ASSERT_NE(box, nullptr) << page.program << " " << page.form;
+    box->setText(QStringLiteral("30.534"));
+    box->setCursorPosition(3);
+    QPushButton* button = f->findChild<QPushButton*>(QStringLiteral("Command1"));
+    ASSERT_NE(button, nullptr) << page.program << " " << page.form;
+    const QString pdf = QStringLiteral("%1-print-%2.pdf").arg(QString::fromLatin1(page.form));
+    for (QWidget* focused : std::initializer_list<QWidget*>{box, button}) {
+      focused->setFocus(Qt::MouseFocusReason);
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(focused->hasFocus()) << page.program << " " << page.form;
+      shell.print(f);
+      EXPECT_TRUE(focused->hasFocus()) << page.program << " " << page.form;
+    }
+    EXPECT_EQ(box->cursorPosition(), 3) << page.program << " " << page.form;
+    QApplication::focusWidget()->clearFocus();
+    QCoreApplication::processEvents();
+    shell.print(f);
+    EXPECT_TRUE(shell.takeMessages().empty());
+    const QImage unfocused = PdfPage(pdf.arg(3));
+    ASSERT_FALSE(unfocused.isNull()) << page.program << " " << page.form;
+    EXPECT_TRUE(PdfPage(pdf.arg(1)) == unfocused) << page.program << " " << page.form << ": the box's focus printed";
+    EXPECT_TRUE(PdfPage(pdf.arg(2)) == unfocused) << page.program << " " << page.form << ": the button's focus printed";
+  }
+}
+
+// A print on paper that the system's print queue does not take (one that
+// does not accept jobs) is reported with the system's reason, and so is a
+// job for a queue that does not exist, here on a print server that is not
+// there: the page was written whole, the queue never took it.
+TEST(Printing, AJobTheQueueDoesNotTakeIsReported) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  qputenv("CUPS_SERVER", QFile::encodeName(work.filePath(QStringLiteral("no-print-server"))));
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  shell.registerForm(QStringLiteral("Sketch"), suite::Sketch(QStringLiteral("图"), QStringLiteral(":/pictures/tavolen.svg"),
+                                                             QSize(40, 30), {QStringLiteral("水压力示意图")}));
+  FormBase* f = shell.show(QStringLiteral("Sketch"));
+  const QString page = work.filePath(QStringLiteral("page"));
+  QPdfWriter writer(page);
+  QPainter painter;
+  ASSERT_TRUE(painter.begin(&writer));
+  suite::RenderForm(painter, writer, f);
+  EXPECT_FALSE(shell.endPrint(painter, writer, page, f, QStringLiteral("no-such-queue")));
+  const std::vector<QString> shown = shell.takeMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  const std::string refused = suite::msg::PrintRefused("no-such-queue", "");
+  EXPECT_TRUE(shown.front().startsWith(QString::fromStdString(refused.substr(0, refused.find("（")))))
+      << shown.front().toStdString();
+  EXPECT_GT(shown.front().size(), QString::fromStdString(refused).size()) << "no reason given";
+  // The page itself came out whole: the same end without a queue says nothing.
+  QPdfWriter again(page);
+  ASSERT_TRUE(painter.begin(&again));
+  suite::RenderForm(painter, again, f);
+  EXPECT_TRUE(shell.endPrint(painter, again, page, f));
+  EXPECT_TRUE(shell.takeMessages().empty());
 }
 
 }  // namespace
