@@ -28,6 +28,7 @@ LoadResults BoxCulvertLoads(const LoadInputs& in) {
   r.G = Narrow(Ks * g * Hd + 25.0 * d2);
   auto Ka = [&] { return r.Ka = suite::RankineActiveCoefficient(in.phi); };
   // Weight of both walls spread over the full width, per unit weight 25 kN/m3.
+  suite::RequireDivisor(2.0 * d3 + B);
   const double walls = d3 * H / (2.0 * d3 + B);
 
   BoxLoads& k = r.k;

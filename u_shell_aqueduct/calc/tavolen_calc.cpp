@@ -106,6 +106,7 @@ LongitudinalTrace Longitudinal(Module1& m) {
     sumAy += p.A * p.y;
   }
   tr.sumA = sumA;
+  suite::RequireDivisor(sumA);  // a section without area: its first moment is 0 too
   m.CentroidDepth = Narrow(sumAy / sumA);
   const double y1 = m.CentroidDepth;
   const double H = f + R0 + t + t0;
