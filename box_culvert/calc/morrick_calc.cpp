@@ -28,6 +28,7 @@ LoadResults BoxCulvertLoads(const LoadInputs& in) {
   r.G = Narrow(Ks * g * Hd + 25.0 * d2);
   auto Ka = [&] { return r.Ka = suite::RankineActiveCoefficient(in.phi); };
   // Weight of both walls spread over the full width, per unit weight 25 kN/m3.
+  suite::RequireDivisor(2.0 * d3 + B);
   const double walls = d3 * H / (2.0 * d3 + B);
 
   BoxLoads& k = r.k;
@@ -62,8 +63,10 @@ FrameMoments BoxFrameMomentDistribution(double a, double h, double d1, double d2
                                         const BoxLoads& loads) {
   const double qt = loads.qt, qb = loads.qb, e1 = loads.e1, e2 = loads.e2;
   // A member without thickness has no stiffness to distribute by; the
-  // distribution would go on with it and design the section to nothing.
-  if (d1 == 0 || d2 == 0 || d3 == 0) throw suite::CalcFault(suite::FaultKind::DivisionByZero);
+  // distribution would go on with it and design the section to nothing. A
+  // member without length (a = 0, h = 0) divides its stiffness by zero, and
+  // its 0/0 shares would leave the wall without a zero-shear point.
+  if (a == 0 || h == 0 || d1 == 0 || d2 == 0 || d3 == 0) throw suite::CalcFault(suite::FaultKind::DivisionByZero);
   FrameMoments f;
   // The slabs are half members from the joint to the axis (stiffness EI/a,
   // carry-over -1); the wall a full member A-B (4EI/h, carry-over 1/2).

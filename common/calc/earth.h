@@ -1,7 +1,7 @@
 #pragma once
 // Rankine earth pressure, sliding and base pressures of a rigid base.
-// Divisions by zero (sumH = 0, B = 0) raise the floating-point flags that
-// RunChecked reports.
+// Divisions by zero (sumH = 0, B = 0) are division-by-zero faults, also where
+// the dividend is zero too.
 
 namespace suite {
 

@@ -49,3 +49,21 @@ TEST(EarthAndBase, ZeroDivisorsAreReportedAsFaults) {
   EXPECT_THROW(RunChecked([] { BasePressures(200, 10, 0); }), CalcFault);
   EXPECT_NO_THROW(RunChecked([] { BasePressures(200, 10, 4); }));
 }
+
+// A zero divisor over a zero dividend too (no friction and no horizontal
+// load, no width and no load) is the division by zero, never the invalid
+// operation its 0/0 would raise.
+TEST(EarthAndBase, AZeroDivisorOverZeroIsADivisionByZero) {
+  auto kindOf = [](auto f) {
+    try {
+      RunChecked(f);
+    } catch (const CalcFault& e) {
+      return e.kind();
+    }
+    return FaultKind::Other;
+  };
+  EXPECT_EQ(kindOf([] { SlidingSafetyFactor(0, 250, 0); }), FaultKind::DivisionByZero);
+  EXPECT_EQ(kindOf([] { SlidingSafetyFactor(0.4, 0, 0); }), FaultKind::DivisionByZero);
+  EXPECT_EQ(kindOf([] { BasePressures(0, 0, 0); }), FaultKind::DivisionByZero);
+  EXPECT_EQ(kindOf([] { BasePressures(0, 0, 4, 0); }), FaultKind::DivisionByZero);
+}

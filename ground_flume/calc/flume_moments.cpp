@@ -39,6 +39,7 @@ FloorMoments FlumeFloorMoments(float H, float B, float h0, float h2, float D1, f
                                const FlumeFactors& f) {
   const double dH = H, dB = B, dD1 = D1;
   FloorMoments r;
+  suite::RequireDivisor(dH);  // no wall: with no fill behind it, 0/0
   r.bt = Narrow(h0 / dH * (dD1 - 20));
   r.G1 = Narrow(f.top * dH);
   r.G2 = Narrow((dD1 / 100 - 0.2) * f.cc * dH / 2);

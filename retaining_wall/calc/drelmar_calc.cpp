@@ -43,6 +43,7 @@ void BuildLoads(const Module1& m, const Factors& k, LoadSet& s) {
   s.G4 = Narrow(k.concrete / 2.0 * (D2 - D3) * B1);
   s.G5 = Narrow(k.concrete * B1 * D3);
   s.G6 = Narrow(k.concrete * B2 * D4);
+  suite::RequireDivisor(h0);  // a wall without a stem: with D1 = D0 or h = D2 too, 0/0
   s.W1 = Narrow(k.wedge * g * (h - D2) * (h - D2) * (D1 - D0) / h0);
   s.W2 = Narrow(k.fill * g * B1 * hd);
   s.W3 = Narrow(k.fill * gs * B1 * hw);
@@ -121,6 +122,7 @@ void UpliftAndRises(const Module1& m, const Factors& k, LoadSet& s) {
   s.ut = Narrow(k.water * m.D4);
   s.uh = Narrow(k.water * m.h1);
   if (Waterstop(m)) s.ut = s.uh;
+  suite::RequireDivisor(B);  // the rises over no width: 0/0 where the heads or pressures are even
   s.du = Narrow((double(s.uh) - s.ut) * (B2 + D1) / B);
   s.dv = Narrow((double(s.uh) - s.ut) * B2 / B);
   s.dp = Narrow((double(s.Pmax) - s.Pmin) * B1 / B);

@@ -49,6 +49,9 @@ StripAnalysis FloorStripMoments(ostrelmain& m) {
   const double yc = a.yc, below = yc - D;
   a.beta = B * (2 * yc * yc * yc / 3 - yc * yc * below + below * below * below / 3) / a.I / 2;
   const double beta = a.beta, sumB = a.webWidth;
+  // Webs without width carry nothing: the slab takes all the shear and the
+  // webs' share, (1 - beta) over no width, is 0/0.
+  suite::RequireDivisor(sumB);
 
   // Strip load q (upward) and the point loads Pa of a pier and a side wall
   // (downward); 25 kN/m3 concrete, 10 kN/m3 water.

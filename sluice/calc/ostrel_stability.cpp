@@ -115,6 +115,7 @@ void StabilityLoads(ostrelmain& m) {
   m.UpliftTriangle = Narrow(L * W1 * B / 2);
   m.UpliftTriangleMoment = Narrow(L * m.UpliftTriangle / 6);
   m.UpliftRectangle = Narrow(B * L * W2);
+  suite::RequireDivisor(L);  // no slab: with L2 = 0 too, 0/0
   m.SillUplift = Narrow(W1 * L2 / L + W2);
   if (m.ElementCount[kPier] == 0) m.GateThrustMoment[kPier] = 0;
 }

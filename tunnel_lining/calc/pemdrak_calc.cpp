@@ -128,6 +128,10 @@ CaseRedundants ArchLiningForceMethod(const Module1& m, const LiningGeometry& g, 
           Pow5(R) * gw / EI;
 
   if (k <= 0) {
+    // The triangular pressure's terms divide by n, the frame's height over
+    // R: a frame of no height (d/2 + H = 0) is that zero divisor, whatever
+    // their dividend (e2 - e, 0 as the compute sets it).
+    suite::RequireDivisor(n);
     le.D1 = -(0.1781 + (Cube(n) - 1) / 6) * e * Cube(R) / EI;
     le.D2 = -(0.13016 + (Pow4(n) - 1) / 8 - lambda * (0.1781 + (Cube(n) - 1) / 6)) * e * Pow4(R) / EI;
     lt.D1 = -(0.04339 + (Pow4(n) - 1) / 24) * (e2 - e) * Cube(R) / (n * EI);
@@ -185,6 +189,7 @@ CaseSectionForces LiningSectionForces(const Module1& m, const LiningGeometry& g,
   const double R = g.R, n = g.n, ys = g.ys, hw = g.hw, gs = g.g;
   const double q = m.q, e = m.e, e2 = m.e2, mu = m.mu, gw = x.gw;
   const bool withE = m.k <= 0;
+  if (withE) suite::RequireDivisor(n);  // as in the force method
   // Empty in a calculation without rock resistance: the rows then count 0.
   const double sk = x.sigmaK.value_or(0.0);
   const double sqrt2 = Sqrt2();

@@ -62,6 +62,7 @@ void StoreLoads(Module1& m, int k, const LevelLoads& u, const LoadArrays& to, do
   float& crowd = (m.*to.crowd)[k];
   float& water = (m.*to.water)[k];
   shell = Narrow(u.gamma * sumA);
+  suite::RequireDivisor(L1);  // bars at no spacing: 0/0 for a bar of no section
   bar = Narrow(u.gamma * hb * bb * 2 * R0 / L1);
   walkway = Narrow(u.gamma * bw * tw * 2);
   crowd = Narrow(u.p * (bw + t + a) * 2);
@@ -105,6 +106,7 @@ LongitudinalTrace Longitudinal(Module1& m) {
     sumAy += p.A * p.y;
   }
   tr.sumA = sumA;
+  suite::RequireDivisor(sumA);  // a section without area: its first moment is 0 too
   m.CentroidDepth = Narrow(sumAy / sumA);
   const double y1 = m.CentroidDepth;
   const double H = f + R0 + t + t0;
@@ -141,7 +143,9 @@ LongitudinalTrace Longitudinal(Module1& m) {
     const double qd = m.TotalLoadD[k];
     m.MomentD[k] = Narrow(RoundN(qd * L0 * L0 / 8, 2));
 
-    // The support shear qk*Ln/2 over the two walls.
+    // The support shear qk*Ln/2 over the two walls (0/0 for walls without
+    // thickness over no span).
+    suite::RequireDivisor(4 * t * I);
     m.PrincipalTension[k] = Narrow(WholeKiloPascalsInMPa(Ln * qk * S / (4 * t * I)));
     // The tension below the centroid axis is cut to a whole newton.
     m.TensionForce[k] = Narrow(std::floor(S * m.MomentD[k] / I * 1000));

@@ -9,9 +9,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ struct Press {
   const char* setup;
   const char* form;
   const char* button;
+  // A form that computes from this press's results, shown by a good press,
+  // and the script lines that type its worked case and press it (the
+  // sluice's block loads, whose press computes the strip from the basic
+  // data).
+  const char* thenForm = nullptr;
+  const char* thenScript = nullptr;
 };
 
 const Press kPresses[] = {
@@ -80,6 +87,8 @@ const Press kPresses[] = {
      "include \"sluice/formscripts/parts/w1_basic.fs\"\nclick ostrelform4.Command3\n"
      "include \"sluice/formscripts/parts/w1_blocks.fs\"\n",
      "ostrelform5", "Command3"},
+    {"ostrel", "include \"sluice/formscripts/parts/w1_basic.fs\"\n", "ostrelform4", "Command3", "ostrelform5",
+     "include \"sluice/formscripts/parts/w1_blocks.fs\"\nclick ostrelform5.Command3\n"},
     {"pemdrak", "include \"tunnel_lining/formscripts/parts/w1_inputs.fs\"\n", "Form2", "Command2"},
 };
 
@@ -102,13 +111,27 @@ class Session {
 
   suite::FormBase* form() const { return shell_->openForm(QString::fromLatin1(press_.form)); }
 
+  // Shows the press's form again after a good press closed it (the sluice's
+  // block loads show the next page instead), its inputs' results current:
+  // the worked case is typed anew at every press. False when it cannot.
+  bool showFormAgain() {
+    shell_->show(QString::fromLatin1(press_.form));
+    formscript::Runner(*shell_).settle();
+    return shell_->takeMessages().empty() && form();
+  }
+
   // Types `texts` and presses; the messages the press gave.
   std::vector<QString> press(const std::map<QString, QString>& texts) {
     suite::FormBase* f = form();
     for (const auto& [box, text] : texts) f->box(box)->setText(text);
     formscript::Runner runner(*shell_);
     runner.run(formscript::Parse(std::string("click ") + press_.form + "." + press_.button));
-    return shell_->takeMessages();
+    std::vector<QString> messages = shell_->takeMessages();
+    if (messages.empty() && press_.thenForm && shell_->openForm(QString::fromLatin1(press_.thenForm))) {
+      formscript::RunScriptText(runner, press_.thenScript, std::string(SUITE_SOURCE_DIR) + "/then.fs");
+      messages = shell_->takeMessages();
+    }
+    return messages;
   }
 
  private:
@@ -117,34 +140,156 @@ class Session {
   std::unique_ptr<suite::Shell> shell_;
 };
 
+// The texts of the press's form, its worked case typed.
+std::map<QString, QString> WorkedTexts(Session& session) {
+  std::map<QString, QString> worked;
+  for (const QString& box : session.form()->describedBoxes())
+    if (session.form()->box(box)) worked[box] = session.form()->box(box)->text();
+  return worked;
+}
+
+// The messages that name another cause than a zero divisor: a 0/0 raises
+// only the invalid-operation flag, and a product of an infinity the
+// overflow one.
+bool NamesAnotherArithmeticCause(const QString& m) {
+  for (suite::FaultKind kind : {suite::FaultKind::InvalidOperation, suite::FaultKind::Overflow})
+    if (m == QString::fromStdString(suite::msg::ArithmeticFault(suite::msg::Fault(kind)))) return true;
+  return false;
+}
+
 TEST(ZeroBoxes, AZeroDivisorIsNamedAsADivisionByZero) {
-  const std::set<QString> otherCauses = {
-      QString::fromStdString(suite::msg::ArithmeticFault(suite::msg::Fault(suite::FaultKind::InvalidOperation))),
-      QString::fromStdString(suite::msg::ArithmeticFault(suite::msg::Fault(suite::FaultKind::Overflow))),
-  };
   for (const Press& p : kPresses) {
     auto session = std::make_unique<Session>(p);
     ASSERT_NE(session->form(), nullptr) << p.program << " " << p.form;
     // The worked case's texts, each box's given back before the next is 0.
-    std::map<QString, QString> worked;
-    for (const QString& box : session->form()->describedBoxes())
-      if (session->form()->box(box)) worked[box] = session->form()->box(box)->text();
+    const std::map<QString, QString> worked = WorkedTexts(*session);
     ASSERT_FALSE(worked.empty()) << p.program << " " << p.form;
     // The worked case computes.
     EXPECT_TRUE(session->press(worked).empty()) << p.program << " " << p.form;
     for (const auto& [box, text] : worked) {
       // A good press may have closed the form (the sluice's block loads
-      // show the next page instead): the case again.
-      if (!session->form()) {
+      // show the next page instead): the form again, or the case again.
+      if (!session->form() && !session->showFormAgain()) {
         session.reset();  // one shell at a time
         session = std::make_unique<Session>(p);
       }
       std::map<QString, QString> typed = worked;
       typed[box] = QStringLiteral("0");
       for (const QString& m : session->press(typed))
-        EXPECT_EQ(otherCauses.count(m), 0u)
+        EXPECT_FALSE(NamesAnotherArithmeticCause(m))
             << p.program << " " << p.form << "." << box.toStdString() << " = 0: " << m.toStdString();
     }
+  }
+}
+
+// A message as the sweep counts it: an arithmetic fault by its short name,
+// anything else by its text.
+std::string KindOf(const QString& m) {
+  const QString faultPrefix = QString::fromStdString(suite::msg::ArithmeticFault("")).section(QChar(0xFF09), 0, 0);
+  if (m.startsWith(faultPrefix)) return m.mid(faultPrefix.size()).section(QChar(0xFF09), 0, 0).toStdString();
+  return m.left(40).toStdString();
+}
+
+// Every pair of input boxes of a press typed 0 together in its worked case.
+class ZeroPairs : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(ZeroPairs, AZeroDivisorIsNamedAsADivisionByZero) {
+  const Press& p = kPresses[GetParam()];
+  auto session = std::make_unique<Session>(p);
+  ASSERT_NE(session->form(), nullptr) << p.program << " " << p.form;
+  const std::map<QString, QString> worked = WorkedTexts(*session);
+  ASSERT_FALSE(worked.empty()) << p.program << " " << p.form;
+  EXPECT_TRUE(session->press(worked).empty()) << p.program << " " << p.form;
+  // The boxes the worked case reads: a box it leaves blank, which would not
+  // convert, is one its press does not read (a block beyond the counted
+  // ones).
+  std::vector<QString> read;
+  for (const auto& [box, text] : worked)
+    if (!text.trimmed().isEmpty()) read.push_back(box);
+  std::map<std::string, int> tally;
+  int pairs = 0;
+  for (auto a = read.begin(); a != read.end(); ++a)
+    for (auto b = std::next(a); b != read.end(); ++b) {
+      if (!session->form() && !session->showFormAgain()) {
+        session.reset();  // one shell at a time
+        session = std::make_unique<Session>(p);
+      }
+      std::map<QString, QString> typed = worked;
+      typed[*a] = typed[*b] = QStringLiteral("0");
+      ++pairs;
+      const std::vector<QString> messages = session->press(typed);
+      if (messages.empty()) ++tally["(computed)"];
+      for (const QString& m : messages) {
+        ++tally[KindOf(m)];
+        EXPECT_FALSE(NamesAnotherArithmeticCause(m))
+            << p.program << " " << p.form << "." << a->toStdString() << " = " << b->toStdString()
+            << " = 0: " << m.toStdString();
+      }
+    }
+  std::string counts;
+  for (const auto& [kind, n] : tally) counts += "  " + kind + ": " + std::to_string(n) + "\n";
+  std::printf("%s %s: %zu boxes read, %d pairs\n%s", p.program, p.form, read.size(), pairs, counts.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPress, ZeroPairs, ::testing::Range<std::size_t>(0, std::size(kPresses)),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           const Press& p = kPresses[info.param];
+                           return std::string(p.program) + "_" + p.form + (p.thenForm ? std::string("_") + p.thenForm : "");
+                         });
+
+// Worked cases typed so that a sum a formula divides by is zero (by a
+// negative box, or by more boxes than two at 0): each is named as the
+// division by zero it is.
+struct SumAtZero {
+  const char* program;
+  const char* form;
+  std::map<QString, QString> boxes;
+  const char* what;
+  // The form pressed after a good press, where the sum's divisor is formed
+  // there (the sluice's strip, which its block loads' press computes).
+  const char* thenForm = "";
+};
+
+const SumAtZero kSumsAtZero[] = {
+    {"drelmar", "Form2", {{"Text10", "0"}, {"Text11", "0"}, {"Text16", "0"}}, "no fill, no water, f = 0"},
+    {"drelmar", "Form2", {{"Text15", "90"}, {"Text11", "0"}, {"Text16", "0"}}, "no earth pressure, no water, f = 0"},
+    {"drelmar", "Form2", {{"Text1", "0"}, {"Text3", "0.3"}}, "no stem height, D1 = D0"},
+    {"drelmar", "Form2", {{"Text1", "0"}, {"Text10", "0.5"}}, "no stem height, h = D2"},
+    {"pravik", "Form2", {{"Text1", "0"}, {"Text3", "0"}, {"Text4", "0"}}, "H = 0, h0 = h1 = 0"},
+    {"pravik", "Form3", {{"Text1", "0"}, {"Text3", "0"}, {"Text4", "0"}}, "H = 0, h0 = h1 = 0"},
+    {"ostrel", "ostrelform4", {{"Text13", "0"}, {"Text14", "0"}}, "L1 + L2 = 0"},
+    {"ostrel", "ostrelform4", {{"Text6", "-1.8"}}, "2 B2 + N1 B1 = 0", "ostrelform5"},
+    {"morrick", "Form2", {{"Text2", "-0.3"}}, "d1/2 + H + d2/2 = 0"},
+    {"morrick", "Form2", {{"Text1", "-0.3"}}, "B + d3 = 0"},
+    {"morrick", "Form2", {{"Text5", "-1"}}, "2 d3 + B = 0"},
+    {"pemdrak", "Form2", {{"Text2", "-0.25"}}, "d/2 + H = 0"},
+    {"tavolen", "Form2", {{"Text10", "0"}, {"Text2", "0"}, {"Text7", "0"}}, "a section without area"},
+    {"quendal", "Form2", {{"Text1", "-0.8"}}, "2 d3 + B = 0"},
+    {"quendal", "Form6", {{"Text1", "-0.8"}}, "2 d3 + B = 0"},
+    {"zembrol", "Form2", {{"Text6", "-0.25"}}, "t1 + t3 = 0"},
+    {"lustrane", "Form3", {{"Text2", "-0.3"}}, "t1 + B = 0"},
+};
+
+TEST(ZeroBoxes, ASumAtZeroIsNamedAsADivisionByZero) {
+  const std::string divisionByZero =
+      suite::msg::ArithmeticFault(suite::msg::Fault(suite::FaultKind::DivisionByZero));
+  for (const SumAtZero& c : kSumsAtZero) {
+    const Press* press = nullptr;
+    for (const Press& p : kPresses)
+      if (std::string(p.program) == c.program && std::string(p.form) == c.form &&
+          std::string(p.thenForm ? p.thenForm : "") == c.thenForm)
+        press = &p;
+    ASSERT_NE(press, nullptr) << c.program << " " << c.form;
+    Session session(*press);
+    ASSERT_NE(session.form(), nullptr) << c.program << " " << c.form;
+    std::map<QString, QString> typed = WorkedTexts(session);
+    for (const auto& [box, text] : c.boxes) {
+      ASSERT_TRUE(typed.count(box)) << c.program << " " << c.form << "." << box.toStdString();
+      typed[box] = text;
+    }
+    std::vector<std::string> messages;
+    for (const QString& m : session.press(typed)) messages.push_back(m.toStdString());
+    EXPECT_EQ(messages, std::vector<std::string>{divisionByZero}) << c.program << " " << c.form << ": " << c.what;
   }
 }
 
