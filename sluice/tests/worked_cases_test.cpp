@@ -12,6 +12,7 @@
 #include "calc/grades.h"
 #include "calc/numtext.h"
 #include "calc/ostrel_calc.h"
+#include "forms/moment_boxes.h"
 #include "sluice_inputs.h"
 #include "testing/calc_testing.h"
 
@@ -114,9 +115,9 @@ Walked Walk(const Case& c) {
   for (int t = 0; t < kSlabCases; ++t)
     for (int j = 0; j < kSections; ++j) {
       const bool filled = last && j <= *last;
-      const int box = 12 * t + 2 * j;
-      s["ostrelform8.Text1(" + std::to_string(box) + ")"] = filled ? Shown(m.SlabMomentK[t][j], 2) : " ";
-      s["ostrelform8.Text1(" + std::to_string(box + 1) + ")"] = filled ? Shown(m.SlabMomentD[t][j], 2) : " ";
+      const MomentCell& box = kMomentBoxes[t][j];
+      s["ostrelform8.Text1(" + std::to_string(box.standard) + ")"] = filled ? Shown(m.SlabMomentK[t][j], 2) : " ";
+      s["ostrelform8.Text1(" + std::to_string(box.design) + ")"] = filled ? Shown(m.SlabMomentD[t][j], 2) : " ";
     }
 
   // Form2 load step and crack check
