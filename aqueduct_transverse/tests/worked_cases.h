@@ -13,7 +13,7 @@ namespace cases {
 
 // A box's text: the value rounded to n decimals, or the 4-byte value as held.
 using suite::test_support::Shown;
-inline std::string Stored(float v) { return suite::ResultText(v, suite::kAsStored); }
+using suite::test_support::Stored;
 
 inline lustrane::NoBarRoad NoBarInputsA() {
   lustrane::NoBarRoad r;

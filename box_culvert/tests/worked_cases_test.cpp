@@ -22,7 +22,7 @@ using namespace morrick_cases;
 
 namespace {
 
-std::string F(double v) { return suite::NumToText(static_cast<float>(v)); }
+using suite::test_support::Stored;
 
 // The bars typed on a row, read as 4-byte values.
 suite::TypedBars Typed(const Bar& b) { return suite::test_support::Bars(b.d, b.n); }
@@ -58,7 +58,7 @@ void ExpectFrame(const FrameSet& e, const FrameForces& r) {
   const SectionForces& f = r.forces;
   const float forces[] = {f.MB, f.M1, f.Mo1, f.NBD, f.MA, f.M2, f.Mo2,
                           f.NAC, f.M3, f.M4, f.Mo3, f.NBA, f.NAB};
-  for (size_t i = 0; i < e.forces.size(); ++i) EXPECT_EQ(F(forces[i]), F(e.forces[i])) << i;
+  for (size_t i = 0; i < e.forces.size(); ++i) EXPECT_EQ(Stored(forces[i]), Stored(e.forces[i])) << i;
   ExpectNear9(r.zeroShear.y0, e.y0);
 }
 
@@ -79,9 +79,9 @@ TEST_P(WorkedCulvert, LoadsAndFrame) {
   const double vehicle[] = {L.pk, L.pd, L.hk, L.hd, L.Ka};
   for (size_t i = 0; i < c.vehicle.size(); ++i) ExpectNear9(vehicle[i], c.vehicle[i]);
   const float loads[] = {L.G, L.k.qt, L.d.qt, L.k.qb, L.d.qb, L.k.e1, L.d.e1, L.k.e2, L.d.e2};
-  for (size_t i = 0; i < c.loads.size(); ++i) EXPECT_EQ(F(loads[i]), F(c.loads[i])) << i;
-  EXPECT_EQ(F(r.a), F(c.a));
-  EXPECT_EQ(F(r.h), F(c.h));
+  for (size_t i = 0; i < c.loads.size(); ++i) EXPECT_EQ(Stored(loads[i]), Stored(c.loads[i])) << i;
+  EXPECT_EQ(Stored(r.a), Stored(c.a));
+  EXPECT_EQ(Stored(r.h), Stored(c.h));
   EXPECT_EQ(CompressionRoad(m.loadsK), c.compression);
   {
     SCOPED_TRACE("characteristic");
@@ -122,19 +122,19 @@ TEST_P(WorkedCulvert, SectionDesign) {
   for (int i = 1; i <= kSections; ++i) {
     SCOPED_TRACE(i);
     const SectionRow& e = c.sections[i - 1];
-    EXPECT_EQ(F(m.SectionMoment[i]), F(e.M));
-    EXPECT_EQ(F(m.SectionAxial[i]), F(e.N));
-    EXPECT_EQ(F(m.SectionDepth[i]), F(e.h));
+    EXPECT_EQ(Stored(m.SectionMoment[i]), Stored(e.M));
+    EXPECT_EQ(Stored(m.SectionAxial[i]), Stored(e.N));
+    EXPECT_EQ(Stored(m.SectionDepth[i]), Stored(e.h));
     EXPECT_EQ(designs[i].passes, e.passes);
-    EXPECT_EQ(F(m.Ecc0[i]), e.e0);
-    EXPECT_EQ(F(m.EccS[i]), e.e);
-    EXPECT_EQ(F(m.EccS2[i]), e.eComp);
-    EXPECT_EQ(F(m.CompZoneX[i]), e.x);
-    EXPECT_EQ(F(m.SteelAs[i]), e.As);
-    EXPECT_EQ(F(m.SteelAsc[i]), e.AsComp);
-    EXPECT_EQ(F(m.SteelRatio[i]), e.rho);
-    EXPECT_EQ(F(m.SteelRatioC[i]), e.rhoComp);
-    EXPECT_EQ(F(m.EffectiveDepth[i]), F(m.SectionDepth[i] - 4.0));
+    EXPECT_EQ(Stored(m.Ecc0[i]), e.e0);
+    EXPECT_EQ(Stored(m.EccS[i]), e.e);
+    EXPECT_EQ(Stored(m.EccS2[i]), e.eComp);
+    EXPECT_EQ(Stored(m.CompZoneX[i]), e.x);
+    EXPECT_EQ(Stored(m.SteelAs[i]), e.As);
+    EXPECT_EQ(Stored(m.SteelAsc[i]), e.AsComp);
+    EXPECT_EQ(Stored(m.SteelRatio[i]), e.rho);
+    EXPECT_EQ(Stored(m.SteelRatioC[i]), e.rhoComp);
+    EXPECT_EQ(Stored(m.EffectiveDepth[i]), Stored(m.SectionDepth[i] - 4.0));
   }
 }
 
@@ -150,20 +150,20 @@ TEST_P(WorkedCulvert, CrackChecks) {
     for (const auto& [r, v] : {std::pair{&k.row1, &e.row1}, std::pair{&k.row2, &e.row2}}) {
       SCOPED_TRACE(r == &k.row1 ? "row 1" : "row 2");
       const CrackValues& x = *v;
-      EXPECT_EQ(F(r->As), F(x[0]));
-      EXPECT_EQ(F(r->alphaE), F(x[1]));
+      EXPECT_EQ(Stored(r->As), Stored(x[0]));
+      EXPECT_EQ(Stored(r->alphaE), Stored(x[1]));
       ExpectNear9(r->section.y0, x[2]);
       ExpectNear9(r->section.I0, x[3]);
       ExpectNear9(r->section.W0, x[4]);
       ExpectNear9(r->section.A0, x[5]);
       EXPECT_DOUBLE_EQ(r->gammaM, x[6]);
-      EXPECT_EQ(F(r->e0), F(x[7]));
-      EXPECT_EQ(F(r->e), F(x[8]));
+      EXPECT_EQ(Stored(r->e0), Stored(x[7]));
+      EXPECT_EQ(Stored(r->e), Stored(x[8]));
       EXPECT_DOUBLE_EQ(r->rhoTe, x[9]);
-      EXPECT_EQ(F(r->sigmaCt), F(x[10]));
+      EXPECT_EQ(Stored(r->sigmaCt), Stored(x[10]));
       if (x[11] != 0) ExpectNear9(r->z, x[11]);
-      EXPECT_EQ(F(r->sigmaSk), F(x[12]));
-      EXPECT_EQ(F(r->w), F(x[13]));
+      EXPECT_EQ(Stored(r->sigmaSk), Stored(x[12]));
+      EXPECT_EQ(Stored(r->w), Stored(x[13]));
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "look.h"
+#include "notes_form.h"
 #include "shell.h"
 
 namespace suite {

@@ -2,13 +2,10 @@
 // What a program tells the shell: its name, its forms and its start-up form.
 // The executable's main and the form-script driver both start a program
 // from this, so the tests drive the same code that ships.
-#include <QString>
-
-#include "notes_form.h"
-
 namespace suite {
 
 class Shell;
+struct NotesPage;  // notes_form.h, where a program's Notes() builds it
 
 struct ProgramDef {
   const char* name;                 // "drelmar"

@@ -65,6 +65,9 @@ inline TypedBars Bars(double d, double n) {
 // A result's text as its box shows it: rounded halves up to n decimals.
 inline std::string Shown(double v, int n) { return ResultText(v, n); }
 
+// A result's text as a box shows a 4-byte value as stored (kAsStored).
+inline std::string Stored(double v) { return ResultText(v, kAsStored); }
+
 // The texts of one crack-check row: the moment and the axial force to 0.001,
 // the steel stress to 0.1, the edge stress and the crack width to 0.001, the
 // limit as computed. A row that shows no moment or no axial force leaves it

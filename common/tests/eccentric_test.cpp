@@ -17,7 +17,7 @@ using namespace suite;
 namespace {
 
 FlexuralMaterial Steel(const char* grade) {
-  return {static_cast<double>(FindGrade(grade)->fc), fy, fyc, static_cast<double>(XiB)};
+  return {.fc = static_cast<double>(FindGrade(grade)->fc), .fy = fy, .fyc = fyc, .XiB = static_cast<double>(XiB)};
 }
 
 CrackMaterial Crack(const char* grade) {
@@ -25,8 +25,7 @@ CrackMaterial Crack(const char* grade) {
   return {static_cast<double>(Es), static_cast<double>(g.Ec), static_cast<double>(g.ftk)};
 }
 
-// The text of a value held as a 4-byte float.
-std::string F(double v) { return NumToText(static_cast<float>(v)); }
+using suite::test_support::Stored;
 using suite::test_support::Shown;
 // The 8-byte values of the hand check, given to 9 significant digits.
 void ExpectNear9(double actual, double expected) {
@@ -49,14 +48,14 @@ void ExpectRow(const DesignRow& c, const EccentricSteel& s) {
   SCOPED_TRACE(c.name);
   EXPECT_EQ(s.largeEccentricity, c.large);
   EXPECT_EQ(s.passes, c.passes);
-  EXPECT_EQ(F(s.e0), c.e0);
-  EXPECT_EQ(F(s.e), c.e);
-  EXPECT_EQ(F(s.eComp), c.eComp);
-  EXPECT_EQ(F(s.x), c.x);
-  EXPECT_EQ(F(s.As), c.As);
-  EXPECT_EQ(F(s.AsComp), c.AsComp);
-  EXPECT_EQ(F(s.rho), c.rho);
-  EXPECT_EQ(F(s.rhoComp), c.rhoComp);
+  EXPECT_EQ(Stored(s.e0), c.e0);
+  EXPECT_EQ(Stored(s.e), c.e);
+  EXPECT_EQ(Stored(s.eComp), c.eComp);
+  EXPECT_EQ(Stored(s.x), c.x);
+  EXPECT_EQ(Stored(s.As), c.As);
+  EXPECT_EQ(Stored(s.AsComp), c.AsComp);
+  EXPECT_EQ(Stored(s.rho), c.rho);
+  EXPECT_EQ(Stored(s.rhoComp), c.rhoComp);
   EXPECT_EQ(s.smallZone, c.smallZone);
   EXPECT_EQ(s.raisedToMinimum, c.raised);
 }
@@ -109,13 +108,13 @@ TEST(DesignEccentricCompressionSteel, HeavySectionKeepsBalancedDepthAndItsCompre
   EccentricSteel s = DesignEccentricCompressionSteel(3.0e8, 3.0e5, 30, 1.2, Steel("C20"));
   EXPECT_FALSE(s.compSteelAtMinimum);
   EXPECT_EQ(s.passes, 0);
-  EXPECT_EQ(F(s.x), "14.3");  // 0.55 * 26
+  EXPECT_EQ(Stored(s.x), "14.3");  // 0.55 * 26
   const double kne = static_cast<float>(1.2 * 3.0e5 * s.e);
   const double concrete = static_cast<float>(1000.0 * 9.6f * 100 * 14.3f * (26 - 14.3f / 2));
   EXPECT_EQ(s.AsComp, RoundN(static_cast<float>((kne - concrete) / 300 / 220), 2));
   EXPECT_GT(s.AsComp, 390);
-  EXPECT_EQ(F(s.rhoComp), F(RoundN(s.AsComp / 100 / 26, 2)));
-  EXPECT_EQ(F(s.As), F(RoundN(static_cast<float>((static_cast<float>(100.0 * 9.6f * 100 * 14.3f) +
+  EXPECT_EQ(Stored(s.rhoComp), Stored(RoundN(s.AsComp / 100 / 26, 2)));
+  EXPECT_EQ(Stored(s.As), Stored(RoundN(static_cast<float>((static_cast<float>(100.0 * 9.6f * 100 * 14.3f) +
                                                    300.0 * static_cast<float>(s.AsComp) -
                                                    static_cast<float>(1.2 * 3.0e5)) / 300),
                               2)));
@@ -125,10 +124,10 @@ TEST(DesignEccentricCompressionSteel, EccentricityOfThreeTenthsOfTheDepthIsSmall
   // h0 = 26 cm: 0.3*h0 = 78 mm; e0 exactly 78 mm is small, a hair more large.
   EccentricSteel small = DesignEccentricCompressionSteel(78.0 * 1e5, 1e5, 30, 1.2, Steel("C25"));
   EXPECT_FALSE(small.largeEccentricity);
-  EXPECT_EQ(F(small.eComp), F(static_cast<float>(10.0 * (15 - 4) - 78)));
+  EXPECT_EQ(Stored(small.eComp), Stored(static_cast<float>(10.0 * (15 - 4) - 78)));
   EccentricSteel large = DesignEccentricCompressionSteel(78.01 * 1e5, 1e5, 30, 1.2, Steel("C25"));
   EXPECT_TRUE(large.largeEccentricity);
-  EXPECT_EQ(F(large.eComp), F(static_cast<float>(large.e - 220)));
+  EXPECT_EQ(Stored(large.eComp), Stored(static_cast<float>(large.e - 220)));
 }
 
 TEST(DesignEccentricCompressionSteel, TunnelCrownWithItsMinimum) {
@@ -137,9 +136,9 @@ TEST(DesignEccentricCompressionSteel, TunnelCrownWithItsMinimum) {
   EccentricCompressionParams p;
   p.minSteelRatio = 0.2;
   EccentricSteel s = DesignEccentricCompressionSteel(6.0e7, 3.0e5, 50, 1.2, Steel("C20"), p);
-  EXPECT_EQ(F(s.AsComp), "920");  // 0.2 % of 100 x 46 read in mm2
+  EXPECT_EQ(Stored(s.AsComp), "920");  // 0.2 % of 100 x 46 read in mm2
   EXPECT_GE(s.As, 920);
-  EXPECT_EQ(F(s.rhoComp), "0.2");
+  EXPECT_EQ(Stored(s.rhoComp), "0.2");
 }
 
 TEST(DesignEccentricTensionSteel, AqueductFloorWithUnroundedEccentricity) {
@@ -157,9 +156,9 @@ TEST(DesignEccentricTensionSteel, AqueductFloorWithUnroundedEccentricity) {
   EXPECT_EQ(Shown(s.eComp, 2), "942.13");
   EXPECT_NEAR(s.x, 7.8, 0.05);
   EXPECT_TRUE(s.smallZone);
-  EXPECT_EQ(F(s.As), "496.58");
-  EXPECT_EQ(F(s.AsComp), "0");
-  EXPECT_EQ(F(s.rho), "0.17");
+  EXPECT_EQ(Stored(s.As), "496.58");
+  EXPECT_EQ(Stored(s.AsComp), "0");
+  EXPECT_EQ(Stored(s.rho), "0.17");
   EXPECT_FALSE(s.raisedToMinimum);  // above the 450 mm2 minimum
 }
 
@@ -168,7 +167,7 @@ TEST(DesignEccentricTensionSteel, HeavyLargeEccentricityEndsOnTheDepthLimit) {
   EXPECT_TRUE(s.depthLimit);
   EXPECT_GT(s.AsComp, 0);
   const double h0m = 310;
-  EXPECT_EQ(F(s.x), F(RoundN(static_cast<float>(0.85 * 0.55f * h0m), 2)));
+  EXPECT_EQ(Stored(s.x), Stored(RoundN(static_cast<float>(0.85 * 0.55f * h0m), 2)));
   EXPECT_FALSE(s.smallZone);
   // Force equilibrium: fy*As = K*N + fy'*As' + fc*b*x.
   // x is kept to 0.01 mm after the steel was found from the unrounded x.
@@ -179,11 +178,11 @@ TEST(DesignEccentricTensionSteel, SmallEccentricityTakesMomentsAboutTheCompressi
   // e0 = 50 mm lies between the layers of a 35 cm strip (135 mm).
   EccentricSteel s = DesignEccentricTensionSteel(1.5e7, 3.0e5, 35, 1.2, Steel("C20"));
   EXPECT_FALSE(s.largeEccentricity);
-  EXPECT_EQ(F(s.e), "85");
-  EXPECT_EQ(F(s.eComp), "185");
+  EXPECT_EQ(Stored(s.e), "85");
+  EXPECT_EQ(Stored(s.eComp), "185");
   EXPECT_TRUE(s.smallZone);
-  EXPECT_EQ(F(s.AsComp), "0");
-  EXPECT_EQ(F(s.As), F(RoundN(static_cast<float>(static_cast<float>(1.2 * 3e5 * 185) / (300 * 270.0)), 2)));
+  EXPECT_EQ(Stored(s.AsComp), "0");
+  EXPECT_EQ(Stored(s.As), Stored(RoundN(static_cast<float>(static_cast<float>(1.2 * 3e5 * 185) / (300 * 270.0)), 2)));
 }
 
 TEST(DesignEccentricTensionSteel, ForceAlwaysOutsideAndEntryCompressionSteelKept) {
@@ -197,10 +196,10 @@ TEST(DesignEccentricTensionSteel, ForceAlwaysOutsideAndEntryCompressionSteelKept
   p.b = 250;
   EccentricSteel s = DesignEccentricTensionSteel(5.0e6, 1.0e5, 300, 1.0, Steel("C25"), p, 12.5);
   EXPECT_TRUE(s.largeEccentricity);  // e0 = 50 mm < h/2 - a = 120 mm, still outside
-  EXPECT_EQ(F(s.e), "-70");
-  EXPECT_EQ(F(s.eComp), "170");
-  EXPECT_EQ(F(s.h0), "270");
-  EXPECT_EQ(F(s.AsComp), "12.5");
+  EXPECT_EQ(Stored(s.e), "-70");
+  EXPECT_EQ(Stored(s.eComp), "170");
+  EXPECT_EQ(Stored(s.h0), "270");
+  EXPECT_EQ(Stored(s.AsComp), "12.5");
   // The entry As' takes part in the search: the start area is 0.05*270.
   EccentricSteel fresh = DesignEccentricTensionSteel(5.0e6, 1.0e5, 300, 1.0, Steel("C25"), p);
   EXPECT_NE(s.passes, fresh.passes);
@@ -213,7 +212,7 @@ TEST(DesignEccentricTensionSteel, RatiosBeforeTheMinimumRule) {
   p.startCoeff = 0.02;
   EccentricSteel s = DesignEccentricTensionSteel(1.0e6, 1.0e5, 35, 1.2, Steel("C25"), p);
   EXPECT_TRUE(s.raisedToMinimum);
-  EXPECT_EQ(F(s.As), "450");
+  EXPECT_EQ(Stored(s.As), "450");
   EXPECT_LT(s.rho, 0.15);  // the ratio of the computed area is the one kept
 }
 
@@ -421,20 +420,20 @@ TEST(EccentricCracking, WorkedCulvertRows) {
   for (const CrackCase& c : kCulvertCracks) {
     SCOPED_TRACE(c.name);
     EccentricCracking r = RunCrack(c);
-    EXPECT_EQ(F(r.As), F(c.As));
-    EXPECT_EQ(F(r.alphaE), F(200000.0f / FindGrade(c.grade)->Ec));
+    EXPECT_EQ(Stored(r.As), Stored(c.As));
+    EXPECT_EQ(Stored(r.alphaE), Stored(200000.0f / FindGrade(c.grade)->Ec));
     ExpectNear9(r.section.y0, c.y0);
     ExpectNear9(r.section.I0, c.I0);
     ExpectNear9(r.section.W0, c.W0);
     ExpectNear9(r.section.A0, c.A0);
     EXPECT_DOUBLE_EQ(r.gammaM, 1.705);
-    EXPECT_EQ(F(r.e0), F(c.e0));
-    EXPECT_EQ(F(r.e), F(c.e));
+    EXPECT_EQ(Stored(r.e0), Stored(c.e0));
+    EXPECT_EQ(Stored(r.e), Stored(c.e));
     EXPECT_DOUBLE_EQ(r.rhoTe, 0.03);
-    EXPECT_EQ(F(r.sigmaCt), F(c.sigmaCt));
+    EXPECT_EQ(Stored(r.sigmaCt), Stored(c.sigmaCt));
     if (c.z != 0) ExpectNear9(r.z, c.z);
-    EXPECT_EQ(F(r.sigmaSk), F(c.sigmaSk));
-    EXPECT_EQ(F(r.w), F(c.w));
+    EXPECT_EQ(Stored(r.sigmaSk), Stored(c.sigmaSk));
+    EXPECT_EQ(Stored(r.w), Stored(c.w));
     EXPECT_EQ(Shown(r.sigmaSk, 1), c.shownSk);
     EXPECT_EQ(Shown(r.sigmaCt, 3), c.shownCt);
     EXPECT_EQ(NumToText(r.limit), c.shownLimit);
@@ -479,8 +478,8 @@ TEST(EccentricCracking, TroughFloorRowsCountTensionSteelAloneInTheAxis) {
   // The trough holds e0 and e in mm: the same row, the same shown values.
   p.eccentricityUnit = EccentricityUnit::Millimetre;
   EccentricCracking mm = CheckEccentricTensionCracking(first, Crack("C25"), p);
-  EXPECT_EQ(F(mm.e0), "400");
-  EXPECT_EQ(F(mm.e), "250");
+  EXPECT_EQ(Stored(mm.e0), "400");
+  EXPECT_EQ(Stored(mm.e), "250");
   EXPECT_EQ(Shown(mm.sigmaSk, 1), "88.8");
   EXPECT_EQ(Shown(mm.w, 3), "0.117");
   // The floor end of the trough's example, full flume: 8 bars of 1.2 cm
@@ -565,18 +564,18 @@ TEST(EccentricDesigns, EightByteArithmeticGivesTheSameSteelOnTheWorkedSections) 
   for (const DesignRow& c : kCompressionRows) {
     SCOPED_TRACE(c.name);
     EccentricSteel s = DesignEccentricCompressionSteel(c.M, c.N, c.h, c.K, Steel(c.grade), cp);
-    EXPECT_EQ(F(s.x), c.x);
-    EXPECT_EQ(F(s.As), c.As);
-    EXPECT_EQ(F(s.AsComp), c.AsComp);
-    EXPECT_EQ(F(s.rho), c.rho);
+    EXPECT_EQ(Stored(s.x), c.x);
+    EXPECT_EQ(Stored(s.As), c.As);
+    EXPECT_EQ(Stored(s.AsComp), c.AsComp);
+    EXPECT_EQ(Stored(s.rho), c.rho);
   }
   EccentricTensionParams tp;
   tp.float32 = false;
   for (const DesignRow& c : kTensionRows) {
     SCOPED_TRACE(c.name);
     EccentricSteel s = DesignEccentricTensionSteel(c.M, c.N, c.h, c.K, Steel(c.grade), tp);
-    EXPECT_EQ(F(s.x), c.x);
-    EXPECT_EQ(F(s.As), c.As);
-    EXPECT_EQ(F(s.rho), c.rho);
+    EXPECT_EQ(Stored(s.x), c.x);
+    EXPECT_EQ(Stored(s.As), c.As);
+    EXPECT_EQ(Stored(s.rho), c.rho);
   }
 }

@@ -12,8 +12,10 @@ namespace {
 
 // C25 with the HRB335 steel, as the retaining wall widens its 4-byte values.
 FlexuralMaterial C25() {
-  return {static_cast<double>(FindGrade("C25")->fc), static_cast<double>(fy),
-          static_cast<double>(fyc), static_cast<double>(XiB)};
+  return {.fc = static_cast<double>(FindGrade("C25")->fc),
+          .fy = static_cast<double>(fy),
+          .fyc = static_cast<double>(fyc),
+          .XiB = static_cast<double>(XiB)};
 }
 
 // Resisting moment without compression steel, N.cm (b = 100 cm).

@@ -39,11 +39,7 @@ struct SectionSteel {
 // during the design and is set back to the thickness after it.
 SectionSteel DesignSection(Module1& m, float& D, float M) {
   const suite::FlexuralParams params = DesignParams(m);
-  suite::FlexuralMaterial mat;
-  mat.fc = m.fc;
-  mat.fy = m.fy;
-  mat.fyc = m.fyc;
-  mat.XiB = m.XiB;
+  const suite::FlexuralMaterial mat{.fc = m.fc, .fy = m.fy, .fyc = m.fyc, .XiB = m.XiB};
   m.AsPrime = 0;
   D = Narrow(static_cast<double>(D) - m.a);
   const float h0 = D;

@@ -3,7 +3,6 @@
 #include "shell/box_table.h"
 #include "shell/compute_press.h"
 #include "shell/form.h"
-#include "shell/notes_form.h"
 
 namespace pravik {
 

@@ -5,7 +5,6 @@
 // about the centre of the slab bottom, positive when they press the
 // downstream end harder, unless a comment says otherwise.
 #include <array>
-#include <string>
 
 #include "calc/record.h"
 
@@ -66,10 +65,6 @@ struct ostrelmain {
 
   // Grade option: ConcreteGrade 0 until one is chosen; MPa.
   float ConcreteGrade = 0, fc = 0, ftk = 0, ft = 0, Ec = 0;
-
-  // Project choice on the notes page (1.0 new, 2.0 existing) and name.
-  float ProjectFlag = 0;
-  std::string ProjectName;
 
   // ---- Side wall and stability loads (compute of ostrelform4) ----
   float WallMomentK = 0, WallMomentD = 0;  // wall-bottom moment, kN.m per m

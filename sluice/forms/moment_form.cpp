@@ -1,3 +1,4 @@
+#include "moment_boxes.h"
 #include "ostrel_form_classes.h"
 #include "ostrel_forms.h"
 #include "shell/compute_press.h"
@@ -27,19 +28,14 @@ const MomentTable kTables[kSlabCases] = {
      .standard = "Label30", .standardUnit = "Label32", .design = "Label31", .designUnit = "Label33"},
 };
 
-// Table t (case t), section j: the characteristic moment's box; the design
-// moment's is the next.
-int StandardBox(int t, int j) { return 12 * t + 2 * j; }
-
 // The moments of sections 0 to `last` of every case, to 0.01.
 std::vector<suite::ResultBox<ostrelmain>> MomentBoxes(int last) {
   std::vector<suite::ResultBox<ostrelmain>> boxes;
   for (int t = 0; t < kSlabCases; ++t)
     for (int j = 0; j <= last; ++j) {
-      boxes.push_back(
-          {Member("Text1", StandardBox(t, j)), [t, j](const ostrelmain& m) { return m.SlabMomentK[t][j]; }, 2});
-      boxes.push_back(
-          {Member("Text1", StandardBox(t, j) + 1), [t, j](const ostrelmain& m) { return m.SlabMomentD[t][j]; }, 2});
+      const MomentCell& box = kMomentBoxes[t][j];
+      boxes.push_back({Member("Text1", box.standard), [t, j](const ostrelmain& m) { return m.SlabMomentK[t][j]; }, 2});
+      boxes.push_back({Member("Text1", box.design), [t, j](const ostrelmain& m) { return m.SlabMomentD[t][j]; }, 2});
     }
   return boxes;
 }
@@ -65,8 +61,8 @@ MomentTablesForm::MomentTablesForm() : suite::FormBase(QStringLiteral("底板弯
     rowCaption(1, table.standard, "标准值", table.standardUnit);
     rowCaption(2, table.design, "设计值", table.designUnit);
     for (int j = 0; j < kSections; ++j) {
-      grid->box(1, j + 1, Member("Text1", StandardBox(t, j)));
-      grid->box(2, j + 1, Member("Text1", StandardBox(t, j) + 1));
+      grid->box(1, j + 1, Member("Text1", kMomentBoxes[t][j].standard));
+      grid->box(2, j + 1, Member("Text1", kMomentBoxes[t][j].design));
     }
     body()->addWidget(grid, 0, Qt::AlignHCenter);
   }

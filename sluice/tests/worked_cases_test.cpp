@@ -12,6 +12,7 @@
 #include "calc/grades.h"
 #include "calc/numtext.h"
 #include "calc/ostrel_calc.h"
+#include "forms/moment_boxes.h"
 #include "sluice_inputs.h"
 #include "testing/calc_testing.h"
 
@@ -20,7 +21,7 @@ using namespace ostrel;
 namespace {
 
 using suite::test_support::Shown;
-std::string F7(float v) { return suite::NumToText(v); }
+using suite::test_support::Stored;
 
 using Case = ostrel::testing::WorkedRun;
 
@@ -66,8 +67,6 @@ struct Walked {
 Walked Walk(const Case& c) {
   Walked r;
   ostrelmain& m = r.m;
-  m.ProjectFlag = 1;
-  m.ProjectName = c.name;
   const std::optional<double> openings = suite::StrictToDouble(c.boxes.front().second);
   const std::optional<double> piers = openings ? OpeningCountRule(*openings).piers : std::nullopt;
   r.shown["ostrelform4.Text5 after Text4"] = piers ? suite::NumToText(*piers) : "?";
@@ -103,7 +102,7 @@ Walked Walk(const Case& c) {
   for (int k = 0; k < kSlabCases; ++k) {
     const int row = 6 * k;
     s["ostrelform6.Text2(" + std::to_string(row + 1) + ")"] = Shown(m.UnbalancedShear[k], 1);
-    s["ostrelform6.Text2(" + std::to_string(row + 2) + ")"] = F7(m.StripLoad[k]);
+    s["ostrelform6.Text2(" + std::to_string(row + 2) + ")"] = Stored(m.StripLoad[k]);
     s["ostrelform6.Text2(" + std::to_string(row + 3) + ")"] = Shown(m.StripPointLoad[kPier][k], 1);
     s["ostrelform6.Text2(" + std::to_string(row + 4) + ")"] = Shown(m.StripPointLoad[kWall][k], 1);
     s["ostrelform6.Text3(" + std::to_string(k) + ")"] = Shown(r.strip.WallEndMoment[k], 2);
@@ -114,18 +113,18 @@ Walked Walk(const Case& c) {
   for (int t = 0; t < kSlabCases; ++t)
     for (int j = 0; j < kSections; ++j) {
       const bool filled = last && j <= *last;
-      const int box = 12 * t + 2 * j;
-      s["ostrelform8.Text1(" + std::to_string(box) + ")"] = filled ? Shown(m.SlabMomentK[t][j], 2) : " ";
-      s["ostrelform8.Text1(" + std::to_string(box + 1) + ")"] = filled ? Shown(m.SlabMomentD[t][j], 2) : " ";
+      const MomentCell& box = kMomentBoxes[t][j];
+      s["ostrelform8.Text1(" + std::to_string(box.standard) + ")"] = filled ? Shown(m.SlabMomentK[t][j], 2) : " ";
+      s["ostrelform8.Text1(" + std::to_string(box.design) + ")"] = filled ? Shown(m.SlabMomentD[t][j], 2) : " ";
     }
 
   // Form2 load step and crack check
   s["Form2.Text1"] = Shown(m.SlabMdMin, 2);
   s["Form2.Text2"] = Shown(m.SlabTopAs, 2);
-  s["Form2.Text3"] = F7(m.SlabTopRatio);
+  s["Form2.Text3"] = Stored(m.SlabTopRatio);
   s["Form2.Text4"] = Shown(m.SlabMdMax, 2);
   s["Form2.Text5"] = Shown(m.SlabBottomAs, 2);
-  s["Form2.Text6"] = F7(m.SlabBottomRatio);
+  s["Form2.Text6"] = Stored(m.SlabBottomRatio);
   s["Form2.Text9"] = Shown(m.SlabMkMin, 2);
   s["Form2.Text16"] = Shown(m.SlabMkMax, 2);
   SlabCracks cracks;
@@ -142,7 +141,7 @@ Walked Walk(const Case& c) {
   // Form1 load step and crack check
   s["Form1.Text23"] = Shown(m.WallMomentD, 3);
   s["Form1.Text24"] = Shown(m.WallSteelAs, 2);
-  s["Form1.Text25"] = F7(m.WallSteelRatio);
+  s["Form1.Text25"] = Stored(m.WallSteelRatio);
   s["Form1.Text4"] = Shown(m.WallMomentK, 3);
   suite::FlexureCracking wc;
   suite::RunChecked([&] { wc = CheckWallCracks(m, c.wall); });
@@ -154,51 +153,51 @@ Walked Walk(const Case& c) {
   // Intermediate values
   auto& v = r.stored;
   const WallMoments& w = r.wall.moments;
-  v["Mk1"] = F7(w.Mk1);
-  v["Mk2"] = F7(w.Mk2);
-  v["Mk3"] = F7(w.Mk3);
-  v["Mk4"] = F7(w.Mk4);
-  v["WallMomentK"] = F7(m.WallMomentK);
-  v["WallMomentD"] = F7(m.WallMomentD);
-  v["wall h0"] = F7(r.wall.wall.h0);
+  v["Mk1"] = Stored(w.Mk1);
+  v["Mk2"] = Stored(w.Mk2);
+  v["Mk3"] = Stored(w.Mk3);
+  v["Mk4"] = Stored(w.Mk4);
+  v["WallMomentK"] = Stored(m.WallMomentK);
+  v["WallMomentD"] = Stored(m.WallMomentD);
+  v["wall h0"] = Stored(r.wall.wall.h0);
   v["wall steps"] = std::to_string(r.wall.wall.steel.steps);
-  v["L"] = F7(m.SlabLength);
-  v["Pw"] = F7(m.WaterThrust);
-  v["Mpw"] = F7(m.WaterThrustMoment);
-  v["Tp"] = F7(m.GateThrust[kPier]);
-  v["Mtp"] = F7(m.GateThrustMoment[kPier]);
-  v["Tw"] = F7(m.GateThrust[kWall]);
-  v["Mtw"] = F7(m.GateThrustMoment[kWall]);
-  v["Ps"] = F7(m.SeepageThrustUp);
-  v["Mps"] = F7(m.SeepageThrustUpMoment);
-  v["Pd"] = F7(m.SeepageThrustDown);
-  v["Mpd"] = F7(m.SeepageThrustDownMoment);
-  v["Ww"] = F7(m.WaterWeight);
-  v["Mww"] = F7(m.WaterWeightMoment);
-  v["U1"] = F7(m.UpliftTriangle);
-  v["MU1"] = F7(m.UpliftTriangleMoment);
-  v["U2"] = F7(m.UpliftRectangle);
-  v["Ws"] = F7(m.SillUplift);
+  v["L"] = Stored(m.SlabLength);
+  v["Pw"] = Stored(m.WaterThrust);
+  v["Mpw"] = Stored(m.WaterThrustMoment);
+  v["Tp"] = Stored(m.GateThrust[kPier]);
+  v["Mtp"] = Stored(m.GateThrustMoment[kPier]);
+  v["Tw"] = Stored(m.GateThrust[kWall]);
+  v["Mtw"] = Stored(m.GateThrustMoment[kWall]);
+  v["Ps"] = Stored(m.SeepageThrustUp);
+  v["Mps"] = Stored(m.SeepageThrustUpMoment);
+  v["Pd"] = Stored(m.SeepageThrustDown);
+  v["Mpd"] = Stored(m.SeepageThrustDownMoment);
+  v["Ww"] = Stored(m.WaterWeight);
+  v["Mww"] = Stored(m.WaterWeightMoment);
+  v["U1"] = Stored(m.UpliftTriangle);
+  v["MU1"] = Stored(m.UpliftTriangleMoment);
+  v["U2"] = Stored(m.UpliftRectangle);
+  v["Ws"] = Stored(m.SillUplift);
   for (auto [kind, name] : {std::pair{kPier, "pier"}, {kWall, "wall"}, {kSlab, "slab"}}) {
-    v[std::string("G ") + name] = F7(m.KindForce[kind]);
-    v[std::string("M ") + name] = F7(m.KindMoment[kind]);
+    v[std::string("G ") + name] = Stored(m.KindForce[kind]);
+    v[std::string("M ") + name] = Stored(m.KindMoment[kind]);
   }
   for (int k : {0, 1, 2, 4})
     for (int p = 1; p <= 3; ++p) {
-      v["base " + std::to_string(k) + "," + std::to_string(p)] = F7(m.BasePressure[k][p]);
-      v["baseW " + std::to_string(k) + "," + std::to_string(p)] = F7(m.BasePressureW[k][p]);
+      v["base " + std::to_string(k) + "," + std::to_string(p)] = Stored(m.BasePressure[k][p]);
+      v["baseW " + std::to_string(k) + "," + std::to_string(p)] = Stored(m.BasePressureW[k][p]);
     }
-  for (int k = 0; k < kSlabCases; ++k) v["Q" + std::to_string(k)] = F7(m.UnbalancedShear[k]);
-  v["SlabMkMax"] = F7(m.SlabMkMax);
-  v["SlabMkMin"] = F7(m.SlabMkMin);
-  v["SlabMdMax"] = F7(m.SlabMdMax);
-  v["SlabMdMin"] = F7(m.SlabMdMin);
-  v["slab h0"] = F7(r.slab.top.h0);
+  for (int k = 0; k < kSlabCases; ++k) v["Q" + std::to_string(k)] = Stored(m.UnbalancedShear[k]);
+  v["SlabMkMax"] = Stored(m.SlabMkMax);
+  v["SlabMkMin"] = Stored(m.SlabMkMin);
+  v["SlabMdMax"] = Stored(m.SlabMdMax);
+  v["SlabMdMin"] = Stored(m.SlabMdMin);
+  v["slab h0"] = Stored(r.slab.top.h0);
   v["top steps"] = std::to_string(r.slab.top.steel.steps);
-  v["top As"] = F7(m.SlabTopAs);
+  v["top As"] = Stored(m.SlabTopAs);
   v["top raised"] = r.slab.top.minimum.raised ? "minimum" : "computed";
   v["bottom steps"] = std::to_string(r.slab.bottom.steel.steps);
-  v["bottom As"] = F7(m.SlabBottomAs);
+  v["bottom As"] = Stored(m.SlabBottomAs);
   v["bottom raised"] = r.slab.bottom.minimum.raised ? "minimum" : "computed";
   v["wall raised"] = r.wall.wall.minimum.raised ? "minimum" : "computed";
   return r;
@@ -215,10 +214,10 @@ std::map<std::string, std::string> Intermediates(const Walked& r) {
     return std::string(buf);
   };
   v["Ka"] = fixed(r.wall.moments.Ka, 9);
-  v["wall As"] = F7(m.WallSteelAs);
-  v["wall ratio"] = F7(m.WallSteelRatio);
-  v["top ratio"] = F7(m.SlabTopRatio);
-  v["bottom ratio"] = F7(m.SlabBottomRatio);
+  v["wall As"] = Stored(m.WallSteelAs);
+  v["wall ratio"] = Stored(m.WallSteelRatio);
+  v["top ratio"] = Stored(m.SlabTopRatio);
+  v["bottom ratio"] = Stored(m.SlabBottomRatio);
   v["sum b"] = fixed(r.strip.webWidth, 1);
   v["yc"] = fixed(r.strip.yc, 9);
   v["I"] = fixed(r.strip.I, 9);

@@ -13,7 +13,7 @@ using suite::Narrow;
 // The bar's bars for its crack width: 12 mm, 24 mm clear cover (a = 30 mm).
 constexpr double kBarDiameter = 1.2;  // cm
 
-suite::FlexuralMaterial Material(const Module1& m) { return {m.fc, m.fy, m.fyc, m.XiB}; }
+suite::FlexuralMaterial Material(const Module1& m) { return {.fc = m.fc, .fy = m.fy, .fyc = m.fyc, .XiB = m.XiB}; }
 
 suite::CrackMaterial CrackMaterialOf(const Module1& m) { return {m.Es, m.Ec, m.ftk}; }
 

@@ -1,4 +1,3 @@
-#include <array>
 #include <functional>
 
 #include "calc/tavolen_design.h"
@@ -11,48 +10,62 @@
 namespace tavolen {
 namespace {
 
-// The boxes of a section row: Md, Nd, As, rho, Mk, Nk, sigma, [sigma].
+// The boxes of a section's row, Text1 to Text32: in the design table the
+// design moment and axial force, the steel and its ratio; in the crack table
+// the characteristic moment and axial force, the edge stress and its limit.
 struct SectionBoxes {
+  int Md, Nd, As, rho;
+  int Mk, Nk, sigma, limit;
+};
+struct SectionRow {
   const char* angle;
-  std::array<int, 8> box;
+  SectionBoxes boxes;
 };
 // Slots 1..4: 15, 30, 75 and 90 degrees.
-const SectionBoxes kSections[] = {{"15°", {1, 4, 7, 10, 13, 16, 19, 22}},
-                                  {"30°", {25, 26, 27, 28, 29, 30, 31, 32}},
-                                  {"75°", {2, 5, 8, 11, 14, 17, 20, 23}},
-                                  {"90°", {3, 6, 9, 12, 15, 18, 21, 24}}};
+const SectionRow kSections[] = {
+    {"15°", {.Md = 1, .Nd = 4, .As = 7, .rho = 10, .Mk = 13, .Nk = 16, .sigma = 19, .limit = 22}},
+    {"30°", {.Md = 25, .Nd = 26, .As = 27, .rho = 28, .Mk = 29, .Nk = 30, .sigma = 31, .limit = 32}},
+    {"75°", {.Md = 2, .Nd = 5, .As = 8, .rho = 11, .Mk = 14, .Nk = 17, .sigma = 20, .limit = 23}},
+    {"90°", {.Md = 3, .Nd = 6, .As = 9, .rho = 12, .Mk = 15, .Nk = 18, .sigma = 21, .limit = 24}}};
 
 // The rows of water depth k: the forces and the edge stress to 0.001, the
 // steel to 0.1 mm2, the ratio and the limit as stored.
 std::vector<suite::ResultBox<Module1>> Results(int k) {
-  using Value = std::function<double(const Module1&)>;
   std::vector<suite::ResultBox<Module1>> boxes;
   for (int slot = 1; slot <= 4; ++slot) {
     const int j = kControlSection[slot];
-    const std::pair<Value, int> values[] = {
-        {[k, j](const Module1& m) { return m.MomentGridD.at(k, kMomentSum, j); }, 3},
-        {[k, j](const Module1& m) { return m.AxialGridD.at(k, kAxialSum, j); }, 3},
-        {[slot](const Module1& m) { return m.SectionSteelArea[slot]; }, 1},
-        {[slot](const Module1& m) { return m.SectionSteelRatio[slot]; }, suite::kAsStored},
-        {[k, j](const Module1& m) { return m.MomentGridK.at(k, kMomentSum, j); }, 3},
-        {[k, j](const Module1& m) { return m.AxialGridK.at(k, kAxialSum, j); }, 3},
-        {[slot](const Module1& m) { return m.SectionEdgeStress[slot]; }, 3},
-        {[](const Module1& m) { return m.TensileLimit; }, suite::kAsStored}};
-    for (size_t n = 0; n < 8; ++n)
-      boxes.push_back({suite::BoxName(kSections[slot - 1].box[n]), values[n].first, values[n].second});
+    const SectionBoxes& b = kSections[slot - 1].boxes;
+    const auto row = [&](int box, std::function<double(const Module1&)> value, int digits) {
+      boxes.push_back({suite::BoxName(box), std::move(value), digits});
+    };
+    row(b.Md, [k, j](const Module1& m) { return m.MomentGridD.at(k, kMomentSum, j); }, 3);
+    row(b.Nd, [k, j](const Module1& m) { return m.AxialGridD.at(k, kAxialSum, j); }, 3);
+    row(b.As, [slot](const Module1& m) { return m.SectionSteelArea[slot]; }, 1);
+    row(b.rho, [slot](const Module1& m) { return m.SectionSteelRatio[slot]; }, suite::kAsStored);
+    row(b.Mk, [k, j](const Module1& m) { return m.MomentGridK.at(k, kMomentSum, j); }, 3);
+    row(b.Nk, [k, j](const Module1& m) { return m.AxialGridK.at(k, kAxialSum, j); }, 3);
+    row(b.sigma, [slot](const Module1& m) { return m.SectionEdgeStress[slot]; }, 3);
+    row(b.limit, [](const Module1& m) { return m.TensileLimit; }, suite::kAsStored);
   }
   return boxes;
 }
 
-// One of the two tables: the section column, then four columns of boxes
-// (`first` is the index of the first in a section's eight).
-suite::LinedTable* SectionTable(suite::FormBase* form, const std::vector<std::vector<QString>>& heads, int first) {
+// A column of one of the two tables: its heading's lines and its box in
+// each section's row.
+struct SectionColumn {
+  std::vector<QString> heading;
+  int SectionBoxes::*box;
+};
+
+// One of the two tables: the section column, then a column per value.
+suite::LinedTable* SectionTable(suite::FormBase* form, const std::vector<SectionColumn>& columns) {
   auto* t = new suite::LinedTable(form, 1);
   t->label(0, 0, QStringLiteral("截  面"));
-  for (int c = 0; c < 4; ++c) t->labels(0, c + 1, heads[c]);
+  for (size_t c = 0; c < columns.size(); ++c) t->labels(0, static_cast<int>(c) + 1, columns[c].heading);
   for (int r = 0; r < 4; ++r) {
     t->label(r + 1, 0, QString::fromUtf8(kSections[r].angle));
-    for (int c = 0; c < 4; ++c) t->box(r + 1, c + 1, suite::BoxName(kSections[r].box[first + c]), "");
+    for (size_t c = 0; c < columns.size(); ++c)
+      t->box(r + 1, static_cast<int>(c) + 1, suite::BoxName(kSections[r].boxes.*columns[c].box), "");
   }
   return t;
 }
@@ -72,21 +85,21 @@ class ShellForm : public suite::FormBase {
     body()->addWidget(
         suite::MakeLabel(this, QStringLiteral("横向各截面承载力计算成果表（%1） ").arg(depth), LabelStyle::TableTitle));
     body()->addWidget(SectionTable(this,
-                                   {{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")},
-                                    {QStringLiteral("轴向力\n设计值"), QStringLiteral("(kN)")},
-                                    {QStringLiteral("受拉钢筋"), QStringLiteral("(mm²)")},
-                                    {QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}},
-                                   0),
+                                   {{{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, &SectionBoxes::Md},
+                                    {{QStringLiteral("轴向力\n设计值"), QStringLiteral("(kN)")}, &SectionBoxes::Nd},
+                                    {{QStringLiteral("受拉钢筋"), QStringLiteral("(mm²)")}, &SectionBoxes::As},
+                                    {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, &SectionBoxes::rho}}),
                       0, Qt::AlignHCenter);
     body()->addWidget(
         suite::MakeLabel(this, QStringLiteral("横向各截面抗裂计算成果表（%1）").arg(depth), LabelStyle::TableTitle));
     body()->addWidget(
         SectionTable(this,
-                     {{QStringLiteral("弯  矩\n标准值"), QStringLiteral("(kN.m)")},
-                      {QStringLiteral("轴向力\n标准值"), QStringLiteral("(kN)")},
-                      {QStringLiteral("截面边缘计算拉应力"), QStringLiteral("σ"), QStringLiteral("(MPa)")},
-                      {QStringLiteral("混凝土拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")}},
-                     4),
+                     {{{QStringLiteral("弯  矩\n标准值"), QStringLiteral("(kN.m)")}, &SectionBoxes::Mk},
+                      {{QStringLiteral("轴向力\n标准值"), QStringLiteral("(kN)")}, &SectionBoxes::Nk},
+                      {{QStringLiteral("截面边缘计算拉应力"), QStringLiteral("σ"), QStringLiteral("(MPa)")},
+                       &SectionBoxes::sigma},
+                      {{QStringLiteral("混凝土拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")},
+                       &SectionBoxes::limit}}),
         0, Qt::AlignHCenter);
     body()->addWidget(suite::MakeNotes(this,
                                        {QStringLiteral("说明：  1. 弯矩符号以使外侧受拉为正；轴力符号以压力为正；"),

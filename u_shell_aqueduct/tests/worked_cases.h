@@ -76,7 +76,7 @@ inline tavolen::Module1 Analysed(const WorkedCase& c) {
 
 // A value at the precision of its box: a 4-byte value as stored, or a value
 // rounded to n decimals.
-inline std::string Stored(float v) { return suite::ResultText(v, suite::kAsStored); }
+using suite::test_support::Stored;
 using suite::test_support::Shown;
 
 }  // namespace tavolen_test
