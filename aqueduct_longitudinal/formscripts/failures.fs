@@ -100,9 +100,10 @@ click Form1.Option2
 click Form1.Command2
 expect-no-message
 expect Form2.Text12 "10"
-# The project read in again: the results were of the press before it, and
-# the crack check asks for a compute first.
-close Form3
+# The project read in again: the results were of the press before it, the
+# crack check that showed them closed, and opened again it asks for a
+# compute first.
+expect-closed Form3
 click Form2.Command5
 click Form3.Command2
 expect-message "没有当前的计算成果"

@@ -41,8 +41,8 @@ expect-no-message
 expect Form2.Text6 "27.802"
 # A K that is not a number after a good press: the file holds it, and the
 # results of the inputs before end, as at a guard stop. The forces are
-# emptied, the wall bottom left open checks nothing and opened afresh shows
-# nothing; either K box alike.
+# emptied, the wall bottom left open is closed, and opened afresh shows
+# nothing and checks nothing; either K box alike.
 click Form2.Command5
 expect Form6.Text23 "30.534"
 type Form2.Text8 "1.2x"
@@ -50,6 +50,8 @@ click Form2.Command1
 expect-message "荷载基本组合安全系数 K（Text8） 的内容“1.2x”不是有效数值"
 expect Form2.Text6 ""
 expect Form2.Text36 ""
+expect-closed Form6
+click Form2.Command5
 include "parts/bars_form6.fs"
 click Form6.Command2
 expect-message "没有当前的计算成果"
@@ -99,9 +101,7 @@ click Form3.Command1
 expect-message "荷载偶然组合安全系数 K（Text11） 的内容“1.05x”不是有效数值"
 expect Form3.Text6 ""
 expect Form3.Text39 ""
-click Form9.Command2
-expect-message "没有当前的计算成果"
-close Form9
+expect-closed Form9
 type Form3.Text11 "1.05"
 click Form3.Command1
 expect-no-message

@@ -54,6 +54,12 @@ bool ResultsTracking::resultsCurrent(const std::string& form) const {
   return true;
 }
 
+bool ResultsTracking::resultsComputed(const std::string& form) const {
+  for (std::string s = sourceOf(form); !s.empty(); s = sourceOf(s))
+    if (keptAt_.count(s) == 0) return false;
+  return true;
+}
+
 void ResultsTracking::loaded(const std::string& page) { loadedAt_[page] = ++clock_; }
 
 int ResultsTracking::depth(const std::string& form) const {

@@ -50,6 +50,9 @@ class ResultsTracking {
   // Whether the results a form reads, those of its source and of the
   // sources before it, are current; a form without a source: always.
   bool resultsCurrent(const std::string& form) const;
+  // Whether every step a form reads has kept results at some time, current
+  // or not; a form without a source: always.
+  bool resultsComputed(const std::string& form) const;
 
   // A page ran its load step (and so shows what was current then).
   void loaded(const std::string& page);

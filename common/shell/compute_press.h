@@ -110,11 +110,13 @@ struct Computation {
   // computation: a text field of them that is not a number then ends the
   // results as a guard stop does; else it changes nothing.
   InputsSaved saved = InputsSaved::No;
+  // What it needs of the results its form reads (Shell::requireResults).
+  Shell::Needs needs = Shell::Needs::Current;
 };
 
 template <class M, class R>
 void ComputeAndShow(FormBase* form, M& values, const Computation<M, R>& c) {
-  if (!form->shell().requireResults(form)) return;
+  if (!form->shell().requireResults(form, c.needs)) return;
   const M before = values;
   if (c.inputs) values = *c.inputs;
   M work = values;
@@ -210,7 +212,11 @@ void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
   P& inputs = PressPart(p, m);
   if (!ConvertBoxes(form, *p.inputs, inputs)) return;
   const auto fileText = [&] { return p.fileText ? p.fileText(inputs) : FormatRecord(Record(*p.inputs, inputs)); };
-  if (!p.stem.empty() && !form->shell().writeDataFile(p.stem, fileText, form)) return;
+  if (!p.stem.empty()) {
+    if (!form->shell().writeDataFile(p.stem, fileText, form)) return;
+    // Its boxes are that project's now.
+    form->shell().belongsToProject(form);
+  }
   if (p.stored) p.stored(m);
   ComputeAndShow(form, values,
                  Computation<M, R>{.inputs = &m,
@@ -225,12 +231,15 @@ void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
 // A basic-data form's load step: unless a new project was chosen, the data
 // file into the values and the boxes. A missing or short file is reported
 // and the boxes keep their starting text. Either way the results of the
-// form's step end (Shell::inputsReplaced).
+// form's step end (Shell::inputsReplaced) and the pages that showed them
+// close, and the form belongs to the project chosen now
+// (Shell::belongsToProject).
 template <class M>
 void LoadRecord(FormBase* form, M& values, const BoxTable<M>& table, const std::string& stem) {
   // The form shows other inputs than those the results were computed from
   // (the file read in again, another project's, or a new project's boxes).
   form->shell().inputsReplaced(form);
+  form->shell().belongsToProject(form);
   if (form->shell().projectFlag == 1.0f) return;
   auto fields = form->shell().readRecord(stem, RecordFieldCount(table), form);
   if (!fields) return;

@@ -297,7 +297,10 @@ struct CrackWork {
 // is reported and leaves those boxes empty. Where the results of its source
 // are not current (Shell::resultsCurrent), the load step empties its boxes,
 // and the compute button gives the compute-first message and empties the
-// result boxes. A press shows the `onLoad` boxes of the design table afresh
+// result boxes; a side-by-side check, whose thicknesses and moments are the
+// boxes typed in, computes from them once its source has computed at all
+// (Shell::resultsComputed), also on a page left open while that source
+// faulted or its inputs were replaced. A press shows the `onLoad` boxes of the design table afresh
 // first: on a page left open while its source computed anew, the design it
 // checks stands beside the check, never the design before.
 template <class M>
@@ -327,6 +330,10 @@ CrackForm* MakeCrackForm(const CrackPage& crackPage, const CrackWork<M>& work) {
   // or has not run) are neither shown (the boxes typed in keep their
   // starting texts) nor checked.
   auto current = [f] { return f->shell().resultsCurrent(f); };
+  // A side-by-side check reads its thicknesses and moments from its boxes:
+  // it needs of its source only the constants a computation set once.
+  const Shell::Needs needs =
+      std::holds_alternative<SideBySide>(crackPage.layout) ? Shell::Needs::ComputedOnce : Shell::Needs::Current;
   f->setSteps(
       [f, &values, onLoad, shownOnly, current] {
         if (current())
@@ -334,9 +341,8 @@ CrackForm* MakeCrackForm(const CrackPage& crackPage, const CrackWork<M>& work) {
         else
           EmptyResults(f, shownOnly);
       },
-      [f, &values, inputs, shownOnly, results = f->resultTable(), check, current] {
-        if (!current()) {
-          f->shell().message(QString::fromStdString(msg::ComputeFirst()), f);
+      [f, &values, inputs, shownOnly, results = f->resultTable(), check, needs] {
+        if (!f->shell().requireResults(f, needs)) {
           EmptyResults(f, results);
           return;
         }
@@ -348,7 +354,8 @@ CrackForm* MakeCrackForm(const CrackPage& crackPage, const CrackWork<M>& work) {
         std::vector<TypedBars> bars;
         if (!f->readBars(bars)) return;
         ComputeAndShow<M, std::vector<CrackRow>>(
-            f, values, {.inputs = &m, .compute = [&](M& work) { return check(work, bars); }, .results = results});
+            f, values,
+            {.inputs = &m, .compute = [&](M& work) { return check(work, bars); }, .results = results, .needs = needs});
       });
   return f;
 }

@@ -105,14 +105,40 @@ void Shell::refreshPagesOf(const QString& step) {
   }
 }
 
-void Shell::inputsReplaced(const QWidget* form) { tracking_.inputsReplaced(form->objectName().toStdString()); }
+void Shell::inputsReplaced(const QWidget* form) {
+  closePagesEnded([&] { tracking_.inputsReplaced(form->objectName().toStdString()); });
+}
+
+void Shell::belongsToProject(const QWidget* form) { loadedFor_[form->objectName()] = projectName; }
+
+void Shell::endResults(const QString& step) {
+  closePagesEnded([&] { tracking_.endResults(step.toStdString()); });
+}
+
+void Shell::closePagesEnded(const std::function<void()>& end) {
+  std::vector<QString> showing;
+  for (const QString& name : formNames())
+    if (openForm(name) && !sourceOf(name).isEmpty() && resultsCurrent(name)) showing.push_back(name);
+  end();
+  for (const QString& name : showing) {
+    // Closed meanwhile, or one that keeps what it shows.
+    const FormBase* f = openForm(name);
+    if (f && !f->keepsWhatItShows() && !resultsCurrent(name)) close(name);
+  }
+}
 
 bool Shell::resultsCurrent(const QWidget* form) const { return resultsCurrent(form->objectName()); }
 
 bool Shell::resultsCurrent(const QString& form) const { return tracking_.resultsCurrent(form.toStdString()); }
 
-bool Shell::requireResults(QWidget* form) {
-  if (resultsCurrent(form)) return true;
+bool Shell::resultsComputed(const QWidget* form) const {
+  return tracking_.resultsComputed(form->objectName().toStdString());
+}
+
+bool Shell::requireResults(QWidget* form) { return requireResults(form, Needs::Current); }
+
+bool Shell::requireResults(QWidget* form, Needs needs) {
+  if (needs == Needs::Current ? resultsCurrent(form) : resultsComputed(form)) return true;
   message(QString::fromStdString(msg::ComputeFirst()), form);
   return false;
 }
@@ -125,9 +151,21 @@ FormBase* Shell::openForm(const QString& name) const {
 FormBase* Shell::show(const QString& name) {
   if (ended_) return nullptr;
   if (FormBase* f = openForm(name)) {
-    f->raise();
-    f->activateWindow();
-    return f;
+    const auto loaded = loadedFor_.find(name);
+    if (loaded == loadedFor_.end() || loaded->second == projectName) {
+      f->raise();
+      f->activateWindow();
+      return f;
+    }
+    // Another project's boxes: closed with the pages of that project
+    // (those that read its results, or those of a road sharing its
+    // values), and loaded afresh below.
+    std::vector<QString> open;
+    for (const QString& form : formNames())
+      if (openForm(form)) open.push_back(form);
+    for (const std::string& page : tracking_.pagesReading(name.toStdString(), Names(open)))
+      close(QString::fromStdString(page));
+    close(name);
   }
   auto it = factories_.find(name);
   if (it == factories_.end()) return nullptr;

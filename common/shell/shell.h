@@ -44,6 +44,12 @@ class Shell : public QObject {
   // open; an open form is only brought to the front. A load step that
   // refuses the show (see refuseShow and chainPages) leaves no form after
   // its message, never one shown empty, and nothing is returned.
+  // A form that holds the data of a project (LoadRecord read them, or its
+  // press wrote them) and is open for another project than the one chosen
+  // now (the notes form's project name changed) is loaded afresh, as if it had been closed, and the pages
+  // of the earlier project are closed: its boxes never stand beside the
+  // project they do not belong to, so that its next press never writes them
+  // into the other project's file.
   FormBase* show(const QString& name);
   // Shows the form that shows the results a computation has just kept: one
   // already open runs its load step again, so that it never shows the
@@ -155,7 +161,15 @@ class Shell : public QObject {
   // in, or a new project's starting boxes). The results of that step, of the
   // steps sharing its values and of every step computed from them belong to
   // other inputs now, and end.
+  // Every open page that showed those results is closed (see
+  // closePagesEnded).
   void inputsReplaced(const QWidget* form);
+  // A form's boxes belong to the project chosen now: it read that project's
+  // data file, or would have (a new project's starting boxes, a file that
+  // could not be read), or its press wrote them into it. show compares it.
+  void belongsToProject(const QWidget* form);
+  // Whether a form loads a project's data file (it has once).
+  bool loadsProjectData(const QString& form) const { return loadedFor_.count(form) != 0; }
   // Steps that compute into the same program-wide values (two roads of one
   // program): a good compute of one replaces the results of the others.
   void shareValues(const std::vector<QString>& steps);
@@ -165,12 +179,28 @@ class Shell : public QObject {
   bool resultsCurrent(const QString& form) const;
   // The same; where they are not, the compute-first message.
   bool requireResults(QWidget* form);
+  // Whether every step a form reads has kept results once, so that the
+  // constants its computation sets (a grade's, the steel's) are in the
+  // program-wide values, whether or not those results are still current.
+  bool resultsComputed(const QWidget* form) const;
+  // What a computation on a page needs of the results it reads: that they
+  // are current, or, for a check that takes what it computes from its own
+  // boxes (a side-by-side crack check), only that they were computed once
+  // (resultsComputed). Where they are not: the compute-first message.
+  enum class Needs { Current, ComputedOnce };
+  bool requireResults(QWidget* form, Needs needs);
 
  private:
   void formGone(const QString& name, QObject* form);
   // A computation of `step` faulted: its results and those of every step
   // computed from them are current no longer.
-  void endResults(const QString& step) { tracking_.endResults(step.toStdString()); }
+  // Every open page that showed them is closed (closePagesEnded).
+  void endResults(const QString& step);
+  // Runs `end`, which ends results without keeping new ones, then closes
+  // every open page that showed them: a page whose results were current
+  // before and are not now. A page that keeps what it shows
+  // (FormBase::keepsWhatItShows) stays, its boxes as they were.
+  void closePagesEnded(const std::function<void()>& end);
   // Runs the load step of `form`, noting when; false when it refused the
   // show.
   bool runLoad(const QString& name, FormBase* form);
@@ -187,6 +217,7 @@ class Shell : public QObject {
   // longer a FormBase, and a pointer to it may then only be compared as one.
   std::map<QString, QPointer<QObject>> open_;
   std::map<QString, int> printCount_;
+  std::map<QString, std::string> loadedFor_;  // the project whose data each data form holds
   std::vector<QString> messagesSince_;
   QString lastMessage_;
   bool ended_ = false;

@@ -238,9 +238,18 @@ void FormTest::ExpectPagesWithoutResults(const QString& step, const std::vector<
       for (const QString& b : crack->thicknessAndMomentBoxes()) Type(f, b, "50");
       for (const QString& b : crack->barBoxes()) Type(f, b, "2");
       Click(f, crack->computeButton());
-      expectComputeFirst(where + " " + crack->computeButton().toStdString(), true);
-      for (const QString& b : crack->resultBoxes())
-        EXPECT_TRUE(Text(f, b).trimmed().isEmpty()) << where << " " << b.toStdString();
+      if (f->keepsWhatItShows() && shell->resultsComputed(f)) {
+        // A side-by-side check whose source has computed once checks the
+        // thicknesses and moments typed into it.
+        const std::vector<QString> shown = shell->takeMessages();
+        EXPECT_TRUE(shown.empty()) << where << ": " << (shown.empty() ? "" : shown.front().toStdString());
+        for (const QString& b : crack->resultBoxes())
+          EXPECT_FALSE(Text(f, b).trimmed().isEmpty()) << where << " " << b.toStdString();
+      } else {
+        expectComputeFirst(where + " " + crack->computeButton().toStdString(), true);
+        for (const QString& b : crack->resultBoxes())
+          EXPECT_TRUE(Text(f, b).trimmed().isEmpty()) << where << " " << b.toStdString();
+      }
     }
     for (const auto& [form, button] : buttons) {
       if (form != name) continue;

@@ -170,7 +170,9 @@ class FormTest : public ::testing::Test {
   // load step may give is the compute-first one; and its buttons that
   // compute from those results (a crack form's check, with every box it
   // reads typed, and `buttons`, {form, button}, where a page has another)
-  // give the compute-first message and show nothing.
+  // give the compute-first message and show nothing; a side-by-side crack
+  // check, which reads its thicknesses and moments from its boxes, checks
+  // them once its source has computed at all.
   void ExpectPagesWithoutResults(const QString& step, const std::vector<FormButton>& buttons = {});
 
   // The same for a crack-check form over its own table: every thickness,

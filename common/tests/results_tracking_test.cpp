@@ -125,6 +125,22 @@ TEST(ResultsTracking, CurrentAfterEachEvent) {
   }
 }
 
+// Computed once, current or not: what a check that reads its own boxes
+// needs of its source (the constants that computation set).
+TEST(ResultsTracking, ComputedOnceOutlivesTheResults) {
+  ResultsTracking t = TwoRoads();
+  EXPECT_FALSE(t.resultsComputed("Form3"));
+  EXPECT_TRUE(t.resultsComputed("Form9"));
+  t.keepResults("Form2");
+  EXPECT_TRUE(t.resultsComputed("Form3"));
+  EXPECT_FALSE(t.resultsComputed("Form4"));  // Form3 itself never computed
+  t.endResults("Form2");
+  t.inputsReplaced("Form6");
+  EXPECT_FALSE(t.resultsCurrent("Form3"));
+  EXPECT_TRUE(t.resultsComputed("Form3"));
+  EXPECT_FALSE(t.resultsComputed("Form7"));  // the other road's never did
+}
+
 TEST(ResultsTracking, PagesOfAChainAreMarked) {
   ResultsTracking t = TwoRoads();
   t.chainPages({"Form3", "Form4"});

@@ -24,11 +24,11 @@ click Form1.Option2
 click Form1.Command2
 expect Form2.Text11 "0.3"
 # Read in again, the boxes are the inputs; the results were of the press
-# before: the crack check asks for a compute first.
+# before: the crack check opens empty, and checks only what is typed in it.
 click Form2.Command3
 expect Form4.Text2 " "
 click Form4.Command2
-expect-message "没有当前的计算成果"
+expect-message "截面厚度 D1 (cm)（Text1）"
 close Form4
 click Form2.Command2
 expect-no-message

@@ -1,7 +1,8 @@
 # A press whose computation faults keeps none of its results: the worked
 # wall, then B typed as 0. No result of the earlier press stays beside the
 # new inputs, and the crack form opens without thicknesses or moments: its
-# check asks for a compute first, also with values typed in. A good press
+# check reads only what is typed in it (the constants of the good press
+# before stay). A good press
 # brings them back (D1 in cm beside its moment), so its check is the worked
 # one, not one of metres read as centimetres.
 click Form1.Option1
@@ -40,7 +41,7 @@ type Form4.Text2 "95.2"
 type Form4.Text3 "1.6"
 type Form4.Text4 "6"
 click Form4.Command2
-expect-message "请先完成前面的计算"
+expect-message "截面厚度 D2 (cm)（Text5）"
 expect Form4.Text13 ""
 expect Form4.Text22 ""
 # The data file, written before the computation, keeps the typed inputs.

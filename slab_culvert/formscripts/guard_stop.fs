@@ -1,8 +1,9 @@
 # Inputs put in force without a computation kept: the results before were
 # of other inputs. A press that its guard stops (K typed 0) commits the
 # typed boxes; a basic-data form loaded afresh shows a new project's boxes
-# or a data file read in. After each, the crack check asks for a compute
-# first and never checks a new thickness against an old moment.
+# or a data file read in. After each, the crack check opens empty and
+# checks only the thicknesses and moments typed into it, never a new
+# thickness against an old moment.
 click Form1.Option1
 type Form1.Text1 "gs"
 click Form1.Command2
@@ -22,7 +23,7 @@ click Form2.Command3
 expect Form4.Text1 " "
 include "parts/reinforced_bars.fs"
 click Form4.Command2
-expect-message "没有当前的计算成果"
+expect-message "截面厚度 d2 (cm)（Text1）"
 expect Form4.Text13 ""
 close Form4
 # A good press again: the check works on the new slab.
@@ -43,7 +44,7 @@ expect Form2.Text4 " "
 click Form2.Command3
 expect Form4.Text1 " "
 click Form4.Command2
-expect-message "没有当前的计算成果"
+expect-message "截面厚度 d2 (cm)（Text1）"
 close Form4
 close Form2
 # A project without a data file: its message, then the same.
@@ -52,7 +53,7 @@ click Form1.Command2
 expect-message "不存在"
 click Form2.Command3
 click Form4.Command2
-expect-message "没有当前的计算成果"
+expect-message "截面厚度 d2 (cm)（Text1）"
 close Form4
 close Form2
 # The computed project read in again: a compute first, then the check.
@@ -62,7 +63,7 @@ expect-no-message
 expect Form2.Text4 "0.6"
 click Form2.Command3
 click Form4.Command2
-expect-message "没有当前的计算成果"
+expect-message "截面厚度 d2 (cm)（Text1）"
 close Form4
 click Form2.Option2
 click Form2.Command2

@@ -59,5 +59,7 @@ type Form6.Text5 "0.8"
 click Form6.Command2
 expect Form6.Text26 "-14.12"
 expect Form6.Text27 "13.84"
+# Form7 closed when the basic data were loaded afresh; opened again.
+click Form6.Command3
 click Form7.Command3
 expect-ended

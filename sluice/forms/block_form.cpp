@@ -140,7 +140,8 @@ void BlockLoadForm::load() {
 // The stability page computes the strip and the slab design as it loads,
 // and an open form only comes to the front when shown: so a good run
 // closes the pages of the run before and shows the stability page afresh,
-// and a run that ends their results (a fault) leaves none of them open.
+// and a run that ends their results (a fault) leaves none of them open, as
+// the shell closes every page whose results end.
 // A bad box changes nothing, and the pages stay.
 void BlockLoadForm::compute() {
   BlockCounts rows{};
@@ -162,7 +163,6 @@ void BlockLoadForm::compute() {
                                                   },
                                               .fileText = BlockLoadFileText});
   }
-  if (!shell().resultsCurrent(kStabilityPage)) shell().closePagesOf(objectName());
 }
 
 }  // namespace ostrel

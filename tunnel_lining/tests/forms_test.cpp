@@ -274,7 +274,7 @@ TEST_F(PemdrakForms, CalculationThatFaultsKeepsNothingAndOpensNoPage) {
                               EXPECT_EQ(Kept(Globals()), Kept(before)) << what;
                               EXPECT_EQ(ReadFile("pemdrak.dat2"), results) << what;
                               EXPECT_EQ(Open("Form5"), nullptr) << what;
-                              EXPECT_NE(Open("Form6"), nullptr) << what;
+                              EXPECT_EQ(Open("Form6"), nullptr) << what;
                             });
   // The negative k is named, and the data file holds it.
   EXPECT_TRUE(LastMessage().contains(QStringLiteral("围岩抗力系数 k"))) << LastMessage().toStdString();
@@ -520,14 +520,9 @@ TEST_F(PemdrakFaultedStep, CalculationEmptiesEveryPage) {
   Type(Open("Form2"), "Text4", "0");
   Click(Open("Form2"), "Command2");
   EXPECT_TRUE(TakeMessage());
-  // The page open before it keeps what it showed; its crack check asks for
-  // a calculation.
-  suite::FormBase* f = Open("Form7");
-  EXPECT_EQ(Text(f, "Text23"), "85.22");
-  Fill(f, {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}});
-  Click(f, "Command2");
-  EXPECT_TRUE(TakeMessage());
-  EXPECT_EQ(LastMessage(), QString::fromStdString(suite::msg::ComputeFirst()));
+  // The page open before it, which showed the results that ended, is
+  // closed: no page of the series leads on through blank pages.
+  EXPECT_EQ(Open("Form7"), nullptr);
   std::vector<PageId> every;
   for (const pemdrak::PageLayout& page : pemdrak::Pages()) every.push_back(page.id);
   ExpectLaterPagesEmpty("calculation", every);

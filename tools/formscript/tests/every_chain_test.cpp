@@ -72,9 +72,9 @@ const std::vector<Chain>& Chains() {
   static const std::vector<Chain> chains = {
       {"drelmar", Parts("retaining_wall", {"worked_wall"}), Parts("retaining_wall", {"worked_wall"}),
        {{"Form2", "Text1", "5"}},
-       {{"Form2", "Option3", std::nullopt}},
+       {{"Form2", "Option3", std::nullopt}, {"Form2", "Option5", std::nullopt}},
        {{"Form2", "Command2"}},
-       {}},
+       Parts("retaining_wall", {"worked_bars"})},
       {"quendal", Parts("slab_culvert", {"reinforced_culvert", "plain_culvert"}),
        Parts("slab_culvert", {"reinforced_culvert", "plain_culvert"}),
        {{"Form2", "Text1", "3"}, {"Form6", "Text1", "3"}},
@@ -207,10 +207,14 @@ class ProgramRun {
   }
 
   // Every page (a form that reads a computation's results), in name order;
-  // one already open stays as it is.
+  // one already open stays as it is. A page of inputs that loads a data
+  // file (the sluice's block loads) is left as the presses left it: loaded
+  // afresh, it would end the results it leads to, as the engineer's
+  // presses never do.
   void openEveryPage() {
     for (const QString& name : shell->formNames())
-      if (!shell->sourceOf(name).isEmpty() && !shell->openForm(name)) shell->show(name);
+      if (!shell->sourceOf(name).isEmpty() && !shell->openForm(name) && !shell->loadsProjectData(name))
+        shell->show(name);
     QCoreApplication::processEvents();
     shell->takeMessages();
   }
@@ -340,11 +344,255 @@ TEST_P(EveryChain, AFreshComputeLeavesNoPageShowingTheOneBefore) {
   }
 }
 
+// The results of the first press (a basic-data form's) ended without new
+// ones: by a press its guard stops, one that faults, one that refuses a box
+// kept as text (where a program has them), or the form loaded afresh. Each
+// is typed over case A, then that press is made; a guard stop that no box
+// can make once a grade was chosen (a choice, once made, stays) is the
+// shell's own step of such a press.
+struct Endings {
+  const char* program;
+  std::vector<Step> guardStop;  // empty: the shell's step
+  std::vector<Step> fault;
+  std::vector<Step> refused;    // empty: no box kept as text
+};
+
+const std::vector<Endings>& EndingsTable() {
+  static const std::vector<Endings> table = {
+      {"drelmar", {}, {{"Form2", "Text3", "0"}}, {}},
+      {"quendal", {{"Form2", "Text9", "0"}}, {{"Form2", "Text3", "0"}}, {{"Form2", "Text9", "abc"}}},
+      {"lustrane", {{"Form2", "Text8", "0"}}, {{"Form2", "Text1", "0"}}, {{"Form2", "Text8", "abc"}}},
+      {"zembrol", {{"Form2", "Text8", "0"}}, {{"Form2", "Text12", "0"}}, {}},
+      {"morrick", {{"Form2", "Text9", "0"}}, {{"Form2", "Text3", "0"}}, {}},
+      {"pravik", {}, {{"Form2", "Text1", "0"}}, {}},
+      {"ostrel", {}, {{"ostrelform4", "Text9", "0"}}, {{"ostrelform4", "Text11", "abc"}}},
+      {"pemdrak", {}, {{"Form2", "Text4", "0"}}, {}},
+      {"tavolen", {}, {{"Form2", "Text1", "0"}}, {}},
+  };
+  return table;
+}
+
+const Endings& EndingsOf(const std::string& program) {
+  for (const Endings& e : EndingsTable())
+    if (program == e.program) return e;
+  static const Endings none{};
+  return none;
+}
+
+enum class Ending { GuardStop, Fault, Refused, Reload };
+
+const char* NameOf(Ending e) {
+  switch (e) {
+    case Ending::GuardStop:
+      return "guard stop";
+    case Ending::Fault:
+      return "fault";
+    case Ending::Refused:
+      return "refused box";
+    case Ending::Reload:
+      return "fresh load";
+  }
+  return "";
+}
+
+class ResultsEnded : public ::testing::TestWithParam<std::string> {};
+
+// After each: every page that showed the results that ended is closed,
+// except the side-by-side crack checks, which keep their boxes and check
+// from them as they stand (the same results as before, no message); a
+// page whose results are still current shows what it showed; and the
+// pressing form keeps its boxes on a guard stop.
+TEST_P(ResultsEnded, ClosesEveryPageThatShowedThem) {
+  const std::string program = GetParam();
+  const Chain& chain = ChainOf(program);
+  const Endings& endings = EndingsOf(program);
+  ASSERT_NE(endings.program, nullptr);
+  for (Ending ending : {Ending::GuardStop, Ending::Fault, Ending::Refused, Ending::Reload}) {
+    if (ending == Ending::Refused && endings.refused.empty()) continue;
+    const std::string where = program + " after a " + NameOf(ending);
+    ProgramRun run(program);
+    run.apply(CaseSteps(chain, false));
+    for (const Route& r : chain.computes) run.press(r);
+    run.openEveryPage();
+    for (const Route& r : run.crackChecks()) run.press(r);
+    const Route first = chain.computes.front();
+    std::map<QString, Shown> showing;
+    for (const auto& [name, shown] : run.pages())
+      if (run.shell->resultsCurrent(name)) showing[name] = shown;
+    ASSERT_FALSE(showing.empty()) << where;
+    const Shown pressing = BoxTexts(run.shell->openForm(first.form));
+    std::vector<Step> typed;
+    // What each side-by-side check gives now, its message included.
+    std::map<QString, std::pair<std::vector<QString>, Shown>> checked;
+    const auto check = [&](const QString& name) {
+      FormBase* f = run.shell->openForm(name);
+      run.shell->takeMessages();
+      f->button(qobject_cast<suite::CrackForm*>(f)->computeButton())->click();
+      QCoreApplication::processEvents();
+      return std::pair{run.shell->takeMessages(), BoxTexts(f)};
+    };
+    for (const auto& [name, shown] : showing)
+      if (run.shell->openForm(name)->keepsWhatItShows()) checked[name] = check(name);
+
+    switch (ending) {
+      case Ending::GuardStop:
+        if (endings.guardStop.empty()) {
+          run.shell->inputsReplaced(run.shell->openForm(first.form));
+          break;
+        }
+        typed = endings.guardStop;
+        run.apply(typed);
+        run.press(first);
+        break;
+      case Ending::Fault:
+        typed = endings.fault;
+        run.apply(typed);
+        run.press(first);
+        break;
+      case Ending::Refused:
+        typed = endings.refused;
+        run.apply(typed);
+        run.press(first);
+        break;
+      case Ending::Reload:
+        // The data file the press of case A wrote, read in again.
+        run.shell->close(first.form);
+        QCoreApplication::processEvents();
+        run.shell->projectFlag = 2.0f;
+        ASSERT_NE(run.shell->show(first.form), nullptr) << where;
+        QCoreApplication::processEvents();
+        run.shell->takeMessages();
+        break;
+    }
+    QCoreApplication::processEvents();
+
+    if (ending == Ending::GuardStop) {
+      Shown kept = pressing;
+      for (const Step& s : typed) kept.erase(s.control);
+      Shown now = BoxTexts(run.shell->openForm(first.form));
+      for (const Step& s : typed) now.erase(s.control);
+      EXPECT_TRUE(now == kept) << where << ": " << first.form.toStdString() << " changed its boxes";
+    }
+    for (const auto& [name, shown] : showing) {
+      FormBase* f = run.shell->openForm(name);
+      if (f && f->keepsWhatItShows()) {
+        EXPECT_TRUE(BoxTexts(f) == shown) << where << ": " << name.toStdString() << " changed";
+        // Its check computes from its boxes as they stand, as before.
+        const auto [messages, results] = check(name);
+        EXPECT_EQ(messages, checked[name].first) << where << ": " << name.toStdString() << "'s check";
+        EXPECT_TRUE(results == checked[name].second) << where << ": " << name.toStdString() << "'s check shows otherwise";
+        continue;
+      }
+      if (!f) continue;
+      if (!run.shell->resultsCurrent(name)) {
+        ADD_FAILURE() << where << ": " << name.toStdString() << " still shows the results that ended";
+        continue;
+      }
+      EXPECT_TRUE(BoxTexts(f) == shown) << where << ": " << name.toStdString() << " changed";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPrograms, ResultsEnded, ::testing::ValuesIn([] {
+                           std::vector<std::string> names;
+                           for (const Endings& e : EndingsTable()) names.push_back(e.program);
+                           return names;
+                         }()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
 std::vector<std::string> ProgramNames() {
   std::vector<std::string> names;
   for (const Chain& c : Chains()) names.push_back(c.program);
   return names;
 }
+
+class ProjectChosen : public ::testing::TestWithParam<std::string> {};
+
+// The files of project `prefix` in the working folder, by name.
+std::map<QString, QByteArray> FilesOf(const QString& prefix) {
+  std::map<QString, QByteArray> files;
+  for (const QString& name : QDir::current().entryList(QDir::Files))
+    if (name.startsWith(prefix)) {
+      QFile f(name);
+      EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+      files[name] = f.readAll();
+    }
+  return files;
+}
+
+// Continuing to the basic data (the notes form's road shows it) with
+// another project chosen than the one it was loaded for loads it afresh:
+// the pages of the earlier project close, an existing project's boxes
+// come from its file, and its next press writes them back unchanged, never
+// the other project's inputs. Continuing with the same project only raises
+// it, its boxes as they were.
+TEST_P(ProjectChosen, AnotherProjectLoadsTheBasicDataAfresh) {
+  const std::string program = GetParam();
+  const Chain& chain = ChainOf(program);
+  ProgramRun run(program);
+  // The basic-data forms: the forms of the presses that read no results.
+  std::vector<Route> basic;
+  for (const Route& r : chain.computes)
+    if (run.shell->sourceOf(r.form).isEmpty()) basic.push_back(r);
+  ASSERT_FALSE(basic.empty()) << program;
+  const Route first = basic.front();
+  const auto pagesOpen = [&] {
+    std::vector<QString> open;
+    for (const auto& [name, shown] : run.pages()) open.push_back(name);
+    return open;
+  };
+
+  // Project B computed and saved.
+  run.shell->projectName = "b";
+  const Shown starting = BoxTexts(run.shell->show(first.form));
+  run.apply(CaseSteps(chain, true));
+  for (const Route& r : chain.computes) run.press(r);
+  const std::map<QString, QByteArray> savedB = FilesOf("b");
+  ASSERT_FALSE(savedB.empty()) << program;
+
+  // A new project A: the form opens with its starting boxes.
+  run.shell->projectName = "a";
+  const FormBase* formB = run.shell->openForm(first.form);
+  FormBase* formA = run.shell->show(first.form);
+  ASSERT_NE(formA, nullptr) << program;
+  EXPECT_NE(formA, formB) << program << ": " << first.form.toStdString() << " only raised for a new project";
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(BoxTexts(formA) == starting) << program << ": a new project's boxes are not the starting ones";
+  run.apply(CaseSteps(chain, false));
+  for (const Route& r : chain.computes) run.press(r);
+  run.openEveryPage();
+  ASSERT_FALSE(pagesOpen().empty()) << program;
+
+  // The same project: only raised, the boxes as typed.
+  FormBase* f = run.shell->openForm(first.form);
+  const QString box = f->describedBoxes().front();
+  f->box(box)->setText(QStringLiteral("7"));
+  EXPECT_EQ(run.shell->show(first.form), f) << program;
+  EXPECT_EQ(f->box(box)->text(), QStringLiteral("7")) << program;
+
+  // The existing project B, continued on every road: loaded from its
+  // files, A's pages closed, and its presses write B's inputs. The choices
+  // (never in a file) are B's again.
+  run.shell->projectFlag = 2.0f;
+  run.shell->projectName = "b";
+  for (const Route& r : basic) {
+    const FormBase* before = run.shell->openForm(r.form);
+    EXPECT_NE(run.shell->show(r.form), before) << program << ": " << r.form.toStdString() << " only raised";
+  }
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(run.shell->takeMessages().empty()) << program;
+  EXPECT_TRUE(pagesOpen().empty()) << program << ": " << pagesOpen().front().toStdString()
+                                   << " of project A still open";
+  std::vector<Step> choices;
+  for (const Step& s : CaseSteps(chain, true))
+    if (!s.text) choices.push_back(s);
+  run.apply(choices);
+  for (const Route& r : basic) run.press(r);
+  EXPECT_TRUE(FilesOf("b") == savedB) << program << ": project B's files changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPrograms, ProjectChosen, ::testing::ValuesIn(ProgramNames()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(AllPrograms, EveryChain, ::testing::ValuesIn(ProgramNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
@@ -353,6 +601,7 @@ INSTANTIATE_TEST_SUITE_P(AllPrograms, EveryChain, ::testing::ValuesIn(ProgramNam
 TEST(EveryChainTable, NamesEveryProgram) {
   for (const suite::ProgramDef* p : AllPrograms()) EXPECT_NE(ChainOf(p->name).program, nullptr) << p->name;
   EXPECT_EQ(Chains().size(), AllPrograms().size());
+  for (const suite::ProgramDef* p : AllPrograms()) EXPECT_NE(EndingsOf(p->name).program, nullptr) << p->name;
 }
 
 }  // namespace
