@@ -156,7 +156,7 @@ SectionResult DesignSection(const Module1& m, float& D, double M) {
   suite::FlexuralParams p;  // the defaults are this program's: b = 100, a = a' = 5
   p.a = p.aComp = CoverA;
   p.minSteelRatio = MinSteelRatio;
-  suite::FlexuralMaterial mat{m.fc, suite::fy, suite::fyc, m.XiB};
+  suite::FlexuralMaterial mat{.fc = m.fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = m.XiB};
 
   SectionResult r;
   r.M = M;
