@@ -94,7 +94,18 @@ CulvertForces ComputeLoadsAndForces(Module1& m) {
   const auto v = suite::VehicleFillPressure<float>(m.Hd, m.gamma, m.VehicleFlag);
   m.VehiclePressureK = v.qvk;
   m.VehiclePressureD = v.qv;
-  ForceInputs in{m.B, m.H, m.d2, m.d3, m.Hd, m.gamma, m.Ks, m.phi, v.qvk, v.qv, v.hvk, v.hv};
+  const ForceInputs in{.B = m.B,
+                       .H = m.H,
+                       .d2 = m.d2,
+                       .d3 = m.d3,
+                       .Hd = m.Hd,
+                       .gamma = m.gamma,
+                       .Ks = m.Ks,
+                       .phi = m.phi,
+                       .qvk = v.qvk,
+                       .qv = v.qv,
+                       .hvk = v.hvk,
+                       .hv = v.hv};
   const CulvertForces f = CoverSlabCulvertForces(in);
   m.SlabMomentK = f.SlabMomentK;
   m.SlabMomentD = f.SlabMomentD;
