@@ -245,8 +245,7 @@ void Transverse(Module1& m, TransverseTrace& tr) {
       const double Q = lt.Q, Q1 = lt.Q1, gw = u.gammaW;
       auto store = [](double v) { return Narrow(RoundN(v, 3)); };
 
-      float* r = &moments.at(k, 0, j);  // rows are 3 apart
-      auto row = [&](int i) -> float& { return r[3 * i]; };
+      auto row = [&](int i) -> float& { return moments.at(k, i, j); };
       row(1) = store(-P * Rm * (1 - cs));
       row(2) = M0;
       row(3) = store(-u.gamma * t * Rm * Rm * (psi * (1 - cs) + sn - phi * cs));
@@ -259,8 +258,7 @@ void Transverse(Module1& m, TransverseTrace& tr) {
       // The sum of the rows as stored, already rounded.
       row(7) = store(static_cast<double>(row(2)) + row(1) + row(3) + row(4) + row(5) + row(6));
 
-      float* n = &axial.at(k, 0, j);
-      auto arow = [&](int i) -> float& { return n[3 * i]; };
+      auto arow = [&](int i) -> float& { return axial.at(k, i, j); };
       arow(1) = store(P * cs);
       arow(2) = store(u.gamma * t * Rm * (psi + phi) * cs);
       arow(3) = store(gw * (R0 * R0 * phi * cs / 2 - (R0 * R0 + Hr * Hr) * sn / 2 - Hr * R0 * (1 - cs)));
