@@ -33,8 +33,8 @@ struct LevelLoads {
   double p;         // crowd, kN/m2
   double gammaW;    // water, kN/m3
 };
-constexpr LevelLoads kCharacteristic{25, 25, 3, 10};
-constexpr LevelLoads kDesignLoads{26.25, 1.05 * 25, 3.3, 11};
+constexpr LevelLoads kCharacteristic{.gamma = 25, .gammaTop = 25, .p = 3, .gammaW = 10};
+constexpr LevelLoads kDesignLoads{.gamma = 26.25, .gammaTop = 1.05 * 25, .p = 3.3, .gammaW = 11};
 
 // The per-metre loads of one level, by water depth case.
 struct LoadArrays {
@@ -45,10 +45,18 @@ struct LoadArrays {
   PerCase Module1::*water;
   PerCase Module1::*total;
 };
-constexpr LoadArrays kCharacteristicLoads{&Module1::ShellLoadK, &Module1::BarLoadK,   &Module1::WalkwayLoadK,
-                                          &Module1::CrowdLoadK, &Module1::WaterLoadK, &Module1::TotalLoadK};
-constexpr LoadArrays kDesignLoadArrays{&Module1::ShellLoadD, &Module1::BarLoadD,   &Module1::WalkwayLoadD,
-                                       &Module1::CrowdLoadD, &Module1::WaterLoadD, &Module1::TotalLoadD};
+constexpr LoadArrays kCharacteristicLoads{.shell = &Module1::ShellLoadK,
+                                          .bar = &Module1::BarLoadK,
+                                          .walkway = &Module1::WalkwayLoadK,
+                                          .crowd = &Module1::CrowdLoadK,
+                                          .water = &Module1::WaterLoadK,
+                                          .total = &Module1::TotalLoadK};
+constexpr LoadArrays kDesignLoadArrays{.shell = &Module1::ShellLoadD,
+                                       .bar = &Module1::BarLoadD,
+                                       .walkway = &Module1::WalkwayLoadD,
+                                       .crowd = &Module1::CrowdLoadD,
+                                       .water = &Module1::WaterLoadD,
+                                       .total = &Module1::TotalLoadD};
 
 // Shell, cross-bars spread over their spacing (a bar of length 2*R0 every L1
 // m), both walkway slabs, crowd on both sides, water in the trough; and
