@@ -234,7 +234,7 @@ CrackRow CheckRow(const Module1& m, float t, double Mk, const Bars& typed) {
   p.floatAlphaE = true;
   suite::CrackMaterial mat{m.Es, m.Ec, m.ftk};
   const suite::FlexureCracking r = suite::CheckFlexureCracking(t, Mk, d, n, mat, p);
-  return CrackRow{r.sigmaSk, r.sigmaCt, r.w, m.StressLimit};
+  return CrackRow{.sigmaSk = r.sigmaSk, .sigmaCt = r.sigmaCt, .w = r.w, .limit = m.StressLimit};
 }
 
 }  // namespace
