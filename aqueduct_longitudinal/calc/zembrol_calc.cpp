@@ -51,7 +51,7 @@ void Design(Module1& m) {
   p.smallZoneArm = suite::SmallZoneArm::CompressionCover;
   p.minSteelRatio = MinSteelRatio;
   p.minimumArea = suite::MinimumAreaForm::Unrounded;
-  const suite::FlexuralMaterial mat{m.fc, m.fy, m.fyc, m.XiB};
+  const suite::FlexuralMaterial mat{.fc = m.fc, .fy = m.fy, .fyc = m.fyc, .XiB = m.XiB};
   const double h0 = suite::EffectiveDepth(static_cast<double>(m.t2) + m.H, m.a);
   for (int i : {kFullTrough, kDesignDepth}) {
     const double K = i == kFullTrough ? m.Kacc : m.Kbas;

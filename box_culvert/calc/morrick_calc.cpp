@@ -166,7 +166,16 @@ FrameForces BoxSectionForces(double a, double h, double d1, double d2, double d3
 
 Analysis ComputeLoadsAndForces(Module1& m) {
   Analysis r;
-  r.loads = BoxCulvertLoads({m.B, m.H, m.d2, m.d3, m.Hd, m.gamma, m.Ks, m.phi, m.H0, m.VehicleFlag});
+  r.loads = BoxCulvertLoads({.B = m.B,
+                              .H = m.H,
+                              .d2 = m.d2,
+                              .d3 = m.d3,
+                              .Hd = m.Hd,
+                              .gamma = m.gamma,
+                              .Ks = m.Ks,
+                              .phi = m.phi,
+                              .H0 = m.H0,
+                              .VehicleFlag = m.VehicleFlag});
   m.loadsK = r.loads.k;
   m.loadsD = r.loads.d;
   r.a = Narrow((static_cast<double>(m.d3) + m.B) / 2.0);
@@ -203,7 +212,7 @@ std::array<suite::EccentricSteel, kSections + 1> DesignSections(Module1& m) {
       {f.M3, f.NAB, m.d3},
       {f.M4, f.NBA, m.d3},
   };
-  const suite::FlexuralMaterial mat{m.fc, suite::fy, suite::fyc, suite::XiB};
+  const suite::FlexuralMaterial mat{.fc = m.fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = suite::XiB};
   const bool compression = CompressionRoad(m.loadsK);
   suite::EccentricCompressionParams cp;
   cp.a = cp.aComp = CoverA;
@@ -334,7 +343,12 @@ CrackCheck CheckCracks(Module1& m, ResultsForm form, const suite::TypedBars& bar
     m.SteelStress[k] = Narrow(c.sigmaSk);
     m.CrackWidth[k] = Narrow(c.w);
     (row == 0 ? r.row1 : r.row2) = c;
-    r.rows.push_back({m.SteelStress[k], m.EdgeStress[k], m.CrackWidth[k], c.limit, f.M, TableAxial(m, f.N)});
+    r.rows.push_back({.sigmaSk = m.SteelStress[k],
+                      .sigmaCt = m.EdgeStress[k],
+                      .w = m.CrackWidth[k],
+                      .limit = c.limit,
+                      .moment = f.M,
+                      .axial = TableAxial(m, f.N)});
   };
   check(0, bars1);
   check(1, bars2);

@@ -48,7 +48,16 @@ TEST(ReadyToCompute, NeedsGradeVehicleChoiceAndSafetyFactor) {
 }
 
 TEST(BoxCulvertLoads, InternalHeadTakesItsOwnFactorsAndVehicleOnBothSlabs) {
-  LoadInputs in{2.5f, 2.2f, 0.35f, 0.35f, 1.5f, 18.5f, 1.15f, 28, 5, suite::kWithVehicle};
+  LoadInputs in{.B = 2.5f,
+                .H = 2.2f,
+                .d2 = 0.35f,
+                .d3 = 0.35f,
+                .Hd = 1.5f,
+                .gamma = 18.5f,
+                .Ks = 1.15f,
+                .phi = 28,
+                .H0 = 5,
+                .VehicleFlag = suite::kWithVehicle};
   const LoadResults r = BoxCulvertLoads(in);
   EXPECT_GT(r.pk, 0);
   const double d2 = 0.35f, d3 = 0.35f, H = 2.2f, B = 2.5f, H0 = 5, g = 18.5f, Ks = 1.15f,
@@ -66,7 +75,16 @@ TEST(BoxCulvertLoads, InternalHeadTakesItsOwnFactorsAndVehicleOnBothSlabs) {
 }
 
 TEST(BoxCulvertLoads, WithoutVehicleTheFillAloneAndZeroUnitWeightIsAFault) {
-  LoadInputs in{2, 2, 0.3f, 0.3f, 2.2f, 18, 1.2f, 30, 0, suite::kNoVehicle};
+  LoadInputs in{.B = 2,
+                .H = 2,
+                .d2 = 0.3f,
+                .d3 = 0.3f,
+                .Hd = 2.2f,
+                .gamma = 18,
+                .Ks = 1.2f,
+                .phi = 30,
+                .H0 = 0,
+                .VehicleFlag = suite::kNoVehicle};
   const LoadResults r = BoxCulvertLoads(in);
   EXPECT_EQ(r.pk, 0);
   EXPECT_EQ(r.hd, 0);

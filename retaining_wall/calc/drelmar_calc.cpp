@@ -22,8 +22,8 @@ struct Factors {
   double earth;     // earth pressure
   double water;     // unit weight of water times the factor, behind the wall and uplift
 };
-constexpr Factors kCharacteristic{25.0, 0.5, 1.0, 1.0, 10.0};
-constexpr Factors kDesign{26.25, 0.525, 1.2, 1.2, 12.0};
+constexpr Factors kCharacteristic{.concrete = 25.0, .wedge = 0.5, .fill = 1.0, .earth = 1.0, .water = 10.0};
+constexpr Factors kDesign{.concrete = 26.25, .wedge = 0.525, .fill = 1.2, .earth = 1.2, .water = 12.0};
 
 bool Waterstop(const Module1& m) { return m.WaterstopKind == 2.0f; }
 
@@ -156,7 +156,7 @@ SectionResult DesignSection(const Module1& m, float& D, double M) {
   suite::FlexuralParams p;  // the defaults are this program's: b = 100, a = a' = 5
   p.a = p.aComp = CoverA;
   p.minSteelRatio = MinSteelRatio;
-  suite::FlexuralMaterial mat{m.fc, suite::fy, suite::fyc, m.XiB};
+  suite::FlexuralMaterial mat{.fc = m.fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = m.XiB};
 
   SectionResult r;
   r.M = M;

@@ -94,7 +94,18 @@ CulvertForces ComputeLoadsAndForces(Module1& m) {
   const auto v = suite::VehicleFillPressure<float>(m.Hd, m.gamma, m.VehicleFlag);
   m.VehiclePressureK = v.qvk;
   m.VehiclePressureD = v.qv;
-  ForceInputs in{m.B, m.H, m.d2, m.d3, m.Hd, m.gamma, m.Ks, m.phi, v.qvk, v.qv, v.hvk, v.hv};
+  const ForceInputs in{.B = m.B,
+                       .H = m.H,
+                       .d2 = m.d2,
+                       .d3 = m.d3,
+                       .Hd = m.Hd,
+                       .gamma = m.gamma,
+                       .Ks = m.Ks,
+                       .phi = m.phi,
+                       .qvk = v.qvk,
+                       .qv = v.qv,
+                       .hvk = v.hvk,
+                       .hv = v.hv};
   const CulvertForces f = CoverSlabCulvertForces(in);
   m.SlabMomentK = f.SlabMomentK;
   m.SlabMomentD = f.SlabMomentD;
@@ -223,7 +234,7 @@ CrackRow CheckRow(const Module1& m, float t, double Mk, const Bars& typed) {
   p.floatAlphaE = true;
   suite::CrackMaterial mat{m.Es, m.Ec, m.ftk};
   const suite::FlexureCracking r = suite::CheckFlexureCracking(t, Mk, d, n, mat, p);
-  return CrackRow{r.sigmaSk, r.sigmaCt, r.w, m.StressLimit};
+  return CrackRow{.sigmaSk = r.sigmaSk, .sigmaCt = r.sigmaCt, .w = r.w, .limit = m.StressLimit};
 }
 
 }  // namespace
