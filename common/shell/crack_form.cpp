@@ -35,6 +35,38 @@ const SideBySide::Boxes& SideBySide::ThreePlaceBoxes(size_t place) {
   return kPlaces.at(place);
 }
 
+const RowEach::TwoSection& RowEach::TwoSectionBoxes(size_t section) {
+  static const std::array<TwoSection, 2> kSections = {{{.design = {.moment = "Text23",
+                                                                   .axial = "Text19",
+                                                                   .steel = "Text24",
+                                                                   .steelCompression = "Text1",
+                                                                   .ratio = "Text25",
+                                                                   .ratioCompression = "Text8"},
+                                                        .row = {.diameter = "Text2",
+                                                                .count = "Text3",
+                                                                .moment = "Text4",
+                                                                .axial = "Text21",
+                                                                .steelStress = "Text13",
+                                                                .edgeStress = "Text14",
+                                                                .limit = "Text15",
+                                                                .width = "Text22"}},
+                                                       {.design = {.moment = "Text7",
+                                                                   .axial = "Text20",
+                                                                   .steel = "Text6",
+                                                                   .steelCompression = "Text27",
+                                                                   .ratio = "Text5",
+                                                                   .ratioCompression = "Text28"},
+                                                        .row = {.diameter = "Text16",
+                                                                .count = "Text17",
+                                                                .moment = "Text18",
+                                                                .axial = "Text26",
+                                                                .steelStress = "Text9",
+                                                                .edgeStress = "Text10",
+                                                                .limit = "Text11",
+                                                                .width = "Text12"}}}};
+  return kSections.at(section);
+}
+
 QString RowEach::CaptionSetOffHint() {
   QString hint = RowEach{}.hint;
   return hint.insert(hint.indexOf(QChar(0x201C)), QString(10, QLatin1Char(' ')));
