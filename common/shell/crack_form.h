@@ -265,6 +265,11 @@ class CrackForm : public FormBase {
   // `bars()` says), results, and the compute button.
   std::vector<QString> thicknessAndMomentBoxes() const;
   std::vector<QString> barBoxes() const;
+  // The bar boxes of each section or row, by name.
+  struct BarBoxes {
+    QString diameter, count;
+  };
+  std::vector<BarBoxes> barRows() const;
   BarKind bars() const { return crackPage_.bars; }
   std::vector<QString> resultBoxes() const;
   QString computeButton() const;
