@@ -14,22 +14,18 @@ const QString kCheckCaption = QStringLiteral("显示抗裂计算成果");
 
 using Column = suite::DesignColumn;
 
-// The boxes of one water depth's group in a design table: the moment, the
-// axial force (the floor's), the steel and its ratio, tension over
-// compression (a group of one row has no compression steel and no ratios).
-struct DepthBoxes {
-  const char *M, *N, *As, *AsC = nullptr, *rho = nullptr, *rhoC = nullptr;
-};
-const DepthBoxes kFullBoxes{
-    .M = "Text23", .N = "Text19", .As = "Text24", .AsC = "Text1", .rho = "Text25", .rhoC = "Text8"};
-const DepthBoxes kDesignBoxes{
-    .M = "Text7", .N = "Text20", .As = "Text6", .AsC = "Text27", .rho = "Text5", .rhoC = "Text28"};
-const DepthBoxes kHalfWidthBoxes{.M = "Text5", .N = "Text1", .As = "Text8"};
+// The boxes of each water depth's group in a design table: the full trough
+// and the design depth as the two-section page has them; the half-width
+// depth (one row: no compression steel and no ratios) its own.
+using DepthBoxes = suite::RowEach::DesignBoxes;
+const DepthBoxes& kFullBoxes = suite::RowEach::TwoSectionBoxes(0).design;
+const DepthBoxes& kDesignBoxes = suite::RowEach::TwoSectionBoxes(1).design;
+const DepthBoxes kHalfWidthBoxes{.moment = "Text5", .axial = "Text1", .steel = "Text8"};
 
 // The steel and its ratio of one water depth in a design table, tension
 // over compression.
 std::vector<Column> SteelColumns(const DepthBoxes& b) {
-  return {Column::Steel(b.As, b.AsC), Column::Ratio(b.rho, b.rhoC)};
+  return {Column::Steel(b.steel, b.steelCompression), Column::Ratio(b.ratio, b.ratioCompression)};
 }
 
 suite::DesignGroup Group(const QString& heading, std::vector<suite::DesignColumn> columns,
@@ -59,27 +55,12 @@ suite::CrackPage FamilyPage(const QString& caption, const QString& designTitle, 
   return page;
 }
 
-// The crack rows' boxes of the full trough and the design depth, the same
-// on every page of the family; a floor page adds its axial force's box.
-suite::RowEach::Boxes FullDepthRow(const QString& axial = {}) {
-  return {.diameter = "Text2",
-          .count = "Text3",
-          .moment = "Text4",
-          .axial = axial,
-          .steelStress = "Text13",
-          .edgeStress = "Text14",
-          .limit = "Text15",
-          .width = "Text22"};
-}
-suite::RowEach::Boxes DesignDepthRow(const QString& axial = {}) {
-  return {.diameter = "Text16",
-          .count = "Text17",
-          .moment = "Text18",
-          .axial = axial,
-          .steelStress = "Text9",
-          .edgeStress = "Text10",
-          .limit = "Text11",
-          .width = "Text12"};
+// The crack row's boxes of the full trough (0) or the design depth (1), as
+// the two-section page has them; a wall page has no axial force's box.
+suite::RowEach::Boxes DepthRow(size_t depth, bool axial) {
+  suite::RowEach::Boxes boxes = suite::RowEach::TwoSectionBoxes(depth).row;
+  if (!axial) boxes.axial = {};
+  return boxes;
 }
 
 }  // namespace
@@ -97,9 +78,9 @@ suite::FormBase* MakeWallForm(WallMember member) {
   page.barArea = {.asFloat = true};  // cm², 4-byte
   auto& layout = std::get<suite::RowEach>(page.layout);
   layout.hint = suite::RowEach::CaptionSetOffHint();
-  layout.design = {Group(kFullGroup, {Column::Moment(kFullBoxes.M)}, SteelColumns(kFullBoxes)),
-                   Group(kDesignGroup, {Column::Moment(kDesignBoxes.M)}, SteelColumns(kDesignBoxes))};
-  layout.rows = {Row("满槽水深", FullDepthRow()), Row("设计水深", DesignDepthRow())};
+  layout.design = {Group(kFullGroup, {Column::Moment(kFullBoxes.moment)}, SteelColumns(kFullBoxes)),
+                   Group(kDesignGroup, {Column::Moment(kDesignBoxes.moment)}, SteelColumns(kDesignBoxes))};
+  layout.rows = {Row("满槽水深", DepthRow(0, false)), Row("设计水深", DepthRow(1, false))};
   page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
                 QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("       2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
@@ -111,11 +92,11 @@ suite::FormBase* MakeWallForm(WallMember member) {
   for (int i : {1, 2}) {
     const DepthBoxes& b = *boxes[i - 1];
     auto of = [member, i](const Module1& m) { return WallDesign(m, member, i); };
-    design.push_back({b.M, [of](const Module1& m) { return of(m).M; }, 3});
-    design.push_back({b.As, [of](const Module1& m) { return of(m).As; }, 2});
-    design.push_back({b.rho, [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
-    design.push_back({b.AsC, [of](const Module1& m) { return of(m).AsC; }, suite::kAsStored});
-    design.push_back({b.rhoC, [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
+    design.push_back({b.moment, [of](const Module1& m) { return of(m).M; }, 3});
+    design.push_back({b.steel, [of](const Module1& m) { return of(m).As; }, 2});
+    design.push_back({b.ratio, [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
+    design.push_back({b.steelCompression, [of](const Module1& m) { return of(m).AsC; }, suite::kAsStored});
+    design.push_back({b.ratioCompression, [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
   }
   return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
                                               .check =
@@ -156,17 +137,18 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
   layout.axialColumn = true;
   if (noBarMid) {
     const auto group = [](const QString& heading, const DepthBoxes& b) {
-      return suite::DesignGroup{heading, {Column::Moment(b.M), Column::Axial(b.N), Column::Steel(b.As)}};
+      return suite::DesignGroup{heading, {Column::Moment(b.moment), Column::Axial(b.axial), Column::Steel(b.steel)}};
     };
     layout.design = {group(kFullGroup, kFullBoxes), group(kDesignGroup, kDesignBoxes),
                      group(QStringLiteral("半 槽 宽 水 深"), kHalfWidthBoxes)};
   } else {
     layout.design = {
-        Group(kFullGroup, {Column::Moment(kFullBoxes.M), Column::Axial(kFullBoxes.N)}, SteelColumns(kFullBoxes)),
-        Group(kDesignGroup, {Column::Moment(kDesignBoxes.M), Column::Axial(kDesignBoxes.N)},
+        Group(kFullGroup, {Column::Moment(kFullBoxes.moment), Column::Axial(kFullBoxes.axial)},
+              SteelColumns(kFullBoxes)),
+        Group(kDesignGroup, {Column::Moment(kDesignBoxes.moment), Column::Axial(kDesignBoxes.axial)},
               SteelColumns(kDesignBoxes))};
   }
-  layout.rows = {Row("满槽水深", FullDepthRow("Text21")), Row("设计水深", DesignDepthRow("Text26"))};
+  layout.rows = {Row("满槽水深", DepthRow(0, true)), Row("设计水深", DepthRow(1, true))};
   if (noBarMid)
     layout.rows.push_back(Row("半槽宽水深", {.diameter = "Text28",
                                              .count = "Text29",
@@ -192,13 +174,13 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
   for (int k = 0; k < FloorRows(member); ++k) {
     const DepthBoxes& b = *boxes[k];
     auto of = [member, k](const Module1& m) { return FloorDesign(m, member, k); };
-    design.push_back({b.M, [of](const Module1& m) { return of(m).M; }, 3});
-    design.push_back({b.N, [of](const Module1& m) { return of(m).N; }, 3});
-    design.push_back({b.As, [of](const Module1& m) { return of(m).As; }, 2});
+    design.push_back({b.moment, [of](const Module1& m) { return of(m).M; }, 3});
+    design.push_back({b.axial, [of](const Module1& m) { return of(m).N; }, 3});
+    design.push_back({b.steel, [of](const Module1& m) { return of(m).As; }, 2});
     if (noBarMid) continue;  // no compression steel, no ratios
-    design.push_back({b.AsC, [of](const Module1& m) { return of(m).AsC; }, suite::kAsStored});
-    design.push_back({b.rho, [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
-    design.push_back({b.rhoC, [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
+    design.push_back({b.steelCompression, [of](const Module1& m) { return of(m).AsC; }, suite::kAsStored});
+    design.push_back({b.ratio, [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
+    design.push_back({b.ratioCompression, [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
   }
   return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
                                               .check =

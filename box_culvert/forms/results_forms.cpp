@@ -61,27 +61,9 @@ std::vector<QString> Notes(ResultsForm form) {
       QStringLiteral("      2.") + crack, width, QStringLiteral("      3.") + stress};
 }
 
-// The boxes of one section of the design table (its moment, axial force,
-// and steel and ratio in a tension row over a compression row) and the
-// design they show.
-struct DesignSection {
-  const char *M, *N, *As, *AsComp, *rho, *rhoComp;
-  SectionDesign DesignTable::*section;
-};
-const DesignSection kSpanDesign{.M = "Text23",
-                                .N = "Text19",
-                                .As = "Text24",
-                                .AsComp = "Text1",
-                                .rho = "Text25",
-                                .rhoComp = "Text8",
-                                .section = &DesignTable::span};
-const DesignSection kHaunchDesign{.M = "Text7",
-                                  .N = "Text20",
-                                  .As = "Text6",
-                                  .AsComp = "Text27",
-                                  .rho = "Text5",
-                                  .rhoComp = "Text28",
-                                  .section = &DesignTable::haunch};
+// The span's and the haunch's sections as the two-section page has them.
+const suite::RowEach::TwoSection& kSpanBoxes = suite::RowEach::TwoSectionBoxes(0);
+const suite::RowEach::TwoSection& kHaunchBoxes = suite::RowEach::TwoSectionBoxes(1);
 
 // The design of one section as the upper table shows it: forces and the
 // tension steel to 0.01, the top slab's span moment with its sign turned,
@@ -90,27 +72,28 @@ std::vector<suite::ResultBox<Module1>> DesignBoxes(ResultsForm form) {
   using R = suite::ResultBox<Module1>;
   using suite::Rounding;
   std::vector<R> boxes;
-  for (const DesignSection& c : {kSpanDesign, kHaunchDesign}) {
-    const auto s = c.section;
+  const std::pair<const suite::RowEach::DesignBoxes&, SectionDesign DesignTable::*> sections[] = {
+      {kSpanBoxes.design, &DesignTable::span}, {kHaunchBoxes.design, &DesignTable::haunch}};
+  for (const auto& [c, s] : sections) {
     auto of = [form, s](const Module1& m) { return DesignOf(m, form).*s; };
     const Rounding moment =
         form == ResultsForm::TopSlab && s == &DesignTable::span ? Rounding::Turned : Rounding::HalvesUp;
-    boxes.push_back(R{c.M, [of](const Module1& m) { return of(m).M; }, 2, moment});
-    boxes.push_back(R{c.N, [of](const Module1& m) { return of(m).N; }, 2, Rounding::Magnitude});
-    boxes.push_back(R{c.As, [of](const Module1& m) { return of(m).As; }, 2});
-    boxes.push_back(R{c.AsComp, [of](const Module1& m) { return of(m).AsComp; }, suite::kAsStored});
-    boxes.push_back(R{c.rho, [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
-    boxes.push_back(R{c.rhoComp, [of](const Module1& m) { return of(m).rhoComp; }, suite::kAsStored});
+    boxes.push_back(R{c.moment, [of](const Module1& m) { return of(m).M; }, 2, moment});
+    boxes.push_back(R{c.axial, [of](const Module1& m) { return of(m).N; }, 2, Rounding::Magnitude});
+    boxes.push_back(R{c.steel, [of](const Module1& m) { return of(m).As; }, 2});
+    boxes.push_back(R{c.steelCompression, [of](const Module1& m) { return of(m).AsComp; }, suite::kAsStored});
+    boxes.push_back(R{c.ratio, [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
+    boxes.push_back(R{c.ratioCompression, [of](const Module1& m) { return of(m).rhoComp; }, suite::kAsStored});
   }
   return boxes;
 }
 
-suite::DesignGroup Group(const QString& heading, const DesignSection& s) {
+suite::DesignGroup Group(const QString& heading, const suite::RowEach::DesignBoxes& s) {
   return {heading,
-          {suite::DesignColumn::Moment(s.M),
-           suite::DesignColumn::Axial(s.N),
-           {{QStringLiteral("钢筋面积"), QStringLiteral("(cm²)")}, s.As, s.AsComp},
-           {{QStringLiteral("配筋率"), QStringLiteral("(%)")}, s.rho, s.rhoComp}},
+          {suite::DesignColumn::Moment(s.moment),
+           suite::DesignColumn::Axial(s.axial),
+           {{QStringLiteral("钢筋面积"), QStringLiteral("(cm²)")}, s.steel, s.steelCompression},
+           {{QStringLiteral("配筋率"), QStringLiteral("(%)")}, s.ratio, s.ratioCompression}},
           {QStringLiteral("受拉"), QStringLiteral("受压")}};
 }
 
@@ -124,28 +107,14 @@ suite::FormBase* MakeResultsForm(ResultsForm form) {
   // sign turned.
   page.layout = suite::RowEach{
       .designTitle = text.designTitle,
-      .design = {Group(text.spanGroup, kSpanDesign), Group(text.haunchGroup, kHaunchDesign)},
+      .design = {Group(text.spanGroup, kSpanBoxes.design), Group(text.haunchGroup, kHaunchBoxes.design)},
       .rows = {{.heading = text.spanRow,
-                .boxes = {.diameter = "Text2",
-                          .count = "Text3",
-                          .moment = "Text4",
-                          .axial = "Text21",
-                          .steelStress = "Text13",
-                          .edgeStress = "Text14",
-                          .limit = "Text15",
-                          .width = "Text22"},
+                .boxes = kSpanBoxes.row,
                 .axialDigits = text.spanAxialDigits,
                 .momentRounding = form == ResultsForm::TopSlab ? suite::Rounding::Turned : suite::Rounding::HalvesUp,
                 .axialRounding = suite::Rounding::Magnitude},
                {.heading = QStringLiteral("加腋起点截面"),
-                .boxes = {.diameter = "Text16",
-                          .count = "Text17",
-                          .moment = "Text18",
-                          .axial = "Text26",
-                          .steelStress = "Text9",
-                          .edgeStress = "Text10",
-                          .limit = "Text11",
-                          .width = "Text12"},
+                .boxes = kHaunchBoxes.row,
                 .axialDigits = 3,
                 .axialRounding = suite::Rounding::Magnitude}},
       .axialColumn = true,

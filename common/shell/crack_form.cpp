@@ -35,6 +35,38 @@ const SideBySide::Boxes& SideBySide::ThreePlaceBoxes(size_t place) {
   return kPlaces.at(place);
 }
 
+const RowEach::TwoSection& RowEach::TwoSectionBoxes(size_t section) {
+  static const std::array<TwoSection, 2> kSections = {{{.design = {.moment = "Text23",
+                                                                   .axial = "Text19",
+                                                                   .steel = "Text24",
+                                                                   .steelCompression = "Text1",
+                                                                   .ratio = "Text25",
+                                                                   .ratioCompression = "Text8"},
+                                                        .row = {.diameter = "Text2",
+                                                                .count = "Text3",
+                                                                .moment = "Text4",
+                                                                .axial = "Text21",
+                                                                .steelStress = "Text13",
+                                                                .edgeStress = "Text14",
+                                                                .limit = "Text15",
+                                                                .width = "Text22"}},
+                                                       {.design = {.moment = "Text7",
+                                                                   .axial = "Text20",
+                                                                   .steel = "Text6",
+                                                                   .steelCompression = "Text27",
+                                                                   .ratio = "Text5",
+                                                                   .ratioCompression = "Text28"},
+                                                        .row = {.diameter = "Text16",
+                                                                .count = "Text17",
+                                                                .moment = "Text18",
+                                                                .axial = "Text26",
+                                                                .steelStress = "Text9",
+                                                                .edgeStress = "Text10",
+                                                                .limit = "Text11",
+                                                                .width = "Text12"}}}};
+  return kSections.at(section);
+}
+
 QString RowEach::CaptionSetOffHint() {
   QString hint = RowEach{}.hint;
   return hint.insert(hint.indexOf(QChar(0x201C)), QString(10, QLatin1Char(' ')));
@@ -68,12 +100,18 @@ std::vector<QString> CrackForm::thicknessAndMomentBoxes() const {
   return boxes;
 }
 
+std::vector<CrackForm::BarBoxes> CrackForm::barRows() const {
+  std::vector<BarBoxes> rows;
+  if (const auto* layout = std::get_if<SideBySide>(&crackPage_.layout))
+    for (const SideBySide::Section& s : layout->sections) rows.push_back({s.boxes.diameter, s.boxes.count});
+  if (const auto* layout = std::get_if<RowEach>(&crackPage_.layout))
+    for (const RowEach::Row& r : layout->rows) rows.push_back({r.boxes.diameter, r.boxes.count});
+  return rows;
+}
+
 std::vector<QString> CrackForm::barBoxes() const {
   std::vector<QString> boxes;
-  if (const auto* layout = std::get_if<SideBySide>(&crackPage_.layout))
-    for (const SideBySide::Section& s : layout->sections) boxes.insert(boxes.end(), {s.boxes.diameter, s.boxes.count});
-  if (const auto* layout = std::get_if<RowEach>(&crackPage_.layout))
-    for (const RowEach::Row& r : layout->rows) boxes.insert(boxes.end(), {r.boxes.diameter, r.boxes.count});
+  for (const BarBoxes& b : barRows()) boxes.insert(boxes.end(), {b.diameter, b.count});
   return boxes;
 }
 
@@ -181,14 +219,30 @@ struct Heading {
 const QString kLimitCaption = QStringLiteral("混凝土拉应力限制值");
 const QString kLimitSymbol = QStringLiteral("[σ]");
 const Heading kMomentHeading{QStringLiteral("弯  矩\n标准值"), {QStringLiteral("(kN.m)")}};
-// The result columns: steel stress, edge stress, the limit captioned
-// `limit` (none where empty), crack width.
-std::vector<Heading> ResultHeadings(const QString& limit) {
-  std::vector<Heading> headings = {{QStringLiteral("受拉钢筋应力"), {QStringLiteral("σ{_sk}  "), QStringLiteral("(MPa)")}},
-                                   {QStringLiteral("截面边缘计算拉应力"), {QStringLiteral("σ"), QStringLiteral("(MPa)")}},
-                                   {QStringLiteral("计算最大裂缝宽度"), {QStringLiteral("ω"), QStringLiteral("(mm)")}}};
-  if (!limit.isEmpty()) headings.insert(headings.begin() + 2, {limit, {kLimitSymbol, QStringLiteral("(MPa)")}});
-  return headings;
+// A column of a result table: its heading over its box.
+struct HeadedBox {
+  Heading heading;
+  QString box;
+};
+// The result columns of a section's or row's boxes: steel stress, edge
+// stress, the limit captioned `limit` (none where empty), crack width.
+template <class Boxes>
+std::vector<HeadedBox> ResultColumns(const Boxes& b, const QString& limit) {
+  std::vector<HeadedBox> columns = {
+      {{QStringLiteral("受拉钢筋应力"), {QStringLiteral("σ{_sk}  "), QStringLiteral("(MPa)")}}, b.steelStress},
+      {{QStringLiteral("截面边缘计算拉应力"), {QStringLiteral("σ"), QStringLiteral("(MPa)")}}, b.edgeStress},
+      {{QStringLiteral("计算最大裂缝宽度"), {QStringLiteral("ω"), QStringLiteral("(mm)")}}, b.width}};
+  if (!limit.isEmpty()) columns.insert(columns.begin() + 2, {{limit, {kLimitSymbol, QStringLiteral("(MPa)")}}, b.limit});
+  return columns;
+}
+// The shown columns of a row of a RowEach result table: the moment, the
+// axial force where the layout has its column, the results.
+std::vector<HeadedBox> RowColumns(const RowEach& layout, const RowEach::Boxes& b) {
+  std::vector<HeadedBox> columns = {{kMomentHeading, b.moment}};
+  if (layout.axialColumn) columns.push_back({{QStringLiteral("轴向力\n标准值"), {QStringLiteral("(kN)")}}, b.axial});
+  const std::vector<HeadedBox> results = ResultColumns(b, kLimitCaption);
+  columns.insert(columns.end(), results.begin(), results.end());
+  return columns;
 }
 // The bars' heading from (row, col): "受拉钢筋" over the diameter and the
 // count.
@@ -257,13 +311,14 @@ CrackForm::CrackForm(const CrackPage& crackPage) : FormBase(crackPage.caption), 
         break;
     }
   }
-  const std::vector<QString> bars = barBoxes();
-  for (size_t i = 0; i < bars.size(); ++i) {
-    const QString name = sectionName(i / 2);
-    describeBox(bars[i], (name.isEmpty() ? QString() : name + QLatin1Char(' ')) +
-                             (i % 2 == 0 ? QStringLiteral("受拉钢筋直径") : QStringLiteral("受拉钢筋根数")));
-    const ValueId value = i % 2 == 0 ? ValueId(&TypedBars::diameter, i / 2) : ValueId(&TypedBars::count, i / 2);
-    describeValue(value, bars[i]);
+  const std::vector<BarBoxes> bars = barRows();
+  for (size_t r = 0; r < bars.size(); ++r) {
+    const QString name = sectionName(r);
+    const QString prefix = name.isEmpty() ? QString() : name + QLatin1Char(' ');
+    describeBox(bars[r].diameter, prefix + QStringLiteral("受拉钢筋直径"));
+    describeValue(ValueId(&TypedBars::diameter, r), bars[r].diameter);
+    describeBox(bars[r].count, prefix + QStringLiteral("受拉钢筋根数"));
+    describeValue(ValueId(&TypedBars::count, r), bars[r].count);
   }
 }
 
@@ -300,16 +355,14 @@ void CrackForm::buildBelow(const SideBySide& layout) {
     lower->label(0, c, s.heading, {.cols = perSection});
     // Each heading stacked in one cell; a column's own limit is captioned
     // short.
-    const std::vector<Heading> headings = ResultHeadings(ownLimit ? QStringLiteral("砼拉应力限制值") : QString());
-    std::vector<QString> boxes = {s.boxes.steelStress, s.boxes.edgeStress, s.boxes.width};
-    if (ownLimit) boxes.insert(boxes.begin() + 2, s.boxes.limit);
-    for (int k = 0; k < perSection; ++k) {
-      const Heading& h = headings[static_cast<size_t>(k)];
-      const QString& box = boxes[static_cast<size_t>(k)];
+    int k = c;
+    for (const HeadedBox& column : ResultColumns(s.boxes, ownLimit ? QStringLiteral("砼拉应力限制值") : QString())) {
+      const Heading& h = column.heading;
       std::vector<QString> stacked = {h.caption};
       stacked.insert(stacked.end(), h.under.begin(), h.under.end());
-      lower->labels(1, c + k, stacked);
-      lower->box(2, c + k, box, startingText(box));
+      lower->labels(1, k, stacked);
+      lower->box(2, k, column.box, startingText(column.box));
+      ++k;
     }
   }
   if (!ownLimit) {
@@ -376,14 +429,12 @@ void CrackForm::buildBelow(const RowEach& layout) {
   if (names) lower->label(0, 0, layout.rowNamesHeading, {.rows = 2});
   BarHeadings(lower, 0, c0);
   // Each caption on the first header row, its symbol and unit on the
-  // second.
-  std::vector<Heading> headings = {kMomentHeading};
-  if (layout.axialColumn) headings.push_back({QStringLiteral("轴向力\n标准值"), {QStringLiteral("(kN)")}});
-  const std::vector<Heading> results = ResultHeadings(kLimitCaption);
-  headings.insert(headings.end(), results.begin(), results.end());
-  for (size_t k = 0; k < headings.size(); ++k) {
-    lower->label(0, c0 + 2 + static_cast<int>(k), headings[k].caption);
-    lower->labels(1, c0 + 2 + static_cast<int>(k), headings[k].under);
+  // second (every row heads its columns alike).
+  int col = c0 + 2;
+  for (const HeadedBox& column : RowColumns(layout, {})) {
+    lower->label(0, col, column.heading.caption);
+    lower->labels(1, col, column.heading.under);
+    ++col;
   }
   for (size_t r = 0; r < layout.rows.size(); ++r) {
     const int row = 2 + static_cast<int>(r);
@@ -391,10 +442,8 @@ void CrackForm::buildBelow(const RowEach& layout) {
     if (names) lower->label(row, 0, layout.rows[r].heading)->setObjectName(NameAt(layout.labelNames.rows, r));
     lower->box(row, c0, b.diameter, crackPage.barsInitial);
     lower->box(row, c0 + 1, b.count, crackPage.barsInitial);
-    std::vector<QString> shown = {b.moment, b.steelStress, b.edgeStress, b.limit, b.width};
-    if (layout.axialColumn) shown.insert(shown.begin() + 1, b.axial);
-    for (size_t k = 0; k < shown.size(); ++k)
-      lower->box(row, c0 + 2 + static_cast<int>(k), shown[k], startingText(shown[k]));
+    col = c0 + 2;
+    for (const HeadedBox& column : RowColumns(layout, b)) lower->box(row, col++, column.box, startingText(column.box));
   }
   body()->addWidget(lower, 0, Qt::AlignHCenter);
 }
@@ -405,19 +454,24 @@ void CrackForm::buildBelow(const RowEach& layout) {
 // their use, where the same rules convert them.
 bool CrackForm::readBars(std::vector<TypedBars>& bars) {
   bars.clear();
-  const std::vector<QString> boxes = barBoxes();
-  for (size_t i = 0; i + 1 < boxes.size(); i += 2) bars.push_back(ReadTypedBars(this, boxes[i], boxes[i + 1], i / 2));
+  const std::vector<BarBoxes> rows = barRows();
+  for (size_t r = 0; r < rows.size(); ++r) bars.push_back(ReadTypedBars(this, rows[r].diameter, rows[r].count, r));
   if (crackPage_.bars == BarKind::Text) return true;
-  for (size_t i = 0; i < boxes.size(); ++i) {
-    TypedBars& b = bars[i / 2];
-    const bool diameter = i % 2 == 0;
+  const bool asFloat = crackPage_.bars == BarKind::Float;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    TypedBars& b = bars[r];
+    const ValueId diameter(&TypedBars::diameter, b.row);
     try {
-      const ValueId value = diameter ? ValueId(&TypedBars::diameter, b.row) : ValueId(&TypedBars::count, b.row);
-      (diameter ? b.d : b.n) = BarValue(diameter ? b.diameter : b.count, value, crackPage_.bars == BarKind::Float);
-      if (!diameter) RequireBarArea(b, crackPage_.barArea);
+      b.d = BarValue(b.diameter, diameter, asFloat);
     } catch (const ConversionFault& e) {
-      const bool ofDiameter = e.value() == ValueId(&TypedBars::diameter, b.row);
-      return reportBadBox(boxes[ofDiameter ? i - i % 2 : i], e.must());
+      return reportBadBox(rows[r].diameter, e.must());
+    }
+    try {
+      b.n = BarValue(b.count, ValueId(&TypedBars::count, b.row), asFloat);
+      RequireBarArea(b, crackPage_.barArea);
+    } catch (const ConversionFault& e) {
+      // An area the diameter makes 0 or not finite is the diameter's box's.
+      return reportBadBox(e.value() == diameter ? rows[r].diameter : rows[r].count, e.must());
     }
   }
   return true;

@@ -134,6 +134,23 @@ struct RowEach {
     QString diameter, count, moment, axial = {};
     QString steelStress, edgeStress, limit, width;
   };
+  // The boxes of one section of a design table: its moment, axial force,
+  // and steel and its ratio, a tension row over a compression row (a
+  // section of one row has no compression steel, and may have no ratio).
+  struct DesignBoxes {
+    QString moment, axial, steel, steelCompression = {}, ratio = {}, ratioCompression = {};
+  };
+  // Section 0 or 1 of the two-section design and crack page several
+  // programs share: designed in Text23, Text19, Text24 over Text1 and Text25
+  // over Text8 and checked in the row Text2-Text4, Text21, Text13-Text15,
+  // Text22 in the first; designed in Text7, Text20, Text6 over Text27 and
+  // Text5 over Text28 and checked in the row Text16-Text18, Text26,
+  // Text9-Text12 in the second.
+  struct TwoSection {
+    DesignBoxes design;
+    Boxes row;
+  };
+  static const TwoSection& TwoSectionBoxes(size_t section);
   // A row: its name (empty where the form has one row and no name column)
   // and its boxes; the digits of its axial force and how its moment and
   // axial force are rounded (a moment shown with its sign turned, an axial
@@ -248,6 +265,11 @@ class CrackForm : public FormBase {
   // `bars()` says), results, and the compute button.
   std::vector<QString> thicknessAndMomentBoxes() const;
   std::vector<QString> barBoxes() const;
+  // The bar boxes of each section or row, by name.
+  struct BarBoxes {
+    QString diameter, count;
+  };
+  std::vector<BarBoxes> barRows() const;
   BarKind bars() const { return crackPage_.bars; }
   std::vector<QString> resultBoxes() const;
   QString computeButton() const;

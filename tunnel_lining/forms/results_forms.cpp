@@ -94,15 +94,10 @@ std::vector<suite::ResultBox<PageValues>> PageRows(const PageLayout& page) {
   return rows;
 }
 
-// The boxes of one section of the capacity table: its moment, axial force,
-// and steel and ratio in a tension row over a compression row.
-struct CapacityBoxes {
-  const char *M, *N, *As, *AsC, *rho, *rhoC;
-};
-const CapacityBoxes kCrownCapacity{
-    .M = "Text23", .N = "Text19", .As = "Text24", .AsC = "Text1", .rho = "Text25", .rhoC = "Text8"};
-const CapacityBoxes kOuterCapacity{
-    .M = "Text7", .N = "Text20", .As = "Text6", .AsC = "Text27", .rho = "Text5", .rhoC = "Text28"};
+// The crown's and the outer edge's sections as the two-section page has
+// them.
+const suite::RowEach::TwoSection& kCrownBoxes = suite::RowEach::TwoSectionBoxes(0);
+const suite::RowEach::TwoSection& kOuterBoxes = suite::RowEach::TwoSectionBoxes(1);
 
 std::vector<suite::ResultBox<Module1>> SectionRows(const PageLayout& page) {
   std::vector<suite::ResultBox<Module1>> rows;
@@ -115,22 +110,22 @@ std::vector<suite::ResultBox<Module1>> SectionRows(const PageLayout& page) {
   using Section = SectionCapacity SectionResults::*;
   // Moment, axial force and tension steel rounded; the ratios and the
   // compression steel as held. A section not shown leaves its boxes empty.
-  auto section = [&rows](Section which, const CapacityBoxes& boxes) {
+  auto section = [&rows](Section which, const suite::RowEach::DesignBoxes& boxes) {
     auto of = [which]<class T>(T SectionCapacity::*v) {
       return [which, v](const Module1& m) -> std::optional<double> {
         const SectionCapacity s = SectionResultsOf(m).*which;
         return s.shown ? std::optional<double>(s.*v) : std::nullopt;
       };
     };
-    rows.push_back({Q(boxes.M), of(&SectionCapacity::M), 2});
-    rows.push_back({Q(boxes.N), of(&SectionCapacity::N), 2});
-    rows.push_back({Q(boxes.As), of(&SectionCapacity::As), 2});
-    rows.push_back({Q(boxes.rho), of(&SectionCapacity::rho), suite::kAsStored});
-    rows.push_back({Q(boxes.AsC), of(&SectionCapacity::AsC), suite::kAsStored});
-    rows.push_back({Q(boxes.rhoC), of(&SectionCapacity::rhoC), suite::kAsStored});
+    rows.push_back({boxes.moment, of(&SectionCapacity::M), 2});
+    rows.push_back({boxes.axial, of(&SectionCapacity::N), 2});
+    rows.push_back({boxes.steel, of(&SectionCapacity::As), 2});
+    rows.push_back({boxes.ratio, of(&SectionCapacity::rho), suite::kAsStored});
+    rows.push_back({boxes.steelCompression, of(&SectionCapacity::AsC), suite::kAsStored});
+    rows.push_back({boxes.ratioCompression, of(&SectionCapacity::rhoC), suite::kAsStored});
   };
-  section(&SectionResults::crown, kCrownCapacity);
-  section(&SectionResults::outer, kOuterCapacity);
+  section(&SectionResults::crown, kCrownBoxes.design);
+  section(&SectionResults::outer, kOuterBoxes.design);
   return rows;
 }
 
@@ -399,37 +394,21 @@ suite::CrackPage SectionCrackPage(const PageLayout& page) {
   crackPage.titleStyle = LabelStyle::ResultsTitle;
   crackPage.resultTitle = Q("第  种情况抗裂及裂缝宽度计算成果表 ");
   crackPage.resultTitleBox = page.title2.over();
-  auto half = [](const char* heading, const CapacityBoxes& b) {
+  auto half = [](const char* heading, const suite::RowEach::DesignBoxes& b) {
     return suite::DesignGroup{Q(heading),
-                              {suite::DesignColumn::Moment(Q(b.M)),
-                               {{Q("轴向力设计值"), Q("(kN)")}, Q(b.N)},
-                               suite::DesignColumn::Steel(Q(b.As), Q(b.AsC)),
-                               suite::DesignColumn::Ratio(Q(b.rho), Q(b.rhoC))},
+                              {suite::DesignColumn::Moment(b.moment),
+                               {{Q("轴向力设计值"), Q("(kN)")}, b.axial},
+                               suite::DesignColumn::Steel(b.steel, b.steelCompression),
+                               suite::DesignColumn::Ratio(b.ratio, b.ratioCompression)},
                               {Q("受拉"), Q("受压")}};
   };
   // Each row: the bars, then Mk, Nk, sigma_sk, sigma, [sigma], w.
   crackPage.layout = suite::RowEach{
       .designTitle = Q("第  种情况正截面承载力计算成果表 "),
       .designTitleBox = page.title.over(),
-      .design = {half("内缘最大弯矩截面（拱顶）", kCrownCapacity), half("外缘最大弯矩截面", kOuterCapacity)},
-      .rows = {{.heading = Q("内缘最大弯矩截面"),
-                .boxes = {.diameter = "Text2",
-                          .count = "Text3",
-                          .moment = "Text4",
-                          .axial = "Text21",
-                          .steelStress = "Text13",
-                          .edgeStress = "Text14",
-                          .limit = "Text15",
-                          .width = "Text22"}},
-               {.heading = Q("外缘最大弯矩截面"),
-                .boxes = {.diameter = "Text16",
-                          .count = "Text17",
-                          .moment = "Text18",
-                          .axial = "Text26",
-                          .steelStress = "Text9",
-                          .edgeStress = "Text10",
-                          .limit = "Text11",
-                          .width = "Text12"}}},
+      .design = {half("内缘最大弯矩截面（拱顶）", kCrownBoxes.design), half("外缘最大弯矩截面", kOuterBoxes.design)},
+      .rows = {{.heading = Q("内缘最大弯矩截面"), .boxes = kCrownBoxes.row},
+               {.heading = Q("外缘最大弯矩截面"), .boxes = kOuterBoxes.row}},
       .rowNamesHeading = Q(page.crackNamesHeading),
       .axialColumn = true,
       .momentDigitsOnCompute = 2};
