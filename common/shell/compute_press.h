@@ -240,7 +240,7 @@ void LoadRecord(FormBase* form, M& values, const BoxTable<M>& table, const std::
   // (the file read in again, another project's, or a new project's boxes).
   form->shell().inputsReplaced(form);
   form->shell().belongsToProject(form);
-  if (form->shell().projectFlag == 1.0f) return;
+  if (form->shell().projectChosen == ProjectChoice::New) return;
   auto fields = form->shell().readRecord(stem, RecordFieldCount(table), form);
   if (!fields) return;
   ReadRecord(table, values, *fields);
