@@ -226,7 +226,6 @@ class Shell : public QObject {
   std::vector<QString> messagesSince_;
   QString lastMessage_;
   bool ended_ = false;
-  friend class FormBase;
 };
 
 }  // namespace suite
