@@ -35,7 +35,7 @@ BENCHMARK(StartToNotesForm)->Unit(benchmark::kMillisecond);
 void ComputePress(benchmark::State& state) {
   suite::Shell shell(suite::Shell::Mode::Scripted);
   suite::StartProgram(shell, drelmar::kProgram);
-  shell.projectFlag = 1.0f;
+  shell.projectChosen = suite::ProjectChoice::New;
   suite::FormBase* f = shell.show("Form2");
   const char* values[] = {"5", "0.3", "0.5", "3.2", "0.5", "0.3", "1", "0.5", "4.7",
                           "5.5", "2", "18", "20", "10", "30", "0.4", "1.2"};

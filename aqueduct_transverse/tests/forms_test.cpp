@@ -461,7 +461,7 @@ TEST_F(LustraneForms, EachRoadKeepsItsOwnValuesWhateverTheOtherRoadDoes) {
   const auto noBarAlone = State(Globals().NoBar);
   // ... is untouched by loading the braced project, by the braced trough's
   // compute and by its checks.
-  shell->projectFlag = 2.0f;
+  shell->projectChosen = suite::ProjectChoice::Existing;
   Show("Form3");
   EXPECT_FALSE(TakeMessage());
   EXPECT_EQ(Globals().Bar.FloorThickness, 0.6f);

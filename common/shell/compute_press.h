@@ -114,9 +114,11 @@ struct Computation {
   Shell::Needs needs = Shell::Needs::Current;
 };
 
+namespace detail {
+// ComputeAndShow once the results its form reads were found as the
+// computation needs them (Computation::needs).
 template <class M, class R>
-void ComputeAndShow(FormBase* form, M& values, const Computation<M, R>& c) {
-  if (!form->shell().requireResults(form, c.needs)) return;
+void ComputeOnResults(FormBase* form, M& values, const Computation<M, R>& c) {
   const M before = values;
   if (c.inputs) values = *c.inputs;
   M work = values;
@@ -171,6 +173,13 @@ void ComputeAndShow(FormBase* form, M& values, const Computation<M, R>& c) {
   // No page left open shows what the results before gave.
   shell.refreshPagesOf(step);
 }
+}  // namespace detail
+
+template <class M, class R>
+void ComputeAndShow(FormBase* form, M& values, const Computation<M, R>& c) {
+  if (!form->shell().requireResults(form, c.needs)) return;
+  detail::ComputeOnResults(form, values, c);
+}
 
 // A basic-data form's compute button: every step. The boxes fill the
 // program-wide values `M`, or, where a program keeps each road's inputs
@@ -218,14 +227,16 @@ void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
     form->shell().belongsToProject(form);
   }
   if (p.stored) p.stored(m);
-  ComputeAndShow(form, values,
-                 Computation<M, R>{.inputs = &m,
-                                   .guard = p.guard,
-                                   .compute = p.compute,
-                                   .results = p.results,
-                                   .then = p.then,
-                                   .writeResults = p.writeResults,
-                                   .saved = p.stem.empty() ? InputsSaved::No : InputsSaved::Yes});
+  // Converting and saving the boxes leaves the results it reads as they
+  // were: the check above holds for the computation too.
+  detail::ComputeOnResults(form, values,
+                           Computation<M, R>{.inputs = &m,
+                                             .guard = p.guard,
+                                             .compute = p.compute,
+                                             .results = p.results,
+                                             .then = p.then,
+                                             .writeResults = p.writeResults,
+                                             .saved = p.stem.empty() ? InputsSaved::No : InputsSaved::Yes});
 }
 
 // A basic-data form's load step: unless a new project was chosen, the data
@@ -240,7 +251,7 @@ void LoadRecord(FormBase* form, M& values, const BoxTable<M>& table, const std::
   // (the file read in again, another project's, or a new project's boxes).
   form->shell().inputsReplaced(form);
   form->shell().belongsToProject(form);
-  if (form->shell().projectFlag == 1.0f) return;
+  if (form->shell().projectChosen == ProjectChoice::New) return;
   auto fields = form->shell().readRecord(stem, RecordFieldCount(table), form);
   if (!fields) return;
   ReadRecord(table, values, *fields);

@@ -63,8 +63,8 @@ NotesForm::NotesForm(const NotesPage& notesPage) : FormBase(notesPage.caption), 
     choice->addStretch();
     body()->addLayout(choice);
 
-    onClick("Option1", [this] { shell().projectFlag = 1.0f; });
-    onClick("Option2", [this] { shell().projectFlag = 2.0f; });
+    onClick("Option1", [this] { shell().projectChosen = ProjectChoice::New; });
+    onClick("Option2", [this] { shell().projectChosen = ProjectChoice::Existing; });
     // Every change, typed or not, is the project name at once, untrimmed.
     connect(name, &QLineEdit::textChanged, this,
             [this](const QString& t) { shell().projectName = t.toStdString(); });

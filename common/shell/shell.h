@@ -22,6 +22,11 @@ namespace suite {
 class FormBase;
 using FormFactory = std::function<FormBase*()>;
 
+// The project choice on the notes form: nothing chosen yet, a new project
+// (its basic-data forms start from their starting boxes), or an existing one
+// (they read its data files).
+enum class ProjectChoice { None, New, Existing };
+
 class Shell : public QObject {
   Q_OBJECT
  public:
@@ -114,8 +119,8 @@ class Shell : public QObject {
   void end();
   bool ended() const { return ended_; }
 
-  // Project choice on the notes form: 0 nothing chosen, 1 new, 2 existing.
-  float projectFlag = 0;
+  // The project chosen on the notes form.
+  ProjectChoice projectChosen = ProjectChoice::None;
   std::string projectName;
 
   // Data files of the current project. Each reports its own failure in a
@@ -221,7 +226,6 @@ class Shell : public QObject {
   std::vector<QString> messagesSince_;
   QString lastMessage_;
   bool ended_ = false;
-  friend class FormBase;
 };
 
 }  // namespace suite

@@ -37,7 +37,7 @@ void FormTest::SetUp() {
   resetGlobals_();
   shell = std::make_unique<Shell>(Shell::Mode::Scripted);
   StartProgram(*shell, program_);
-  shell->projectFlag = 1.0f;
+  shell->projectChosen = suite::ProjectChoice::New;
 }
 
 void FormTest::TearDown() { shell.reset(); }

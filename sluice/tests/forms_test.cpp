@@ -273,7 +273,7 @@ TEST_F(OstrelForms, ExistingProjectReadsBothFilesBackIntoTheBoxes) {
   for (const char* form : {"ostrelform4", "ostrelform6"}) Open(form)->close();
   QCoreApplication::processEvents();
   Globals() = ostrelmain{};
-  shell->projectFlag = 2.0f;
+  shell->projectChosen = suite::ProjectChoice::Existing;
   f4 = Show("ostrelform4");
   EXPECT_FALSE(TakeMessage());
   for (const auto& [box, text] : kW1) {
@@ -294,7 +294,7 @@ TEST_F(OstrelForms, ExistingProjectReadsBothFilesBackIntoTheBoxes) {
 }
 
 TEST_F(OstrelForms, MissingOrShortFilesAreReportedAndTheBoxesKeepTheirBlanks) {
-  shell->projectFlag = 0.0f;  // nothing chosen: the files are read
+  shell->projectChosen = suite::ProjectChoice::None;  // nothing chosen: the files are read
   suite::FormBase* f4 = Show("ostrelform4");
   EXPECT_TRUE(TakeMessage());
   EXPECT_TRUE(LastMessage().contains("ostrel.dat")) << LastMessage().toStdString();
@@ -356,7 +356,7 @@ TEST_F(OstrelForms, BlockFileReadBackByTheCountsThenCurrent) {
   const ostrelmain written = Globals();
   Close("ostrelform6");
 
-  shell->projectFlag = 2.0f;
+  shell->projectChosen = suite::ProjectChoice::Existing;
   suite::FormBase* f4 = Open("ostrelform4");
   ASSERT_NE(f4, nullptr);
   Globals().BlockForce = {};

@@ -121,7 +121,8 @@ SectionResults SectionResultsOf(const Module1& m);
 // BarArea, EdgeTensileStress, SteelStress and CrackWidth of both rows in m.
 // A case without a negative moment checks the crown alone: row 2 is not
 // shown, its bars unread and its kept values 0. A bar text that is not a
-// number throws suite::ConversionFault naming its box (the crown's first);
+// number throws suite::ConversionFault naming that value, its row's diameter
+// or count (the crown's converted first), which the form names by its box;
 // no bars or a zero axial force divide by zero, for RunCheckedOn to report.
 std::vector<suite::CrackRow> LiningCrackCheck(Module1& m, const suite::TypedBars& crown,
                                               const suite::TypedBars& outer);

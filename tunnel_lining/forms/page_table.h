@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calc/lining_pages.h"
-#include "shell/look.h"
+#include "shell/box_over.h"
 
 namespace pemdrak {
 

@@ -175,7 +175,7 @@ class ProgramRun {
     QDir::setCurrent(work_.path());
     shell = std::make_unique<suite::Shell>(suite::Shell::Mode::Scripted);
     suite::StartProgram(*shell, *FindProgram(program));
-    shell->projectFlag = 1.0f;
+    shell->projectChosen = suite::ProjectChoice::New;
     shell->projectName = "chain";
   }
   ~ProgramRun() {
@@ -458,7 +458,7 @@ TEST_P(ResultsEnded, ClosesEveryPageThatShowedThem) {
         // The data file the press of case A wrote, read in again.
         run.shell->close(first.form);
         QCoreApplication::processEvents();
-        run.shell->projectFlag = 2.0f;
+        run.shell->projectChosen = suite::ProjectChoice::Existing;
         ASSERT_NE(run.shell->show(first.form), nullptr) << where;
         QCoreApplication::processEvents();
         run.shell->takeMessages();
@@ -573,7 +573,7 @@ TEST_P(ProjectChosen, AnotherProjectLoadsTheBasicDataAfresh) {
   // The existing project B, continued on every road: loaded from its
   // files, A's pages closed, and its presses write B's inputs. The choices
   // (never in a file) are B's again.
-  run.shell->projectFlag = 2.0f;
+  run.shell->projectChosen = suite::ProjectChoice::Existing;
   run.shell->projectName = "b";
   for (const Route& r : basic) {
     const FormBase* before = run.shell->openForm(r.form);

@@ -74,7 +74,7 @@ void ForEveryForm(Check check) {
     ASSERT_TRUE(QDir::setCurrent(work.path()));
     auto shell = std::make_unique<suite::Shell>(suite::Shell::Mode::Scripted);
     suite::StartProgram(*shell, *program);
-    shell->projectFlag = 1.0f;  // a new project: no data file is read
+    shell->projectChosen = suite::ProjectChoice::New;  // a new project: no data file is read
     for (const QString& name : shell->formNames()) {
       FormBase* f = shell->show(name);
       ASSERT_NE(f, nullptr) << Where(program, name);
