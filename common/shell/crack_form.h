@@ -339,9 +339,11 @@ CrackForm* MakeCrackForm(const CrackPage& crackPage, const CrackWork<M>& work) {
       const QString name = f->sectionName(i);
       const auto thickness = s.thickness.of<M>();
       const auto moment = s.moment.of<M>();
-      inputs.push_back({s.boxes.thickness, thickness, name + QStringLiteral(" 截面厚度"),
-                        s.thicknessSymbol + QStringLiteral(" (cm)")});
-      inputs.push_back({s.boxes.moment, moment, name + QStringLiteral(" 弯矩标准值")});
+      inputs.push_back({.box = s.boxes.thickness,
+                        .target = thickness,
+                        .quantity = name + QStringLiteral(" 截面厚度"),
+                        .symbol = s.thicknessSymbol + QStringLiteral(" (cm)")});
+      inputs.push_back({.box = s.boxes.moment, .target = moment, .quantity = name + QStringLiteral(" 弯矩标准值")});
       onLoad.push_back({s.boxes.thickness, [thickness](const M& m) { return m.*thickness; }, kAsStored});
       onLoad.push_back({s.boxes.moment, [moment](const M& m) { return m.*moment; }, layout->momentDigitsOnLoad});
     }
