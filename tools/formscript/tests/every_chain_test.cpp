@@ -40,7 +40,7 @@ namespace {
 using suite::FormBase;
 
 // A form and one of its buttons: a press that computes.
-struct Route {
+struct ComputeButton {
   QString form, button;
 };
 
@@ -58,7 +58,7 @@ struct Chain {
   std::vector<std::string> partsA, partsB;  // worked cases typed once (formscripts/parts)
   std::vector<Step> moreB;                  // boxes case B types otherwise
   std::vector<Step> choices;                // options either case chooses
-  std::vector<Route> computes;
+  std::vector<ComputeButton> computes;
   std::vector<std::string> bars;  // the bars typed on the crack checks, in either case
 };
 
@@ -198,7 +198,7 @@ class ProgramRun {
     }
   }
 
-  void press(const Route& r) {
+  void press(const ComputeButton& r) {
     FormBase* f = shell->openForm(r.form);
     if (!f) f = shell->show(r.form);
     if (QAbstractButton* b = f ? f->button(r.button) : nullptr) b->click();
@@ -220,12 +220,12 @@ class ProgramRun {
   }
 
   // The crack checks' buttons, on the forms open now.
-  std::vector<Route> crackChecks() const {
-    std::vector<Route> routes;
+  std::vector<ComputeButton> crackChecks() const {
+    std::vector<ComputeButton> presses;
     for (const QString& name : shell->formNames())
       if (const auto* crack = qobject_cast<const suite::CrackForm*>(shell->openForm(name)))
-        routes.push_back({name, crack->computeButton()});
-    return routes;
+        presses.push_back({name, crack->computeButton()});
+    return presses;
   }
 
   std::map<QString, Shown> pages() const {
@@ -243,13 +243,13 @@ class ProgramRun {
 
 // The fresh run of case B: the presses up to `last`, every page opened after
 // each but the last, then every page; what the pages show, as JSON.
-int FreshRun(const std::string& program, const std::vector<Route>& routes, size_t last) {
+int FreshRun(const std::string& program, const std::vector<ComputeButton>& presses, size_t last) {
   const Chain& chain = ChainOf(program);
   ProgramRun run(program);
   run.apply(CaseSteps(chain, true));
-  for (size_t i = 0; i <= last && i < routes.size(); ++i) {
+  for (size_t i = 0; i <= last && i < presses.size(); ++i) {
     if (i > 0) run.openEveryPage();
-    run.press(routes[i]);
+    run.press(presses[i]);
   }
   run.openEveryPage();
   QJsonObject out;
@@ -262,9 +262,9 @@ int FreshRun(const std::string& program, const std::vector<Route>& routes, size_
   return 0;
 }
 
-std::map<QString, Shown> Fresh(const std::string& program, const std::vector<Route>& routes, size_t last) {
+std::map<QString, Shown> Fresh(const std::string& program, const std::vector<ComputeButton>& presses, size_t last) {
   QStringList args{QStringLiteral("--fresh"), QString::fromStdString(program), QString::number(last)};
-  for (const Route& r : routes) args << r.form << r.button;
+  for (const ComputeButton& r : presses) args << r.form << r.button;
   QProcess p;
   p.start(QCoreApplication::applicationFilePath(), args);
   EXPECT_TRUE(p.waitForFinished(120000)) << program;
@@ -288,11 +288,11 @@ TEST_P(EveryChain, AFreshComputeLeavesNoPageShowingTheOneBefore) {
 
   // Case A through every press, then every page opened.
   run.apply(CaseSteps(chain, false));
-  std::vector<Route> routes = chain.computes;
-  for (const Route& r : chain.computes) run.press(r);
+  std::vector<ComputeButton> presses = chain.computes;
+  for (const ComputeButton& r : chain.computes) run.press(r);
   run.openEveryPage();
-  for (const Route& r : run.crackChecks()) {
-    routes.push_back(r);
+  for (const ComputeButton& r : run.crackChecks()) {
+    presses.push_back(r);
     run.press(r);
   }
   const std::map<QString, Shown> shownForA = run.pages();
@@ -300,12 +300,12 @@ TEST_P(EveryChain, AFreshComputeLeavesNoPageShowingTheOneBefore) {
   // Case B, press by press.
   run.apply(CaseSteps(chain, true));
   int compared = 0, renewed = 0;
-  for (size_t i = 0; i < routes.size(); ++i) {
-    const Route& r = routes[i];
+  for (size_t i = 0; i < presses.size(); ++i) {
+    const ComputeButton& r = presses[i];
     const std::string where = program + " after " + r.form.toStdString() + "." + r.button.toStdString();
     const std::map<QString, Shown> before = run.pages();
     run.press(r);
-    const std::map<QString, Shown> fresh = Fresh(program, routes, i);
+    const std::map<QString, Shown> fresh = Fresh(program, presses, i);
     for (const auto& [name, shown] : run.pages()) {
       const FormBase* f = run.shell->openForm(name);
       if (f->keepsWhatItShows()) {
@@ -412,10 +412,10 @@ TEST_P(ResultsEnded, ClosesEveryPageThatShowedThem) {
     const std::string where = program + " after a " + NameOf(ending);
     ProgramRun run(program);
     run.apply(CaseSteps(chain, false));
-    for (const Route& r : chain.computes) run.press(r);
+    for (const ComputeButton& r : chain.computes) run.press(r);
     run.openEveryPage();
-    for (const Route& r : run.crackChecks()) run.press(r);
-    const Route first = chain.computes.front();
+    for (const ComputeButton& r : run.crackChecks()) run.press(r);
+    const ComputeButton first = chain.computes.front();
     std::map<QString, Shown> showing;
     for (const auto& [name, shown] : run.pages())
       if (run.shell->resultsCurrent(name)) showing[name] = shown;
@@ -531,11 +531,11 @@ TEST_P(ProjectChosen, AnotherProjectLoadsTheBasicDataAfresh) {
   const Chain& chain = ChainOf(program);
   ProgramRun run(program);
   // The basic-data forms: the forms of the presses that read no results.
-  std::vector<Route> basic;
-  for (const Route& r : chain.computes)
+  std::vector<ComputeButton> basic;
+  for (const ComputeButton& r : chain.computes)
     if (run.shell->sourceOf(r.form).isEmpty()) basic.push_back(r);
   ASSERT_FALSE(basic.empty()) << program;
-  const Route first = basic.front();
+  const ComputeButton first = basic.front();
   const auto pagesOpen = [&] {
     std::vector<QString> open;
     for (const auto& [name, shown] : run.pages()) open.push_back(name);
@@ -546,7 +546,7 @@ TEST_P(ProjectChosen, AnotherProjectLoadsTheBasicDataAfresh) {
   run.shell->projectName = "b";
   const Shown starting = BoxTexts(run.shell->show(first.form));
   run.apply(CaseSteps(chain, true));
-  for (const Route& r : chain.computes) run.press(r);
+  for (const ComputeButton& r : chain.computes) run.press(r);
   const std::map<QString, QByteArray> savedB = FilesOf("b");
   ASSERT_FALSE(savedB.empty()) << program;
 
@@ -559,7 +559,7 @@ TEST_P(ProjectChosen, AnotherProjectLoadsTheBasicDataAfresh) {
   QCoreApplication::processEvents();
   EXPECT_TRUE(BoxTexts(formA) == starting) << program << ": a new project's boxes are not the starting ones";
   run.apply(CaseSteps(chain, false));
-  for (const Route& r : chain.computes) run.press(r);
+  for (const ComputeButton& r : chain.computes) run.press(r);
   run.openEveryPage();
   ASSERT_FALSE(pagesOpen().empty()) << program;
 
@@ -575,7 +575,7 @@ TEST_P(ProjectChosen, AnotherProjectLoadsTheBasicDataAfresh) {
   // (never in a file) are B's again.
   run.shell->projectChosen = suite::ProjectChoice::Existing;
   run.shell->projectName = "b";
-  for (const Route& r : basic) {
+  for (const ComputeButton& r : basic) {
     const FormBase* before = run.shell->openForm(r.form);
     EXPECT_NE(run.shell->show(r.form), before) << program << ": " << r.form.toStdString() << " only raised";
   }
@@ -587,7 +587,7 @@ TEST_P(ProjectChosen, AnotherProjectLoadsTheBasicDataAfresh) {
   for (const Step& s : CaseSteps(chain, true))
     if (!s.text) choices.push_back(s);
   run.apply(choices);
-  for (const Route& r : basic) run.press(r);
+  for (const ComputeButton& r : basic) run.press(r);
   EXPECT_TRUE(FilesOf("b") == savedB) << program << ": project B's files changed";
 }
 
@@ -610,9 +610,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc >= 4 && std::string(argv[1]) == "--fresh") {
-    std::vector<Route> routes;
-    for (int i = 4; i + 1 < argc; i += 2) routes.push_back({QString::fromUtf8(argv[i]), QString::fromUtf8(argv[i + 1])});
-    return FreshRun(argv[2], routes, std::stoul(argv[3]));
+    std::vector<ComputeButton> presses;
+    for (int i = 4; i + 1 < argc; i += 2) presses.push_back({QString::fromUtf8(argv[i]), QString::fromUtf8(argv[i + 1])});
+    return FreshRun(argv[2], presses, std::stoul(argv[3]));
   }
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
