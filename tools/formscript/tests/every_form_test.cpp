@@ -434,6 +434,15 @@ TEST(EveryForm, EveryChoiceShowsItsIndicatorMadeOrNot) {
   EXPECT_GT(buttons, 20);
 }
 
+// The lined tables on a form. LinedTable declares no meta-object of its
+// own, so findChildren<LinedTable*> would give every widget.
+std::vector<suite::LinedTable*> LinedTables(FormBase* f) {
+  std::vector<suite::LinedTable*> tables;
+  for (QWidget* w : f->page()->findChildren<QWidget*>())
+    if (auto* t = dynamic_cast<suite::LinedTable*>(w)) tables.push_back(t);
+  return tables;
+}
+
 // Every table title is a band at least as wide as the table under it, not
 // a tag the width of its text.
 TEST(EveryForm, TableTitlesAreBandsOverTheirTables) {
@@ -444,7 +453,7 @@ TEST(EveryForm, TableTitlesAreBandsOverTheirTables) {
     for (QLabel* l : f->page()->findChildren<QLabel*>())
       if (l->palette().color(QPalette::Window) == suite::colour::TableTitle && l->text() != QStringLiteral("项目名"))
         bands.push_back(l);
-    for (suite::LinedTable* t : f->page()->findChildren<suite::LinedTable*>()) {
+    for (suite::LinedTable* t : LinedTables(f)) {
       // The title just above the table, over it.
       const QRect table = where(t);
       QLabel* title = nullptr;
@@ -471,11 +480,8 @@ TEST(EveryForm, TableTitlesAreBandsOverTheirTables) {
 TEST(EveryForm, EveryRowOfATableShowsItsWholeHeight) {
   int cells = 0;
   ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
-    // LinedTable declares no meta-object of its own: findChildren would
-    // give every widget.
-    for (QWidget* w : f->page()->findChildren<QWidget*>()) {
-      auto* t = dynamic_cast<suite::LinedTable*>(w);
-      if (!t || !t->isVisible()) continue;
+    for (suite::LinedTable* t : LinedTables(f)) {
+      if (!t->isVisible()) continue;
       const QImage image = t->grab().toImage().convertToFormat(QImage::Format_RGB32);
       auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 80; };
       auto* grid = static_cast<QGridLayout*>(t->layout());
