@@ -25,7 +25,7 @@ suite::CrackPage CrackPageOf(const QString& caption, suite::SideBySide layout, c
 
 }  // namespace
 
-suite::FormBase* MakeForm4() {
+suite::FormBase* MakeSlabAndWallsCrackForm() {
   // Both wall sections take the thickness d3: the wall-span box, read last.
   suite::CrackPage page = CrackPageOf(QStringLiteral("钢筋砼盖板涵洞盖板及侧墙抗裂计算成果"),
                                       {.sections = {{.heading = QStringLiteral("盖  板  截  面 "),
@@ -57,7 +57,7 @@ suite::FormBase* MakeForm4() {
              }});
 }
 
-suite::FormBase* MakeForm5() {
+suite::FormBase* MakeFloorCrackForm() {
   suite::CrackPage page = CrackPageOf(QStringLiteral("钢筋混凝土盖板涵洞底板抗裂计算成果"),
                                       {.sections = {{.heading = QStringLiteral("底 板 端 部 截 面 "),
                                                      .thicknessSymbol = QStringLiteral("d{_1}"),
@@ -83,7 +83,7 @@ suite::FormBase* MakeForm5() {
              }});
 }
 
-suite::FormBase* MakeForm7() {
+suite::FormBase* MakeCoverSlabResultsForm() {
   suite::CrackPage page;
   page.caption = QStringLiteral("盖板钢筋混凝土结构计算成果");
   // The design table's boxes: the slab's thickness, its design moment, steel
