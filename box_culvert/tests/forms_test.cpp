@@ -120,12 +120,12 @@ TEST(MorrickRecord, TwelveNumbersInRecordOrder) {
 // their bars on Form3, Form4 and Form5: every result box shows the hand
 // check's text.
 TEST_F(MorrickForms, WorkedCulvertsShowTheHandCheckInEveryResultBox) {
-  using morrick_cases::kCases;
+  using morrick::worked::kCases;
   const std::vector<QString> upper = Boxes({23, 7, 19, 20, 24, 6, 1, 27, 25, 5, 8, 28});
   const std::vector<QString> lower = Boxes({4, 18, 21, 26, 13, 9, 14, 10, 15, 11, 22, 12});
   const std::pair<const char*, const char*> grades[] = {
       {"C15", "Option1"}, {"C20", "Option2"}, {"C25", "Option3"}, {"C30", "Option4"}};
-  for (const morrick_cases::WorkedCase& c : kCases) {
+  for (const morrick::worked::WorkedCase& c : kCases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
@@ -145,7 +145,7 @@ TEST_F(MorrickForms, WorkedCulvertsShowTheHandCheckInEveryResultBox) {
     suite::FormBase* from = f;
     for (int k = 0; k < 3; ++k) {
       SCOPED_TRACE(kResultsForms[k]);
-      const morrick_cases::FormCase& e = c.forms[k];
+      const morrick::worked::FormCase& e = c.forms[k];
       Click(from, "Command3");
       suite::FormBase* r = Open(kResultsForms[k]);
       ASSERT_NE(r, nullptr);

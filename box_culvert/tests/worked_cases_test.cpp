@@ -18,7 +18,7 @@
 #include "worked_cases.h"
 
 using namespace morrick;
-using namespace morrick_cases;
+using namespace morrick::worked;
 
 namespace {
 
@@ -66,9 +66,9 @@ class WorkedCulvert : public testing::TestWithParam<WorkedCase> {};
 
 }  // namespace
 
-namespace morrick_cases {
+namespace morrick::worked {
 void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }
-}  // namespace morrick_cases
+}  // namespace morrick::worked
 
 TEST_P(WorkedCulvert, LoadsAndFrame) {
   const WorkedCase& c = GetParam();
