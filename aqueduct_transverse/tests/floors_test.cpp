@@ -278,24 +278,24 @@ TEST(FloorCracking, ZeroDivisorsAreFaults) {
   faults(worked::CaseA(), Bars(1.2f, 8));  // before any compute: Es = 0, no tension
 }
 
-// The routes the worked cases' designs take.
-TEST(Design, WorkedCaseRoutes) {
+// The branches the worked cases' designs take.
+TEST(Design, WorkedCaseBranches) {
   struct R { bool depthLimit, smallZone, large, raised; };
-  auto expect = [](const DesignRoute& d, R r, const char* what) {
+  auto expect = [](const DesignBranch& d, R r, const char* what) {
     EXPECT_EQ(d.depthLimit, r.depthLimit) << what;
     EXPECT_EQ(d.smallZone, r.smallZone) << what;
     EXPECT_EQ(d.largeEccentricity, r.large) << what;
     EXPECT_EQ(d.raisedToMinimum, r.raised) << what;
   };
   Module1 a = worked::CaseA();
-  const NoBarRoutes na = ComputeNoBar(a);
+  const NoBarBranches na = ComputeNoBar(a);
   expect(na[1], {false, false, false, false}, "1: search");
   expect(na[2], {false, false, false, true}, "2: search + min");
   expect(na[3], {false, true, true, false}, "3: moment about As', large");
   for (int i : {4, 5, 6, 7}) expect(na[i], {false, true, true, true}, "4-7: moment about As' + min, large");
 
   Module1 b = worked::CaseB();
-  const BarRoutes rb = ComputeBar(b);
+  const BarBranches rb = ComputeBar(b);
   for (int i : {1, 2}) {
     expect(rb.bottom[i], {false, false, false, false}, "bottom: search");
     expect(rb.half[i], {false, false, false, true}, "half: search + min");
