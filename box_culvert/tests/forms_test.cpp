@@ -374,7 +374,7 @@ TEST_F(MorrickForms, OpenResultsFormsShowEachNewComputeAfresh) {
   EXPECT_EQ(Text(form3, "Text23"), renewed);
 }
 
-TEST_F(MorrickForms, AnInternalHeadShowsEveryAxialForceAsTensionAlsoOnTheCompressionRoad) {
+TEST_F(MorrickForms, AnInternalHeadShowsEveryAxialForceAsTensionAlsoOnTheCompressionBranch) {
   // Half a metre of head leaves every characteristic load of the worked
   // culvert positive: the sections are designed and checked as compressed,
   // yet every axial force is shown with a minus sign.
@@ -382,7 +382,7 @@ TEST_F(MorrickForms, AnInternalHeadShowsEveryAxialForceAsTensionAlsoOnTheCompres
   Type(f, "Text38", "0.5");
   Click(f, "Command2");
   ASSERT_FALSE(TakeMessage()) << LastMessage().toStdString();
-  ASSERT_TRUE(morrick::CompressionRoad(Globals().loadsK));
+  ASSERT_TRUE(morrick::CompressionBranch(Globals().loadsK));
   for (const QString& box : Boxes({14, 18, 27, 28, 23, 31, 35, 36}))
     EXPECT_TRUE(Text(f, box).startsWith('-')) << box.toStdString() << " " << Text(f, box).toStdString();
   suite::FormBase* from = f;
