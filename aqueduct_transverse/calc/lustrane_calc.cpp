@@ -204,7 +204,7 @@ suite::FlexuralParams WallParams(double startRatio) {
 // ratios in %.
 struct SectionSteel {
   float As = 0, AsC = 0, x = 0, rho = 0, rhoC = 0;
-  DesignRoute route;
+  DesignBranch branch;
 };
 
 // One wall section of h0 = 100*t1 - 5 cm under the design moment M (kN.m, as
@@ -221,9 +221,9 @@ SectionSteel DesignWall(const Module1& m, double M, float K, float t1, double st
   w.x = Narrow(steel.x);
   w.rho = Narrow(min.ratio);
   w.rhoC = Narrow(suite::RoundN(100.0 * w.AsC / (p.b * h0), 2));
-  w.route.depthLimit = w.AsC != 0;
-  w.route.smallZone = w.AsC > 0 && w.x == static_cast<float>(2 * p.aComp);
-  w.route.raisedToMinimum = min.raised;
+  w.branch.depthLimit = w.AsC != 0;
+  w.branch.smallZone = w.AsC > 0 && w.x == static_cast<float>(2 * p.aComp);
+  w.branch.raisedToMinimum = min.raised;
   return w;
 }
 
@@ -235,67 +235,67 @@ float SetCaseK(Road& r, bool accidental) {
   return r.SafetyFactorK;
 }
 
-// The steel arrays of one section of the braced trough and its routes.
+// The steel arrays of one section of the braced trough and its branches.
 struct BarSection {
   BracedArray BarRoad::*As;
   BracedArray BarRoad::*AsC;
   BracedArray BarRoad::*rho;
   BracedArray BarRoad::*rhoC;
-  std::array<DesignRoute, 3> BarRoutes::*route;
+  std::array<DesignBranch, 3> BarBranches::*branch;
 };
 
 constexpr BarSection kBottom{&BarRoad::BottomSteelAs, &BarRoad::BottomSteelAsc, &BarRoad::BottomSteelRatio,
-                             &BarRoad::BottomSteelRatioC, &BarRoutes::bottom};
+                             &BarRoad::BottomSteelRatioC, &BarBranches::bottom};
 constexpr BarSection kHalf{&BarRoad::HalfSteelAs, &BarRoad::HalfSteelAsc, &BarRoad::HalfSteelRatio,
-                           &BarRoad::HalfSteelRatioC, &BarRoutes::half};
+                           &BarRoad::HalfSteelRatioC, &BarBranches::half};
 constexpr BarSection kEnd{&BarRoad::EndSteelAs, &BarRoad::EndSteelAsc, &BarRoad::EndSteelRatio,
-                          &BarRoad::EndSteelRatioC, &BarRoutes::end};
+                          &BarRoad::EndSteelRatioC, &BarBranches::end};
 constexpr BarSection kMid{&BarRoad::MidSteelAs, &BarRoad::MidSteelAsc, &BarRoad::MidSteelRatio,
-                          &BarRoad::MidSteelRatioC, &BarRoutes::mid};
+                          &BarRoad::MidSteelRatioC, &BarBranches::mid};
 
-void StoreSteel(BarRoad& r, const BarSection& section, int i, const SectionSteel& s, BarRoutes* routes) {
+void StoreSteel(BarRoad& r, const BarSection& section, int i, const SectionSteel& s, BarBranches* branches) {
   (r.*section.As)[i] = s.As;
   (r.*section.AsC)[i] = s.AsC;
   (r.*section.rho)[i] = s.rho;
   (r.*section.rhoC)[i] = s.rhoC;
   r.CompZoneX[i] = s.x;
-  if (routes) (routes->*section.route)[i] = s.route;
+  if (branches) (branches->*section.branch)[i] = s.branch;
 }
 
 // The no-bar road keeps one set of arrays by case; the ratio goes to the
 // wall's or the floor's array.
-void StoreSteel(NoBarRoad& r, CaseArray NoBarRoad::*ratio, int i, const SectionSteel& s, NoBarRoutes* routes) {
+void StoreSteel(NoBarRoad& r, CaseArray NoBarRoad::*ratio, int i, const SectionSteel& s, NoBarBranches* branches) {
   r.SteelAs[i] = s.As;
   r.SteelAsc[i] = s.AsC;
   r.CompZoneX[i] = s.x;
   (r.*ratio)[i] = s.rho;
   r.SteelRatioC[i] = s.rhoC;
-  if (routes) (*routes)[i] = s.route;
+  if (branches) (*branches)[i] = s.branch;
 }
 
 }  // namespace
 
-void DesignNoBarWalls(Module1& m, NoBarRoutes* routes) {
+void DesignNoBarWalls(Module1& m, NoBarBranches* branches) {
   NoBarRoad& r = m.NoBar;
   for (int i : {1, 2}) {
     const float K = SetCaseK(r, i == 1);
     StoreSteel(r, &NoBarRoad::WallSteelRatio, i, DesignWall(m, r.MomentD[i], K, r.WallBottomThickness, 0.05),
-               routes);
+               branches);
   }
 }
 
-void DesignBarWalls(Module1& m, BarRoutes* routes) {
+void DesignBarWalls(Module1& m, BarBranches* branches) {
   BarRoad& r = m.Bar;
   // Wall bottom with the joint moment as it comes (a negative one is carried
   // by the start area and takes the minimum steel); the half-height section
   // with the magnitude of its moment, on the bottom thickness.
   for (int i : {1, 2}) {
     const float K = SetCaseK(r, i == 1);
-    StoreSteel(r, kBottom, i, DesignWall(m, r.MomentD[i], K, r.WallBottomThickness, 0.05), routes);
+    StoreSteel(r, kBottom, i, DesignWall(m, r.MomentD[i], K, r.WallBottomThickness, 0.05), branches);
   }
   for (int i : {1, 2}) {
     const float K = SetCaseK(r, i == 1);
-    StoreSteel(r, kHalf, i, DesignWall(m, std::fabs(r.HalfMomentD[i]), K, r.WallBottomThickness, 0.02), routes);
+    StoreSteel(r, kHalf, i, DesignWall(m, std::fabs(r.HalfMomentD[i]), K, r.WallBottomThickness, 0.02), branches);
   }
 }
 
@@ -344,39 +344,39 @@ SectionSteel DesignFloor(const Module1& m, Road& r, int i, float M, float N,
 
 }  // namespace
 
-void DesignNoBarFloors(Module1& m, NoBarRoutes* routes) {
+void DesignNoBarFloors(Module1& m, NoBarBranches* branches) {
   NoBarRoad& r = m.NoBar;
   const auto p = FloorParams(0.05, suite::RatioTiming::AfterMinimum);
   for (int i : {3, 4, 5, 6, 7}) {
     // The floor end carries the tension of the mid-span case of its depth.
     const float N = i <= 4 ? r.AxialD[i + 2] : r.AxialD[i];
-    StoreSteel(r, &NoBarRoad::FloorSteelRatio, i, DesignFloor(m, r, i, r.MomentD[i], N, p), routes);
+    StoreSteel(r, &NoBarRoad::FloorSteelRatio, i, DesignFloor(m, r, i, r.MomentD[i], N, p), branches);
   }
 }
 
-void DesignBarFloors(Module1& m, BarRoutes* routes) {
+void DesignBarFloors(Module1& m, BarBranches* branches) {
   BarRoad& r = m.Bar;
   const auto p = FloorParams(0.02, suite::RatioTiming::BeforeMinimum);
-  for (int i : {1, 2}) StoreSteel(r, kEnd, i, DesignFloor(m, r, i, r.EndMomentD[i], r.AxialD[i], p), routes);
-  for (int i : {1, 2}) StoreSteel(r, kMid, i, DesignFloor(m, r, i, r.MidMomentD[i], r.AxialD[i], p), routes);
+  for (int i : {1, 2}) StoreSteel(r, kEnd, i, DesignFloor(m, r, i, r.EndMomentD[i], r.AxialD[i], p), branches);
+  for (int i : {1, 2}) StoreSteel(r, kMid, i, DesignFloor(m, r, i, r.MidMomentD[i], r.AxialD[i], p), branches);
 }
 
-NoBarRoutes ComputeNoBar(Module1& m) {
-  NoBarRoutes routes{};
+NoBarBranches ComputeNoBar(Module1& m) {
+  NoBarBranches branches{};
   OpenTroughFrameForces(m.NoBar);
   m.Es = suite::Es;
-  DesignNoBarWalls(m, &routes);
-  DesignNoBarFloors(m, &routes);
-  return routes;
+  DesignNoBarWalls(m, &branches);
+  DesignNoBarFloors(m, &branches);
+  return branches;
 }
 
-BarRoutes ComputeBar(Module1& m) {
-  BarRoutes routes{};
+BarBranches ComputeBar(Module1& m) {
+  BarBranches branches{};
   BracedTroughFrameForces(m.Bar);
   m.Es = suite::Es;
-  DesignBarWalls(m, &routes);
-  DesignBarFloors(m, &routes);
-  return routes;
+  DesignBarWalls(m, &branches);
+  DesignBarFloors(m, &branches);
+  return branches;
 }
 
 // ---- Wall results forms -------------------------------------------------

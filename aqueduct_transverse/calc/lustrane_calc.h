@@ -48,40 +48,40 @@ void BracedTroughFrameForces(BarRoad& r);
 // ---- Section design -------------------------------------------------------
 
 // How the design of a section ended, for checking a result by hand.
-struct DesignRoute {
+struct DesignBranch {
   bool depthLimit = false;         // the zone reached 0.85*XiB*h0: compression steel
   bool smallZone = false;          // x < 2a': moments about the compression steel
   bool largeEccentricity = false;  // floors: the tension outside the steel layers
   bool raisedToMinimum = false;    // As raised to the minimum area
 };
-// Routes of the no-bar road by case (1 to 7).
-using NoBarRoutes = std::array<DesignRoute, 8>;
-// Routes of the with-bar road by section and case (1, 2).
-struct BarRoutes {
-  std::array<DesignRoute, 3> bottom, half, end, mid;
+// Branches of the no-bar road by case (1 to 7).
+using NoBarBranches = std::array<DesignBranch, 8>;
+// Branches of the with-bar road by section and case (1, 2).
+struct BarBranches {
+  std::array<DesignBranch, 3> bottom, half, end, mid;
 };
 
 // Compute of Form2 after its guard: the forces, Es, then the wall bottom
 // (cases 1, 2) in bending and the floor (cases 3 to 7) in eccentric tension.
-NoBarRoutes ComputeNoBar(Module1& m);
+NoBarBranches ComputeNoBar(Module1& m);
 // Compute of Form3 after its guard: the forces, Es, then the wall bottom, the
 // wall at half height, the floor end and the floor mid-span, each for cases
 // 1 and 2.
-BarRoutes ComputeBar(Module1& m);
+BarBranches ComputeBar(Module1& m);
 
 // The designs alone, with the forces in place. Each case converts its K
 // text into SafetyFactorK first (accidental for the full flume, basic for
 // the others); a K that is not a number throws suite::ConversionFault. Each
-// fills the routes of its sections.
-void DesignNoBarWalls(Module1& m, NoBarRoutes* routes = nullptr);
-void DesignBarWalls(Module1& m, BarRoutes* routes = nullptr);
+// fills the branches of its sections.
+void DesignNoBarWalls(Module1& m, NoBarBranches* branches = nullptr);
+void DesignBarWalls(Module1& m, BarBranches* branches = nullptr);
 // Floor strips of 1000 mm, a = a' = 50 mm, in eccentric tension under the
 // design moment's magnitude and the floor tension: cases 3 to 7 (start area
 // 0.05*h0, ratios after the minimum rule), resp. the floor end and mid-span
 // of cases 1 and 2 (start area 0.02*h0, ratios before it). A floor without
 // tension (no water) divides by zero.
-void DesignNoBarFloors(Module1& m, NoBarRoutes* routes = nullptr);
-void DesignBarFloors(Module1& m, BarRoutes* routes = nullptr);
+void DesignNoBarFloors(Module1& m, NoBarBranches* branches = nullptr);
+void DesignBarFloors(Module1& m, BarBranches* branches = nullptr);
 
 // ---- Wall results forms (Form6, Form9, Form10) ------------------------------
 

@@ -9,14 +9,14 @@
 #include "worked_cases.h"
 
 using namespace lustrane;
-using cases::Bars;
+using worked::Bars;
 using suite::test_support::CrackTexts;
 using suite::test_support::ExpectCrackTexts;
 
 namespace {
 
-using cases::Shown;
-using cases::Stored;
+using worked::Shown;
+using worked::Stored;
 
 // The design table of a floor form as its load step shows it: M and N to
 // 0.001, As in cm2 to 0.01, As' in cm2 and the ratios as stored.
@@ -47,13 +47,13 @@ void ExpectCracks(const std::vector<CrackRow>& rows, std::vector<CrackTexts> tex
 }
 
 Module1 ComputedA() {
-  Module1 m = cases::CaseA();
+  Module1 m = worked::CaseA();
   ComputeNoBar(m);
   return m;
 }
 
 Module1 ComputedB() {
-  Module1 m = cases::CaseB();
+  Module1 m = worked::CaseB();
   ComputeBar(m);
   return m;
 }
@@ -109,7 +109,7 @@ TEST(BarFloorDesign, WorkedCaseForm11AndForm12) {
 // With cross-bars the ratios are those before the minimum rule: a floor that
 // the rule raises shows the ratio of the computed steel.
 TEST(BarFloorDesign, RatioBeforeTheMinimumRule) {
-  Module1 m = cases::CaseB();
+  Module1 m = worked::CaseB();
   BracedTroughFrameForces(m.Bar);
   m.Es = 200000;
   m.Bar.EndMomentD[2] = 1;  // small eccentricity, little steel
@@ -121,7 +121,7 @@ TEST(BarFloorDesign, RatioBeforeTheMinimumRule) {
 // e0 exactly h/2 - a (125 mm on a 35 cm floor) is small eccentricity: N lies
 // on the tension steel's line, e = 0 and e' = 250 mm.
 TEST(NoBarFloorDesign, EccentricityAtTheSteelLine) {
-  Module1 m = cases::CaseA();
+  Module1 m = worked::CaseA();
   OpenTroughFrameForces(m.NoBar);
   m.NoBar.MomentD[5] = 12.5f;
   m.NoBar.AxialD[5] = 100;
@@ -134,7 +134,7 @@ TEST(NoBarFloorDesign, EccentricityAtTheSteelLine) {
 // A second press gives the same steel (As' starts at 0 on every section),
 // also after a press that needed compression steel.
 TEST(FloorDesign, EveryPressStartsAfresh) {
-  Module1 m = cases::CaseA();
+  Module1 m = worked::CaseA();
   m.NoBar.NetWidth = 12;  // a wide, heavily loaded floor
   ComputeNoBar(m);
   const NoBarRoad heavy = m.NoBar;
@@ -152,10 +152,10 @@ TEST(FloorDesign, EveryPressStartsAfresh) {
 
 // No water, no floor tension: e0 = M/0 is a fault, never a number.
 TEST(FloorDesign, FloorWithoutTensionIsAFault) {
-  Module1 a = cases::CaseA();
+  Module1 a = worked::CaseA();
   a.NoBar.DesignDepth = 0;
   EXPECT_THROW(suite::RunChecked([&] { ComputeNoBar(a); }), suite::CalcFault);
-  Module1 b = cases::CaseB();
+  Module1 b = worked::CaseB();
   b.Bar.NetHeight = 0;
   EXPECT_THROW(suite::RunChecked([&] { ComputeBar(b); }), suite::CalcFault);
 }
@@ -167,7 +167,7 @@ TEST(FloorCracking, WorkedRows) {
   struct Member { FloorMember member; int i; const char *sigmaSk, *w; };
   for (Member c : {Member{FloorMember::NoBarEnd, 3, "41.9", "0.055"}, Member{FloorMember::NoBarMid, 5, "57.6", "0.076"},
                    Member{FloorMember::BarEnd, 1, "41.9", "0.055"}, Member{FloorMember::BarMid, 1, "41.9", "0.055"}}) {
-    Module1 m = cases::WithGrade("C25");
+    Module1 m = worked::WithGrade("C25");
     m.Es = 200000;
     m.NoBar.FloorThickness = 0.4f;
     m.Bar.FloorThickness = 0.4f;
@@ -196,7 +196,7 @@ TEST(FloorCracking, WorkedRows) {
 }
 
 TEST(FloorCracking, ZeroMomentGivesTheAxialStressAlone) {
-  Module1 m = cases::WithGrade("C25");
+  Module1 m = worked::WithGrade("C25");
   m.Es = 200000;
   m.Bar.FloorThickness = 0.4f;
   m.Bar.AxialK.fill(50);
@@ -243,7 +243,7 @@ TEST(FloorCracking, WorkedCaseForm11AndForm12) {
 // cm2; a with-bar compute leaves the no-bar moments and thicknesses alone.
 TEST(FloorCracking, RoadsKeepTheirOwnValues) {
   Module1 m = ComputedA();
-  m.Bar = cases::BarInputsB();
+  m.Bar = worked::BarInputsB();
   const NoBarRoad before = m.NoBar;
   ComputeBar(m);
   CheckFloorCracking(m, FloorMember::BarEnd, {Bars(1.4f, 5), Bars(1.2f, 5)});
@@ -275,27 +275,27 @@ TEST(FloorCracking, ZeroDivisorsAreFaults) {
   Module1 dry = ComputedA();
   dry.NoBar.AxialK.fill(0);
   faults(dry, Bars(1.2f, 8));
-  faults(cases::CaseA(), Bars(1.2f, 8));  // before any compute: Es = 0, no tension
+  faults(worked::CaseA(), Bars(1.2f, 8));  // before any compute: Es = 0, no tension
 }
 
-// The routes the worked cases' designs take.
-TEST(Design, WorkedCaseRoutes) {
+// The branches the worked cases' designs take.
+TEST(Design, WorkedCaseBranches) {
   struct R { bool depthLimit, smallZone, large, raised; };
-  auto expect = [](const DesignRoute& d, R r, const char* what) {
+  auto expect = [](const DesignBranch& d, R r, const char* what) {
     EXPECT_EQ(d.depthLimit, r.depthLimit) << what;
     EXPECT_EQ(d.smallZone, r.smallZone) << what;
     EXPECT_EQ(d.largeEccentricity, r.large) << what;
     EXPECT_EQ(d.raisedToMinimum, r.raised) << what;
   };
-  Module1 a = cases::CaseA();
-  const NoBarRoutes na = ComputeNoBar(a);
+  Module1 a = worked::CaseA();
+  const NoBarBranches na = ComputeNoBar(a);
   expect(na[1], {false, false, false, false}, "1: search");
   expect(na[2], {false, false, false, true}, "2: search + min");
   expect(na[3], {false, true, true, false}, "3: moment about As', large");
   for (int i : {4, 5, 6, 7}) expect(na[i], {false, true, true, true}, "4-7: moment about As' + min, large");
 
-  Module1 b = cases::CaseB();
-  const BarRoutes rb = ComputeBar(b);
+  Module1 b = worked::CaseB();
+  const BarBranches rb = ComputeBar(b);
   for (int i : {1, 2}) {
     expect(rb.bottom[i], {false, false, false, false}, "bottom: search");
     expect(rb.half[i], {false, false, false, true}, "half: search + min");

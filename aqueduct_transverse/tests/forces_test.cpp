@@ -13,7 +13,7 @@ using namespace lustrane;
 
 namespace {
 
-using cases::Shown;
+using worked::Shown;
 
 struct Box {
   const char* box;
@@ -29,7 +29,7 @@ void ExpectShown(std::initializer_list<Box> rows, int digits) {
 
 // The open trough of the worked case: Form2's two result tables.
 TEST(OpenTroughFrameForces, WorkedCaseForm2Tables) {
-  NoBarRoad r = cases::NoBarInputsA();
+  NoBarRoad r = worked::NoBarInputsA();
   OpenTroughFrameForces(r);
   ExpectShown({{"Text6", r.MomentK[1], "27.802"},  {"Text7", r.MomentK[2], "15.093"},
                {"Text9", r.MomentD[1], "30.534"},  {"Text10", r.MomentD[2], "16.555"},
@@ -47,7 +47,7 @@ TEST(OpenTroughFrameForces, WorkedCaseForm2Tables) {
 }
 
 TEST(OpenTroughFrameForces, WorkedIntermediateValues) {
-  NoBarRoad r = cases::NoBarInputsA();
+  NoBarRoad r = worked::NoBarInputsA();
   OpenTroughFrameForces(r);
   EXPECT_FLOAT_EQ(r.CantileverLoadK, 5.5f);
   EXPECT_FLOAT_EQ(r.CantileverMomentK, 1.76f);
@@ -69,7 +69,7 @@ TEST(OpenTroughFrameForces, WorkedIntermediateValues) {
 TEST(OpenTroughFrameForces, HalfWidthDepthCappedAtTheWallTop) {
   struct Row { float H, B, depth; };
   for (Row c : {Row{2.5f, 3, 1.5f}, Row{1.5f, 3, 1.5f}, Row{1.49f, 3, 1.49f}, Row{1.51f, 3, 1.5f}}) {
-    NoBarRoad r = cases::NoBarInputsA();
+    NoBarRoad r = worked::NoBarInputsA();
     r.NetHeight = c.H;
     r.NetWidth = c.B;
     OpenTroughFrameForces(r);
@@ -84,7 +84,7 @@ TEST(OpenTroughFrameForces, HalfWidthDepthCappedAtTheWallTop) {
 }
 
 TEST(OpenTroughFrameForces, NoWalkwayLeavesTheWaterMomentsAlone) {
-  NoBarRoad r = cases::NoBarInputsA();
+  NoBarRoad r = worked::NoBarInputsA();
   r.CantileverLength = 0;
   OpenTroughFrameForces(r);
   EXPECT_EQ(r.CantileverMomentK, 0.0f);
@@ -95,7 +95,7 @@ TEST(OpenTroughFrameForces, NoWalkwayLeavesTheWaterMomentsAlone) {
 // The floor-end design value takes the floor weight as favourable (23.75),
 // the mid-span one as unfavourable (26.25).
 TEST(OpenTroughFrameForces, FloorWeightFactorsOfEndAndMidSpan) {
-  NoBarRoad r = cases::NoBarInputsA();
+  NoBarRoad r = worked::NoBarInputsA();
   OpenTroughFrameForces(r);
   const double t1 = 0.3f, t2 = 0.35f, L = r.FrameSpan, hw = 2.5;
   const double endD = (t2 * r.AxialD[5] / 2 + r.MomentD[1]) - (11 * hw + 23.75 * t2) * (t1 / 2) * (L - t1 / 2) / 2;
@@ -106,7 +106,7 @@ TEST(OpenTroughFrameForces, FloorWeightFactorsOfEndAndMidSpan) {
 
 // The braced trough of the worked case: Form3's tables.
 TEST(BracedTroughFrameForces, WorkedCaseForm3Tables) {
-  BarRoad r = cases::BarInputsB();
+  BarRoad r = worked::BarInputsB();
   BracedTroughFrameForces(r);
   ExpectShown({{"Text6", r.MomentK[1], "31.44"},      {"Text7", r.MomentK[2], "24.34"},
                {"Text33", r.HalfMomentK[1], "-8.84"}, {"Text24", r.HalfMomentK[2], "-3.9"},
@@ -164,7 +164,7 @@ TEST(BracedTroughFrameForces, ThreeQuarterWidthDepth) {
   struct Row { float H, B, depth; };
   // 0.75*B below H; above H (case 3 repeats case 1); exactly H.
   for (Row c : {Row{3, 2, 1.5f}, Row{3, 5, 3}, Row{3, 4, 3}}) {
-    BarRoad r = cases::BarInputsB();
+    BarRoad r = worked::BarInputsB();
     r.NetHeight = c.H;
     r.NetWidth = c.B;
     BracedTroughFrameForces(r);
@@ -180,7 +180,7 @@ TEST(BracedTroughFrameForces, ThreeQuarterWidthDepth) {
 // Below half the wall height the water term of the half-height moment keeps
 // its negative sign.
 TEST(BracedTroughFrameForces, HalfHeightWaterTermKeepsItsSign) {
-  BarRoad r = cases::BarInputsB();
+  BarRoad r = worked::BarInputsB();
   r.DesignDepth = 1.0f;  // below H/2 = 1.7
   BracedTroughFrameForces(r);
   const double H = r.NetHeight, hw = 1.0;
@@ -192,11 +192,11 @@ TEST(BracedTroughFrameForces, HalfHeightWaterTermKeepsItsSign) {
 // A very flexible wall leaves the joint moment at the wall's fixed-end
 // moment; a very stiff one brings it to the floor's L^2*w/12.
 TEST(BracedTroughFrameForces, DistributionLimits) {
-  BarRoad flexible = cases::BarInputsB();
+  BarRoad flexible = worked::BarInputsB();
   flexible.WallMeanThickness = 1e-4f;
   BracedTroughFrameForces(flexible);
   EXPECT_NEAR(flexible.MomentK[1], flexible.FixedEndMomentK[1], 1e-4);
-  BarRoad stiff = cases::BarInputsB();
+  BarRoad stiff = worked::BarInputsB();
   stiff.WallMeanThickness = 30;
   BracedTroughFrameForces(stiff);
   const double L = stiff.FrameSpan;
@@ -205,14 +205,14 @@ TEST(BracedTroughFrameForces, DistributionLimits) {
 
 // Zero divisors are faults, never numbers: H = 0, and t = t2 = 0 (0/0).
 TEST(FrameForces, ZeroDivisorsAreFaults) {
-  BarRoad noHeight = cases::BarInputsB();
+  BarRoad noHeight = worked::BarInputsB();
   noHeight.NetHeight = 0;
   EXPECT_THROW(suite::RunChecked([&] { BracedTroughFrameForces(noHeight); }), suite::CalcFault);
-  BarRoad noStiffness = cases::BarInputsB();
+  BarRoad noStiffness = worked::BarInputsB();
   noStiffness.WallMeanThickness = 0;
   noStiffness.FloorThickness = 0;
   EXPECT_THROW(suite::RunChecked([&] { BracedTroughFrameForces(noStiffness); }), suite::CalcFault);
-  BarRoad noSpan = cases::BarInputsB();
+  BarRoad noSpan = worked::BarInputsB();
   noSpan.WallBottomThickness = 0;
   noSpan.NetWidth = 0;
   EXPECT_THROW(suite::RunChecked([&] { BracedTroughFrameForces(noSpan); }), suite::CalcFault);

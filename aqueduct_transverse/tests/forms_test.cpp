@@ -166,12 +166,12 @@ class LustraneForms : public suite::testing::FormTest {
 // The records are the box tables': the open trough's holds t4 before a,
 // while the form shows a before t4.
 TEST(LustraneRecords, NoBarWorkedCaseLine) {
-  EXPECT_EQ(suite::FormatRecord(suite::Record(lustrane::NoBarInputs(), cases::NoBarInputsA())),
+  EXPECT_EQ(suite::FormatRecord(suite::Record(lustrane::NoBarInputs(), lustrane::worked::NoBarInputsA())),
             "2.5,3,2,0.3,0.35,0.12,0.8,2.5,\"1.2\",\"1.15\"\r\n");
 }
 
 TEST(LustraneRecords, BarWorkedCaseLine) {
-  EXPECT_EQ(suite::FormatRecord(suite::Record(lustrane::BarInputs(), cases::BarInputsB())),
+  EXPECT_EQ(suite::FormatRecord(suite::Record(lustrane::BarInputs(), lustrane::worked::BarInputsB())),
             "3.4,3,2.8,0.3,0.25,0.3,2.4,0.2,\"1.2\",\"1.05\"\r\n");
 }
 

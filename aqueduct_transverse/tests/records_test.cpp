@@ -20,7 +20,7 @@ void ExpectGuardOfGradeAndBothK() {
     road.KAccidental = TextField{accidental};
     return ReadyToCompute(m, road);
   };
-  const Module1 graded = cases::WithGrade("C25");
+  const Module1 graded = worked::WithGrade("C25");
   const Module1 none;
   EXPECT_TRUE(guard(graded, "1.2", "1.15"));
   EXPECT_FALSE(guard(none, "1.2", "1.15"));

@@ -8,13 +8,13 @@
 #include "worked_cases.h"
 
 using namespace lustrane;
-using cases::Bars;
+using worked::Bars;
 using suite::test_support::ExpectCrackTexts;
 
 namespace {
 
-using cases::Shown;
-using cases::Stored;
+using worked::Shown;
+using worked::Stored;
 
 // The upper table of a wall form as its load step shows it: the moment to
 // 0.001, As to 0.01, the ratios and As' as the design stored them.
@@ -32,7 +32,7 @@ void ExpectDesign(const Module1& m, WallMember member, int i, DesignTexts t) {
 }
 
 Module1 ComputedA() {
-  Module1 m = cases::CaseA();
+  Module1 m = worked::CaseA();
   OpenTroughFrameForces(m.NoBar);
   m.Es = 200000;
   DesignNoBarWalls(m);
@@ -40,7 +40,7 @@ Module1 ComputedA() {
 }
 
 Module1 ComputedB() {
-  Module1 m = cases::CaseB();
+  Module1 m = worked::CaseB();
   BracedTroughFrameForces(m.Bar);
   m.Es = 200000;
   DesignBarWalls(m);
@@ -75,7 +75,7 @@ TEST(BarWallDesign, WorkedCaseForm9AndForm10) {
 // A moment beyond 0.85*XiB*h0 needs compression steel; its ratio is kept
 // beside the tension-steel ratio, and a second design gives the same steel.
 TEST(NoBarWallDesign, CompressionSteelAndRepeatablePress) {
-  Module1 m = cases::CaseA();
+  Module1 m = worked::CaseA();
   m.NoBar.NetHeight = 6;  // a 6 m cantilever on a 30 cm wall
   OpenTroughFrameForces(m.NoBar);
   DesignNoBarWalls(m);
@@ -92,7 +92,7 @@ TEST(NoBarWallDesign, CompressionSteelAndRepeatablePress) {
 // A negative joint moment at the wall bottom is carried by the start area:
 // the minimum steel, with the start area's ratio 0.05 % shown.
 TEST(BarWallDesign, NegativeBottomMomentTakesTheMinimum) {
-  Module1 m = cases::CaseB();
+  Module1 m = worked::CaseB();
   BracedTroughFrameForces(m.Bar);
   m.Bar.MomentD[1] = -5;
   DesignBarWalls(m);
@@ -113,7 +113,7 @@ TEST(WallDesign, KThatIsNotANumberNamesItsBox) {
 
 // The wall check's own worked rows (t1 = 0.3 m and 0.8 m, C25).
 TEST(WallCracking, WorkedRows) {
-  Module1 m = cases::WithGrade("C25");
+  Module1 m = worked::WithGrade("C25");
   m.Es = 200000;
   m.NoBar.WallBottomThickness = 0.3f;
   m.NoBar.MomentK[1] = 20;
@@ -195,7 +195,7 @@ TEST(WallCracking, ZeroDivisorsAreFaults) {
 // With cross-bars: a wall bottom that needs compression steel keeps its
 // ratio; after the compute the basic K is the one held.
 TEST(BarWallDesign, CompressionSteelRatioAndHeldK) {
-  Module1 m = cases::CaseB();
+  Module1 m = worked::CaseB();
   m.Bar.NetHeight = 9;
   m.Bar.DesignDepth = 8.5f;
   ComputeBar(m);

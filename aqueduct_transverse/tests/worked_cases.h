@@ -9,7 +9,7 @@
 #include "calc/numtext.h"
 #include "testing/calc_testing.h"
 
-namespace cases {
+namespace lustrane::worked {
 
 // A box's text: the value rounded to n decimals, or the 4-byte value as held.
 using suite::test_support::Shown;
@@ -69,4 +69,4 @@ inline lustrane::Module1 CaseB() {
   return m;
 }
 
-}  // namespace cases
+}  // namespace lustrane::worked

@@ -190,7 +190,7 @@ Analysis ComputeLoadsAndForces(Module1& m) {
 
 // ---- Section design -------------------------------------------------------
 
-bool CompressionRoad(const BoxLoads& k) {
+bool CompressionBranch(const BoxLoads& k) {
   return k.qb >= 0 && k.qt >= 0 && k.e1 >= 0 && k.e2 >= 0;
 }
 
@@ -213,7 +213,7 @@ std::array<suite::EccentricSteel, kSections + 1> DesignSections(Module1& m) {
       {f.M4, f.NBA, m.d3},
   };
   const suite::FlexuralMaterial mat{.fc = m.fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = suite::XiB};
-  const bool compression = CompressionRoad(m.loadsK);
+  const bool compression = CompressionBranch(m.loadsK);
   suite::EccentricCompressionParams cp;
   cp.a = cp.aComp = CoverA;
   cp.minSteelRatio = MinSteelRatio;
@@ -316,7 +316,7 @@ DesignTable DesignOf(const Module1& m, ResultsForm form) {
 CrackCheck CheckCracks(Module1& m, ResultsForm form, const suite::TypedBars& bars1, const suite::TypedBars& bars2) {
   const FormRows rows = RowsOf(m, form);
   const suite::CrackMaterial mat{m.Es, m.Ec, m.ftk};
-  const bool compression = CompressionRoad(m.loadsK);
+  const bool compression = CompressionBranch(m.loadsK);
   // The side wall's haunch row is kept at index 6 whichever haunch governs.
   const int store[2] = {rows.span, form == ResultsForm::SideWall ? 6 : rows.haunch};
 

@@ -108,9 +108,9 @@ Analysis ComputeLoadsAndForces(Module1& m);
 
 // ---- Section design -------------------------------------------------------
 
-// The road of all seven sections, chosen from the characteristic loads:
+// The branch of all seven sections, chosen from the characteristic loads:
 // compression when none is negative, tension otherwise.
-bool CompressionRoad(const BoxLoads& k);
+bool CompressionBranch(const BoxLoads& k);
 
 // Step 5: B := 100, Es := 200000, the seven designs into the section arrays.
 // Returns each design (index 1 to 7) for a check by hand.
@@ -155,7 +155,7 @@ struct CrackCheck {
 
 // Command2 of Form3, Form4 or Form5 with the bars typed on its two rows (read
 // as 4-byte values): both rows checked (compression or tension as the
-// design road), results into the crack arrays, e0 and e (m) into Ecc0 and
+// design branch), results into the crack arrays, e0 and e (m) into Ecc0 and
 // EccS of the rows' sections.
 CrackCheck CheckCracks(Module1& m, ResultsForm form, const suite::TypedBars& row1, const suite::TypedBars& row2);
 

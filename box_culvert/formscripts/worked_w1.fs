@@ -1,4 +1,4 @@
-# Worked case W1: no vehicle, no internal head, C25: the compression road. Every box the hand check
+# Worked case W1: no vehicle, no internal head, C25: the compression branch. Every box the hand check
 # gives, through Form2, Form3, Form4 and Form5; the data file is checked
 # byte for byte by worked_w1.check.cmake.
 click Form1.Option1

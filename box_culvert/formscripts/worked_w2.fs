@@ -1,5 +1,5 @@
 # Worked case W2: vehicle on a shallow fill, no internal head, C20: the
-# compression road; the upper haunch governs the wall (|M3,k| 21.03 >
+# compression branch; the upper haunch governs the wall (|M3,k| 21.03 >
 # |M4,k| 14.70; W1 covers the lower haunch). Every box the hand check gives,
 # through Form2, Form3, Form4 and Form5; the data file is checked byte for
 # byte by worked_w2.check.cmake.

@@ -1,4 +1,4 @@
-# Worked case W3: vehicle, internal head H0 = 5 m, C20: the tension road, axial forces shown negative. Every box the hand check
+# Worked case W3: vehicle, internal head H0 = 5 m, C20: the tension branch, axial forces shown negative. Every box the hand check
 # gives, through Form2, Form3, Form4 and Form5; the data file is checked
 # byte for byte by worked_w3.check.cmake.
 click Form1.Option1

@@ -120,12 +120,12 @@ TEST(MorrickRecord, TwelveNumbersInRecordOrder) {
 // their bars on Form3, Form4 and Form5: every result box shows the hand
 // check's text.
 TEST_F(MorrickForms, WorkedCulvertsShowTheHandCheckInEveryResultBox) {
-  using morrick_cases::kCases;
+  using morrick::worked::kCases;
   const std::vector<QString> upper = Boxes({23, 7, 19, 20, 24, 6, 1, 27, 25, 5, 8, 28});
   const std::vector<QString> lower = Boxes({4, 18, 21, 26, 13, 9, 14, 10, 15, 11, 22, 12});
   const std::pair<const char*, const char*> grades[] = {
       {"C15", "Option1"}, {"C20", "Option2"}, {"C25", "Option3"}, {"C30", "Option4"}};
-  for (const morrick_cases::WorkedCase& c : kCases) {
+  for (const morrick::worked::WorkedCase& c : kCases) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
@@ -145,7 +145,7 @@ TEST_F(MorrickForms, WorkedCulvertsShowTheHandCheckInEveryResultBox) {
     suite::FormBase* from = f;
     for (int k = 0; k < 3; ++k) {
       SCOPED_TRACE(kResultsForms[k]);
-      const morrick_cases::FormCase& e = c.forms[k];
+      const morrick::worked::FormCase& e = c.forms[k];
       Click(from, "Command3");
       suite::FormBase* r = Open(kResultsForms[k]);
       ASSERT_NE(r, nullptr);
@@ -374,7 +374,7 @@ TEST_F(MorrickForms, OpenResultsFormsShowEachNewComputeAfresh) {
   EXPECT_EQ(Text(form3, "Text23"), renewed);
 }
 
-TEST_F(MorrickForms, AnInternalHeadShowsEveryAxialForceAsTensionAlsoOnTheCompressionRoad) {
+TEST_F(MorrickForms, AnInternalHeadShowsEveryAxialForceAsTensionAlsoOnTheCompressionBranch) {
   // Half a metre of head leaves every characteristic load of the worked
   // culvert positive: the sections are designed and checked as compressed,
   // yet every axial force is shown with a minus sign.
@@ -382,7 +382,7 @@ TEST_F(MorrickForms, AnInternalHeadShowsEveryAxialForceAsTensionAlsoOnTheCompres
   Type(f, "Text38", "0.5");
   Click(f, "Command2");
   ASSERT_FALSE(TakeMessage()) << LastMessage().toStdString();
-  ASSERT_TRUE(morrick::CompressionRoad(Globals().loadsK));
+  ASSERT_TRUE(morrick::CompressionBranch(Globals().loadsK));
   for (const QString& box : Boxes({14, 18, 27, 28, 23, 31, 35, 36}))
     EXPECT_TRUE(Text(f, box).startsWith('-')) << box.toStdString() << " " << Text(f, box).toStdString();
   suite::FormBase* from = f;

@@ -161,14 +161,14 @@ TEST(ZeroShearHeight, InternalHeadTakesThePlusRootWhenItLiesInTheWall) {
   EXPECT_NEAR(z.y0, 1.35320968, 1e-8);
 }
 
-TEST(BoxSectionForces, SmallHeadOnTheCompressionRoadKeepsTheSpanMomentInTheWall) {
+TEST(BoxSectionForces, SmallHeadOnTheCompressionBranchKeepsTheSpanMomentInTheWall) {
   // A head of 0.5 m leaves every characteristic load positive: the
-  // compression road, with the head's root of y0 below the wall.
+  // compression branch, with the head's root of y0 below the wall.
   Module1 m = Culvert();
   m.H0 = 0.5f;
   Analysis a;
   suite::RunChecked([&] { a = ComputeLoadsAndForces(m); });
-  EXPECT_TRUE(CompressionRoad(m.loadsK));
+  EXPECT_TRUE(CompressionBranch(m.loadsK));
   for (const FrameForces* f : {&a.k, &a.d}) {
     EXPECT_GE(f->zeroShear.y0, 0);
     EXPECT_LE(f->zeroShear.y0, a.h);

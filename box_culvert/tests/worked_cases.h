@@ -7,7 +7,7 @@
 // exact.
 #include <array>
 
-namespace morrick_cases {
+namespace morrick::worked {
 
 struct FrameSet {
   std::array<double, 13> distribution;  // i1 i2 iw mu1 muwB mu2 muwA FA FwA FB FwB FC FD
@@ -241,4 +241,4 @@ inline const WorkedCase kCases[] = {
     },
 };
 
-}  // namespace morrick_cases
+}  // namespace morrick::worked

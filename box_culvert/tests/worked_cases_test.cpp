@@ -18,7 +18,7 @@
 #include "worked_cases.h"
 
 using namespace morrick;
-using namespace morrick_cases;
+using namespace morrick::worked;
 
 namespace {
 
@@ -66,9 +66,9 @@ class WorkedCulvert : public testing::TestWithParam<WorkedCase> {};
 
 }  // namespace
 
-namespace morrick_cases {
+namespace morrick::worked {
 void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }
-}  // namespace morrick_cases
+}  // namespace morrick::worked
 
 TEST_P(WorkedCulvert, LoadsAndFrame) {
   const WorkedCase& c = GetParam();
@@ -82,7 +82,7 @@ TEST_P(WorkedCulvert, LoadsAndFrame) {
   for (size_t i = 0; i < c.loads.size(); ++i) EXPECT_EQ(Stored(loads[i]), Stored(c.loads[i])) << i;
   EXPECT_EQ(Stored(r.a), Stored(c.a));
   EXPECT_EQ(Stored(r.h), Stored(c.h));
-  EXPECT_EQ(CompressionRoad(m.loadsK), c.compression);
+  EXPECT_EQ(CompressionBranch(m.loadsK), c.compression);
   {
     SCOPED_TRACE("characteristic");
     ExpectFrame(c.k, r.k);

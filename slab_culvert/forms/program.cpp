@@ -44,10 +44,10 @@ void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form2", [] { return new BasicDataForm(BasicDataForm::Road::Reinforced); });
   shell.registerForm("Form3", suite::Sketch(QStringLiteral("结构尺寸符号示意图"),
                                                 QStringLiteral(":/pictures/quendal.svg"), QSize(952, 533)));
-  shell.registerForm("Form4", "Form2", MakeForm4);
-  shell.registerForm("Form5", "Form2", MakeForm5);
+  shell.registerForm("Form4", "Form2", MakeSlabAndWallsCrackForm);
+  shell.registerForm("Form5", "Form2", MakeFloorCrackForm);
   shell.registerForm("Form6", [] { return new BasicDataForm(BasicDataForm::Road::Plain); });
-  shell.registerForm("Form7", "Form6", MakeForm7);
+  shell.registerForm("Form7", "Form6", MakeCoverSlabResultsForm);
   // Both roads compute into the one set of values.
   shell.shareValues({"Form2", "Form6"});
 }

@@ -28,11 +28,11 @@ class BasicDataForm : public suite::FormBase {
 
 // Form4: crack checks of the cover slab and the two wall sections; Form5:
 // of the two floor sections.
-suite::FormBase* MakeForm4();
-suite::FormBase* MakeForm5();
+suite::FormBase* MakeSlabAndWallsCrackForm();
+suite::FormBase* MakeFloorCrackForm();
 
 // Form7: the plain road's cover slab, its design and its crack check.
-suite::FormBase* MakeForm7();
+suite::FormBase* MakeCoverSlabResultsForm();
 
 // The boxes of both basic-data forms and their record SlabCulvertData (B, H,
 // d1, d2, d3, Hd, gamma, Ks, then K and phi as texts), in the data files of

@@ -1,4 +1,4 @@
-# Worked case W1 (no vehicle, no internal head, C25: the compression road): its inputs typed into Form2
+# Worked case W1 (no vehicle, no internal head, C25: the compression branch): its inputs typed into Form2
 # (open) and its options chosen.
 type Form2.Text1 "2"
 type Form2.Text2 "2"

@@ -1,5 +1,5 @@
 # Worked case W2 (vehicle on a shallow fill, no internal head, C20: the
-# compression road, the upper haunch governs the wall): its inputs typed into
+# compression branch, the upper haunch governs the wall): its inputs typed into
 # Form2 (open) and its options chosen.
 type Form2.Text1 "3.2"
 type Form2.Text2 "2.6"

@@ -1,4 +1,4 @@
-# Worked case W3 (vehicle, internal head H0 = 5 m, C20: the tension road, axial forces shown negative): its inputs typed into Form2
+# Worked case W3 (vehicle, internal head H0 = 5 m, C20: the tension branch, axial forces shown negative): its inputs typed into Form2
 # (open) and its options chosen.
 type Form2.Text1 "2.5"
 type Form2.Text2 "2.2"

@@ -6,7 +6,6 @@ namespace lustrane {
 namespace {
 
 using Does = suite::CrackButton::Does;
-using DesignBoxes = std::vector<suite::ResultBox<Module1>>;
 
 const QString kFullGroup = QStringLiteral("满  槽  水  深");
 const QString kDesignGroup = QStringLiteral("设  计  水  深");
@@ -17,14 +16,14 @@ using Column = suite::DesignColumn;
 // The boxes of each water depth's group in a design table: the full trough
 // and the design depth as the two-section page has them; the half-width
 // depth (one row: no compression steel and no ratios) its own.
-using DepthBoxes = suite::RowEach::DesignBoxes;
-const DepthBoxes& kFullBoxes = suite::RowEach::TwoSectionBoxes(0).design;
-const DepthBoxes& kDesignBoxes = suite::RowEach::TwoSectionBoxes(1).design;
-const DepthBoxes kHalfWidthBoxes{.moment = "Text5", .axial = "Text1", .steel = "Text8"};
+using DesignBoxes = suite::RowEach::DesignBoxes;
+const DesignBoxes& kFullBoxes = suite::RowEach::TwoSectionBoxes(0).design;
+const DesignBoxes& kDesignBoxes = suite::RowEach::TwoSectionBoxes(1).design;
+const DesignBoxes kHalfWidthBoxes{.moment = "Text5", .axial = "Text1", .steel = "Text8"};
 
 // The steel and its ratio of one water depth in a design table, tension
 // over compression.
-std::vector<Column> SteelColumns(const DepthBoxes& b) {
+std::vector<Column> SteelColumns(const DesignBoxes& b) {
   return {Column::Steel(b.steel, b.steelCompression), Column::Ratio(b.ratio, b.ratioCompression)};
 }
 
@@ -87,10 +86,10 @@ suite::FormBase* MakeWallForm(WallMember member) {
 
   // The design of each case as the road's compute left it: the moment to
   // 0.001, As to 0.01 cm2, the rest as stored.
-  DesignBoxes design;
-  const DepthBoxes* boxes[2] = {&kFullBoxes, &kDesignBoxes};
+  std::vector<suite::ResultBox<Module1>> design;
+  const DesignBoxes* boxes[2] = {&kFullBoxes, &kDesignBoxes};
   for (int i : {1, 2}) {
-    const DepthBoxes& b = *boxes[i - 1];
+    const DesignBoxes& b = *boxes[i - 1];
     auto of = [member, i](const Module1& m) { return WallDesign(m, member, i); };
     design.push_back({b.moment, [of](const Module1& m) { return of(m).M; }, 3});
     design.push_back({b.steel, [of](const Module1& m) { return of(m).As; }, 2});
@@ -136,7 +135,7 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
   auto& layout = std::get<suite::RowEach>(page.layout);
   layout.axialColumn = true;
   if (noBarMid) {
-    const auto group = [](const QString& heading, const DepthBoxes& b) {
+    const auto group = [](const QString& heading, const DesignBoxes& b) {
       return suite::DesignGroup{heading, {Column::Moment(b.moment), Column::Axial(b.axial), Column::Steel(b.steel)}};
     };
     layout.design = {group(kFullGroup, kFullBoxes), group(kDesignGroup, kDesignBoxes),
@@ -169,10 +168,10 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
       QStringLiteral("2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
 
   // The design of each row as the road's compute left it.
-  DesignBoxes design;
-  const DepthBoxes* boxes[3] = {&kFullBoxes, &kDesignBoxes, &kHalfWidthBoxes};
+  std::vector<suite::ResultBox<Module1>> design;
+  const DesignBoxes* boxes[3] = {&kFullBoxes, &kDesignBoxes, &kHalfWidthBoxes};
   for (int k = 0; k < FloorRows(member); ++k) {
-    const DepthBoxes& b = *boxes[k];
+    const DesignBoxes& b = *boxes[k];
     auto of = [member, k](const Module1& m) { return FloorDesign(m, member, k); };
     design.push_back({b.moment, [of](const Module1& m) { return of(m).M; }, 3});
     design.push_back({b.axial, [of](const Module1& m) { return of(m).N; }, 3});
