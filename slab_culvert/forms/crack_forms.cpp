@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "quendal_form_classes.h"
 #include "quendal_forms.h"
 #include "shell/crack_form.h"
@@ -8,6 +6,13 @@ namespace quendal {
 namespace {
 
 using Does = suite::CrackButton::Does;
+
+// The notes under a check of the cover slab, on either road.
+std::vector<QString> CoverSlabNotes() {
+  return {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞所处的"),
+          QStringLiteral("         环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
+          QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
+}
 
 // What the reinforced road's two crack forms share: the moments to 0.01 on
 // load, the bars kept as texts, the compute button between the tables, the
@@ -45,9 +50,7 @@ suite::FormBase* MakeSlabAndWallsCrackForm() {
                                                      .boxes = suite::SideBySide::ThreePlaceBoxes(2)}},
                                        .inputTitle = QStringLiteral("盖板及侧墙基本资料表")},
                                       QStringLiteral("盖板及侧墙抗裂及裂缝宽度计算成果表 "));
-  page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞所处的"),
-                QStringLiteral("         环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
-                QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
+  page.notes = CoverSlabNotes();
   page.buttons = {{"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("底板抗裂及裂缝宽度验算"), Does::Show, "Form5"}};
   return suite::MakeCrackForm<Module1>(
@@ -110,9 +113,7 @@ suite::FormBase* MakeCoverSlabResultsForm() {
       .momentDigitsOnCompute = suite::kAsStored};
   page.resultTitle = QStringLiteral("盖板抗裂及裂缝宽度计算成果表 ");
   page.bars = suite::BarKind::Text;
-  page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 盖板涵洞所处的"),
-                QStringLiteral("         环境为二类，二类环境的允许最大裂缝宽度为 0.3mm。"),
-                QStringLiteral("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
+  page.notes = CoverSlabNotes();
   page.buttons = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   {"Command1", QStringLiteral("打印基本资料及计算成果"), Does::Print},
                   {"Command3", QStringLiteral("结 束 计 算"), Does::End}};
