@@ -23,7 +23,7 @@ class ReinforcedBasicDataForm : public suite::FormBase {
 };
 
 // Crack checks of the reinforced route.
-suite::FormBase* MakeForm4();
+suite::FormBase* MakeCrackCheckForm();
 
 // The input boxes of the two basic-data forms, with their records:
 // "pravik1.dat" (H, B, h0, h1, h2, phi, K) and "pravik2.dat" (the same

@@ -51,7 +51,7 @@ suite::NotesPage Notes() {
 void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form2", [] { return new PlainBasicDataForm(); });
   shell.registerForm("Form3", [] { return new ReinforcedBasicDataForm(); });
-  shell.registerForm("Form4", "Form3", MakeForm4);
+  shell.registerForm("Form4", "Form3", MakeCrackCheckForm);
   // Both routes compute into the one set of values.
   shell.shareValues({"Form2", "Form3"});
   shell.registerForm("Form5", suite::Sketch(QStringLiteral("结构尺寸符号示意图"),
