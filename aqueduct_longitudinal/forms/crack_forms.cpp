@@ -18,10 +18,11 @@ std::vector<suite::DesignColumn> DepthColumns(const DepthBoxes& b) {
 }
 }  // namespace
 
-suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape) {
+suite::FormBase* MakeSectionForm(suite::BeamShape shape) {
   using Does = suite::CrackButton::Does;
   suite::CrackPage page;
-  page.caption = caption;
+  page.caption = shape == suite::BeamShape::InvertedT ? QStringLiteral("简化为倒T形截面的混凝土结构计算成果")
+                                                      : QStringLiteral("简化为矩形截面的混凝土结构计算成果");
   suite::RowEach layout;
   layout.designTitle = QStringLiteral("跨中截面承载力计算成果表 ");
   layout.hint = suite::RowEach::CaptionSetOffHint();
