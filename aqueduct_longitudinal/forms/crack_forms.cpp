@@ -6,22 +6,22 @@
 namespace zembrol {
 
 namespace {
-// The boxes of one water depth's group in the design table.
-struct DepthBoxes {
-  const char *M, *As, *rho;
-};
-// By water depth: kFullTrough, kDesignDepth.
-const DepthBoxes kDepthBoxes[2] = {{.M = "Text23", .As = "Text24", .rho = "Text25"},
-                                   {.M = "Text7", .As = "Text6", .rho = "Text5"}};
-std::vector<suite::DesignColumn> DepthColumns(const DepthBoxes& b) {
-  return {suite::DesignColumn::Moment(b.M), suite::DesignColumn::Steel(b.As), suite::DesignColumn::Ratio(b.rho)};
+using DesignBoxes = suite::RowEach::DesignBoxes;
+// The boxes of each water depth's group in the design table (no axial
+// force), by water depth: kFullTrough, kDesignDepth.
+const DesignBoxes kDepthBoxes[2] = {{.moment = "Text23", .axial = {}, .steel = "Text24", .ratio = "Text25"},
+                                    {.moment = "Text7", .axial = {}, .steel = "Text6", .ratio = "Text5"}};
+std::vector<suite::DesignColumn> DepthColumns(const DesignBoxes& b) {
+  return {suite::DesignColumn::Moment(b.moment), suite::DesignColumn::Steel(b.steel),
+          suite::DesignColumn::Ratio(b.ratio)};
 }
 }  // namespace
 
-suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape) {
+suite::FormBase* MakeSectionForm(suite::BeamShape shape) {
   using Does = suite::CrackButton::Does;
   suite::CrackPage page;
-  page.caption = caption;
+  page.caption = shape == suite::BeamShape::InvertedT ? QStringLiteral("简化为倒T形截面的混凝土结构计算成果")
+                                                      : QStringLiteral("简化为矩形截面的混凝土结构计算成果");
   suite::RowEach layout;
   layout.designTitle = QStringLiteral("跨中截面承载力计算成果表 ");
   layout.hint = suite::RowEach::CaptionSetOffHint();
@@ -60,10 +60,10 @@ suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape)
   // The design of both cases as computed (the ratio already to 0.01 %).
   std::vector<suite::ResultBox<Module1>> design;
   for (int i : {kFullTrough, kDesignDepth}) {
-    const DepthBoxes& b = kDepthBoxes[i];
-    design.push_back({b.M, [i](const Module1& m) { return m.M[i]; }, 1});
-    design.push_back({b.As, [i](const Module1& m) { return m.As[i]; }, 2});
-    design.push_back({b.rho, [i](const Module1& m) { return m.ratio[i]; }, suite::kAsStored});
+    const DesignBoxes& b = kDepthBoxes[i];
+    design.push_back({b.moment, [i](const Module1& m) { return m.M[i]; }, 1});
+    design.push_back({b.steel, [i](const Module1& m) { return m.As[i]; }, 2});
+    design.push_back({b.ratio, [i](const Module1& m) { return m.ratio[i]; }, suite::kAsStored});
   }
   return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
                                               .check =

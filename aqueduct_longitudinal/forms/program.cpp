@@ -35,14 +35,10 @@ suite::NotesPage Notes() {
 
 void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form2", [] { return new BasicDataForm(); });
-  shell.registerForm("Form3", "Form2", [] {
-    return MakeSectionForm(QStringLiteral("简化为倒T形截面的混凝土结构计算成果"), suite::BeamShape::InvertedT);
-  });
+  shell.registerForm("Form3", "Form2", [] { return MakeSectionForm(suite::BeamShape::InvertedT); });
   shell.registerForm("Form4", suite::Sketch(QStringLiteral("结构尺寸符号示意图"),
                                                 QStringLiteral(":/pictures/zembrol.svg"), QSize(936, 463)));
-  shell.registerForm("Form5", "Form2", [] {
-    return MakeSectionForm(QStringLiteral("简化为矩形截面的混凝土结构计算成果"), suite::BeamShape::Rectangle);
-  });
+  shell.registerForm("Form5", "Form2", [] { return MakeSectionForm(suite::BeamShape::Rectangle); });
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ inline constexpr const char* kDataStem = "zembrol.dat";
 
 // The results of the mid-span section: the designed steel of both water
 // cases, and the crack checks for the bars typed here with the section taken
-// as an inverted T (Form3) or a rectangle (Form5). The two forms look alike.
-suite::FormBase* MakeSectionForm(const QString& caption, suite::BeamShape shape);
+// as an inverted T (Form3) or a rectangle (Form5). The two forms look alike;
+// the shape also gives the caption.
+suite::FormBase* MakeSectionForm(suite::BeamShape shape);
 
 }  // namespace zembrol

@@ -36,7 +36,7 @@ struct NotesPage {
   QString projectLabelName = {};  // the name of the label "项目名", where the program gives one
   QString printName = QStringLiteral("Command1");
   QString printCaption = QStringLiteral("打印程序编制说明");
-  // Check boxes above the project row, with a hint (the flume's route).
+  // Check boxes above the project row, with a hint (the flume's road).
   struct Check {
     QString name;                   // "Check1"
     QString caption;

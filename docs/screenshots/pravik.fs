@@ -1,4 +1,4 @@
-# Screenshots of every pravik form, after the worked cases of both routes.
+# Screenshots of every pravik form, after the worked cases of both roads.
 click Form1.Option1
 type Form1.Text1 "示例"
 click Form1.Check1

@@ -13,7 +13,7 @@ void ChoosePlainGrade(Module1& m, const suite::Grade& g) {
 
 bool PlainReadyToCompute(const Module1& m) { return m.ftPlain != 0; }
 
-bool ComputePlainRoute(Module1& m) {
+bool ComputePlainRoad(Module1& m) {
   if (!PlainReadyToCompute(m)) return false;
   Store(m, FlumeWallMoments(m.h0, m.h1, m.h2, m.phi, PlainDesignFactors));
   m.D1 = suite::PlainConcreteThickness(m.K, m.absMw, m.ftPlain);

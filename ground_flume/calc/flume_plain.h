@@ -1,5 +1,5 @@
 #pragma once
-// The plain-concrete route: required wall-bottom and floor thicknesses.
+// The plain-concrete road: required wall-bottom and floor thicknesses.
 #include <array>
 #include <string>
 
@@ -17,6 +17,6 @@ bool PlainReadyToCompute(const Module1& m);
 // Computes after the inputs were read and the record written. Returns false,
 // touching nothing, while no grade was chosen on the plain form. Run it inside
 // suite::RunChecked.
-bool ComputePlainRoute(Module1& m);
+bool ComputePlainRoad(Module1& m);
 
 }  // namespace pravik

@@ -62,7 +62,7 @@ void ChooseReinforcedGrade(Module1& m, const suite::Grade& g) {
 
 bool ReinforcedReadyToCompute(const Module1& m) { return m.ft != 0; }
 
-std::optional<ReinforcedDesign> ComputeReinforcedRoute(Module1& m) {
+std::optional<ReinforcedDesign> ComputeReinforcedRoad(Module1& m) {
   if (!ReinforcedReadyToCompute(m)) return std::nullopt;
   OnGroundFlumeMoments(m, ReinforcedDesignFactors);
   m.XiB = suite::XiB;

@@ -1,5 +1,5 @@
 #pragma once
-// The reinforced-concrete route: tension steel of the wall bottom and the
+// The reinforced-concrete road: tension steel of the wall bottom and the
 // floor for the typed thicknesses, then crack checks for the typed bars.
 #include <array>
 #include <optional>
@@ -30,7 +30,7 @@ bool ReinforcedReadyToCompute(const Module1& m);
 // form. Designs with the design moments, then leaves the characteristic
 // moments in the program-wide values for the crack checks. Run it inside
 // suite::RunChecked.
-std::optional<ReinforcedDesign> ComputeReinforcedRoute(Module1& m);
+std::optional<ReinforcedDesign> ComputeReinforcedRoad(Module1& m);
 
 // The crack-check form's two rows, wall then floor, for the bars typed on
 // them (read as 4-byte values), with D1, Mw, D2 and Mf as the form stored

@@ -19,15 +19,15 @@ struct CheckedSection {
 };
 
 struct Module1 {
-  // Route chosen on the notes form (the project choice and name live in the
+  // Road chosen on the notes form (the project choice and name live in the
   // shell): 1.0 plain (Form2), 2.0 reinforced (Form3), 0 none yet.
   float CalcKind = 0;
 
-  // Inputs shared by both routes (m, degrees); D1 and D2 in cm: results of
-  // the plain route, inputs of the reinforced route.
+  // Inputs shared by both roads (m, degrees); D1 and D2 in cm: results of
+  // the plain road, inputs of the reinforced road.
   float H = 0, B = 0, h0 = 0, h1 = 0, h2 = 0, phi = 0, K = 0, D1 = 0, D2 = 0;
 
-  // Each route keeps the grade chosen on its own form, so a grade clicked on
+  // Each road keeps the grade chosen on its own form, so a grade clicked on
   // one form never feeds the other's guard or computation (the plain form's
   // N/cm2 would otherwise be read as MPa and the other way round).
   float ftPlain = 0;                  // Form2: ft x 100, N/cm2 (91, 110, 127, 143)

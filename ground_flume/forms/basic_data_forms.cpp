@@ -13,7 +13,7 @@
 
 namespace pravik {
 
-// The plain-concrete route (Form2).
+// The plain-concrete road (Form2).
 namespace {
 
 const suite::BoxTable<Module1> kPlainInputs = {
@@ -51,7 +51,7 @@ const suite::ComputePress<Module1, Module1> kPlainPress{.inputs = &kPlainInputs,
                                                    .guard = PlainReadyToCompute,
                                                    .compute =
                                                        [](Module1& m) {
-                                                         ComputePlainRoute(m);
+                                                         ComputePlainRoad(m);
                                                          return m;
                                                        },
                                                    .results = kPlainResults};
@@ -105,7 +105,7 @@ PlainBasicDataForm::PlainBasicDataForm() : suite::FormBase(QStringLiteral("ç´ æ·
 
 void PlainBasicDataForm::load() { suite::LoadRecord(this, Globals(), kPlainInputs, kDataStem); }
 
-// The reinforced route (Form3).
+// The reinforced road (Form3).
 namespace {
 
 // In record and conversion order; the grid puts each thickness beside the
@@ -130,7 +130,7 @@ const suite::ComputePress<Module1, ReinforcedDesign> kReinforcedPress{
     .inputs = &kReinforcedInputs,
     .stem = kReinforcedDataStem,
     .guard = ReinforcedReadyToCompute,
-    .compute = [](Module1& m) { return *ComputeReinforcedRoute(m); },
+    .compute = [](Module1& m) { return *ComputeReinforcedRoad(m); },
     .results = {{"Text10", [](const ReinforcedDesign& d) { return d.Mw; }, 2},
                 {"Text11", [](const ReinforcedDesign& d) { return d.AsWall; }, 2},
                 {"Text12", [](const ReinforcedDesign& d) { return d.ratioWall; }, 3},

@@ -6,7 +6,7 @@
 
 namespace pravik {
 
-// Plain-concrete route: required wall-bottom and floor thicknesses.
+// Plain-concrete road: required wall-bottom and floor thicknesses.
 class PlainBasicDataForm : public suite::FormBase {
   Q_OBJECT
  public:
@@ -14,7 +14,7 @@ class PlainBasicDataForm : public suite::FormBase {
   void load() override;
 };
 
-// Reinforced route: tension steel of the wall bottom and the floor.
+// Reinforced road: tension steel of the wall bottom and the floor.
 class ReinforcedBasicDataForm : public suite::FormBase {
   Q_OBJECT
  public:
@@ -22,15 +22,15 @@ class ReinforcedBasicDataForm : public suite::FormBase {
   void load() override;
 };
 
-// Crack checks of the reinforced route.
-suite::FormBase* MakeForm4();
+// Crack checks of the reinforced road.
+suite::FormBase* MakeCrackCheckForm();
 
 // The input boxes of the two basic-data forms, with their records:
 // "pravik1.dat" (H, B, h0, h1, h2, phi, K) and "pravik2.dat" (the same
 // seven, then D1 and D2 in cm).
 const suite::BoxTable<Module1>& PlainInputs();
 const suite::BoxTable<Module1>& ReinforcedInputs();
-// The result boxes of the plain route's form.
+// The result boxes of the plain road's form.
 const std::vector<suite::ResultBox<Module1>>& PlainResults();
 inline constexpr const char* kDataStem = "pravik1.dat";
 inline constexpr const char* kReinforcedDataStem = "pravik2.dat";

@@ -8,8 +8,8 @@ namespace pravik {
 
 namespace {
 
-// The notes form with the two route check boxes; its road button opens the
-// basic-data form of the chosen route.
+// The notes form with the two road check boxes; its road button opens the
+// basic-data form of the chosen road.
 suite::NotesPage Notes() {
   suite::NotesPage page;
   page.caption = QStringLiteral("Pravik编制说明");
@@ -33,7 +33,7 @@ suite::NotesPage Notes() {
       QStringLiteral("   （8）本程序的计算方法及手算算例，详见本程序所依据的参考书中矩形落地"),
       QStringLiteral("槽结构计算的有关章节。"),
   };
-  // A click sets the route whether it ticks or clears the box.
+  // A click sets the road whether it ticks or clears the box.
   page.checksHint = QStringLiteral("[提示] 根据矩形槽的建筑材料确定计算类型");
   page.checks = {{.name = QStringLiteral("Check1"),
                   .caption = QStringLiteral("素混凝土结构计算"),
@@ -41,7 +41,7 @@ suite::NotesPage Notes() {
                  {.name = QStringLiteral("Check2"),
                   .caption = QStringLiteral("钢筋混凝土结构计算"),
                   .clicked = [] { Globals().CalcKind = 2.0f; }}};
-  // The road button is not a fixed road: it dispatches on the route.
+  // The road button is not a fixed road: it opens the road chosen.
   page.roads = {{.button = QStringLiteral("Command2"),
                  .caption = QStringLiteral("输入或显示基本资料"),
                  .open = [](suite::FormBase* f) { f->shell().showChoice(Globals().CalcKind, "Form2", "Form3"); }}};
@@ -51,8 +51,8 @@ suite::NotesPage Notes() {
 void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form2", [] { return new PlainBasicDataForm(); });
   shell.registerForm("Form3", [] { return new ReinforcedBasicDataForm(); });
-  shell.registerForm("Form4", "Form3", MakeForm4);
-  // Both routes compute into the one set of values.
+  shell.registerForm("Form4", "Form3", MakeCrackCheckForm);
+  // Both roads compute into the one set of values.
   shell.shareValues({"Form2", "Form3"});
   shell.registerForm("Form5", suite::Sketch(QStringLiteral("结构尺寸符号示意图"),
                                                 QStringLiteral(":/pictures/pravik.svg"), QSize(952, 533)));

@@ -53,7 +53,7 @@ click Form1.Option2
 click Form1.Command2
 expect-no-message
 expect Form2.Text1 "0"
-# The reinforced route's file does not exist although the plain one does.
+# The reinforced road's file does not exist although the plain one does.
 click Form1.Check2
 click Form1.Command2
 expect-message

@@ -31,7 +31,7 @@ std::array<std::string, 10> PlainResultTexts(const Module1& m) {
 
 }  // namespace
 
-TEST(PlainRoute, GradeOptionsStoreFtInNewtonPerSquareCentimetre) {
+TEST(FlumePlainRoad, GradeOptionsStoreFtInNewtonPerSquareCentimetre) {
   Module1 m;
   struct Case { const char* grade; float ft; };
   for (auto c : {Case{"C15", 91}, {"C20", 110}, {"C25", 127}, {"C30", 143}}) {
@@ -44,13 +44,13 @@ TEST(PlainRoute, GradeOptionsStoreFtInNewtonPerSquareCentimetre) {
   EXPECT_EQ(m.Ec, 0.0f);
 }
 
-TEST(PlainRoute, ThinSectionsKeepTheirThicknessAndTheFloorUsesTheComputedWall) {
+TEST(FlumePlainRoad, ThinSectionsKeepTheirThicknessAndTheFloorUsesTheComputedWall) {
   // The reference flume with K = 1.65 and C15: the wall needs only 10.53 cm,
   // and the floor loads are those of 10.53 cm (a negative batter), not 20.
   Module1 m = Flume(2, 1.5f, 1.5f, 0.5f, 1.5f, 30, 1.65f);
   ChoosePlainGrade(m, Grade("C15"));
   bool computed = false;
-  suite::RunChecked([&] { computed = ComputePlainRoute(m); });
+  suite::RunChecked([&] { computed = ComputePlainRoad(m); });
   ASSERT_TRUE(computed);
   EXPECT_DOUBLE_EQ(suite::RoundN(m.D1, 2), 10.53);
   EXPECT_DOUBLE_EQ(suite::RoundN(m.D2, 2), 15.21);
@@ -61,35 +61,35 @@ TEST(PlainRoute, ThinSectionsKeepTheirThicknessAndTheFloorUsesTheComputedWall) {
   EXPECT_EQ(t, expected);
 }
 
-TEST(PlainRoute, ThicknessesAboveTwentyAreShown) {
+TEST(FlumePlainRoad, ThicknessesAboveTwentyAreShown) {
   Module1 m = Flume(3, 2, 3, 1, 0, 25, 1.65f);
   ChoosePlainGrade(m, Grade("C20"));
-  suite::RunChecked([&] { ComputePlainRoute(m); });
+  suite::RunChecked([&] { ComputePlainRoad(m); });
   auto t = PlainResultTexts(m);
   std::array<std::string, 10> expected{"30.85", "9.25", "0.81", "2",     "0",
                                        "42.91", "37.41", "25.56", "47.59", "44.44"};
   EXPECT_EQ(t, expected);
 }
 
-TEST(PlainRoute, InsideWaterMomentIsShownNegative) {
+TEST(FlumePlainRoad, InsideWaterMomentIsShownNegative) {
   Module1 m = Flume(3, 2, 3, 1, 2, 25, 1.65f);
   ChoosePlainGrade(m, Grade("C20"));
-  suite::RunChecked([&] { ComputePlainRoute(m); });
+  suite::RunChecked([&] { ComputePlainRoad(m); });
   EXPECT_EQ(PlainResultTexts(m)[4], "-14.67");
 }
 
-TEST(PlainRoute, WithoutItsOwnGradeNothingChanges) {
+TEST(FlumePlainRoad, WithoutItsOwnGradeNothingChanges) {
   Module1 m = Flume(3, 2, 3, 1, 0, 25, 1.65f);
   m.D1 = 7; m.Mw = 5;
   // A grade chosen on the reinforced form does not count for the plain form.
   m.ft = 1.1f; m.fc = 9.6f;
-  EXPECT_FALSE(ComputePlainRoute(m));
+  EXPECT_FALSE(ComputePlainRoad(m));
   EXPECT_EQ(m.D1, 7.0f);
   EXPECT_EQ(m.Mw, 5.0f);
 }
 
-TEST(PlainRoute, ZeroHeightIsAFault) {
+TEST(FlumePlainRoad, ZeroHeightIsAFault) {
   Module1 m = Flume(0, 2, 3, 1, 0, 25, 1.65f);
   ChoosePlainGrade(m, Grade("C20"));
-  EXPECT_THROW(suite::RunChecked([&] { ComputePlainRoute(m); }), suite::CalcFault);
+  EXPECT_THROW(suite::RunChecked([&] { ComputePlainRoad(m); }), suite::CalcFault);
 }

@@ -23,7 +23,7 @@ Module1 WorkedFlume() {
 
 std::optional<ReinforcedDesign> Compute(Module1& m) {
   std::optional<ReinforcedDesign> d;
-  suite::RunChecked([&] { d = ComputeReinforcedRoute(m); });
+  suite::RunChecked([&] { d = ComputeReinforcedRoad(m); });
   return d;
 }
 
@@ -61,7 +61,7 @@ std::array<std::string, 8> CrackResultTexts(const Module1& m) {
 
 }  // namespace
 
-TEST(ReinforcedRoute, GradeOptionsStoreTheRowInMegapascal) {
+TEST(FlumeReinforcedRoad, GradeOptionsStoreTheRowInMegapascal) {
   Module1 m;
   ChooseReinforcedGrade(m, *suite::FindGrade("C20"));
   EXPECT_EQ(m.fc, 9.6f);
@@ -71,7 +71,7 @@ TEST(ReinforcedRoute, GradeOptionsStoreTheRowInMegapascal) {
   EXPECT_EQ(m.ftPlain, 0.0f);  // the plain form's grade is its own
 }
 
-TEST(ReinforcedRoute, WorkedCaseDesign) {
+TEST(FlumeReinforcedRoad, WorkedCaseDesign) {
   Module1 m = WorkedFlume();
   auto d = Compute(m);
   ASSERT_TRUE(d);
@@ -85,7 +85,7 @@ TEST(ReinforcedRoute, WorkedCaseDesign) {
   EXPECT_EQ(m.AsPrime, 0.0f);
 }
 
-TEST(ReinforcedRoute, MinimumFromTheFourByteRatioRoundsAnExactHalfUp) {
+TEST(FlumeReinforcedRoad, MinimumFromTheFourByteRatioRoundsAnExactHalfUp) {
   // A low flume whose sections take the minimum: 0.15 % of h0 = 15.5 and
   // 26.5 cm lies on an exact half of 0.01 cm2, and the program's 4-byte 0.15
   // takes it up.
@@ -104,7 +104,7 @@ TEST(ReinforcedRoute, MinimumFromTheFourByteRatioRoundsAnExactHalfUp) {
   EXPECT_EQ(Shown(d->AsFloor, 2), "2.33");
 }
 
-TEST(ReinforcedRoute, LeavesTheCharacteristicMomentsForTheCrackForm) {
+TEST(FlumeReinforcedRoad, LeavesTheCharacteristicMomentsForTheCrackForm) {
   Module1 m = WorkedFlume();
   Compute(m);
   EXPECT_NEAR(m.Mw, 35.76, 0.005);
@@ -114,18 +114,18 @@ TEST(ReinforcedRoute, LeavesTheCharacteristicMomentsForTheCrackForm) {
   EXPECT_EQ(CrackFormLoadTexts(m), expected);
 }
 
-TEST(ReinforcedRoute, WithoutItsOwnGradeNothingChanges) {
+TEST(FlumeReinforcedRoad, WithoutItsOwnGradeNothingChanges) {
   Module1 m;
   m.H = 3; m.B = 3; m.h0 = 3; m.h1 = 1; m.phi = 25; m.K = 1.35f; m.D1 = 40; m.D2 = 40;
   m.Mw = 7;
   // A grade clicked on the plain form does not count here.
   ChoosePlainGrade(m, *suite::FindGrade("C25"));
-  EXPECT_FALSE(ComputeReinforcedRoute(m));
+  EXPECT_FALSE(ComputeReinforcedRoad(m));
   EXPECT_EQ(m.Mw, 7.0f);
   EXPECT_EQ(m.Es, 0.0f);
 }
 
-TEST(ReinforcedRoute, FloorSearchStartsAgainWithoutCompressionSteel) {
+TEST(FlumeReinforcedRoad, FloorSearchStartsAgainWithoutCompressionSteel) {
   // A 15 cm wall under 3 m of fill needs compression steel; the floor of
   // 50 cm does not, and its search must not inherit the wall's As'.
   Module1 m = WorkedFlume();
@@ -221,7 +221,7 @@ TEST(CrackChecks, ZeroDivisorsAreFaults) {
   }
 }
 
-TEST(ReinforcedRoute, ZeroDivisorsAreFaults) {
+TEST(FlumeReinforcedRoad, ZeroDivisorsAreFaults) {
   Module1 m = WorkedFlume();
   m.H = 0;
   EXPECT_THROW(Compute(m), suite::CalcFault);

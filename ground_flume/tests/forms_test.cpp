@@ -22,7 +22,7 @@ using suite::testing::BoxRange;
 using suite::testing::Entry;
 using suite::testing::kBadTexts;
 
-// The worked flumes of both routes and the bars of the crack checks.
+// The worked flumes of both roads and the bars of the crack checks.
 const std::vector<Entry> kPlainWorked = {{"Text1", "3"}, {"Text2", "2"},  {"Text3", "3"},   {"Text4", "1"},
                                          {"Text5", "0"}, {"Text6", "25"}, {"Text7", "1.65"}};
 const std::vector<Entry> kRcWorked = {{"Text1", "3"},    {"Text2", "3"},  {"Text3", "3"},
@@ -60,9 +60,9 @@ class PravikForms : public suite::testing::FormTest {
     EXPECT_EQ(Text(f, box), expected) << form;
     return f;
   }
-  // The plain route with C20: a 47.59 cm wall.
+  // The plain road with C20: a 47.59 cm wall.
   suite::FormBase* ComputePlain() { return Compute("Form2", kPlainWorked, "Option2", "Text16", "47.59"); }
-  // The reinforced route with C25: 5.64 cm2 in the wall.
+  // The reinforced road with C25: 5.64 cm2 in the wall.
   suite::FormBase* ComputeReinforced() { return Compute("Form3", kRcWorked, "Option3", "Text11", "5.64"); }
   // The crack form opened after that design, with bars of 1.2 cm, 6 a metre.
   suite::FormBase* CheckCracks(suite::FormBase* form3) {
@@ -78,14 +78,14 @@ class PravikForms : public suite::testing::FormTest {
 };
 
 TEST_F(PravikForms, EveryBasicDataBoxRefusesBadTextWritesNothingAndChangesNothing) {
-  struct Route {
+  struct Road {
     const char* form;
     const suite::BoxTable<pravik::Module1>& inputs;
     const char* file;
     int firstResult, lastResult;
   };
-  for (const Route& r : {Route{"Form2", pravik::PlainInputs(), "pravik1.dat", 8, 17},
-                         Route{"Form3", pravik::ReinforcedInputs(), "pravik2.dat", 10, 16}}) {
+  for (const Road& r : {Road{"Form2", pravik::PlainInputs(), "pravik1.dat", 8, 17},
+                        Road{"Form3", pravik::ReinforcedInputs(), "pravik2.dat", 10, 16}}) {
     suite::FormBase* f = r.form == std::string("Form2") ? ComputePlain() : ComputeReinforced();
     const pravik::Module1 before = Globals();
     ExpectTableRefuses(f, "Command2", r.inputs, r.file, BoxRange(r.firstResult, r.lastResult), [&](const std::string& where) {
@@ -183,7 +183,7 @@ TEST_F(PravikForms, CrackChecksBeforeAnyReinforcedDesignAskForOne) {
 
 // No page shows results that are not the current calculation's: none before
 // the first compute, none of the earlier press after a press that faulted,
-// none of the other route.
+// none of the other road.
 TEST_F(PravikForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
   ExpectPagesWithoutResults({});
   suite::FormBase* form3 = ComputeReinforced();
@@ -194,7 +194,7 @@ TEST_F(PravikForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
   ASSERT_TRUE(TakeMessage());
   ExpectPagesWithoutResults("Form3");
   // A plain compute replaces the values of the reinforced design (the
-  // thicknesses among them): the crack form shows none of either route.
+  // thicknesses among them): the crack form shows none of either road.
   ComputeReinforced();
   ComputePlain();
   ExpectPagesWithoutResults("Form3");

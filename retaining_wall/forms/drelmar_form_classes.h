@@ -18,6 +18,6 @@ const suite::BoxTable<Module1>& BasicDataInputs();
 inline constexpr const char* kDataStem = "drelmar.dat";
 
 // Crack checks of the three sections.
-suite::FormBase* MakeForm4();
+suite::FormBase* MakeCrackCheckForm();
 
 }  // namespace drelmar

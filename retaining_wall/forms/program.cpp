@@ -42,7 +42,7 @@ void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form2", [] { return new BasicDataForm(); });
   shell.registerForm("Form3", suite::Sketch(QStringLiteral("尺寸符号示意图"),
                                                 QStringLiteral(":/pictures/drelmar.svg"), QSize(952, 533)));
-  shell.registerForm("Form4", "Form2", MakeForm4);
+  shell.registerForm("Form4", "Form2", MakeCrackCheckForm);
 }
 
 }  // namespace

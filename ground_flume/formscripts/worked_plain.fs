@@ -1,4 +1,4 @@
-# The plain-concrete route through its real form: required thicknesses and
+# The plain-concrete road through its real form: required thicknesses and
 # the moments of every load.
 click Form1.Option1
 type Form1.Text1 "flume P"
@@ -92,7 +92,7 @@ expect Form2.Text16 "84.83"
 click Form2.Command1
 expect-no-message
 # The crack form shown before any reinforced compute shows nothing, also
-# not the plain route's thicknesses and moments.
+# not the plain road's thicknesses and moments.
 click Form1.Option1
 click Form1.Check2
 click Form1.Command2

@@ -5,7 +5,7 @@
 
 namespace pravik {
 
-suite::FormBase* MakeForm4() {
+suite::FormBase* MakeCrackCheckForm() {
   using Does = suite::CrackButton::Does;
   suite::CrackPage page;
   page.caption = QStringLiteral("钢筋混凝土矩形槽抗裂计算");

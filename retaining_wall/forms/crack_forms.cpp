@@ -5,7 +5,7 @@
 
 namespace drelmar {
 
-suite::FormBase* MakeForm4() {
+suite::FormBase* MakeCrackCheckForm() {
   using Does = suite::CrackButton::Does;
   suite::CrackPage page;
   page.caption = QStringLiteral("抗裂计算成果");

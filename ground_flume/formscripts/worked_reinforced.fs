@@ -1,4 +1,4 @@
-# The reinforced route through its real forms: section design on Form3,
+# The reinforced road through its real forms: section design on Form3,
 # characteristic moments and crack checks on Form4.
 click Form1.Option1
 type Form1.Text1 "flume R"
