@@ -48,8 +48,8 @@ void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form6", "Form5", [] { return new ForceForm(kCheckDepth, Level::Design); });
   shell.registerForm("Form7", "Form5", [] { return new ForceForm(kDesignDepth, Level::Characteristic); });
   shell.registerForm("Form8", "Form5", [] { return new ForceForm(kDesignDepth, Level::Design); });
-  shell.registerForm("Form9", "Form5", MakeForm9);
-  shell.registerForm("Form10", "Form5", MakeForm10);
+  shell.registerForm("Form9", "Form5", [] { return new SectionDesignForm(kCheckDepth); });
+  shell.registerForm("Form10", "Form5", [] { return new SectionDesignForm(kDesignDepth); });
 }
 
 }  // namespace

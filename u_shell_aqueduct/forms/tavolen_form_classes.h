@@ -48,9 +48,19 @@ class ForceForm : public suite::FormBase {
   int k_;
   Level level_;
 };
-// Form9 (check water depth) and Form10 (design water depth): the shell's
-// control sections, designed and checked when the form loads.
-suite::FormBase* MakeForm9();
-suite::FormBase* MakeForm10();
+// Form9 (k = kCheckDepth, which leads on to Form10) and Form10 (k =
+// kDesignDepth, which ends the calculation): the shell's control sections of
+// water depth k, designed and checked when the form loads.
+class SectionDesignForm : public suite::FormBase {
+  Q_OBJECT
+ public:
+  explicit SectionDesignForm(int k);
+  // The four sections are designed and checked as the page opens; a fault
+  // keeps none of it and leaves the boxes empty.
+  void load() override;
+
+ private:
+  int k_;
+};
 
 }  // namespace tavolen
