@@ -439,7 +439,7 @@ suite::CrackPage SectionCrackPage(const PageLayout& page) {
   return crackPage;
 }
 
-suite::FormBase* MakeSectionResultsPage(const PageLayout& page) {
+suite::FormBase* MakeSectionResultsForm(const PageLayout& page) {
   // The load step fills the case boxes and the capacity table; without
   // current results it fills nothing, and the crack check asks for a
   // calculation.
