@@ -6,8 +6,8 @@
 #include "calc/fault.h"
 #include "calc/messages.h"
 #include "calc/numtext.h"
-#include "sluice_inputs.h"
 #include "testing/calc_testing.h"
+#include "worked_cases.h"
 
 using namespace ostrel;
 
@@ -19,7 +19,7 @@ void Counts(ostrelmain& m, float pier, float wall, float slab) {
   m.BlockCount[kSlab] = slab;
 }
 
-using ostrel::testing::StoreBlocks;
+using ostrel::worked::StoreBlocks;
 
 }  // namespace
 

@@ -5,14 +5,14 @@
 
 #include "calc/fault.h"
 #include "calc/numtext.h"
-#include "sluice_inputs.h"
 #include "testing/calc_testing.h"
+#include "worked_cases.h"
 
 using namespace ostrel;
-using ostrel::testing::Bars;
-using ostrel::testing::Faults;
-using ostrel::testing::W1Basic;
-using ostrel::testing::W1Blocks;
+using ostrel::worked::Bars;
+using ostrel::worked::Faults;
+using ostrel::worked::W1Basic;
+using ostrel::worked::W1Blocks;
 using suite::test_support::CrackTexts;
 using suite::test_support::ExpectCrackTexts;
 
@@ -21,9 +21,9 @@ namespace {
 using suite::test_support::Shown;
 
 // Through the stability computation, ready for the floor strip.
-ostrelmain Stable(ostrelmain m, const ostrel::testing::Blocks& blocks = W1Blocks()) {
+ostrelmain Stable(ostrelmain m, const ostrel::worked::Blocks& blocks = W1Blocks()) {
   SluiceWallAndLoads(m);
-  ostrel::testing::StoreBlocks(m, blocks);
+  ostrel::worked::StoreBlocks(m, blocks);
   SluiceStability(m);
   return m;
 }

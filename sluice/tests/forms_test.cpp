@@ -17,8 +17,8 @@
 #include "forms/ostrel_form_classes.h"
 #include "forms/ostrel_forms.h"
 #include "shell/crack_form.h"
-#include "sluice_inputs.h"
 #include "testing/form_harness.h"
+#include "worked_cases.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ using ostrel::ostrelmain;
 using suite::testing::Entry;
 using suite::testing::kBadTexts;
 
-using ostrel::testing::W1;
+using ostrel::worked::W1;
 
 // A run's typed boxes as the harness types them.
 std::vector<Entry> Entries(const std::vector<std::pair<std::string, std::string>>& boxes) {
@@ -38,7 +38,7 @@ std::vector<Entry> Entries(const std::vector<std::pair<std::string, std::string>
 }
 // A run's blocks in the boxes of their tables: pier Text3/Text4, side wall
 // Text1/Text2, slab Text5/Text6.
-std::vector<Entry> BlockEntries(const ostrel::testing::Blocks& blocks) {
+std::vector<Entry> BlockEntries(const ostrel::worked::Blocks& blocks) {
   std::vector<Entry> entries;
   for (auto [typed, P, S] : {std::tuple{&blocks.pier, "Text3", "Text4"}, std::tuple{&blocks.wall, "Text1", "Text2"},
                              std::tuple{&blocks.slab, "Text5", "Text6"}})
@@ -189,7 +189,7 @@ TEST(SluiceRecords, FieldOrderWithTheTwoTextFieldsAndRoundTrip) {
 // Both worked runs through the forms: the record of the basic data and the
 // block loads, each file byte for byte.
 TEST_F(OstrelForms, TheWorkedRunsWriteBothDataFilesByteForByte) {
-  for (const ostrel::testing::WorkedRun* run : {&W1(), &ostrel::testing::W2()}) {
+  for (const ostrel::worked::WorkedRun* run : {&W1(), &ostrel::worked::W2()}) {
     suite::FormBase* f4 = Show("ostrelform4");
     Fill(f4, Entries(run->boxes));
     Click(f4, GradeOption(run->grade));

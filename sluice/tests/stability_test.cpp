@@ -4,13 +4,13 @@
 #include "calc/earth.h"
 #include "calc/fault.h"
 #include "calc/numtext.h"
-#include "sluice_inputs.h"
 #include "testing/calc_testing.h"
+#include "worked_cases.h"
 
 using namespace ostrel;
-using ostrel::testing::Faults;
-using ostrel::testing::StoreBlocks;
-using ostrel::testing::W1Basic;
+using ostrel::worked::Faults;
+using ostrel::worked::StoreBlocks;
+using ostrel::worked::W1Basic;
 
 TEST(ComputeGuard, NoGradeNoComputation) {
   ostrelmain m;
@@ -253,7 +253,7 @@ TEST(SluiceStability, ZeroDivisorsAreFaults) {
   ostrelmain m = W1Basic();
   m.h2 = 0, m.W1 = 0;
   SluiceWallAndLoads(m);
-  StoreBlocks(m, ostrel::testing::W1Blocks());
+  StoreBlocks(m, ostrel::worked::W1Blocks());
   EXPECT_EQ(HorizontalForceW(m), 0);
   EXPECT_TRUE(Faults([&] { SluiceStability(m); }));
   EXPECT_FALSE(Faults([&] {

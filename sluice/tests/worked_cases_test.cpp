@@ -13,8 +13,8 @@
 #include "calc/numtext.h"
 #include "calc/ostrel_calc.h"
 #include "forms/moment_boxes.h"
-#include "sluice_inputs.h"
 #include "testing/calc_testing.h"
+#include "worked_cases.h"
 
 using namespace ostrel;
 
@@ -23,7 +23,7 @@ namespace {
 using suite::test_support::Shown;
 using suite::test_support::Stored;
 
-using Case = ostrel::testing::WorkedRun;
+using Case = ostrel::worked::WorkedRun;
 
 // The boxes of ostrelform4 into the program-wide values, as its compute
 // converts them.
@@ -79,7 +79,7 @@ Walked Walk(const Case& c) {
   suite::RunChecked([&] { r.wall = SluiceWallAndLoads(m); });
 
   // ostrelform5.Command3
-  ostrel::testing::StoreBlocks(m, c.blocks);
+  ostrel::worked::StoreBlocks(m, c.blocks);
   r.ostrel2Dat = BlockLoadFileText(m);
   suite::RunChecked([&] { SluiceStability(m); });
 
@@ -405,6 +405,6 @@ TEST_P(WorkedCase, IntermediateValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sluice, WorkedCase,
-                         ::testing::Values(Worked{&ostrel::testing::W1(), W1Expected},
-                                           Worked{&ostrel::testing::W2(), W2Expected}),
+                         ::testing::Values(Worked{&ostrel::worked::W1(), W1Expected},
+                                           Worked{&ostrel::worked::W2(), W2Expected}),
                          [](const auto& info) { return std::string(info.param.c->name); });

@@ -2,8 +2,9 @@
 // The results pages of the tunnel lining, Form3 to Form17, described once,
 // as data: their captions, the load rows their tables show, the case-number
 // boxes laid over their captions and buttons, and which page each button
-// leads to. The pages are built from these descriptions (results_forms.cpp)
-// and filled from what the calculation gives for them (calc/lining_pages.h).
+// leads to. The pages are built from these descriptions (results_forms.cpp,
+// the section results pages crack_forms.cpp) and filled from what the
+// calculation gives for them (calc/lining_pages.h).
 #include <QString>
 #include <optional>
 #include <span>
@@ -49,6 +50,8 @@ struct CaseBox {
   int offset = 0;  // 0 or 1
 
   suite::BoxOver over() const { return {box ? QString::fromUtf8(box) : QString(), at, covers}; }
+  // What the box shows, as stored: CaseNo, or the next case as a 4-byte sum.
+  float shown(float CaseNo) const { return offset == 0 ? CaseNo : CaseNo + static_cast<float>(offset); }
 };
 
 struct PageLayout {

@@ -83,6 +83,6 @@ class ResultsPage : public suite::FormBase {
 // sections, filled on load, and their crack check, on the one crack-check
 // form, set up as SectionCrackPage gives it.
 suite::CrackPage SectionCrackPage(const PageLayout& page);
-suite::FormBase* MakeSectionResultsPage(const PageLayout& page);
+suite::FormBase* MakeSectionResultsForm(const PageLayout& page);
 
 }  // namespace pemdrak

@@ -55,7 +55,7 @@ void RegisterForms(suite::Shell& shell) {
   for (const PageLayout& page : Pages()) {
     const QString name = QString::fromStdString(PageName(page.id));
     shell.registerForm(name, "Form2", [&page]() -> suite::FormBase* {
-      if (page.kind == PageKind::SectionResults) return MakeSectionResultsPage(page);
+      if (page.kind == PageKind::SectionResults) return MakeSectionResultsForm(page);
       return new ResultsPage(page);
     });
     pages.push_back(name);

@@ -10,7 +10,6 @@
 #include "pemdrak_form_classes.h"
 #include "pemdrak_forms.h"
 #include "shell/compute_press.h"
-#include "shell/crack_form.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 
@@ -51,9 +50,6 @@ std::vector<suite::BoxRow> LoadRows(std::span<const int> columns) {
   return rows;
 }
 
-// A case box shows CaseNo, or the next case as a 4-byte sum, as stored.
-float CaseShown(float CaseNo, int offset) { return offset == 0 ? CaseNo : CaseNo + static_cast<float>(offset); }
-
 // The results file of the last calculation; one that is missing, short or
 // damaged is reported, naming it, and gives none.
 std::optional<LiningTables> ReadShownResults(suite::FormBase* from) {
@@ -67,8 +63,7 @@ std::optional<LiningTables> ReadShownResults(suite::FormBase* from) {
 std::vector<suite::ResultBox<PageValues>> PageRows(const PageLayout& page) {
   std::vector<suite::ResultBox<PageValues>> rows;
   for (const CaseBox& b : CaseBoxesOf(page))
-    rows.push_back(
-        {Q(b.box), [offset = b.offset](const PageValues& v) { return CaseShown(v.CaseNo, offset); }, suite::kAsStored});
+    rows.push_back({Q(b.box), [b](const PageValues& v) { return b.shown(v.CaseNo); }, suite::kAsStored});
   if (page.kind == PageKind::Moment) {
     rows.push_back({"Text11", [](const PageValues& v) { return v.X1; }, 2});
     rows.push_back({"Text12", [](const PageValues& v) { return v.X2; }, 2});
@@ -91,41 +86,6 @@ std::vector<suite::ResultBox<PageValues>> PageRows(const PageLayout& page) {
     rows.push_back({"Text19", [](const PageValues& v) { return v.AllowTensStress; }, 2});
     rows.push_back({"Text21", [](const PageValues& v) { return v.AllowCompStress; }, 2});
   }
-  return rows;
-}
-
-// The crown's and the outer edge's sections as the two-section page has
-// them.
-const suite::RowEach::TwoSection& kCrownBoxes = suite::RowEach::TwoSectionBoxes(0);
-const suite::RowEach::TwoSection& kOuterBoxes = suite::RowEach::TwoSectionBoxes(1);
-
-std::vector<suite::ResultBox<Module1>> SectionRows(const PageLayout& page) {
-  std::vector<suite::ResultBox<Module1>> rows;
-  // Every box shows the capacity table of the case, which refuses a case
-  // outside 1 to 4.
-  for (const CaseBox& b : CaseBoxesOf(page))
-    rows.push_back({Q(b.box),
-                    [offset = b.offset](const Module1& m) { return CaseShown(SectionResultsOf(m).CaseNo, offset); },
-                    suite::kAsStored});
-  using Section = SectionCapacity SectionResults::*;
-  // Moment, axial force and tension steel rounded; the ratios and the
-  // compression steel as held. A section not shown leaves its boxes empty.
-  auto section = [&rows](Section which, const suite::RowEach::DesignBoxes& boxes) {
-    auto of = [which]<class T>(T SectionCapacity::*v) {
-      return [which, v](const Module1& m) -> std::optional<double> {
-        const SectionCapacity s = SectionResultsOf(m).*which;
-        return s.shown ? std::optional<double>(s.*v) : std::nullopt;
-      };
-    };
-    rows.push_back({boxes.moment, of(&SectionCapacity::M), 2});
-    rows.push_back({boxes.axial, of(&SectionCapacity::N), 2});
-    rows.push_back({boxes.steel, of(&SectionCapacity::As), 2});
-    rows.push_back({boxes.ratio, of(&SectionCapacity::rho), suite::kAsStored});
-    rows.push_back({boxes.steelCompression, of(&SectionCapacity::AsC), suite::kAsStored});
-    rows.push_back({boxes.ratioCompression, of(&SectionCapacity::rhoC), suite::kAsStored});
-  };
-  section(&SectionResults::crown, kCrownBoxes.design);
-  section(&SectionResults::outer, kOuterBoxes.design);
   return rows;
 }
 
@@ -383,72 +343,6 @@ void ResultsPage::follow(const ChainButton& b) {
     const PageId next = NextPage(b, Globals().CaseNo);
     shell().showInstead(this, QString::fromStdString(next == PageId::Notes ? "Form1" : PageName(next)));
   }
-}
-
-// ---- Section results pages ------------------------------------------------
-
-suite::CrackPage SectionCrackPage(const PageLayout& page) {
-  using Does = suite::CrackButton::Does;
-  suite::CrackPage crackPage;
-  crackPage.caption = Q(page.caption);
-  crackPage.titleStyle = LabelStyle::ResultsTitle;
-  crackPage.resultTitle = Q("第  种情况抗裂及裂缝宽度计算成果表 ");
-  crackPage.resultTitleBox = page.title2.over();
-  auto half = [](const char* heading, const suite::RowEach::DesignBoxes& b) {
-    return suite::DesignGroup{Q(heading),
-                              {suite::DesignColumn::Moment(b.moment),
-                               {{Q("轴向力设计值"), Q("(kN)")}, b.axial},
-                               suite::DesignColumn::Steel(b.steel, b.steelCompression),
-                               suite::DesignColumn::Ratio(b.ratio, b.ratioCompression)},
-                              {Q("受拉"), Q("受压")}};
-  };
-  // Each row: the bars, then Mk, Nk, sigma_sk, sigma, [sigma], w.
-  crackPage.layout = suite::RowEach{
-      .designTitle = Q("第  种情况正截面承载力计算成果表 "),
-      .designTitleBox = page.title.over(),
-      .design = {half("内缘最大弯矩截面（拱顶）", kCrownBoxes.design), half("外缘最大弯矩截面", kOuterBoxes.design)},
-      .rows = {{.heading = Q("内缘最大弯矩截面"), .boxes = kCrownBoxes.row},
-               {.heading = Q("外缘最大弯矩截面"), .boxes = kOuterBoxes.row}},
-      .rowNamesHeading = Q(page.crackNamesHeading),
-      .axialColumn = true,
-      .momentDigitsOnCompute = 2};
-  // Converted where the check uses them, the crown's first.
-  crackPage.bars = suite::BarKind::Text;
-  crackPage.notes = {
-      Q("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 箱涵洞所处的环境为二类，二类环境的允许最"),
-      Q("         大裂缝宽度为 0.3mm。"),
-      Q("      2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
-  for (const ChainButton& b : ButtonsOf(page.id)) {
-    const Does does = b.action == Action::CrackCheck ? Does::Compute
-                      : b.action == Action::Print    ? Does::Print
-                      : b.action == Action::End      ? Does::End
-                                                     : Does::Next;
-    suite::CrackButton button{Q(b.button), Q(b.caption), does};
-    if (does == Does::Next) button.form = QString::fromStdString(PageName(b.target));
-    button.box = b.caseBox.over();
-    crackPage.buttons.push_back(button);
-  }
-  // The crack check under the notes, the print button at the bottom left and
-  // the one that leads on at the bottom right.
-  crackPage.buttonPlaces = suite::CrackPage::ButtonPlaces::ComputeAboveCorners;
-  crackPage.buttonFace = suite::Face(suite::face::Li, 12);
-  // The edge stress of the crown and the limit of the outer edge start with
-  // one blank.
-  crackPage.startingTexts = {{"Text14", " "}, {"Text11", " "}};
-  crackPage.thickHeaderRule = !page.thinHeadingRule;
-  return crackPage;
-}
-
-suite::FormBase* MakeSectionResultsPage(const PageLayout& page) {
-  // The load step fills the case boxes and the capacity table; without
-  // current results it fills nothing, and the crack check asks for a
-  // calculation.
-  return suite::MakeCrackForm<Module1>(
-      SectionCrackPage(page),
-      {.values = Globals(),
-       .check = [](Module1& m,
-                   const std::vector<suite::TypedBars>& bars) { return LiningCrackCheck(m, bars[0], bars[1]); },
-       .onLoad = SectionRows(page)});
 }
 
 }  // namespace pemdrak

@@ -1,5 +1,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
+#include <stdexcept>
 
 #include "shell/compute_press.h"
 #include "shell/look.h"
@@ -134,90 +135,84 @@ std::vector<ResultBox<Module1>> CrossBarBoxes() {
   return boxes;
 }
 
-class ForceForm : public suite::FormBase {
- public:
-  explicit ForceForm(const Page& page) : suite::FormBase(QString::fromUtf8(page.caption)), page_(page) {
-    using suite::LabelStyle;
-    body()->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.title), LabelStyle::Title, "Label1"), 0,
-                      Qt::AlignHCenter);
-    body()->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.heading), LabelStyle::TableTitle, "Label23"));
-    body()->addWidget(ForceTableOn(this, page.dots[0]), 0, Qt::AlignHCenter);
-    const QString forceNote = QStringLiteral("注：弯矩符号以使外侧受拉为正；轴力符号以压力为正。");
-    QString lastNote = forceNote;
-    if (page.crossBar) {
-      body()->addWidget(suite::MakeLabel(this, forceNote));
-      body()->addWidget(suite::MakeLabel(this, QStringLiteral("横杆内力及钢筋计算成果"), LabelStyle::TableTitle));
-      body()->addWidget(CrossBarTableOn(this, page.dots));
-      lastNote = QStringLiteral("注：弯矩符号以使上缘受拉为正；轴力符号以拉力为正。");
-    }
-    // The last note beside the buttons.
-    auto* foot = new QHBoxLayout;
-    foot->addWidget(suite::MakeLabel(this, lastNote));
-    foot->addStretch();
-    foot->addWidget(suite::MakeButtonRow(
-        this, {{"Command1", "打印横向内力计算成果"}, {"Command2", QString::fromUtf8(page.nextCaption)}}));
-    body()->addLayout(foot);
-    onClick("Command1", [this] { shell().print(this); });
-    onClick("Command2", [this] { shell().show(QString::fromUtf8(page_.next)); });
-  }
-
-  // Shows what the analysis left, where it is current; computes nothing.
-  void load() override {
-    for (const QString& dot : page_.dots) suite::ShowMomentDot(this, dot);
-    if (!shell().resultsCurrent(this)) return;
-    const Module1& g = Globals();
-    if (!suite::ShowResults(this, ForceBoxes(page_.k, page_.level), g)) return;
-    if (page_.crossBar) suite::ShowResults(this, CrossBarBoxes(), g);
-  }
-
- private:
-  Page page_;
-};
-
 const char* kNextPage = "继续显示横向内力计算成果";
+
+// The four pages, by water depth and load level.
+const Page& PageOf(int k, Level level) {
+  static const Page kPages[] = {{.caption = "横向内力标准值计算成果（校核水深）",
+                                 .title = "槽身横向内力计算成果（校核水深）",
+                                 .heading = "各截面弯矩及轴力标准值计算成果表",
+                                 .k = kCheckDepth,
+                                 .level = Level::Characteristic,
+                                 .dots = {"Label90", "Label57", "Label34"},
+                                 .next = "Form6",
+                                 .nextCaption = kNextPage,
+                                 .crossBar = true},
+                                {.caption = "横向内力设计值计算成果（校核水深）",
+                                 .title = "槽身横向内力计算成果（校核水深）",
+                                 .heading = "各截面弯矩及轴力设计值计算成果表",
+                                 .k = kCheckDepth,
+                                 .level = Level::Design,
+                                 .dots = {"Label17"},
+                                 .next = "Form7",
+                                 .nextCaption = kNextPage},
+                                {.caption = "横向内力标准值计算成果（设计水深）",
+                                 .title = "槽身横向内力计算成果（设计水深）",
+                                 .heading = "各截面弯矩及轴力标准值计算成果表",
+                                 .k = kDesignDepth,
+                                 .level = Level::Characteristic,
+                                 .dots = {"Label17"},
+                                 .next = "Form8",
+                                 .nextCaption = kNextPage},
+                                {.caption = "横向内力设计值计算成果（设计水深）",
+                                 .title = "槽身横向内力计算成果（设计水深）",
+                                 .heading = "各截面弯矩及轴力设计值计算成果表",
+                                 .k = kDesignDepth,
+                                 .level = Level::Design,
+                                 .dots = {"Label17"},
+                                 .next = "Form9",
+                                 .nextCaption = "显示横向钢筋混凝土计算成果"}};
+  for (const Page& page : kPages)
+    if (page.k == k && page.level == level) return page;
+  throw std::out_of_range("no force page of this water depth and level");
+}
 
 }  // namespace
 
-suite::FormBase* MakeForm3() {
-  return new ForceForm({.caption = "横向内力标准值计算成果（校核水深）",
-                        .title = "槽身横向内力计算成果（校核水深）",
-                        .heading = "各截面弯矩及轴力标准值计算成果表",
-                        .k = kCheckDepth,
-                        .level = Level::Characteristic,
-                        .dots = {"Label90", "Label57", "Label34"},
-                        .next = "Form6",
-                        .nextCaption = kNextPage,
-                        .crossBar = true});
+ForceForm::ForceForm(int k, Level level)
+    : suite::FormBase(QString::fromUtf8(PageOf(k, level).caption)), k_(k), level_(level) {
+  using suite::LabelStyle;
+  const Page& page = PageOf(k, level);
+  body()->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.title), LabelStyle::Title, "Label1"), 0,
+                    Qt::AlignHCenter);
+  body()->addWidget(suite::MakeLabel(this, QString::fromUtf8(page.heading), LabelStyle::TableTitle, "Label23"));
+  body()->addWidget(ForceTableOn(this, page.dots[0]), 0, Qt::AlignHCenter);
+  const QString forceNote = QStringLiteral("注：弯矩符号以使外侧受拉为正；轴力符号以压力为正。");
+  QString lastNote = forceNote;
+  if (page.crossBar) {
+    body()->addWidget(suite::MakeLabel(this, forceNote));
+    body()->addWidget(suite::MakeLabel(this, QStringLiteral("横杆内力及钢筋计算成果"), LabelStyle::TableTitle));
+    body()->addWidget(CrossBarTableOn(this, page.dots));
+    lastNote = QStringLiteral("注：弯矩符号以使上缘受拉为正；轴力符号以拉力为正。");
+  }
+  // The last note beside the buttons.
+  auto* foot = new QHBoxLayout;
+  foot->addWidget(suite::MakeLabel(this, lastNote));
+  foot->addStretch();
+  foot->addWidget(suite::MakeButtonRow(
+      this, {{"Command1", "打印横向内力计算成果"}, {"Command2", QString::fromUtf8(page.nextCaption)}}));
+  body()->addLayout(foot);
+  onClick("Command1", [this] { shell().print(this); });
+  onClick("Command2", [this, next = page.next] { shell().show(QString::fromUtf8(next)); });
 }
-suite::FormBase* MakeForm6() {
-  return new ForceForm({.caption = "横向内力设计值计算成果（校核水深）",
-                        .title = "槽身横向内力计算成果（校核水深）",
-                        .heading = "各截面弯矩及轴力设计值计算成果表",
-                        .k = kCheckDepth,
-                        .level = Level::Design,
-                        .dots = {"Label17"},
-                        .next = "Form7",
-                        .nextCaption = kNextPage});
-}
-suite::FormBase* MakeForm7() {
-  return new ForceForm({.caption = "横向内力标准值计算成果（设计水深）",
-                        .title = "槽身横向内力计算成果（设计水深）",
-                        .heading = "各截面弯矩及轴力标准值计算成果表",
-                        .k = kDesignDepth,
-                        .level = Level::Characteristic,
-                        .dots = {"Label17"},
-                        .next = "Form8",
-                        .nextCaption = kNextPage});
-}
-suite::FormBase* MakeForm8() {
-  return new ForceForm({.caption = "横向内力设计值计算成果（设计水深）",
-                        .title = "槽身横向内力计算成果（设计水深）",
-                        .heading = "各截面弯矩及轴力设计值计算成果表",
-                        .k = kDesignDepth,
-                        .level = Level::Design,
-                        .dots = {"Label17"},
-                        .next = "Form9",
-                        .nextCaption = "显示横向钢筋混凝土计算成果"});
+
+void ForceForm::load() {
+  const Page& page = PageOf(k_, level_);
+  for (const QString& dot : page.dots) suite::ShowMomentDot(this, dot);
+  if (!shell().resultsCurrent(this)) return;
+  const Module1& g = Globals();
+  if (!suite::ShowResults(this, ForceBoxes(k_, level_), g)) return;
+  if (page.crossBar) suite::ShowResults(this, CrossBarBoxes(), g);
 }
 
 }  // namespace tavolen

@@ -38,18 +38,18 @@ void RegisterForms(suite::Shell& shell) {
   shell.registerForm("Form2", [] { return new BasicDataForm; });
   // The longitudinal beam (Form2), the transverse analysis (Form5's button)
   // and the pages that show or design from it.
-  shell.registerForm("Form3", "Form5", MakeForm3);
+  shell.registerForm("Form3", "Form5", [] { return new ForceForm(kCheckDepth, Level::Characteristic); });
   shell.registerForm("Form4", suite::Sketch(QStringLiteral("尺寸符号示意图"), QStringLiteral(":/pictures/tavolen.svg"),
                                             QSize(952, 533),
                                             {QStringLiteral("尺寸符号示意图"),
                                              {QStringLiteral("Command1"), QStringLiteral("打印尺寸符号示意图")},
                                              Qt::white}));
   shell.registerForm("Form5", "Form2", [] { return new LongitudinalResultsForm; });
-  shell.registerForm("Form6", "Form5", MakeForm6);
-  shell.registerForm("Form7", "Form5", MakeForm7);
-  shell.registerForm("Form8", "Form5", MakeForm8);
-  shell.registerForm("Form9", "Form5", MakeForm9);
-  shell.registerForm("Form10", "Form5", MakeForm10);
+  shell.registerForm("Form6", "Form5", [] { return new ForceForm(kCheckDepth, Level::Design); });
+  shell.registerForm("Form7", "Form5", [] { return new ForceForm(kDesignDepth, Level::Characteristic); });
+  shell.registerForm("Form8", "Form5", [] { return new ForceForm(kDesignDepth, Level::Design); });
+  shell.registerForm("Form9", "Form5", [] { return new SectionDesignForm(kCheckDepth); });
+  shell.registerForm("Form10", "Form5", [] { return new SectionDesignForm(kDesignDepth); });
 }
 
 }  // namespace

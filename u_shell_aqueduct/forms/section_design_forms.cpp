@@ -1,4 +1,5 @@
 #include <functional>
+#include <stdexcept>
 
 #include "calc/tavolen_design.h"
 #include "shell/compute_press.h"
@@ -75,77 +76,74 @@ struct Page {
   const char* depth;  // "校核水深" or "设计水深"
   int k;
   const char* nextCaption;
+  const char* next;  // the form Command2 shows; none: it ends the calculation
 };
 
-class ShellForm : public suite::FormBase {
- public:
-  explicit ShellForm(const Page& page) : suite::FormBase(QString::fromUtf8(page.caption)), k_(page.k) {
-    using suite::LabelStyle;
-    const QString depth = QString::fromUtf8(page.depth);
-    body()->addWidget(
-        suite::MakeLabel(this, QStringLiteral("横向各截面承载力计算成果表（%1） ").arg(depth), LabelStyle::TableTitle));
-    body()->addWidget(SectionTable(this,
-                                   {{{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, &SectionBoxes::Md},
-                                    {{QStringLiteral("轴向力\n设计值"), QStringLiteral("(kN)")}, &SectionBoxes::Nd},
-                                    {{QStringLiteral("受拉钢筋"), QStringLiteral("(mm²)")}, &SectionBoxes::As},
-                                    {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, &SectionBoxes::rho}}),
-                      0, Qt::AlignHCenter);
-    body()->addWidget(
-        suite::MakeLabel(this, QStringLiteral("横向各截面抗裂计算成果表（%1）").arg(depth), LabelStyle::TableTitle));
-    body()->addWidget(
-        SectionTable(this,
-                     {{{QStringLiteral("弯  矩\n标准值"), QStringLiteral("(kN.m)")}, &SectionBoxes::Mk},
-                      {{QStringLiteral("轴向力\n标准值"), QStringLiteral("(kN)")}, &SectionBoxes::Nk},
-                      {{QStringLiteral("截面边缘计算拉应力"), QStringLiteral("σ"), QStringLiteral("(MPa)")},
-                       &SectionBoxes::sigma},
-                      {{QStringLiteral("混凝土拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")},
-                       &SectionBoxes::limit}}),
-        0, Qt::AlignHCenter);
-    body()->addWidget(suite::MakeNotes(this,
-                                       {QStringLiteral("说明：  1. 弯矩符号以使外侧受拉为正；轴力符号以压力为正；"),
-                                        QStringLiteral("       2. 要求截面边缘计算拉应力值小于混凝土拉应力限制值。")},
-                                       {.style = LabelStyle::Hint}));
-    body()->addWidget(suite::MakeButtonRow(
-        this, {{"Command1", "打印横向钢筋混凝土结构计算成果"}, {"Command2", QString::fromUtf8(page.nextCaption)}}));
-    onClick("Command1", [this] { shell().print(this); });
-  }
-
-  // The four sections are designed and checked as the page opens; a fault
-  // keeps none of it and leaves the boxes empty.
-  void load() override {
-    Module1& g = Globals();
-    const int k = k_;
-    suite::ComputeAndShow<Module1, Module1>(this, g,
-                                            {.compute =
-                                                 [k](Module1& m) {
-                                                   ShellSectionDesign(m, k);
-                                                   return m;
-                                                 },
-                                             .results = Results(k)});
-  }
-
- private:
-  int k_;
-};
+// The two pages, by water depth.
+const Page& PageOf(int k) {
+  static const Page kPages[] = {{.caption = "横向校核水深钢筋混凝土结构计算成果",
+                                 .depth = "校核水深",
+                                 .k = kCheckDepth,
+                                 .nextCaption = "继续显示横向钢筋混凝土结构计算成果",
+                                 .next = "Form10"},
+                                {.caption = "横向设计水深钢筋混凝土结构计算成果",
+                                 .depth = "设计水深",
+                                 .k = kDesignDepth,
+                                 .nextCaption = "结 束 计 算",
+                                 .next = nullptr}};
+  for (const Page& page : kPages)
+    if (page.k == k) return page;
+  throw std::out_of_range("no section design page of this water depth");
+}
 
 }  // namespace
 
-suite::FormBase* MakeForm9() {
-  auto* f = new ShellForm({.caption = "横向校核水深钢筋混凝土结构计算成果",
-                          .depth = "校核水深",
-                          .k = kCheckDepth,
-                          .nextCaption = "继续显示横向钢筋混凝土结构计算成果"});
-  f->onClick("Command2", [f] { f->shell().show("Form10"); });
-  return f;
+SectionDesignForm::SectionDesignForm(int k) : suite::FormBase(QString::fromUtf8(PageOf(k).caption)), k_(k) {
+  using suite::LabelStyle;
+  const Page& page = PageOf(k);
+  const QString depth = QString::fromUtf8(page.depth);
+  body()->addWidget(
+      suite::MakeLabel(this, QStringLiteral("横向各截面承载力计算成果表（%1） ").arg(depth), LabelStyle::TableTitle));
+  body()->addWidget(SectionTable(this,
+                                 {{{QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")}, &SectionBoxes::Md},
+                                  {{QStringLiteral("轴向力\n设计值"), QStringLiteral("(kN)")}, &SectionBoxes::Nd},
+                                  {{QStringLiteral("受拉钢筋"), QStringLiteral("(mm²)")}, &SectionBoxes::As},
+                                  {{QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")}, &SectionBoxes::rho}}),
+                    0, Qt::AlignHCenter);
+  body()->addWidget(
+      suite::MakeLabel(this, QStringLiteral("横向各截面抗裂计算成果表（%1）").arg(depth), LabelStyle::TableTitle));
+  body()->addWidget(
+      SectionTable(this,
+                   {{{QStringLiteral("弯  矩\n标准值"), QStringLiteral("(kN.m)")}, &SectionBoxes::Mk},
+                    {{QStringLiteral("轴向力\n标准值"), QStringLiteral("(kN)")}, &SectionBoxes::Nk},
+                    {{QStringLiteral("截面边缘计算拉应力"), QStringLiteral("σ"), QStringLiteral("(MPa)")},
+                     &SectionBoxes::sigma},
+                    {{QStringLiteral("混凝土拉应力限制值"), QStringLiteral("[σ]"), QStringLiteral("(MPa)")},
+                     &SectionBoxes::limit}}),
+      0, Qt::AlignHCenter);
+  body()->addWidget(suite::MakeNotes(this,
+                                     {QStringLiteral("说明：  1. 弯矩符号以使外侧受拉为正；轴力符号以压力为正；"),
+                                      QStringLiteral("       2. 要求截面边缘计算拉应力值小于混凝土拉应力限制值。")},
+                                     {.style = LabelStyle::Hint}));
+  body()->addWidget(suite::MakeButtonRow(
+      this, {{"Command1", "打印横向钢筋混凝土结构计算成果"}, {"Command2", QString::fromUtf8(page.nextCaption)}}));
+  onClick("Command1", [this] { shell().print(this); });
+  if (page.next)
+    onClick("Command2", [this, next = page.next] { shell().show(QString::fromUtf8(next)); });
+  else
+    onClick("Command2", [this] { shell().end(); });
 }
 
-suite::FormBase* MakeForm10() {
-  auto* f = new ShellForm({.caption = "横向设计水深钢筋混凝土结构计算成果",
-                          .depth = "设计水深",
-                          .k = kDesignDepth,
-                          .nextCaption = "结 束 计 算"});
-  f->onClick("Command2", [f] { f->shell().end(); });
-  return f;
+void SectionDesignForm::load() {
+  Module1& g = Globals();
+  const int k = k_;
+  suite::ComputeAndShow<Module1, Module1>(this, g,
+                                          {.compute =
+                                               [k](Module1& m) {
+                                                 ShellSectionDesign(m, k);
+                                                 return m;
+                                               },
+                                           .results = Results(k)});
 }
 
 }  // namespace tavolen

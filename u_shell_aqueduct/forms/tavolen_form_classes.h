@@ -33,15 +33,34 @@ class LongitudinalResultsForm : public suite::FormBase {
   void transverse();
 };
 
-// Form3, Form6, Form7, Form8: the transverse forces of one water depth and
-// load level (Form3 with the cross-bar results).
-suite::FormBase* MakeForm3();
-suite::FormBase* MakeForm6();
-suite::FormBase* MakeForm7();
-suite::FormBase* MakeForm8();
-// Form9 (check water depth) and Form10 (design water depth): the shell's
-// control sections, designed and checked when the form loads.
-suite::FormBase* MakeForm9();
-suite::FormBase* MakeForm10();
+// Form3, Form6, Form7, Form8: the transverse forces of water depth k
+// (kCheckDepth or kDesignDepth) at one load level (Form3, the check water
+// depth's characteristic forces, with the cross-bar results); each leads on
+// to the next.
+class ForceForm : public suite::FormBase {
+  Q_OBJECT
+ public:
+  ForceForm(int k, Level level);
+  // Shows what the analysis left, where it is current; computes nothing.
+  void load() override;
+
+ private:
+  int k_;
+  Level level_;
+};
+// Form9 (k = kCheckDepth, which leads on to Form10) and Form10 (k =
+// kDesignDepth, which ends the calculation): the shell's control sections of
+// water depth k, designed and checked when the form loads.
+class SectionDesignForm : public suite::FormBase {
+  Q_OBJECT
+ public:
+  explicit SectionDesignForm(int k);
+  // The four sections are designed and checked as the page opens; a fault
+  // keeps none of it and leaves the boxes empty.
+  void load() override;
+
+ private:
+  int k_;
+};
 
 }  // namespace tavolen

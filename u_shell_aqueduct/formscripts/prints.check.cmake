@@ -1,4 +1,5 @@
-# One print of each form; the shell pages' prints carry their results.
+# One print of each form; the section design pages' prints carry their
+# results.
 foreach(form Form1 Form2 Form4 Form5 Form3 Form6 Form7 Form8 Form9 Form10)
   if(NOT EXISTS "${WORK}/${form}-print-1.pdf")
     message(FATAL_ERROR "${form} was not printed")

@@ -9,7 +9,7 @@
 #include "worked_cases.h"
 
 using namespace tavolen;
-using namespace tavolen_test;
+using namespace tavolen::worked;
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The U-shell aqueduct forms driven in-process: every box of Form2 refuses
 // every kind of bad text with a message, writes no file and changes
 // nothing; the grade guard stops silently after the file; arithmetic faults
-// of the compute button, of Form5's transverse button and of the shell
-// pages' load steps are reported and keep no results; no box ever shows inf
-// or nan; the record is the box table's.
+// of the compute button, of Form5's transverse button and of the section
+// design pages' load steps are reported and keep no results; no box ever
+// shows inf or nan; the record is the box table's.
 #include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "calc/tavolen_calc.h"
 #include "testing/calc_testing.h"
 
-namespace tavolen_test {
+namespace tavolen::worked {
 
 struct WorkedCase {
   const char* name;
@@ -79,4 +79,4 @@ inline tavolen::Module1 Analysed(const WorkedCase& c) {
 using suite::test_support::Stored;
 using suite::test_support::Shown;
 
-}  // namespace tavolen_test
+}  // namespace tavolen::worked

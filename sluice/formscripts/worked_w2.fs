@@ -1,4 +1,4 @@
-# Case W2 through every form: every box text, and both data files (see w2_worked.check.cmake).
+# Case W2 through every form: every box text, and both data files (see worked_w2.check.cmake).
 include "parts/w2_basic.fs"
 click ostrelform4.Command3
 expect-no-message

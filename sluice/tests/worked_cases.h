@@ -11,7 +11,7 @@
 #include "calc/ostrel_calc.h"
 #include "testing/calc_testing.h"
 
-namespace ostrel::testing {
+namespace ostrel::worked {
 
 // One kind's blocks as typed on ostrelform5, block 1 first.
 struct TypedBlocks {
@@ -103,4 +103,4 @@ inline const Blocks& W1Blocks() { return W1().blocks; }
 
 using suite::test_support::Faults;
 
-}  // namespace ostrel::testing
+}  // namespace ostrel::worked

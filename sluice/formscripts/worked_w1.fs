@@ -1,4 +1,4 @@
-# Case W1 through every form: every box text, and both data files (see w1_worked.check.cmake).
+# Case W1 through every form: every box text, and both data files (see worked_w1.check.cmake).
 include "parts/w1_basic.fs"
 click ostrelform4.Command3
 expect-no-message
