@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "calc/cracking.h"
-#include "calc/fault.h"
 #include "calc/flexural.h"
 #include "calc/grades.h"
+#include "core/fault.h"
 
 namespace zembrol {
 namespace {

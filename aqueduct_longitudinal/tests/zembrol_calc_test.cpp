@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "calc/fault.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
-#include "calc/record.h"
+#include "core/fault.h"
+#include "core/numtext.h"
+#include "core/record.h"
 #include "testing/calc_testing.h"
 
 using namespace zembrol;

@@ -4,10 +4,10 @@
 
 #include "calc/cracking.h"
 #include "calc/eccentric.h"
-#include "calc/fault.h"
 #include "calc/flexural.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 
 namespace lustrane {
 

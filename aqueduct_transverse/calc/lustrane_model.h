@@ -10,7 +10,7 @@
 // the concrete grade and Es are common to both.
 #include <array>
 
-#include "calc/record.h"
+#include "core/record.h"
 
 namespace lustrane {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/fault.h"
 #include "calc/lustrane_calc.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "worked_cases.h"
 
 using namespace lustrane;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "calc/fault.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
 #include "calc/lustrane_calc.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "worked_cases.h"
 
 using namespace lustrane;

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "calc/lustrane_calc.h"
-#include "calc/messages.h"
-#include "calc/record.h"
+#include "core/messages.h"
+#include "core/record.h"
 #include "forms/lustrane_form_classes.h"
 #include "forms/lustrane_forms.h"
 #include "testing/form_harness.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "calc/fault.h"
 #include "calc/lustrane_calc.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "worked_cases.h"
 
 using namespace lustrane;

@@ -6,7 +6,7 @@
 #include "calc/cracking.h"
 #include "calc/grades.h"
 #include "calc/lustrane_model.h"
-#include "calc/numtext.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 
 namespace lustrane::worked {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "calc/earth.h"
-#include "calc/fault.h"
 #include "calc/grades.h"
-#include "calc/messages.h"
 #include "calc/vehicle.h"
+#include "core/fault.h"
+#include "core/messages.h"
 
 namespace morrick {
 

@@ -14,10 +14,10 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/messages.h"
-#include "calc/numtext.h"
-#include "calc/record.h"
 #include "calc/vehicle.h"
+#include "core/messages.h"
+#include "core/numtext.h"
+#include "core/record.h"
 #include "forms/morrick_form_classes.h"
 #include "forms/morrick_forms.h"
 #include "testing/form_harness.h"

@@ -12,8 +12,8 @@
 
 #include "calc/grades.h"
 #include "calc/morrick_calc.h"
-#include "calc/numtext.h"
 #include "calc/vehicle.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 #include "worked_cases.h"
 

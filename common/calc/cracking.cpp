@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/fault.h"
+#include "core/messages.h"
+#include "core/numtext.h"
 #include "eccentric.h"
-#include "fault.h"
-#include "messages.h"
-#include "numtext.h"
 
 namespace suite {
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "calc/record.h"
+#include "core/record.h"
 
 namespace suite {
 

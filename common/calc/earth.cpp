@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/fault.h"
+#include "core/fault.h"
 
 namespace suite {
 

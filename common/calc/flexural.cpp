@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "fault.h"
-#include "numtext.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 
 namespace suite {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/fault.h"
 #include "cracking.h"
-#include "fault.h"
 
 namespace suite {
 

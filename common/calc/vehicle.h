@@ -4,7 +4,7 @@
 #include <cmath>
 #include <type_traits>
 
-#include "fault.h"
+#include "core/fault.h"
 
 namespace suite {
 

@@ -13,8 +13,8 @@
 #include <variant>
 #include <vector>
 
-#include "calc/numtext.h"
-#include "calc/record.h"
+#include "core/numtext.h"
+#include "core/record.h"
 #include "form.h"
 #include "look.h"
 

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "box_table.h"
-#include "calc/result_text.h"
+#include "core/result_text.h"
 #include "form.h"
 #include "shell.h"
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "calc/numtext.h"
+#include "core/numtext.h"
 #include "look.h"
 #include "shell.h"
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "calc/cracking.h"
-#include "calc/messages.h"
 #include "compute_press.h"
+#include "core/messages.h"
 #include "form.h"
 #include "look.h"
 

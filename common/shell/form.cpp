@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/messages.h"
+#include "core/messages.h"
 #include "look.h"
 #include "shell.h"
 

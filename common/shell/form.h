@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "calc/grades.h"
-#include "calc/numtext.h"
+#include "core/numtext.h"
 
 class QScreen;
 

@@ -16,9 +16,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "calc/fault.h"
-#include "calc/messages.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/messages.h"
+#include "core/numtext.h"
 #include "form.h"
 #include "print_form.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/record.h"
-#include "calc/results_tracking.h"
+#include "core/record.h"
+#include "core/results_tracking.h"
 
 class QPagedPaintDevice;
 class QPainter;

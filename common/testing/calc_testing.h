@@ -11,9 +11,9 @@
 #include <string>
 
 #include "calc/cracking.h"
-#include "calc/fault.h"
-#include "calc/numtext.h"
-#include "calc/result_text.h"
+#include "core/fault.h"
+#include "core/numtext.h"
+#include "core/result_text.h"
 
 namespace suite::test_support {
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "calc/messages.h"
+#include "core/messages.h"
 
 namespace suite::testing {
 

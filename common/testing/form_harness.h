@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/messages.h"
+#include "core/messages.h"
 #include "shell/box_table.h"
 #include "shell/crack_form.h"
 #include "shell/form.h"

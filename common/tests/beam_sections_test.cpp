@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "calc/fault.h"
+#include "core/fault.h"
 
 using namespace suite;
 

@@ -2,7 +2,7 @@
 
 #include "calc/cracking.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 
 using namespace suite;

@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "calc/fault.h"
 #include "calc/grades.h"
-#include "calc/messages.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/messages.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 
 using namespace suite;

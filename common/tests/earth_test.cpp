@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/fault.h"
+#include "core/fault.h"
 
 using namespace suite;
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "calc/fault.h"
-#include "calc/messages.h"
+#include "core/fault.h"
+#include "core/messages.h"
 
 using namespace suite;
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/numtext.h"
-#include "calc/record.h"
+#include "core/numtext.h"
+#include "core/record.h"
 
 using namespace suite;
 

@@ -18,7 +18,7 @@
 #include <future>
 #include <sstream>
 
-#include "calc/record.h"
+#include "core/record.h"
 #include "testing/calc_testing.h"
 
 using namespace suite;

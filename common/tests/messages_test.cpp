@@ -1,6 +1,6 @@
 // The texts of messages: what a file name or a typed text may hold never
 // reaches the message raw, and the system's reasons read in Chinese.
-#include "calc/messages.h"
+#include "core/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/record.h"
+#include "core/record.h"
 
 using namespace suite;
 

@@ -1,4 +1,4 @@
-#include "calc/numtext.h"
+#include "core/numtext.h"
 
 #include <gtest/gtest.h>
 

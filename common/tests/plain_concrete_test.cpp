@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "calc/fault.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 
 using namespace suite;

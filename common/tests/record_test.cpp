@@ -1,4 +1,4 @@
-#include "calc/record.h"
+#include "core/record.h"
 
 #include <gtest/gtest.h>
 

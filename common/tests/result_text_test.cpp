@@ -1,4 +1,4 @@
-#include "calc/result_text.h"
+#include "core/result_text.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/results_tracking.h"
+#include "core/results_tracking.h"
 
 using suite::ResultsTracking;
 using Refresh = ResultsTracking::Refresh;

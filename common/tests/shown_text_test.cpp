@@ -1,8 +1,8 @@
-#include "calc/shown_text.h"
+#include "core/shown_text.h"
 
 #include <gtest/gtest.h>
 
-#include "calc/record.h"
+#include "core/record.h"
 
 using namespace suite;
 

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "calc/numtext.h"
-#include "calc/record.h"
+#include "core/numtext.h"
+#include "core/record.h"
 #include "testing/calc_testing.h"
 
 using namespace suite;

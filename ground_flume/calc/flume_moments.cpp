@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "calc/earth.h"
-#include "calc/fault.h"
+#include "core/fault.h"
 
 namespace pravik {
 

@@ -1,8 +1,8 @@
 #include "flume_plain.h"
 
-#include "calc/fault.h"
-#include "calc/numtext.h"
 #include "calc/plain_concrete.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "flume_moments.h"
 
 namespace pravik {

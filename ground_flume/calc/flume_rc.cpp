@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "calc/cracking.h"
-#include "calc/fault.h"
 #include "calc/flexural.h"
+#include "core/fault.h"
 #include "flume_moments.h"
 
 namespace pravik {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/fault.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 
 using namespace pravik;
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/fault.h"
 #include "calc/flume_plain.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 
 using namespace pravik;

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/messages.h"
 #include "calc/plain_concrete.h"
+#include "core/messages.h"
 #include "forms/pravik_form_classes.h"
 #include "forms/pravik_forms.h"
 #include "testing/form_harness.h"

@@ -4,9 +4,9 @@
 
 #include "calc/cracking.h"
 #include "calc/earth.h"
-#include "calc/fault.h"
 #include "calc/flexural.h"
 #include "calc/grades.h"
+#include "core/fault.h"
 
 namespace drelmar {
 namespace {

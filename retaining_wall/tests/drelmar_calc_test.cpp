@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "calc/fault.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 
 using namespace drelmar;

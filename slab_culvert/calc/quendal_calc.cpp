@@ -4,12 +4,12 @@
 
 #include "calc/cracking.h"
 #include "calc/earth.h"
-#include "calc/fault.h"
 #include "calc/flexural.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
 #include "calc/plain_concrete.h"
 #include "calc/vehicle.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 
 namespace quendal {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/cracking.h"
-#include "calc/record.h"
+#include "core/record.h"
 #include "quendal_model.h"
 
 namespace quendal {

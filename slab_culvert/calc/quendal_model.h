@@ -2,7 +2,7 @@
 // Program-wide values of the cover-slab culvert program. Every value outlives
 // a button press and starts at 0 (texts empty); nothing is reset between
 // computations. Both roads (reinforced and plain walls and floor) share them.
-#include "calc/record.h"
+#include "core/record.h"
 
 #include "calc/grades.h"
 

@@ -9,8 +9,8 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/messages.h"
-#include "calc/numtext.h"
+#include "core/messages.h"
+#include "core/numtext.h"
 #include "forms/quendal_form_classes.h"
 #include "forms/quendal_forms.h"
 #include "testing/form_harness.h"

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "calc/fault.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
 #include "calc/quendal_calc.h"
 #include "calc/vehicle.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 
 using namespace quendal;

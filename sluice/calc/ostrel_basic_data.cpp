@@ -2,9 +2,9 @@
 // opening-count rule, and what its counts must hold.
 #include <cmath>
 
-#include "calc/fault.h"
-#include "calc/messages.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/messages.h"
+#include "core/numtext.h"
 #include "ostrel_calc.h"
 
 namespace ostrel {

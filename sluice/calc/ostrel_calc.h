@@ -13,7 +13,7 @@
 
 #include "calc/cracking.h"
 #include "calc/flexural.h"
-#include "calc/record.h"
+#include "core/record.h"
 #include "ostrelmain.h"
 
 namespace ostrel {

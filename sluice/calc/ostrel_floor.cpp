@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "calc/beam_sections.h"
-#include "calc/fault.h"
 #include "calc/grades.h"
-#include "calc/messages.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/messages.h"
+#include "core/numtext.h"
 #include "ostrel_calc.h"
 #include "ostrel_detail.h"
 

@@ -6,7 +6,7 @@
 // downstream end harder, unless a comment says otherwise.
 #include <array>
 
-#include "calc/record.h"
+#include "core/record.h"
 
 namespace ostrel {
 

@@ -3,9 +3,9 @@
 // read back by the block boxes' table: forms_test.)
 #include <gtest/gtest.h>
 
-#include "calc/fault.h"
-#include "calc/messages.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/messages.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 #include "worked_cases.h"
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "calc/fault.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 #include "worked_cases.h"
 

@@ -12,8 +12,8 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/messages.h"
-#include "calc/numtext.h"
+#include "core/messages.h"
+#include "core/numtext.h"
 #include "forms/ostrel_form_classes.h"
 #include "forms/ostrel_forms.h"
 #include "shell/crack_form.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/earth.h"
-#include "calc/fault.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 #include "worked_cases.h"
 

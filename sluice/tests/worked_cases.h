@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "calc/grades.h"
-#include "calc/numtext.h"
 #include "calc/ostrel_calc.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 
 namespace ostrel::worked {

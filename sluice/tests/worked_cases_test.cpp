@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/fault.h"
 #include "calc/grades.h"
-#include "calc/numtext.h"
 #include "calc/ostrel_calc.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "forms/moment_boxes.h"
 #include "testing/calc_testing.h"
 #include "worked_cases.h"

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "calc/eccentric.h"
-#include "calc/fault.h"
-#include "calc/messages.h"
-#include "calc/numtext.h"
-#include "calc/record.h"
+#include "core/fault.h"
+#include "core/messages.h"
+#include "core/numtext.h"
+#include "core/record.h"
 
 namespace pemdrak {
 namespace {

@@ -1,8 +1,8 @@
 #include "lining_results.h"
 
-#include "calc/messages.h"
-#include "calc/numtext.h"
-#include "calc/record.h"
+#include "core/messages.h"
+#include "core/numtext.h"
+#include "core/record.h"
 
 namespace pemdrak {
 namespace {

@@ -4,10 +4,10 @@
 #include <tuple>
 
 #include "calc/eccentric.h"
-#include "calc/fault.h"
 #include "calc/grades.h"
-#include "calc/messages.h"
 #include "calc/plain_concrete.h"
+#include "core/fault.h"
+#include "core/messages.h"
 
 namespace pemdrak {
 namespace {

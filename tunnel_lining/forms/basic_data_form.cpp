@@ -4,7 +4,7 @@
 #include "calc/grades.h"
 #include "calc/lining_pages.h"
 #include "calc/lining_results.h"
-#include "calc/record.h"
+#include "core/record.h"
 #include "page_table.h"
 #include "pemdrak_form_classes.h"
 #include "pemdrak_forms.h"

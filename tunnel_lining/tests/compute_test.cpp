@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "calc/fault.h"
 #include "calc/pemdrak_calc.h"
+#include "core/fault.h"
 #include "worked_cases.h"
 
 using namespace pemdrak;

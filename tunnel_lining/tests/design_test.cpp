@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "calc/fault.h"
-#include "calc/numtext.h"
 #include "calc/pemdrak_calc.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 #include "worked_cases.h"
 

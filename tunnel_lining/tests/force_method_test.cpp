@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "calc/fault.h"
 #include "calc/pemdrak_calc.h"
+#include "core/fault.h"
 #include "worked_cases.h"
 
 using namespace pemdrak;

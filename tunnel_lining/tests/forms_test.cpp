@@ -29,8 +29,8 @@
 
 #include "calc/grades.h"
 #include "calc/lining_pages.h"
-#include "calc/messages.h"
-#include "calc/record.h"
+#include "core/messages.h"
+#include "core/record.h"
 #include "forms/pemdrak_form_classes.h"
 #include "forms/pemdrak_forms.h"
 #include "shell/look.h"

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "calc/fault.h"
-#include "calc/messages.h"
-#include "calc/numtext.h"
 #include "calc/pemdrak_calc.h"
-#include "calc/record.h"
+#include "core/fault.h"
+#include "core/messages.h"
+#include "core/numtext.h"
+#include "core/record.h"
 #include "worked_cases.h"
 
 using namespace pemdrak;

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "calc/fault.h"
 #include "calc/grades.h"
 #include "calc/lining_pages.h"
 #include "calc/lining_results.h"
-#include "calc/numtext.h"
 #include "calc/pemdrak_calc.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "forms/page_table.h"
 #include "forms/pemdrak_form_classes.h"
 #include "shell/crack_form.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "calc/fault.h"
 #include "calc/lining_results.h"
-#include "calc/numtext.h"
 #include "calc/pemdrak_calc.h"
 #include "calc/plain_concrete.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "testing/calc_testing.h"
 #include "worked_cases.h"
 

@@ -8,10 +8,10 @@
 //
 // The page tables hold the texts shown (RoundN to 2 decimals of the values as
 // the results file holds them); a column per shown load row.
-#include "calc/fault.h"
 #include "calc/grades.h"
 #include "calc/pemdrak_calc.h"
 #include "calc/pemdrak_model.h"
+#include "core/fault.h"
 
 namespace pemdrak::worked {
 

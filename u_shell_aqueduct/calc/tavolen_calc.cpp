@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "calc/cracking.h"
-#include "calc/fault.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 
 namespace tavolen {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "calc/fault.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 
 namespace tavolen {
 namespace {

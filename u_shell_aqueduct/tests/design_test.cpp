@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "calc/fault.h"
-#include "calc/numtext.h"
 #include "calc/tavolen_design.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "worked_cases.h"
 
 using namespace tavolen;

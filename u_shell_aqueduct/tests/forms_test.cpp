@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/record.h"
+#include "core/record.h"
 #include "forms/tavolen_form_classes.h"
 #include "forms/tavolen_forms.h"
 #include "testing/form_harness.h"

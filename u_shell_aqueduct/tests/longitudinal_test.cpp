@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "calc/fault.h"
-#include "calc/numtext.h"
-#include "calc/record.h"
+#include "core/fault.h"
+#include "core/numtext.h"
+#include "core/record.h"
 #include "worked_cases.h"
 
 using namespace tavolen;

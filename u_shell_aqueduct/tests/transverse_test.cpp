@@ -4,8 +4,8 @@
 #include <sstream>
 #include <vector>
 
-#include "calc/fault.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/numtext.h"
 #include "worked_cases.h"
 
 using namespace tavolen;

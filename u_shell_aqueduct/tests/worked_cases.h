@@ -7,9 +7,9 @@
 #include <string>
 
 #include "calc/grades.h"
-#include "calc/numtext.h"
-#include "calc/record.h"
 #include "calc/tavolen_calc.h"
+#include "core/numtext.h"
+#include "core/record.h"
 #include "testing/calc_testing.h"
 
 namespace tavolen::worked {

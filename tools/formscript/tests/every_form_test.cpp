@@ -41,9 +41,9 @@
 
 #include <sys/resource.h>
 
-#include "calc/fault.h"
-#include "calc/messages.h"
-#include "calc/numtext.h"
+#include "core/fault.h"
+#include "core/messages.h"
+#include "core/numtext.h"
 #include "programs.h"
 #include "shell/box_table.h"
 #include "shell/compute_press.h"

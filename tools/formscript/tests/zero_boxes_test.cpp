@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/messages.h"
+#include "core/messages.h"
 #include "programs.h"
 #include "script.h"
 #include "shell/form.h"

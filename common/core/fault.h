@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "calc/messages.h"
+#include "messages.h"
 
 namespace suite {
 
