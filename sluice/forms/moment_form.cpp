@@ -1,9 +1,9 @@
-#include "moment_boxes.h"
 #include "ostrel_form_classes.h"
 #include "ostrel_forms.h"
 #include "shell/compute_press.h"
 #include "shell/look.h"
 #include "shell/shell.h"
+#include "table_boxes.h"
 
 namespace ostrel {
 namespace {

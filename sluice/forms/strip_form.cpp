@@ -3,6 +3,7 @@
 #include "shell/compute_press.h"
 #include "shell/look.h"
 #include "shell/shell.h"
+#include "table_boxes.h"
 
 namespace ostrel {
 namespace {
@@ -54,8 +55,9 @@ struct StripRow {
   std::vector<QString> columns() const { return {shear, load, pierLoad, wallLoad, wallMoment}; }
 };
 StripRow StripRowOf(int c) {
-  auto box = [c](int k) { return Member("Text2", 6 * c + k); };
-  return {box(1), box(2), box(3), box(4), Member("Text3", c)};
+  const StripCells& at = kStripBoxes[c];
+  return {Member("Text2", at.shear), Member("Text2", at.load), Member("Text2", at.pierLoad),
+          Member("Text2", at.wallLoad), Member("Text3", at.wallMoment)};
 }
 
 // What the floor-strip analysis leaves for the lower table.

@@ -16,6 +16,7 @@
 #include "core/numtext.h"
 #include "forms/ostrel_form_classes.h"
 #include "forms/ostrel_forms.h"
+#include "forms/table_boxes.h"
 #include "shell/crack_form.h"
 #include "testing/form_harness.h"
 #include "worked_cases.h"
@@ -24,7 +25,9 @@ namespace {
 
 using ostrel::Globals;
 using ostrel::Member;
+using ostrel::kStripBoxes;
 using ostrel::ostrelmain;
+using ostrel::StripCells;
 using suite::testing::Entry;
 using suite::testing::kBadTexts;
 
@@ -96,10 +99,9 @@ std::vector<QString> BlockBoxes(const char* P, const char* S, int count) {
 // The result boxes of ostrelform6's lower table.
 std::vector<QString> StripResultBoxes() {
   std::vector<QString> boxes;
-  for (int c = 0; c < 3; ++c) {
-    for (int k = 1; k <= 4; ++k) boxes.push_back(Member("Text2", 6 * c + k));
-    boxes.push_back(Member("Text3", c));
-  }
+  for (const StripCells& c : kStripBoxes)
+    boxes.insert(boxes.end(), {Member("Text2", c.shear), Member("Text2", c.load), Member("Text2", c.pierLoad),
+                               Member("Text2", c.wallLoad), Member("Text3", c.wallMoment)});
   return boxes;
 }
 

@@ -12,7 +12,7 @@
 #include "calc/ostrel_calc.h"
 #include "core/fault.h"
 #include "core/numtext.h"
-#include "forms/moment_boxes.h"
+#include "forms/table_boxes.h"
 #include "testing/calc_testing.h"
 #include "worked_cases.h"
 
@@ -100,12 +100,13 @@ Walked Walk(const Case& c) {
   s["ostrelform6.Text1(12)"] = Shown(m.BasePressureW[kWhole][kUpstream], 1);
   s["ostrelform6.Text1(13)"] = Shown(m.SlidingFactor, 2);
   for (int k = 0; k < kSlabCases; ++k) {
-    const int row = 6 * k;
-    s["ostrelform6.Text2(" + std::to_string(row + 1) + ")"] = Shown(m.UnbalancedShear[k], 1);
-    s["ostrelform6.Text2(" + std::to_string(row + 2) + ")"] = Stored(m.StripLoad[k]);
-    s["ostrelform6.Text2(" + std::to_string(row + 3) + ")"] = Shown(m.StripPointLoad[kPier][k], 1);
-    s["ostrelform6.Text2(" + std::to_string(row + 4) + ")"] = Shown(m.StripPointLoad[kWall][k], 1);
-    s["ostrelform6.Text3(" + std::to_string(k) + ")"] = Shown(r.strip.WallEndMoment[k], 2);
+    const StripCells& box = kStripBoxes[k];
+    auto text2 = [](int i) { return "ostrelform6.Text2(" + std::to_string(i) + ")"; };
+    s[text2(box.shear)] = Shown(m.UnbalancedShear[k], 1);
+    s[text2(box.load)] = Stored(m.StripLoad[k]);
+    s[text2(box.pierLoad)] = Shown(m.StripPointLoad[kPier][k], 1);
+    s[text2(box.wallLoad)] = Shown(m.StripPointLoad[kWall][k], 1);
+    s["ostrelform6.Text3(" + std::to_string(box.wallMoment) + ")"] = Shown(r.strip.WallEndMoment[k], 2);
   }
 
   // ostrelform8 load step

@@ -1,10 +1,12 @@
 #pragma once
-// The boxes of the moment tables (ostrelform8), indices in its control array
-// Text1: the tables' one description, read by the form and by the tests of
-// what it shows (hence no Qt here).
+// The boxes of the results tables whose rows repeat, by their indices in the
+// forms' control arrays: the tables' one description, read by the forms and
+// by the tests of what they show (hence no Qt here).
 #include "calc/ostrelmain.h"
 
 namespace ostrel {
+
+// The moment tables (ostrelform8), in its control array Text1.
 
 // A section's column of one table: the box of its characteristic moment
 // (the row 标准值) and of its design moment (the row 设计值).
@@ -32,6 +34,19 @@ inline constexpr MomentCell kMomentBoxes[kSlabCases][kSections] = {
      {.standard = 30, .design = 31},
      {.standard = 32, .design = 33},
      {.standard = 34, .design = 35}},
+};
+
+// The load table of ostrelform6, one row per case of the slab: the unbalanced
+// shear Q, the uniform load q, the pier's and the wall's point loads, indices
+// in its control array Text2, and the moment the wall passes on, in Text3.
+struct StripCells {
+  int shear, load, pierLoad, wallLoad, wallMoment;
+};
+
+inline constexpr StripCells kStripBoxes[kSlabCases] = {
+    {.shear = 1, .load = 2, .pierLoad = 3, .wallLoad = 4, .wallMoment = 0},
+    {.shear = 7, .load = 8, .pierLoad = 9, .wallLoad = 10, .wallMoment = 1},
+    {.shear = 13, .load = 14, .pierLoad = 15, .wallLoad = 16, .wallMoment = 2},
 };
 
 }  // namespace ostrel
