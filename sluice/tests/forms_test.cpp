@@ -60,7 +60,7 @@ QString GradeOption(const std::string& grade) {
   return {};
 }
 
-// The basic data of the worked run W1 (Text4 first), grade C25, its record,
+// The basic data of the worked case W1 (Text4 first), grade C25, its record,
 // its block loads and their file.
 const std::vector<Entry> kW1 = Entries(W1().boxes);
 const char* const kW1Record = W1().ostrelDat;
@@ -188,10 +188,10 @@ TEST(SluiceRecords, FieldOrderWithTheTwoTextFieldsAndRoundTrip) {
   EXPECT_NO_THROW(suite::FormatRecord(suite::Record(table, m)));
 }
 
-// Both worked runs through the forms: the record of the basic data and the
+// Both worked cases through the forms: the record of the basic data and the
 // block loads, each file byte for byte.
-TEST_F(OstrelForms, TheWorkedRunsWriteBothDataFilesByteForByte) {
-  for (const ostrel::worked::WorkedRun* run : {&W1(), &ostrel::worked::W2()}) {
+TEST_F(OstrelForms, TheWorkedCasesWriteBothDataFilesByteForByte) {
+  for (const ostrel::worked::WorkedCase* run : {&W1(), &ostrel::worked::W2()}) {
     suite::FormBase* f4 = Show("ostrelform4");
     Fill(f4, Entries(run->boxes));
     Click(f4, GradeOption(run->grade));

@@ -1,5 +1,5 @@
 #pragma once
-// The worked runs W1 (two openings, a waterstop, C25) and W2 (four
+// The worked cases W1 (two openings, a waterstop, C25) and W2 (four
 // openings, C20) as the engineer types them, and the basic data of W1 as a
 // compute press stores them, for tests that vary one value at a time.
 #include <string>
@@ -36,7 +36,7 @@ using suite::test_support::Bars;
 // A whole run: the boxes of ostrelform4 in the order typed (Text4 first),
 // the grade, the blocks, the bars of the slab's top and bottom rows and of
 // the wall, and the two data files it writes.
-struct WorkedRun {
+struct WorkedCase {
   const char* name;
   std::vector<std::pair<std::string, std::string>> boxes;
   const char* grade;
@@ -46,8 +46,8 @@ struct WorkedRun {
   const char* ostrel2Dat;
 };
 
-inline const WorkedRun& W1() {
-  static const WorkedRun run{
+inline const WorkedCase& W1() {
+  static const WorkedCase run{
       "w1",
       {{"Text4", "2"},    {"Text1", "4"},    {"Text2", "10.8"}, {"Text3", "0.9"},   {"Text5", "1"},  {"Text6", "1"},
        {"Text8", "20"},   {"Text9", "0.9"},  {"Text15", "5"},   {"Text20", "0.35"}, {"Text13", "6"}, {"Text14", "8"},
@@ -66,8 +66,8 @@ inline const WorkedRun& W1() {
   return run;
 }
 
-inline const WorkedRun& W2() {
-  static const WorkedRun run{
+inline const WorkedCase& W2() {
+  static const WorkedCase run{
       "w2",
       {{"Text4", "4"},    {"Text1", "6"},   {"Text2", "28.2"},  {"Text3", "1.5"},  {"Text5", "3"},  {"Text6", "0.8"},
        {"Text8", "18.5"}, {"Text9", "0.9"}, {"Text15", "6.5"},  {"Text20", "0.5"}, {"Text13", "9"}, {"Text14", "9"},

@@ -23,7 +23,7 @@ namespace {
 using suite::test_support::Shown;
 using suite::test_support::Stored;
 
-using Case = ostrel::worked::WorkedRun;
+using Case = ostrel::worked::WorkedCase;
 
 // The boxes of ostrelform4 into the program-wide values, as its compute
 // converts them.
