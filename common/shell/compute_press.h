@@ -244,7 +244,7 @@ void Press(FormBase* form, M& values, const ComputePress<M, R, P>& p) {
 // and the boxes keep their starting text. Either way the results of the
 // form's step end (Shell::inputsReplaced) and the pages that showed them
 // close, and the form belongs to the project chosen now
-// (Shell::belongsToProject).
+// (Shell::belongsToProject): every open form of another project closes.
 template <class M>
 void LoadRecord(FormBase* form, M& values, const BoxTable<M>& table, const std::string& stem) {
   // The form shows other inputs than those the results were computed from

@@ -109,7 +109,28 @@ void Shell::inputsReplaced(const QWidget* form) {
   closePagesEnded([&] { tracking_.inputsReplaced(form->objectName().toStdString()); });
 }
 
-void Shell::belongsToProject(const QWidget* form) { loadedFor_[form->objectName()] = projectName; }
+void Shell::belongsToProject(const QWidget* form) {
+  const QString name = form->objectName();
+  loadedFor_[name] = projectName;
+  heldFor_[name] = projectName;
+  // Loaded for the project chosen: the engineer continues with it, so
+  // nothing of another project stays open beside it, on any road.
+  if (form == loading_) closeOtherProjects();
+}
+
+std::string Shell::projectOfResults(const QString& page) const {
+  QString step = page;
+  while (!sourceOf(step).isEmpty()) step = sourceOf(step);
+  const auto loaded = loadedFor_.find(step);
+  return loaded == loadedFor_.end() ? projectName : loaded->second;
+}
+
+void Shell::closeOtherProjects() {
+  std::vector<QString> others;
+  for (const auto& [name, project] : heldFor_)
+    if (project != projectName && openForm(name)) others.push_back(name);
+  for (const QString& name : others) close(name);
+}
 
 void Shell::endResults(const QString& step) {
   closePagesEnded([&] { tracking_.endResults(step.toStdString()); });
@@ -151,21 +172,21 @@ FormBase* Shell::openForm(const QString& name) const {
 FormBase* Shell::show(const QString& name) {
   if (ended_) return nullptr;
   if (FormBase* f = openForm(name)) {
-    const auto loaded = loadedFor_.find(name);
-    if (loaded == loadedFor_.end() || loaded->second == projectName) {
+    const auto held = heldFor_.find(name);
+    const bool data = loadsProjectData(name);
+    if (data && held != heldFor_.end() && held->second != projectName) {
+      // Another project's boxes: loaded afresh below, and its load closes
+      // every other form of that project (belongsToProject).
+      close(name);
+    } else {
+      // Continued to with the project its boxes hold (a press made them
+      // that project's): what another project left open on the other
+      // roads closes all the same.
+      if (data) closeOtherProjects();
       f->raise();
       f->activateWindow();
       return f;
     }
-    // Another project's boxes: closed with the pages of that project
-    // (those that read its results, or those of a road sharing its
-    // values), and loaded afresh below.
-    std::vector<QString> open;
-    for (const QString& form : formNames())
-      if (openForm(form)) open.push_back(form);
-    for (const std::string& page : tracking_.pagesReading(name.toStdString(), Names(open)))
-      close(QString::fromStdString(page));
-    close(name);
   }
   auto it = factories_.find(name);
   if (it == factories_.end()) return nullptr;
@@ -180,6 +201,7 @@ FormBase* Shell::show(const QString& name) {
   // stands empty behind its message.
   if (!runLoad(name, f)) {
     open_.erase(name);
+    heldFor_.erase(name);
     f->deleteLater();
     return nullptr;
   }
@@ -193,6 +215,9 @@ bool Shell::runLoad(const QString& name, FormBase* form) {
   // Noted when: refreshPagesOf loads again only the pages loaded before the
   // results they read were kept.
   tracking_.loaded(name.toStdString());
+  // A page holds the project of the results it shows; a form that reads a
+  // data file says whose as it loads (belongsToProject).
+  if (!sourceOf(name).isEmpty()) heldFor_[name] = projectOfResults(name);
   // A load step may show another form, whose load runs inside it.
   const QObject* outer = loading_;
   const bool outerRefused = loadRefused_;
@@ -218,6 +243,7 @@ void Shell::close(const QString& name) {
   if (it == open_.end()) return;
   QPointer<QObject> form = it->second;
   open_.erase(it);
+  heldFor_.erase(name);
   if (auto* w = qobject_cast<QWidget*>(form.data())) w->close();
 }
 
@@ -262,6 +288,7 @@ void Shell::showChoice(float choice, const QString& first, const QString& second
 void Shell::formGone(const QString& name, QObject* form) {
   auto it = open_.find(name);
   if (it != open_.end() && (it->second.isNull() || it->second.data() == form)) open_.erase(it);
+  if (!open_.count(name)) heldFor_.erase(name);
   bool any = false;
   for (auto& [n, f] : open_)
     if (f && f.data() != form) any = true;

@@ -50,11 +50,12 @@ class Shell : public QObject {
   // refuses the show (see refuseShow and chainPages) leaves no form after
   // its message, never one shown empty, and nothing is returned.
   // A form that holds the data of a project (LoadRecord read them, or its
-  // press wrote them) and is open for another project than the one chosen
-  // now (the notes form's project name changed) is loaded afresh, as if it had been closed, and the pages
-  // of the earlier project are closed: its boxes never stand beside the
-  // project they do not belong to, so that its next press never writes them
-  // into the other project's file.
+  // press wrote them) is continued to with the project chosen now: one
+  // open for another project (the notes form's project name changed) is
+  // loaded afresh, as if it had been closed, and every form of another
+  // project closes, on every road (see belongsToProject). No form's boxes
+  // stand beside a project they do not belong to, so that no press writes
+  // them into the other project's file.
   FormBase* show(const QString& name);
   // Shows the form that shows the results a computation has just kept: one
   // already open runs its load step again, so that it never shows the
@@ -171,7 +172,14 @@ class Shell : public QObject {
   void inputsReplaced(const QWidget* form);
   // A form's boxes belong to the project chosen now: it read that project's
   // data file, or would have (a new project's starting boxes, a file that
-  // could not be read), or its press wrote them into it. show compares it.
+  // could not be read), or its press wrote them into it. Said by its load
+  // step, it continues with that project: every open form of another
+  // project closes, on every road (its basic-data forms, and the pages
+  // showing results computed from them, the side-by-side crack checks
+  // too). A page holds the project of the results it shows, as its source's
+  // data form held it when the page loaded; the notes forms and the
+  // sketches hold none. A project name typed without continuing closes
+  // nothing.
   void belongsToProject(const QWidget* form);
   // Whether a form loads a project's data file (it has once).
   bool loadsProjectData(const QString& form) const { return loadedFor_.count(form) != 0; }
@@ -206,6 +214,12 @@ class Shell : public QObject {
   // before and are not now. A page that keeps what it shows
   // (FormBase::keepsWhatItShows) stays, its boxes as they were.
   void closePagesEnded(const std::function<void()>& end);
+  // The project of the results a page shows: that of the data form its
+  // sources start from, as it last loaded or pressed (the project chosen
+  // where it has not).
+  std::string projectOfResults(const QString& page) const;
+  // Closes every open form that holds another project than the one chosen.
+  void closeOtherProjects();
   // Runs the load step of `form`, noting when; false when it refused the
   // show.
   bool runLoad(const QString& name, FormBase* form);
@@ -222,7 +236,8 @@ class Shell : public QObject {
   // longer a FormBase, and a pointer to it may then only be compared as one.
   std::map<QString, QPointer<QObject>> open_;
   std::map<QString, int> printCount_;
-  std::map<QString, std::string> loadedFor_;  // the project whose data each data form holds
+  std::map<QString, std::string> loadedFor_;  // the project whose data each data form last held
+  std::map<QString, std::string> heldFor_;    // the project each open form holds, where it holds one
   std::vector<QString> messagesSince_;
   QString lastMessage_;
   bool ended_ = false;

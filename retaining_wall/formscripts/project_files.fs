@@ -73,11 +73,17 @@ type Form4.Text1 "7"
 click Form2.Command3
 expect Form4.Text1 "7"
 # A different project name is a different file: a new project never reads.
+# Continuing with it closes the check page of the project before, though
+# its basic data were closed first; shown again, it is the new project's.
 type Form1.Text1 "wall B"
 click Form1.Option1
 close Form2
+expect-open Form4
 click Form1.Command2
 expect-no-message
 expect Form2.Text1 " "
+expect-closed Form4
+click Form2.Command3
+expect Form4.Text1 " "
 click Form4.Command3
 expect-ended

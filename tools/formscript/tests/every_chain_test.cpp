@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -520,75 +521,227 @@ std::map<QString, QByteArray> FilesOf(const QString& prefix) {
   return files;
 }
 
-// Continuing to the basic data (the notes form's road shows it) with
-// another project chosen than the one it was loaded for loads it afresh:
-// the pages of the earlier project close, an existing project's boxes
-// come from its file, and its next press writes them back unchanged, never
-// the other project's inputs. Continuing with the same project only raises
-// it, its boxes as they were.
+// The names of the files that differ between two sets, or that only one
+// holds: "Bpravik2.dat (\"3,3,3\"... for \"2,2,2\"...)".
+std::string Differing(const std::map<QString, QByteArray>& files, const std::map<QString, QByteArray>& expected) {
+  std::string differ;
+  std::map<QString, QByteArray> all = files;
+  all.insert(expected.begin(), expected.end());
+  for (const auto& [name, content] : all) {
+    const auto got = files.find(name), want = expected.find(name);
+    const QByteArray gotText = got == files.end() ? "(none)" : got->second.left(40);
+    const QByteArray wantText = want == expected.end() ? "(none)" : want->second.left(40);
+    if (got != files.end() && want != expected.end() && got->second == want->second) continue;
+    differ += " " + name.toStdString() + " (\"" + gotText.toStdString() + "\" for \"" + wantText.toStdString() + "\")";
+  }
+  return differ;
+}
+
+// How the engineer continues from the notes form to each road's basic-data
+// form: the clicks that show the notes form holding the project choice,
+// that form, and road by road the form and the clicks on the notes forms
+// that continue to it.
+struct NotesRoad {
+  QString form;
+  std::vector<Step> clicks;
+};
+struct ProjectRoads {
+  const char* program;
+  std::vector<Step> toChoice;
+  QString choice;
+  std::vector<NotesRoad> roads;
+};
+
+Step ClickOf(const char* form, const char* control) { return {form, control, std::nullopt}; }
+
+const std::vector<ProjectRoads>& ProjectRoadsTable() {
+  const std::vector<NotesRoad> oneRoad = {{"Form2", {ClickOf("Form1", "Command2")}}};
+  const std::vector<NotesRoad> twoRoads = {{"Form2", {ClickOf("Form1", "Command2")}},
+                                           {"Form3", {ClickOf("Form1", "Command3")}}};
+  static const std::vector<ProjectRoads> table = {
+      {"drelmar", {}, "Form1", oneRoad},
+      {"quendal",
+       {},
+       "Form1",
+       {{"Form2", {ClickOf("Form1", "Command2")}}, {"Form6", {ClickOf("Form1", "Command3")}}}},
+      {"lustrane", {}, "Form1", twoRoads},
+      {"zembrol", {}, "Form1", oneRoad},
+      {"morrick", {}, "Form1", oneRoad},
+      // The road button opens the road ticked above it.
+      {"pravik",
+       {},
+       "Form1",
+       {{"Form2", {ClickOf("Form1", "Check1"), ClickOf("Form1", "Command2")}},
+        {"Form3", {ClickOf("Form1", "Check2"), ClickOf("Form1", "Command2")}}}},
+      // The project is chosen on the notes continued.
+      {"ostrel", {ClickOf("ostrelform1", "Command3")}, "Form3", {{"ostrelform4", {ClickOf("Form3", "Command3")}}}},
+      {"pemdrak", {}, "Form1", oneRoad},
+      {"tavolen", {}, "Form1", oneRoad},
+  };
+  return table;
+}
+
+const ProjectRoads& ProjectRoadsOf(const std::string& program) {
+  for (const ProjectRoads& r : ProjectRoadsTable())
+    if (program == r.program) return r;
+  static const ProjectRoads none{};
+  return none;
+}
+
+// A click on an open form (the notes forms too, which ProgramRun::apply
+// leaves to the run).
+void ClickOn(ProgramRun& run, const Step& s, const std::string& where) {
+  FormBase* f = run.shell->openForm(s.form);
+  QAbstractButton* b = f ? f->button(s.control) : nullptr;
+  ASSERT_NE(b, nullptr) << where << ": " << s.form.toStdString() << "." << s.control.toStdString();
+  b->click();
+  QCoreApplication::processEvents();
+}
+
+// The choice on the notes form: new or existing project, and its name.
+void ChooseProject(ProgramRun& run, const ProjectRoads& roads, bool existing, const QString& name,
+                   const std::string& where) {
+  if (!run.shell->openForm(roads.choice))
+    for (const Step& s : roads.toChoice) ClickOn(run, s, where);
+  ClickOn(run, ClickOf(roads.choice.toUtf8().constData(), existing ? "Option2" : "Option1"), where);
+  FormBase* notes = run.shell->openForm(roads.choice);
+  ASSERT_NE(notes, nullptr) << where;
+  notes->box(QStringLiteral("Text1"))->setText(name);
+  QCoreApplication::processEvents();
+}
+
+// A project's data files as its presses alone write them: a program started
+// for it, case A or B computed on every road.
+std::map<QString, QByteArray> ProjectAlone(const std::string& program, const QString& name, bool caseB) {
+  const Chain& chain = ChainOf(program);
+  ProgramRun run(program);
+  run.shell->projectName = name.toStdString();
+  run.apply(CaseSteps(chain, caseB));
+  for (const ComputeButton& r : chain.computes) run.press(r);
+  return FilesOf(name);
+}
+
+// Continuing with another project than the one the open forms hold loads
+// the form continued to afresh (an existing project's boxes from its file,
+// a new project's starting boxes) and closes every form of the earlier
+// project on every road, whether the form continued to was open or not:
+// no press writes one project's inputs into another's file. A name typed
+// without continuing leaves the open forms as they are, and continuing with
+// the same project only raises the form, its boxes as they were.
 TEST_P(ProjectChosen, AnotherProjectLoadsTheBasicDataAfresh) {
   const std::string program = GetParam();
   const Chain& chain = ChainOf(program);
-  ProgramRun run(program);
-  // The basic-data forms: the forms of the presses that read no results.
-  std::vector<ComputeButton> basic;
-  for (const ComputeButton& r : chain.computes)
-    if (run.shell->sourceOf(r.form).isEmpty()) basic.push_back(r);
-  ASSERT_FALSE(basic.empty()) << program;
-  const ComputeButton first = basic.front();
-  const auto pagesOpen = [&] {
-    std::vector<QString> open;
-    for (const auto& [name, shown] : run.pages()) open.push_back(name);
-    return open;
+  const ProjectRoads& roads = ProjectRoadsOf(program);
+  ASSERT_NE(roads.program, nullptr) << program;
+  const std::vector<Step> stepsA = CaseSteps(chain, false), stepsB = CaseSteps(chain, true);
+  const auto isRoad = [&](const QString& form) {
+    return std::any_of(roads.roads.begin(), roads.roads.end(), [&](const NotesRoad& r) { return r.form == form; });
   };
 
-  // Project B computed and saved.
-  run.shell->projectName = "b";
-  const Shown starting = BoxTexts(run.shell->show(first.form));
-  run.apply(CaseSteps(chain, true));
-  for (const ComputeButton& r : chain.computes) run.press(r);
-  const std::map<QString, QByteArray> savedB = FilesOf("b");
-  ASSERT_FALSE(savedB.empty()) << program;
+  {
+    ProgramRun run(program);
+    const QString first = roads.roads.front().form;
+    // Project B computed.
+    run.shell->projectName = "b";
+    const Shown starting = BoxTexts(run.shell->show(first));
+    run.apply(stepsB);
+    for (const ComputeButton& r : chain.computes) run.press(r);
+    ASSERT_FALSE(FilesOf("b").empty()) << program;
 
-  // A new project A: the form opens with its starting boxes.
-  run.shell->projectName = "a";
-  const FormBase* formB = run.shell->openForm(first.form);
-  FormBase* formA = run.shell->show(first.form);
-  ASSERT_NE(formA, nullptr) << program;
-  EXPECT_NE(formA, formB) << program << ": " << first.form.toStdString() << " only raised for a new project";
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(BoxTexts(formA) == starting) << program << ": a new project's boxes are not the starting ones";
-  run.apply(CaseSteps(chain, false));
-  for (const ComputeButton& r : chain.computes) run.press(r);
-  run.openEveryPage();
-  ASSERT_FALSE(pagesOpen().empty()) << program;
+    // A new project A: the form opens with its starting boxes.
+    run.shell->projectName = "a";
+    const FormBase* formB = run.shell->openForm(first);
+    FormBase* formA = run.shell->show(first);
+    ASSERT_NE(formA, nullptr) << program;
+    EXPECT_NE(formA, formB) << program << ": " << first.toStdString() << " only raised for a new project";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(BoxTexts(formA) == starting) << program << ": a new project's boxes are not the starting ones";
 
-  // The same project: only raised, the boxes as typed.
-  FormBase* f = run.shell->openForm(first.form);
-  const QString box = f->describedBoxes().front();
-  f->box(box)->setText(QStringLiteral("7"));
-  EXPECT_EQ(run.shell->show(first.form), f) << program;
-  EXPECT_EQ(f->box(box)->text(), QStringLiteral("7")) << program;
-
-  // The existing project B, continued on every road: loaded from its
-  // files, A's pages closed, and its presses write B's inputs. The choices
-  // (never in a file) are B's again.
-  run.shell->projectChosen = suite::ProjectChoice::Existing;
-  run.shell->projectName = "b";
-  for (const ComputeButton& r : basic) {
-    const FormBase* before = run.shell->openForm(r.form);
-    EXPECT_NE(run.shell->show(r.form), before) << program << ": " << r.form.toStdString() << " only raised";
+    // The same project: only raised, the boxes as typed.
+    const QString box = formA->describedBoxes().front();
+    formA->box(box)->setText(QStringLiteral("7"));
+    EXPECT_EQ(run.shell->show(first), formA) << program;
+    EXPECT_EQ(formA->box(box)->text(), QStringLiteral("7")) << program;
   }
-  QCoreApplication::processEvents();
-  EXPECT_TRUE(run.shell->takeMessages().empty()) << program;
-  EXPECT_TRUE(pagesOpen().empty()) << program << ": " << pagesOpen().front().toStdString()
-                                   << " of project A still open";
-  std::vector<Step> choices;
-  for (const Step& s : CaseSteps(chain, true))
-    if (!s.text) choices.push_back(s);
-  run.apply(choices);
-  for (const ComputeButton& r : basic) run.press(r);
-  EXPECT_TRUE(FilesOf("b") == savedB) << program << ": project B's files changed";
+
+  // Projects A and B as their presses alone write them.
+  const std::map<QString, QByteArray> savedA = ProjectAlone(program, "a", false);
+  const std::map<QString, QByteArray> savedB = ProjectAlone(program, "b", true);
+  ASSERT_FALSE(savedA.empty() || savedB.empty()) << program;
+
+  for (const NotesRoad& road : roads.roads)
+    for (const bool closedFirst : {false, true}) {
+      const std::string where = program + ", continued to " + road.form.toStdString() + " " +
+                                (closedFirst ? "closed" : "open") + " before";
+      ProgramRun run(program);
+      // Project B saved on every road.
+      for (const auto& [name, content] : savedB) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(content) == content.size()) << where;
+      }
+      // A new project A computed on every road, every page open and checked.
+      ChooseProject(run, roads, false, QStringLiteral("a"), where);
+      run.apply(stepsA);
+      for (const ComputeButton& r : chain.computes) run.press(r);
+      // The pages that read a data file too (the sluice's block loads, which
+      // its press closed), then every other page.
+      for (const QString& name : run.shell->formNames())
+        if (!run.shell->sourceOf(name).isEmpty() && run.shell->loadsProjectData(name)) run.shell->show(name);
+      run.openEveryPage();
+      for (const ComputeButton& r : run.crackChecks()) run.press(r);
+      if (closedFirst) {
+        run.shell->openForm(road.form)->close();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(run.shell->openForm(road.form), nullptr) << where;
+      }
+
+      // The existing project B chosen and named, not continued with: the
+      // forms open stay as they were.
+      std::map<QString, std::pair<const FormBase*, Shown>> before;
+      for (const QString& name : run.shell->formNames())
+        if (const FormBase* f = run.shell->openForm(name)) before[name] = {f, BoxTexts(f)};
+      ChooseProject(run, roads, true, QStringLiteral("b"), where);
+      run.shell->takeMessages();
+      for (const auto& [name, shown] : before) {
+        const FormBase* f = run.shell->openForm(name);
+        EXPECT_TRUE(f == shown.first && (name == roads.choice || BoxTexts(f) == shown.second))
+            << where << ": " << name.toStdString() << " changed by a name typed without continuing";
+      }
+
+      // Continued on the road: its form loaded afresh, nothing of A open.
+      for (const Step& s : road.clicks) ClickOn(run, s, where);
+      const std::vector<QString> messages = run.shell->takeMessages();
+      EXPECT_TRUE(messages.empty()) << where << ": " << (messages.empty() ? "" : messages.front().toStdString());
+      const FormBase* continued = run.shell->openForm(road.form);
+      EXPECT_NE(continued, nullptr) << where;
+      if (before.count(road.form)) {
+        EXPECT_NE(continued, before.at(road.form).first) << where << ": only raised";
+      }
+      for (const QString& name : run.shell->formNames()) {
+        const FormBase* f = run.shell->openForm(name);
+        if (!f || name == road.form || qobject_cast<const suite::NotesForm*>(f)) continue;
+        if (!run.shell->sourceOf(name).isEmpty() || isRoad(name))
+          ADD_FAILURE() << where << ": " << name.toStdString() << " of project A still open";
+      }
+
+      // The engineer carries on, road by road, with B's choices (never in a
+      // file): a form still open is pressed as it stands, a closed one is
+      // continued to from the notes form first.
+      for (const ComputeButton& r : chain.computes) {
+        if (isRoad(r.form) && !run.shell->openForm(r.form))
+          for (const NotesRoad& other : roads.roads)
+            if (other.form == r.form)
+              for (const Step& s : other.clicks) ClickOn(run, s, where);
+        std::vector<Step> choices;
+        for (const Step& s : stepsB)
+          if (!s.text && s.form == r.form) choices.push_back(s);
+        run.apply(choices);
+        run.press(r);
+      }
+      for (const auto& [prefix, saved] : {std::pair{QStringLiteral("a"), savedA}, std::pair{QStringLiteral("b"), savedB}})
+        EXPECT_EQ(Differing(FilesOf(prefix), saved), "") << where << ": files of project " << prefix.toStdString()
+                                                         << " that are not as its own run wrote them";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPrograms, ProjectChosen, ::testing::ValuesIn(ProgramNames()),
