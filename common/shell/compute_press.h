@@ -99,7 +99,9 @@ struct Computation {
   // After a good computation has been kept and shown, given the form that
   // computed: the form that shows the results, where another form does;
   // then the pages left open that read the results before show the new ones
-  // (Shell::refreshPagesOf). Empty: nothing.
+  // (Shell::refreshPagesOf). A page it loads whose load step computes from
+  // these results computes as a part of this computation: a fault there
+  // keeps nothing of either (Shell::showKept). Empty: nothing.
   std::function<void(FormBase*)> then = {};
   // A file of the computed values (a results file), written once the
   // computation has run without fault and before anything is kept: a file
@@ -169,7 +171,14 @@ void ComputeOnResults(FormBase* form, M& values, const Computation<M, R>& c) {
   shell.keepResults(step);
   for (size_t i = 0; i < c.results.size(); ++i)
     if (QLineEdit* e = form->box(c.results[i].box)) e->setText(QString::fromStdString(texts[i]));
-  if (c.then) c.then(form);
+  // A page `then` shows may compute from these results as it loads, as a
+  // part of this computation: where that does not finish, nothing of it is
+  // kept either.
+  if (c.then && !shell.showKept(step, [&] { c.then(form); })) {
+    values = before;
+    EmptyResults(form, c.results);
+    return;
+  }
   // No page left open shows what the results before gave.
   shell.refreshPagesOf(step);
 }

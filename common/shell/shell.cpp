@@ -235,7 +235,23 @@ void Shell::refuseShow(const QWidget* form) {
 }
 
 void Shell::computationFailed(const QWidget* form) {
-  if (form && tracking_.chained(form->objectName().toStdString())) refuseShow(form);
+  if (!form) return;
+  const QString name = form->objectName();
+  if (tracking_.chained(name.toStdString())) refuseShow(form);
+  if (form != loading_ || keptShown_.empty()) return;
+  KeptShown& press = keptShown_.back();
+  if (press.failed || !readsResultsOf(name, press.step)) return;
+  press.failed = true;
+  refuseShow(form);
+  endResults(press.step);
+}
+
+bool Shell::showKept(const QString& step, const std::function<void()>& then) {
+  keptShown_.push_back({step});
+  then();
+  const bool failed = keptShown_.back().failed;
+  keptShown_.pop_back();
+  return !failed;
 }
 
 void Shell::close(const QString& name) {

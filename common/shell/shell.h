@@ -161,6 +161,16 @@ class Shell : public QObject {
   // whose load refuses is closed. A page that keeps what it shows
   // (FormBase::keepsWhatItShows) stays as it is.
   void refreshPagesOf(const QString& step);
+  // Runs `then`, what a computation of `step` does once its results are
+  // kept: it shows the form that shows them. A page it loads whose load
+  // step computes from those results (the sluice's stability page computes
+  // the strip and the slab design) computes as a part of that press, so a
+  // computation of that load that does not finish (a fault, a text that is
+  // not a number) is the press's: the page is not shown and the results of
+  // `step` end, as a fault of the press itself ends them, and every open
+  // page that showed them is closed (closePagesEnded). False then: the
+  // press keeps nothing.
+  bool showKept(const QString& step, const std::function<void()>& then);
   // The program-wide inputs of the step that `form` computes were replaced
   // without a computation kept: a press its guard stopped after committing
   // the typed inputs, or a basic-data form loaded afresh (its data file read
@@ -224,7 +234,8 @@ class Shell : public QObject {
   // show.
   bool runLoad(const QString& name, FormBase* form);
   // A computation of `form` did not finish: in the load step of a page of a
-  // chain, the show is refused.
+  // chain, the show is refused; in the load step of a page that a press
+  // shows its results on (showKept), the press fails with it.
   void computationFailed(const QWidget* form);
 
   Mode mode_;
@@ -232,6 +243,13 @@ class Shell : public QObject {
   ResultsTracking tracking_;
   const QObject* loading_ = nullptr;  // the form whose load step runs
   bool loadRefused_ = false;          // and whether it refused its show
+  // The steps whose kept results are being shown (showKept), the innermost
+  // last, each with whether a page loaded for it failed.
+  struct KeptShown {
+    QString step;
+    bool failed = false;
+  };
+  std::vector<KeptShown> keptShown_;
   // Held as QObject: a form's destroyed() comes from ~QWidget, when it is no
   // longer a FormBase, and a pointer to it may then only be compared as one.
   std::map<QString, QPointer<QObject>> open_;

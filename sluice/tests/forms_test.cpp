@@ -16,7 +16,6 @@
 #include "core/numtext.h"
 #include "forms/ostrel_form_classes.h"
 #include "forms/ostrel_forms.h"
-#include "forms/table_boxes.h"
 #include "shell/crack_form.h"
 #include "testing/form_harness.h"
 #include "worked_cases.h"
@@ -25,9 +24,7 @@ namespace {
 
 using ostrel::Globals;
 using ostrel::Member;
-using ostrel::kStripBoxes;
 using ostrel::ostrelmain;
-using ostrel::StripCells;
 using suite::testing::Entry;
 using suite::testing::kBadTexts;
 
@@ -96,15 +93,6 @@ std::vector<QString> BlockBoxes(const char* P, const char* S, int count) {
   return boxes;
 }
 
-// The result boxes of ostrelform6's lower table.
-std::vector<QString> StripResultBoxes() {
-  std::vector<QString> boxes;
-  for (const StripCells& c : kStripBoxes)
-    boxes.insert(boxes.end(), {Member("Text2", c.shear), Member("Text2", c.load), Member("Text2", c.pierLoad),
-                               Member("Text2", c.wallLoad), Member("Text3", c.wallMoment)});
-  return boxes;
-}
-
 class OstrelForms : public suite::testing::FormTest {
  protected:
   OstrelForms() : FormTest(ostrel::kProgram, [] { Globals() = ostrelmain{}; }) {}
@@ -141,6 +129,30 @@ class OstrelForms : public suite::testing::FormTest {
     return Open("ostrelform6");
   }
   QString Label(suite::FormBase* f, const QString& name) const { return f->findChild<QLabel*>(name)->text(); }
+  // The block press of ostrelform5 (`f5`, W1's blocks typed) that faults in
+  // the strip analysis or the slab design, which ostrelform6 computes as it
+  // loads: the message names `fault` (any fault where empty), and the press
+  // keeps nothing, the stability neither, whose pages do not open; the
+  // block loads stay open with their boxes, their file written.
+  void ExpectBlockPressKeepsNothing(suite::FormBase* f5, const std::string& what, const std::string& fault = {}) {
+    ASSERT_NE(f5, nullptr) << what;
+    Fill(f5, kW1Blocks);
+    const ostrelmain before = Globals();
+    for (int press = 1; press <= 2; ++press) {
+      Click(f5, "Command3");
+      EXPECT_TRUE(TakeMessage()) << what;
+      EXPECT_TRUE(LastMessage().contains(QString::fromStdString(fault))) << what << ": " << LastMessage().toStdString();
+      EXPECT_EQ(Open("ostrelform5"), f5) << what;
+      for (const char* page : {"ostrelform6", "ostrelform8", "Form2"}) {
+        EXPECT_EQ(Open(page), nullptr) << what << ": " << page;
+        EXPECT_FALSE(shell->resultsCurrent(QString::fromUtf8(page))) << what << ": " << page;
+      }
+      EXPECT_EQ(Stability(Globals()), Stability(before)) << what;
+      EXPECT_EQ(Strip(Globals()), Strip(before)) << what;
+      EXPECT_EQ(ReadFile("ostrel2.dat"), kW1BlockFile) << what;
+      ExpectNoInfNan(f5);
+    }
+  }
 };
 
 TEST_F(OstrelForms, EveryBasicDataBoxRefusesBadTextWritesNothingAndOpensNothing) {
@@ -473,7 +485,7 @@ TEST_F(OstrelForms, CountsThatAreNoCountsAreRefusedByTheBasicDataPress) {
 // Counts beyond the tables never reach past them: were the program-wide
 // values to hold eight blocks of a kind, ostrelform5 opens blank with a
 // message and its compute refuses again; six openings are refused by the
-// strip analysis, which keeps no strip result. The program goes on.
+// strip analysis, and the block press keeps nothing. The program goes on.
 TEST_F(OstrelForms, CountsBeyondTheTablesAreAMessageNotACrash) {
   for (ostrel::ElementKind kind : {ostrel::kPier, ostrel::kWall, ostrel::kSlab}) {
     Click(TypeW1(), "Command3");
@@ -494,24 +506,14 @@ TEST_F(OstrelForms, CountsBeyondTheTablesAreAMessageNotACrash) {
     Close("ostrelform5");
   }
   suite::FormBase* f5 = BlocksOfW1();
-  ASSERT_NE(f5, nullptr);
-  Fill(f5, kW1Blocks);
   Globals().n = 6;
-  Click(f5, "Command3");
-  suite::FormBase* f6 = Open("ostrelform6");
-  ASSERT_NE(f6, nullptr);
-  EXPECT_TRUE(TakeMessage());
-  EXPECT_TRUE(LastMessage().contains("超出程序的计算范围") && LastMessage().contains("闸孔数 6"))
-      << LastMessage().toStdString();
-  EXPECT_EQ(Text(f6, "Text1(1)"), "7688.5");
-  for (const QString& b : StripResultBoxes()) EXPECT_EQ(Text(f6, b), "") << b.toStdString();
-  EXPECT_EQ(Strip(Globals()), Strip(ostrelmain{}));
-  Click(f6, "Command1");
-  suite::FormBase* f8 = Open("ostrelform8");
+  ExpectBlockPressKeepsNothing(f5, "six openings", "超出程序的计算范围");
+  EXPECT_TRUE(LastMessage().contains("闸孔数 6")) << LastMessage().toStdString();
+  // The moment tables, opened all the same, show no section.
+  suite::FormBase* f8 = Show("ostrelform8");
   ASSERT_NE(f8, nullptr);
   EXPECT_EQ(Label(f8, "Label7"), " ");
   EXPECT_EQ(Text(f8, "Text1(0)"), " ");
-  ExpectNoInfNan(f6);
 }
 
 TEST_F(OstrelForms, ZeroDivisorsAreReportedAndKeepNoResults) {
@@ -544,18 +546,17 @@ TEST_F(OstrelForms, ZeroDivisorsAreReportedAndKeepNoResults) {
   }
 }
 
-TEST_F(OstrelForms, AFaultOfTheStripAnalysisKeepsNoStripResult) {
+// The strip analysis and the slab design are the block press's, computed
+// by the stability page as it loads: a fault there keeps nothing of the
+// press, and no page of it opens.
+TEST_F(OstrelForms, AFaultOfTheStripAnalysisKeepsNothingOfTheBlockPress) {
   // A pier of the negative width of both side walls (B1 = -2*B2; walls of
   // no thickness are refused by their own design): the webs have no width
-  // to share the shear. The stability is shown, the strip table stays
-  // empty, and nothing of the analysis or the design is kept.
-  suite::FormBase* f6 = StripOfW1({{"Text6", "-1.8"}});
-  ASSERT_NE(f6, nullptr);
-  EXPECT_TRUE(TakeMessage());
-  EXPECT_FALSE(Text(f6, "Text1(1)").trimmed().isEmpty());
-  for (const QString& b : StripResultBoxes()) EXPECT_EQ(Text(f6, b), "") << b.toStdString();
-  EXPECT_EQ(Strip(Globals()), Strip(ostrelmain{}));
-  ExpectNoInfNan(f6);
+  // to share the shear.
+  ExpectBlockPressKeepsNothing(BlocksOfW1({{"Text6", "-1.8"}}), "B1 = -2*B2");
+  // Openings so wide that the strip's moments overflow.
+  ExpectBlockPressKeepsNothing(BlocksOfW1({{"Text1", "1e30"}}), "Bo = 1e30",
+                               suite::msg::Fault(suite::FaultKind::Overflow));
 }
 
 TEST_F(OstrelForms, AWallOrSlabAsThinAsItsCoverIsADivisionByZero) {
@@ -573,16 +574,9 @@ TEST_F(OstrelForms, AWallOrSlabAsThinAsItsCoverIsADivisionByZero) {
       },
       suite::FaultKind::DivisionByZero);
   // The floor slab is designed by ostrelform6's load step, after its strip
-  // moments: the stability is shown, nothing of the strip is kept.
-  suite::FormBase* f6 = StripOfW1({{"Text3", "0.05"}});
-  ASSERT_NE(f6, nullptr);
-  EXPECT_TRUE(TakeMessage());
-  EXPECT_TRUE(LastMessage().contains(QString::fromStdString(suite::msg::Fault(suite::FaultKind::DivisionByZero))))
-      << LastMessage().toStdString();
-  EXPECT_FALSE(Text(f6, "Text1(1)").trimmed().isEmpty());
-  for (const QString& b : StripResultBoxes()) EXPECT_EQ(Text(f6, b), "") << b.toStdString();
-  EXPECT_EQ(Strip(Globals()), Strip(ostrelmain{}));
-  ExpectNoInfNan(f6);
+  // moments, for the block press: nothing of that press is kept.
+  ExpectBlockPressKeepsNothing(BlocksOfW1({{"Text3", "0.05"}}), "slab (Form2)",
+                               suite::msg::Fault(suite::FaultKind::DivisionByZero));
 }
 
 // No page shows results that are not the current calculation's, nor a
@@ -611,9 +605,11 @@ TEST_F(OstrelForms, NoPageShowsTheResultsOfAnEarlierRunOrOfNone) {
     std::vector<Entry> basic;  // typed on ostrelform4
     bool wallKept;             // the wall's results (Form1) stay
   };
+  // A fault of the strip, which the stability page computes for the block
+  // press, is the press's: the stability ends with it.
   const StepFault faults[] = {{"ostrelform4", {{"Text13", "0"}, {"Text14", "0"}}, false},
                               {"ostrelform5", {{"Text2", "0"}}, true},
-                              {"ostrelform6", {{"Text6", "-1.8"}}, true}};
+                              {"ostrelform5", {{"Text6", "-1.8"}}, true}};
   for (const StepFault& s : faults) {
     runW1({});
     Click(TypeW1(s.basic), "Command3");

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "core/messages.h"
 #include "programs.h"
 #include "script.h"
 #include "shell/crack_form.h"
@@ -199,12 +200,13 @@ class ProgramRun {
     }
   }
 
-  void press(const ComputeButton& r) {
+  // The messages it gives are dropped, or kept for the caller.
+  void press(const ComputeButton& r, bool keepMessages = false) {
     FormBase* f = shell->openForm(r.form);
     if (!f) f = shell->show(r.form);
     if (QAbstractButton* b = f ? f->button(r.button) : nullptr) b->click();
     QCoreApplication::processEvents();
-    shell->takeMessages();
+    if (!keepMessages) shell->takeMessages();
   }
 
   // Every page (a form that reads a computation's results), in name order;
@@ -396,13 +398,62 @@ const char* NameOf(Ending e) {
   return "";
 }
 
-class ResultsEnded : public ::testing::TestWithParam<std::string> {};
+// What a side-by-side check gives when pressed: its messages and its boxes.
+using Checked = std::pair<std::vector<QString>, Shown>;
 
-// After each: every page that showed the results that ended is closed,
+Checked Check(ProgramRun& run, const QString& name) {
+  FormBase* f = run.shell->openForm(name);
+  run.shell->takeMessages();
+  f->button(qobject_cast<suite::CrackForm*>(f)->computeButton())->click();
+  QCoreApplication::processEvents();
+  return {run.shell->takeMessages(), BoxTexts(f)};
+}
+
+// The pages that show current results, as they show them, and what each
+// side-by-side check among them gives.
+struct Showing {
+  std::map<QString, Shown> pages;
+  std::map<QString, Checked> checked;
+};
+
+Showing ShowingNow(ProgramRun& run) {
+  Showing showing;
+  for (const auto& [name, shown] : run.pages())
+    if (run.shell->resultsCurrent(name)) showing.pages[name] = shown;
+  for (const auto& [name, shown] : showing.pages)
+    if (run.shell->openForm(name)->keepsWhatItShows()) showing.checked[name] = Check(run, name);
+  return showing;
+}
+
+// After results ended: every page of `showing` that showed them is closed,
 // except the side-by-side crack checks, which keep their boxes and check
 // from them as they stand (the same results as before, no message); a
-// page whose results are still current shows what it showed; and the
-// pressing form keeps its boxes on a guard stop.
+// page whose results are still current shows what it showed.
+void ExpectPagesOfEndedResultsClosed(ProgramRun& run, const Showing& showing, const std::string& where) {
+  for (const auto& [name, shown] : showing.pages) {
+    FormBase* f = run.shell->openForm(name);
+    if (f && f->keepsWhatItShows()) {
+      EXPECT_TRUE(BoxTexts(f) == shown) << where << ": " << name.toStdString() << " changed";
+      const auto [messages, results] = Check(run, name);
+      EXPECT_EQ(messages, showing.checked.at(name).first) << where << ": " << name.toStdString() << "'s check";
+      EXPECT_TRUE(results == showing.checked.at(name).second)
+          << where << ": " << name.toStdString() << "'s check shows otherwise";
+      continue;
+    }
+    if (!f) continue;
+    if (!run.shell->resultsCurrent(name)) {
+      ADD_FAILURE() << where << ": " << name.toStdString() << " still shows the results that ended";
+      continue;
+    }
+    EXPECT_TRUE(BoxTexts(f) == shown) << where << ": " << name.toStdString() << " changed";
+  }
+}
+
+class ResultsEnded : public ::testing::TestWithParam<std::string> {};
+
+// After each: every page that showed the results that ended is closed
+// (ExpectPagesOfEndedResultsClosed), and the pressing form keeps its boxes
+// on a guard stop.
 TEST_P(ResultsEnded, ClosesEveryPageThatShowedThem) {
   const std::string program = GetParam();
   const Chain& chain = ChainOf(program);
@@ -417,23 +468,10 @@ TEST_P(ResultsEnded, ClosesEveryPageThatShowedThem) {
     run.openEveryPage();
     for (const ComputeButton& r : run.crackChecks()) run.press(r);
     const ComputeButton first = chain.computes.front();
-    std::map<QString, Shown> showing;
-    for (const auto& [name, shown] : run.pages())
-      if (run.shell->resultsCurrent(name)) showing[name] = shown;
-    ASSERT_FALSE(showing.empty()) << where;
+    const Showing showing = ShowingNow(run);
+    ASSERT_FALSE(showing.pages.empty()) << where;
     const Shown pressing = BoxTexts(run.shell->openForm(first.form));
     std::vector<Step> typed;
-    // What each side-by-side check gives now, its message included.
-    std::map<QString, std::pair<std::vector<QString>, Shown>> checked;
-    const auto check = [&](const QString& name) {
-      FormBase* f = run.shell->openForm(name);
-      run.shell->takeMessages();
-      f->button(qobject_cast<suite::CrackForm*>(f)->computeButton())->click();
-      QCoreApplication::processEvents();
-      return std::pair{run.shell->takeMessages(), BoxTexts(f)};
-    };
-    for (const auto& [name, shown] : showing)
-      if (run.shell->openForm(name)->keepsWhatItShows()) checked[name] = check(name);
 
     switch (ending) {
       case Ending::GuardStop:
@@ -474,22 +512,157 @@ TEST_P(ResultsEnded, ClosesEveryPageThatShowedThem) {
       for (const Step& s : typed) now.erase(s.control);
       EXPECT_TRUE(now == kept) << where << ": " << first.form.toStdString() << " changed its boxes";
     }
-    for (const auto& [name, shown] : showing) {
-      FormBase* f = run.shell->openForm(name);
-      if (f && f->keepsWhatItShows()) {
-        EXPECT_TRUE(BoxTexts(f) == shown) << where << ": " << name.toStdString() << " changed";
-        // Its check computes from its boxes as they stand, as before.
-        const auto [messages, results] = check(name);
-        EXPECT_EQ(messages, checked[name].first) << where << ": " << name.toStdString() << "'s check";
-        EXPECT_TRUE(results == checked[name].second) << where << ": " << name.toStdString() << "'s check shows otherwise";
-        continue;
+    ExpectPagesOfEndedResultsClosed(run, showing, where);
+  }
+}
+
+// A press after a chain's first compute that faults, or a page shown by
+// one whose load computes and faults: the steps that lead to it over case
+// A (typed, or presses that compute well), then that press.
+struct LaterFault {
+  const char* what;
+  std::vector<Step> before;
+  ComputeButton press;
+  suite::FaultKind fault;
+  // A file of the run whose numbers are made too large to round just
+  // before the press (a results file the next page reads); empty: none.
+  QString overflowing = {};
+};
+
+struct LaterFaults {
+  const char* program;
+  std::vector<LaterFault> faults;  // none: the chain computes once
+};
+
+std::vector<Step> Clicks(std::initializer_list<ComputeButton> presses) {
+  std::vector<Step> steps;
+  for (const ComputeButton& p : presses) steps.push_back({p.form, p.button, std::nullopt});
+  return steps;
+}
+
+std::vector<Step> Joined(std::initializer_list<std::vector<Step>> parts) {
+  std::vector<Step> steps;
+  for (const std::vector<Step>& part : parts) steps.insert(steps.end(), part.begin(), part.end());
+  return steps;
+}
+
+const std::vector<LaterFaults>& LaterFaultsTable() {
+  using K = suite::FaultKind;
+  // The sluice's basic data computed well, W1's blocks typed again on the
+  // block loads it shows.
+  const auto sluice = [](const char* box, const char* text) {
+    return Joined({{{"ostrelform4", box, QString::fromUtf8(text)}},
+                   Clicks({{"ostrelform4", "Command3"}}),
+                   ReadPart(Parts("sluice", {"w1_blocks"}).front())});
+  };
+  // The U-shell's force pages, each shown from the one before.
+  const std::vector<Step> forcePages = Clicks({{"Form2", "Command1"},
+                                               {"Form5", "Command4"},
+                                               {"Form3", "Command2"},
+                                               {"Form6", "Command2"},
+                                               {"Form7", "Command2"}});
+  static const std::vector<LaterFaults> table = {
+      {"drelmar", {}},
+      {"quendal", {{"the plain road", {{"Form6", "Text3", "0"}}, {"Form6", "Command2"}, K::DivisionByZero}}},
+      {"lustrane", {{"the second trough", {{"Form3", "Text1", "0"}}, {"Form3", "Command1"}, K::DivisionByZero}}},
+      {"zembrol", {}},
+      {"morrick", {}},
+      {"pravik", {{"the reinforced road", {{"Form3", "Text1", "0"}}, {"Form3", "Command2"}, K::DivisionByZero}}},
+      {"ostrel",
+       {{"the block loads, a slab as thin as its cover", sluice("Text3", "0.05"), {"ostrelform5", "Command3"},
+         K::DivisionByZero},
+        {"the block loads, openings too wide", sluice("Text1", "1e30"), {"ostrelform5", "Command3"}, K::Overflow},
+        {"the block loads, a slab of no width", sluice("Text2", "0"), {"ostrelform5", "Command3"},
+         K::DivisionByZero}}},
+      {"pemdrak",
+       {{"the second page", Clicks({{"Form2", "Command2"}}), {"Form5", "Command1"}, K::Overflow,
+         "chainpemdrak.dat2"},
+        {"the next case", Clicks({{"Form2", "Command2"}, {"Form5", "Command1"}, {"Form6", "Command1"}}),
+         {"Form7", "Command3"}, K::Overflow, "chainpemdrak.dat2"}}},
+      {"tavolen",
+       {{"the transverse analysis, cross-bars of no height",
+         Joined({{{"Form2", "Text13", "0"}}, Clicks({{"Form2", "Command1"}})}), {"Form5", "Command4"},
+         K::DivisionByZero},
+        {"the section design at the check depth, walls as thin as their cover",
+         Joined({{{"Form2", "Text2", "0.03"}}, forcePages}), {"Form8", "Command2"}, K::DivisionByZero},
+        {"the section design at the design depth, walls as thin as their cover",
+         Joined({{{"Form2", "Text2", "0.03"}}, forcePages, Clicks({{"Form8", "Command2"}})}), {"Form9", "Command2"},
+         K::DivisionByZero}}},
+  };
+  return table;
+}
+
+const LaterFaults& LaterFaultsOf(const std::string& program) {
+  for (const LaterFaults& l : LaterFaultsTable())
+    if (program == l.program) return l;
+  static const LaterFaults none{};
+  return none;
+}
+
+// Every number of a file of the working folder after its first line made
+// one too large to round (a valid number, so that only the rounding for a
+// box faults).
+void OverflowNumbers(const QString& name) {
+  QFile f(name);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
+  QList<QByteArray> lines = f.readAll().split('\n');
+  f.close();
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    if (lines[i].trimmed().isEmpty()) continue;
+    QList<QByteArray> fields = lines[i].trimmed().split(',');
+    for (QByteArray& field : fields) field = "1.7e308";
+    lines[i] = fields.join(',') + "\r";
+  }
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << name.toStdString();
+  f.write(lines.join('\n'));
+}
+
+// A later press that faults keeps none of its results, at every step of a
+// chain: its results end, every page that showed them closes (as after a
+// fault of the first compute), the pages whose results are still current
+// show what they showed, and a page left open without current results, or
+// one the press opened, shows no number. A program without such a press
+// computes once.
+TEST_P(ResultsEnded, ALaterPressThatFaultsClosesThemToo) {
+  const std::string program = GetParam();
+  const Chain& chain = ChainOf(program);
+  const LaterFaults& later = LaterFaultsOf(program);
+  ASSERT_NE(later.program, nullptr) << program;
+  if (later.faults.empty()) {
+    EXPECT_EQ(chain.computes.size(), 1u) << program;
+  }
+  for (const LaterFault& fault : later.faults) {
+    const std::string where = program + " after a fault of " + fault.what;
+    ProgramRun run(program);
+    run.apply(CaseSteps(chain, false));
+    for (const ComputeButton& r : chain.computes) run.press(r);
+    run.openEveryPage();
+    for (const ComputeButton& r : run.crackChecks()) run.press(r);
+    run.apply(fault.before);
+    if (!fault.overflowing.isEmpty()) OverflowNumbers(fault.overflowing);
+    run.shell->takeMessages();
+    const Showing showing = ShowingNow(run);
+    ASSERT_NE(run.shell->openForm(fault.press.form), nullptr) << where;
+
+    run.press(fault.press, /*keepMessages=*/true);
+    const std::vector<QString> messages = run.shell->takeMessages();
+    const QString named = QString::fromStdString(suite::msg::Fault(fault.fault));
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const QString& m) { return m.contains(named); }))
+        << where << ": " << (messages.empty() ? std::string("no message") : messages.back().toStdString());
+
+    ExpectPagesOfEndedResultsClosed(run, showing, where);
+    for (const QString& name : run.shell->formNames())
+      if (run.shell->readsResultsOf(name, fault.press.form)) {
+        EXPECT_FALSE(run.shell->resultsCurrent(name)) << where << ": " << name.toStdString()
+                                                      << " reads results the press kept";
       }
-      if (!f) continue;
-      if (!run.shell->resultsCurrent(name)) {
-        ADD_FAILURE() << where << ": " << name.toStdString() << " still shows the results that ended";
-        continue;
-      }
-      EXPECT_TRUE(BoxTexts(f) == shown) << where << ": " << name.toStdString() << " changed";
+    for (const auto& [name, shown] : run.pages()) {
+      const FormBase* f = run.shell->openForm(name);
+      if (f->keepsWhatItShows() || (showing.pages.count(name) && run.shell->resultsCurrent(name))) continue;
+      for (const auto& [box, text] : shown)
+        EXPECT_TRUE(text.trimmed().isEmpty())
+            << where << ": " << name.toStdString() << "." << box.toStdString() << " shows \"" << text.toStdString()
+            << "\"";
     }
   }
 }
