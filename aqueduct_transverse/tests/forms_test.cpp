@@ -452,6 +452,53 @@ TEST_F(LustraneForms, CrackCheckBarsWithoutAFourByteAreaAreRefusedByTheirBox) {
   });
 }
 
+// The floor forms show their tension steel as the stored area over 100,
+// rounded as that quotient is: a small trough (1 m wide and high, 0.8 m of
+// water) whose floors take the minimum steel shows 151.5 mm2 (a 0.151 m
+// floor) as 1.52 and 265.5 mm2 (0.227 m) as 2.66 on both roads, as the box
+// culvert shows its halves; the unrounded compression steel stays "0".
+TEST_F(LustraneForms, FloorTensionSteelShowsItsHalvesRoundedUp) {
+  struct Case {
+    const Road& road;
+    const char* floorBox;
+    const char* t2;
+    // Each floor form and what its tension steel boxes show.
+    std::vector<std::pair<const char*, std::vector<Entry>>> shown;
+  };
+  const std::vector<Entry> thinMid = {{"Text24", "1.52"}, {"Text6", "1.52"}, {"Text8", "1.52"}};
+  const std::vector<Entry> thin = {{"Text24", "1.52"}, {"Text6", "1.52"}};
+  const std::vector<Entry> thickMid = {{"Text24", "2.66"}, {"Text6", "2.66"}, {"Text8", "2.66"}};
+  const std::vector<Entry> thick = {{"Text24", "2.66"}, {"Text6", "2.66"}};
+  const Case cases[] = {
+      // The thinner floor's ends without cross-bars need more than the
+      // minimum (226.9 and 165.79 mm2).
+      {kNoBar, "Text5", "0.151", {{"Form7", {{"Text24", "2.27"}, {"Text6", "1.66"}}}, {"Form8", thinMid}}},
+      {kBar, "Text27", "0.151", {{"Form11", thin}, {"Form12", thin}}},
+      {kNoBar, "Text5", "0.227", {{"Form7", thick}, {"Form8", thickMid}}},
+      {kBar, "Text27", "0.227", {{"Form11", thick}, {"Form12", thick}}},
+  };
+  for (const Case& c : cases) {
+    const std::string where = std::string(c.road.form) + " t2 = " + c.t2;
+    suite::FormBase* f = Show(c.road.form);
+    Fill(f, c.road.worked);
+    Fill(f, {{"Text1", "1"}, {"Text2", "1"}, {"Text3", "0.8"}, {c.floorBox, c.t2}});
+    Click(f, c.road.grade);
+    Click(f, "Command1");
+    ASSERT_FALSE(TakeMessage()) << where << ": " << LastMessage().toStdString();
+    for (const auto& [form, boxes] : c.shown) {
+      if (Open(form)) Close(form);
+      suite::FormBase* page = Show(form);
+      ASSERT_NE(page, nullptr) << where << " " << form;
+      for (const auto& [box, text] : boxes)
+        EXPECT_EQ(Text(page, box), text) << where << " " << form << " " << box.toStdString();
+      if (QString(form) != "Form8") {
+        EXPECT_EQ(Text(page, "Text1"), "0") << where << " " << form;
+        EXPECT_EQ(Text(page, "Text27"), "0") << where << " " << form;
+      }
+    }
+  }
+}
+
 TEST_F(LustraneForms, EachRoadKeepsItsOwnValuesWhateverTheOtherRoadDoes) {
   // A saved braced project with other thicknesses than the open trough's.
   WriteFile("lustraneg.dat", "3.4,3,2.8,0.5,0.25,0.6,2.4,0.2,\"1.2\",\"1.05\"\r\n");
