@@ -418,8 +418,11 @@ TEST_F(LustraneForms, EveryResultsFormBoxRefusesBadTextWritesNothingAndChangesNo
 // (Bars of no size are refused by their box's name before any check:
 // ExpectCrackFormRefuses.) So are bars whose area, held in 4 bytes (cm² on
 // the wall pages, mm² on the floor pages), lies past the 4-byte range or
-// is 0 there: the diameter's box where one bar has no such area, else the
-// number's; the check shown stays.
+// is 0 there: the diameter's box where one bar has no such area; else the
+// box whose value carries the area further out, the number's where it is
+// more than the diameter squared (10 cm, 1e38 bars), the diameter's where
+// the number is the lesser fault (1e18 cm and 1e18 bars) or none (1.9e19
+// cm and 2 bars, whose one bar has an area in cm²); the check shown stays.
 TEST_F(LustraneForms, CrackCheckBarsWithoutAFourByteAreaAreRefusedByTheirBox) {
   struct Case {
     std::vector<Entry> typed;
@@ -427,7 +430,9 @@ TEST_F(LustraneForms, CrackCheckBarsWithoutAFourByteAreaAreRefusedByTheirBox) {
     bool wallOnly;  // an area 0 in cm² that 100 times is not
   };
   const Case cases[] = {{{{"Text16", "1e30"}, {"Text17", "1e30"}}, "Text16", false},
-                        {{{"Text16", "1e18"}, {"Text17", "1e18"}}, "Text17", false},
+                        {{{"Text16", "1e18"}, {"Text17", "1e18"}}, "Text16", false},
+                        {{{"Text16", "10"}, {"Text17", "1e38"}}, "Text17", false},
+                        {{{"Text2", "1.9e19"}, {"Text3", "2"}}, "Text2", false},
                         {{{"Text2", "1e-23"}, {"Text3", "1"}}, "Text2", true},
                         {{{"Text2", "1e-24"}, {"Text3", "1"}}, "Text2", false}};
   ForEachCheckedResultsForm([&](const ResultsForm& r, suite::FormBase* f) {

@@ -568,7 +568,8 @@ TEST_F(PemdrakForms, EveryBarBoxRefusesBadTextAndChangesNothing) {
 // (Bars of no size are refused by name: ExpectCrackFormRefuses.) The
 // area of a row's bars is kept in 4 bytes (mm²): bars whose area lies past
 // that range or is 0 there are refused by the diameter's box where one bar
-// has no such area, else by the number's, and the check shown stays.
+// has no such area, else by the box whose value carries the area further
+// out (here the number's), and the check shown stays.
 TEST_F(PemdrakForms, CrackCheckOfBarsWithoutAFourByteAreaKeepsTheCheckBefore) {
   suite::FormBase* f = Form7();
   const std::vector<Entry> good = {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}};
