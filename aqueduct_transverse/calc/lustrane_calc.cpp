@@ -477,12 +477,12 @@ FloorDesignRow FloorDesign(const Module1& m, FloorMember member, int row) {
   d.N = f.Nd;
   d.AsC = ToCm2(f.AsC);
   if (member == FloorMember::NoBarEnd || member == FloorMember::NoBarMid) {
-    d.As = ToCm2(m.NoBar.SteelAs[i]);
+    d.As = m.NoBar.SteelAs[i] / 100.0;
     d.rho = m.NoBar.FloorSteelRatio[i];
     d.rhoC = m.NoBar.SteelRatioC[i];
   } else {
     const BarSection& s = member == FloorMember::BarEnd ? kEnd : kMid;
-    d.As = ToCm2((m.Bar.*s.As)[i]);
+    d.As = (m.Bar.*s.As)[i] / 100.0;
     d.rho = (m.Bar.*s.rho)[i];
     d.rhoC = (m.Bar.*s.rhoC)[i];
   }

@@ -123,10 +123,15 @@ int FloorRows(FloorMember member);
 int FloorCase(FloorMember member, int row);
 
 // What the load step shows for a row: the design moment (kN.m) and tension
-// (kN), the steel turned into cm2 (As, As'), the ratios (%) as the design
-// stored them. Form8 shows no compression steel and no ratios.
+// (kN), the steel turned into cm2, the ratios (%) as the design stored them.
+// The tension steel is the stored area over 100 in 8 bytes, so that its
+// rounding sees the quotient exactly (151.5 mm2 is 1.515 cm2 and shows
+// 1.52); the compression steel, shown unrounded, is that quotient as a
+// 4-byte value. Form8 shows no compression steel and no ratios.
 struct FloorDesignRow {
-  float M = 0, N = 0, As = 0, AsC = 0, rho = 0, rhoC = 0;
+  float M = 0, N = 0;
+  double As = 0;
+  float AsC = 0, rho = 0, rhoC = 0;
 };
 FloorDesignRow FloorDesign(const Module1& m, FloorMember member, int row);
 

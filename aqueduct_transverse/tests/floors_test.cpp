@@ -303,3 +303,46 @@ TEST(Design, WorkedCaseBranches) {
     expect(rb.mid[i], {false, true, true, false}, "mid: moment about As', large");
   }
 }
+
+// The tension steel a floor form shows is the stored area over 100 rounded
+// as that quotient is, in 8 bytes: a small trough (1 m wide, 1 m high, 0.8 m
+// of water) whose floors take the minimum steel shows 151.5 mm2 (0.15 % of
+// 1000*101 on a 0.151 m floor) as 1.52 and 265.5 mm2 (a 0.227 m floor) as
+// 2.66, never the 1.51 and 2.65 of a 4-byte quotient. The compression steel
+// stays the 4-byte quotient, shown as held.
+TEST(FloorDesign, TensionSteelShowsItsHalvesRoundedUp) {
+  auto small = [](auto& road, float t2) {
+    road.NetWidth = 1;
+    road.NetHeight = 1;
+    road.DesignDepth = 0.8f;
+    road.FloorThickness = t2;
+  };
+  struct Case { float t2; float As; const char* shown; };
+  for (Case c : {Case{0.151f, 151.5f, "1.52"}, Case{0.227f, 265.5f, "2.66"}}) {
+    Module1 a = worked::CaseA();
+    small(a.NoBar, c.t2);
+    ComputeNoBar(a);
+    Module1 b = worked::CaseB();
+    small(b.Bar, c.t2);
+    ComputeBar(b);
+    for (const auto& [m, member] : {std::pair{&a, FloorMember::NoBarEnd}, std::pair{&a, FloorMember::NoBarMid},
+                                    std::pair{&b, FloorMember::BarEnd}, std::pair{&b, FloorMember::BarMid}})
+      for (int row = 0; row < FloorRows(member); ++row) {
+        const std::string where = std::to_string(c.t2) + " form " + std::to_string(static_cast<int>(member)) +
+                                  " row " + std::to_string(row);
+        const int i = FloorCase(member, row);
+        const float As = member == FloorMember::NoBarEnd || member == FloorMember::NoBarMid ? m->NoBar.SteelAs[i]
+                         : member == FloorMember::BarEnd                                    ? m->Bar.EndSteelAs[i]
+                                                                                            : m->Bar.MidSteelAs[i];
+        // The thinner trough's floor ends without cross-bars need more.
+        if (c.t2 == 0.151f && member == FloorMember::NoBarEnd) {
+          EXPECT_GT(As, c.As) << where;
+          continue;
+        }
+        EXPECT_EQ(As, c.As) << where;
+        const FloorDesignRow d = FloorDesign(*m, member, row);
+        EXPECT_EQ(Shown(d.As, 2), c.shown) << where;
+        EXPECT_EQ(Stored(d.AsC), "0") << where;
+      }
+  }
+}

@@ -418,8 +418,11 @@ TEST_F(LustraneForms, EveryResultsFormBoxRefusesBadTextWritesNothingAndChangesNo
 // (Bars of no size are refused by their box's name before any check:
 // ExpectCrackFormRefuses.) So are bars whose area, held in 4 bytes (cm² on
 // the wall pages, mm² on the floor pages), lies past the 4-byte range or
-// is 0 there: the diameter's box where one bar has no such area, else the
-// number's; the check shown stays.
+// is 0 there: the diameter's box where one bar has no such area; else the
+// box whose value carries the area further out, the number's where it is
+// more than the diameter squared (10 cm, 1e38 bars), the diameter's where
+// the number is the lesser fault (1e18 cm and 1e18 bars) or none (1.9e19
+// cm and 2 bars, whose one bar has an area in cm²); the check shown stays.
 TEST_F(LustraneForms, CrackCheckBarsWithoutAFourByteAreaAreRefusedByTheirBox) {
   struct Case {
     std::vector<Entry> typed;
@@ -427,7 +430,9 @@ TEST_F(LustraneForms, CrackCheckBarsWithoutAFourByteAreaAreRefusedByTheirBox) {
     bool wallOnly;  // an area 0 in cm² that 100 times is not
   };
   const Case cases[] = {{{{"Text16", "1e30"}, {"Text17", "1e30"}}, "Text16", false},
-                        {{{"Text16", "1e18"}, {"Text17", "1e18"}}, "Text17", false},
+                        {{{"Text16", "1e18"}, {"Text17", "1e18"}}, "Text16", false},
+                        {{{"Text16", "10"}, {"Text17", "1e38"}}, "Text17", false},
+                        {{{"Text2", "1.9e19"}, {"Text3", "2"}}, "Text2", false},
                         {{{"Text2", "1e-23"}, {"Text3", "1"}}, "Text2", true},
                         {{{"Text2", "1e-24"}, {"Text3", "1"}}, "Text2", false}};
   ForEachCheckedResultsForm([&](const ResultsForm& r, suite::FormBase* f) {
@@ -450,6 +455,53 @@ TEST_F(LustraneForms, CrackCheckBarsWithoutAFourByteAreaAreRefusedByTheirBox) {
     }
     Fill(f, r.bars);
   });
+}
+
+// The floor forms show their tension steel as the stored area over 100,
+// rounded as that quotient is: a small trough (1 m wide and high, 0.8 m of
+// water) whose floors take the minimum steel shows 151.5 mm2 (a 0.151 m
+// floor) as 1.52 and 265.5 mm2 (0.227 m) as 2.66 on both roads, as the box
+// culvert shows its halves; the unrounded compression steel stays "0".
+TEST_F(LustraneForms, FloorTensionSteelShowsItsHalvesRoundedUp) {
+  struct Case {
+    const Road& road;
+    const char* floorBox;
+    const char* t2;
+    // Each floor form and what its tension steel boxes show.
+    std::vector<std::pair<const char*, std::vector<Entry>>> shown;
+  };
+  const std::vector<Entry> thinMid = {{"Text24", "1.52"}, {"Text6", "1.52"}, {"Text8", "1.52"}};
+  const std::vector<Entry> thin = {{"Text24", "1.52"}, {"Text6", "1.52"}};
+  const std::vector<Entry> thickMid = {{"Text24", "2.66"}, {"Text6", "2.66"}, {"Text8", "2.66"}};
+  const std::vector<Entry> thick = {{"Text24", "2.66"}, {"Text6", "2.66"}};
+  const Case cases[] = {
+      // The thinner floor's ends without cross-bars need more than the
+      // minimum (226.9 and 165.79 mm2).
+      {kNoBar, "Text5", "0.151", {{"Form7", {{"Text24", "2.27"}, {"Text6", "1.66"}}}, {"Form8", thinMid}}},
+      {kBar, "Text27", "0.151", {{"Form11", thin}, {"Form12", thin}}},
+      {kNoBar, "Text5", "0.227", {{"Form7", thick}, {"Form8", thickMid}}},
+      {kBar, "Text27", "0.227", {{"Form11", thick}, {"Form12", thick}}},
+  };
+  for (const Case& c : cases) {
+    const std::string where = std::string(c.road.form) + " t2 = " + c.t2;
+    suite::FormBase* f = Show(c.road.form);
+    Fill(f, c.road.worked);
+    Fill(f, {{"Text1", "1"}, {"Text2", "1"}, {"Text3", "0.8"}, {c.floorBox, c.t2}});
+    Click(f, c.road.grade);
+    Click(f, "Command1");
+    ASSERT_FALSE(TakeMessage()) << where << ": " << LastMessage().toStdString();
+    for (const auto& [form, boxes] : c.shown) {
+      if (Open(form)) Close(form);
+      suite::FormBase* page = Show(form);
+      ASSERT_NE(page, nullptr) << where << " " << form;
+      for (const auto& [box, text] : boxes)
+        EXPECT_EQ(Text(page, box), text) << where << " " << form << " " << box.toStdString();
+      if (QString(form) != "Form8") {
+        EXPECT_EQ(Text(page, "Text1"), "0") << where << " " << form;
+        EXPECT_EQ(Text(page, "Text27"), "0") << where << " " << form;
+      }
+    }
+  }
 }
 
 TEST_F(LustraneForms, EachRoadKeepsItsOwnValuesWhateverTheOtherRoadDoes) {

@@ -46,10 +46,22 @@ bool HeldArea(double area, bool asFloat) {
 void RequireBarArea(const TypedBars& b, BarAreaHeld held) {
   const double d = b.d, n = b.n;
   // Formed as the checks form it, the product in this order.
-  if (HeldArea(3.14159 * d * d * n / 4.0 * held.scale, held.asFloat)) return;
-  if (!HeldArea(3.14159 * d * d / 4.0 * held.scale, held.asFloat))
-    throw ConversionFault({&TypedBars::diameter, b.row}, b.diameter.text, msg::WithBarArea());
-  throw ConversionFault({&TypedBars::count, b.row}, b.count.text, msg::WithBarArea());
+  const double area = 3.14159 * d * d * n / 4.0 * held.scale;
+  if (HeldArea(area, held.asFloat)) return;
+  const ConversionFault diameter({&TypedBars::diameter, b.row}, b.diameter.text, msg::WithBarArea());
+  if (!HeldArea(3.14159 * d * d / 4.0 * held.scale, held.asFloat)) throw diameter;
+  // One bar has an area, so the number took it out of range, or the two
+  // did together: a diameter of 1.9e19 cm has one bar of 2.8e38 cm², which
+  // 2 bars take past the 4-byte range, and the 2 is not what is wrong. The
+  // number is named only where it carries the area further than the
+  // diameter, which enters it squared: more bars than d² where the area
+  // overflows, fewer where it comes out 0. (Compared by their logarithms,
+  // so that the comparison itself cannot overflow.)
+  const double byCount = std::log(n), byDiameter = 2.0 * std::log(d);
+  const bool overflows = !(std::fabs(area) < 1.0);
+  if (overflows ? byCount > byDiameter : byCount < byDiameter)
+    throw ConversionFault({&TypedBars::count, b.row}, b.count.text, msg::WithBarArea());
+  throw diameter;
 }
 
 TypedBars ConvertedBars(const TypedBars& b, BarAreaHeld held) {

@@ -134,7 +134,10 @@ struct BarAreaHeld {
 // give an area as the check holds it: one that comes out 0 (a diameter of 1e-300) or not
 // finite is no area a check can divide by, and is refused as the value of
 // its box (ConversionFault, msg::WithBarArea): the diameter's where one bar
-// of that diameter already has none, else the number's.
+// of that diameter already has none; else the number's where the number
+// carries the area further out than the diameter (n above d² where the
+// area overflows, below it where it comes out 0), and the diameter's
+// otherwise (1.9e19 cm with 2 bars in 4 bytes: the 2 is no fault).
 void RequireBarArea(const TypedBars& b, BarAreaHeld held = {});
 // A row's bars kept as texts, at their use: the diameter and the number
 // converted (BarDiameter, BarCount) and their area required; d and n set.

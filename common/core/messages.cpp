@@ -97,6 +97,10 @@ std::string FieldNotNumber(const std::string& path, size_t field, const std::str
   return FileCalled(path, role) + "第 " + std::to_string(field) + " 项" + Quoted(text) + "不是数字";
 }
 
+std::string FileValuesFault(const std::string& path, const std::string& fault, FileRole role) {
+  return FileCalled(path, role) + "已损坏（其中的数值超出计算范围：" + fault + "）";
+}
+
 std::string ResultsFileUnwritable(const std::string& reason) {
   return reason + "\n输入的基本资料已保存；成果文件未写入，" + kNothingKept;
 }

@@ -114,6 +114,10 @@ struct Computation {
   InputsSaved saved = InputsSaved::No;
   // What it needs of the results its form reads (Shell::requireResults).
   Shell::Needs needs = Shell::Needs::Current;
+  // The results file whose values alone it works on (a page's load that
+  // shows the file it has just read): a fault comes of what the file holds
+  // and is reported as that file's (Shell::run). Empty: none.
+  std::string fromFile = {};
 };
 
 namespace detail {
@@ -134,7 +138,7 @@ void ComputeOnResults(FormBase* form, M& values, const Computation<M, R>& c) {
         // to round is a fault, never an "inf" in a box.
         for (const ResultBox<R>& b : c.results) texts.push_back(b.text(*r));
       },
-      form);
+      form, c.fromFile);
   // Written only from values that passed the check: a computation that
   // faults leaves the earlier file as it was.
   if (outcome == Shell::Outcome::Done && r && c.writeResults)

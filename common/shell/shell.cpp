@@ -434,16 +434,17 @@ bool Shell::writeDataFile(const std::string& stem, const std::function<std::stri
   }
 }
 
-Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent) {
+Shell::Outcome Shell::run(const std::function<void()>& work, QWidget* parent, const std::string& fromFile) {
   try {
     RunChecked(work);
     return Outcome::Done;
   } catch (const CalcFault& e) {
     computationFailed(parent);
     if (parent) endResults(parent->objectName());
-    message(QString::fromStdString(e.kind() == FaultKind::BeyondTable ? msg::BeyondTable(e.what())
-                                                                      : msg::ArithmeticFault(e.what())),
-            parent);
+    const std::string text = e.kind() == FaultKind::BeyondTable ? msg::BeyondTable(e.what())
+                             : fromFile.empty() ? msg::ArithmeticFault(e.what())
+                                                : msg::FileValuesFault(fromFile, e.what(), msg::FileRole::Results);
+    message(QString::fromStdString(text), parent);
     return Outcome::Fault;
   } catch (const ConversionFault& e) {
     // A text held from a box (a text field, bars typed on a crack form) is

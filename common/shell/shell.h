@@ -143,9 +143,12 @@ class Shell : public QObject {
   // results. A file that the computation writes and cannot (RecordError, a
   // results file written after the press saved its data file) is reported
   // as a fault. A fault also ends the results of the form `parent`. Any of
-  // these in the load step of a page of a chain refuses its show.
+  // these in the load step of a page of a chain refuses its show. A
+  // computation over the values of one results file alone (`fromFile`, read
+  // by the page that shows it) faults only by what the file holds: its
+  // arithmetic fault is reported as that file's (msg::FileValuesFault).
   enum class Outcome { Done, BadBox, Fault };
-  Outcome run(const std::function<void()>& work, QWidget* parent);
+  Outcome run(const std::function<void()>& work, QWidget* parent, const std::string& fromFile = {});
 
   // The results of the current calculation, step by step, each a form's:
   // ResultsTracking tells which are current, and the shell shows, loads and

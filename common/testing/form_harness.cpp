@@ -143,6 +143,23 @@ void FormTest::ExpectCrackFormRefuses(FormBase* f, const std::vector<QString>& f
       check(where);
     });
   }
+  // Bars whose area lies past the range only because their diameter is
+  // out of reason are the diameter's fault, never the ordinary number's: 2
+  // bars of a diameter whose one bar has an area just below the largest the
+  // check holds (1.9e19 cm in 4 bytes, 6e153 cm in 8).
+  for (size_t i = 0; i + 1 < barBoxes.size(); i += 2) {
+    const QString count = Text(f, barBoxes[i + 1]);
+    Type(f, barBoxes[i + 1], QStringLiteral("2"));
+    ExpectBoxesRefuse(f, form->computeButton(), {barBoxes[i]}, {fourByte ? "1.9e19" : "6e153"},
+                      [&](const std::string& where) {
+                        const std::string typed = Text(f, barBoxes[i]).toStdString();
+                        EXPECT_EQ(LastMessage().toStdString(),
+                                  msg::BadBox(f->boxLabel(barBoxes[i]).toStdString(), typed, msg::WithBarArea()))
+                            << where << " with 2 bars";
+                        check(where);
+                      });
+    Type(f, barBoxes[i + 1], count);
+  }
   // A fraction of a bar per metre is a spacing: checked as typed.
   const std::vector<QString> bars = form->barBoxes();
   for (size_t i = 1; i < bars.size(); i += 2) {

@@ -179,8 +179,9 @@ class FormTest : public ::testing::Test {
   // moment and bar box refuses the bad texts for the value it is read as,
   // and every bar box a diameter or number of bars of 0 or less, or 0 as
   // the check holds it (1e-300 in 4 bytes), and every diameter box one
-  // whose bars have no area or none finite (1e-300, 1e200 in 8 bytes), with
-  // a message naming it; the result boxes stay as they were and no file is
+  // whose bars have no area or none finite (1e-300, 1e200 in 8 bytes), or
+  // whose 2 bars have none though one has (1.9e19 in 4 bytes, 6e153 in 8),
+  // with a message naming it; the result boxes stay as they were and no file is
   // written (none of `files` appears or changes). Then a fractional number
   // of bars (6.7 per metre) in each number box checks without a message;
   // the form ends with its bars as they were, checked.

@@ -159,8 +159,11 @@ TEST(BarValue, ANumberAboveZeroOrTheBoxRefused) {
 
 // The bars of a row must give an area as the check holds it: one that comes
 // out 0 or not finite there is refused by the diameter's box where a single
-// bar of it has none, else by the number's; in 8 bytes a tiny positive
-// number of bars is a number of bars.
+// bar of it has none; where one bar has an area, by the box whose value
+// carries the area further out (the diameter squared against the number),
+// never by one that holds an ordinary value: 1.9e19 cm with 2 bars is the
+// diameter's fault in 4 bytes, 1.6 cm with 1e308 bars the number's. In 8
+// bytes a tiny positive number of bars is a number of bars.
 TEST(RequireBarArea, AnAreaTheCheckCanDivideByOrTheBoxRefused) {
   enum Named { None, Diameter, Count };
   struct Case {
@@ -172,11 +175,16 @@ TEST(RequireBarArea, AnAreaTheCheckCanDivideByOrTheBoxRefused) {
   for (Case c : {Case{"1.6", "6", cm8, None}, {"1.6", "6", cm4, None}, {"1.6", "6.7", mm4, None},
                  {"1.6", "1e-300", cm8, None}, {"1e-150", "6", cm8, None}, {"1e-300", "6", cm8, Diameter},
                  {"1e-170", "1", cm8, Diameter}, {"1e200", "6", cm8, Diameter}, {"1e154", "1", cm8, Diameter},
-                 {"1e150", "1e20", cm8, Count}, {"0.5", "5e-324", cm8, Count}, {"1.6", "1e308", cm8, Count},
+                 {"1e150", "1e20", cm8, Diameter}, {"1e10", "1e300", cm8, Count}, {"0.5", "5e-324", cm8, Count},
+                 {"1.6", "1e308", cm8, Count}, {"6e153", "2", cm8, Diameter}, {"6e153", "1", cm8, None},
+                 {"1e-160", "1e-5", cm8, Diameter}, {"1e-100", "1e-250", cm8, Count},
                  // 4 bytes: 3.14159e-46/4 is 0 there, and 100 times it is not.
                  {"1e-23", "1", cm4, Diameter}, {"1e-23", "1", mm4, None}, {"1e-23", "1", cm8, None},
                  {"0.1", "1.4e-45", cm4, Count}, {"0.1", "1.4e-45", cm8, None}, {"1e20", "1", cm4, Diameter},
-                 {"1e18", "1e18", mm4, Count}}) {
+                 {"1.9e19", "2", cm4, Diameter}, {"1.9e19", "1", cm4, None}, {"1.9e19", "2", mm4, Diameter},
+                 {"1.9e19", "2", cm8, None}, {"10", "1e38", cm4, Count}, {"10", "1e38", mm4, Count},
+                 {"1e18", "1e18", mm4, Diameter}, {"1e10", "1e30", mm4, Count},
+                 {"1e-20", "1e-6", cm4, Diameter}, {"1e-10", "1e-30", cm4, Count}}) {
     const std::string where = std::string(c.d) + " x " + c.n + (c.held.asFloat ? " in 4 bytes" : "") +
                               (c.held.scale != 1 ? " in mm2" : "");
     TypedBars b{{c.d}, {c.n}, 4};

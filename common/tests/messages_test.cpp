@@ -66,6 +66,8 @@ TEST(Messages, QuotedTextsNeverShowRaw) {
       {"NotADataFile", [](const std::string& t) { return msg::BadFile(msg::NotADataFile(t, msg::FileType::Pipe)); }},
       {"FileTooLarge", [](const std::string& t) { return msg::BadFile(msg::FileTooLarge(t, kMaxRecordFileBytes)); }},
       {"FileShort", [](const std::string& t) { return msg::BadFile(msg::FileShort(t, 17, 3)); }},
+      {"FileValuesFault",
+       [](const std::string& t) { return msg::FileValuesFault(t, msg::Fault(FaultKind::Overflow)); }},
       {"WriteProtected", [](const std::string& t) { return msg::UnwritableFile(msg::WriteProtected(t)); }},
       {"DanglingLink", [](const std::string& t) { return msg::UnwritableFile(msg::DanglingLink(t)); }},
       {"WriteFailed",
@@ -125,6 +127,7 @@ TEST(Messages, AFileIsCalledByItsRole) {
       {"FileTooLarge", [&](FileRole r) { return msg::FileTooLarge(path, kMaxRecordFileBytes, r); }},
       {"FileShort", [&](FileRole r) { return msg::FileShort(path, 982, 3, r); }},
       {"FieldNotNumber", [&](FileRole r) { return msg::FieldNotNumber(path, 47, "x", r); }},
+      {"FileValuesFault", [&](FileRole r) { return msg::FileValuesFault(path, msg::Fault(FaultKind::Overflow), r); }},
       {"WriteProtected", [&](FileRole r) { return msg::WriteProtected(path, r); }},
       {"DanglingLink", [&](FileRole r) { return msg::DanglingLink(path, r); }},
       {"WriteFailed", [&](FileRole r) { return msg::WriteFailed(path, msg::WriteStep::Write, ENOSPC, r); }},
@@ -142,6 +145,9 @@ TEST(Messages, AFileIsCalledByItsRole) {
     EXPECT_EQ(results.find("数据文件"), std::string::npos) << name << ": " << results;
     EXPECT_EQ(calledData(results), data) << name;
   }
+  // The tunnel's results file holding a number too large for a page.
+  EXPECT_EQ(msg::FileValuesFault(path, msg::Fault(FaultKind::Overflow), FileRole::Results),
+            "成果文件“TApemdrak.dat2”已损坏（其中的数值超出计算范围：数值溢出）");
   // The tunnel's results file on a full disk.
   EXPECT_EQ(msg::ResultsFileUnwritable(msg::WriteFailed(path, msg::WriteStep::Write, ENOSPC, FileRole::Results)),
             "成果文件“TApemdrak.dat2”写入失败：磁盘已满\n输入的基本资料已保存；成果文件未写入，本次计算成果未保留。");

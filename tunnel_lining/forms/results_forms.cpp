@@ -327,11 +327,13 @@ void ResultsPage::load() {
     return;
   }
   // A load that faults (a value of the file too large to show) keeps
-  // nothing, the case count included, and the page is not shown either.
+  // nothing, the case count included, and the page is not shown either;
+  // the message names the file, whose damage it is.
   suite::ComputeAndShow<Module1, PageValues>(
       this, g,
       {.compute = [&](Module1& m) { return LoadPage(pageLayout_.kind, pageLayout_.fixedCase, m, *file); },
-       .results = results_});
+       .results = results_,
+       .fromFile = g.resultsFile});
 }
 
 void ResultsPage::follow(const ChainButton& b) {

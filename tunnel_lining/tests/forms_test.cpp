@@ -338,10 +338,11 @@ TEST_F(PemdrakForms, PagesNeverEndTheProgramWhenTheyAreTheLastWindow) {
 }
 
 TEST_F(PemdrakForms, ResultsFileThatCannotBeReadIsReportedAndItsPageNotShown) {
-  // Missing, short or damaged: a message naming the file, the page is not
-  // shown, and the page that leads to it stays, also as the last window
-  // (the notes form and the basic-data form closed); the case stays.
-  // The message calls it the results file.
+  // Missing, short or damaged (a field not a number, or numbers too large
+  // for the page to show): a message naming the file and its fault, the
+  // page is not shown, and the page that leads to it stays, also as the
+  // last window (the notes form and the basic-data form closed); the case
+  // stays. The message calls it the results file.
   struct Damage {
     const char* what;
     std::function<void()> damage;
@@ -351,6 +352,8 @@ TEST_F(PemdrakForms, ResultsFileThatCannotBeReadIsReportedAndItsPageNotShown) {
       {"missing", [this] { RemoveFile("pemdrak.dat2"); }, "成果文件“pemdrak.dat2”不存在"},
       {"short", [this] { WriteFile("pemdrak.dat2", "0.2,1\r\n"); }, "成果文件“pemdrak.dat2”数据不全"},
       {"damaged", [this] { ReplaceLine(1, "0.2,abc"); }, "成果文件“pemdrak.dat2”第 2 项“abc”不是数字"},
+      {"too large", [this] { WriteFile("pemdrak.dat2", Overflowing(ReadFile("pemdrak.dat2"))); },
+       "成果文件“pemdrak.dat2”已损坏（其中的数值超出计算范围：数值溢出）"},
   };
   struct Road {
     const char* from;
@@ -417,7 +420,9 @@ TEST_F(PemdrakForms, PageWhoseLoadFaultsIsNotShownAndThePageBeforeStays) {
       {"Option5", {}, "Form3", "Command1", "Form4", "Text22", "1"},
       {"Option5", {{"Form3", "Command1"}}, "Form4", "Command1", "Form3", "Text16", "2"},
   };
-  const QString overflow = QString::fromStdString(suite::msg::Fault(suite::FaultKind::Overflow));
+  // The file's fault, named as the file's, not as the inputs'.
+  const QString overflow = QString::fromStdString(suite::msg::FileValuesFault(
+      "pemdrak.dat2", suite::msg::Fault(suite::FaultKind::Overflow), suite::msg::FileRole::Results));
   for (const Road& r : roads) {
     const std::string where = std::string(r.from) + " to " + r.to;
     ComputeW1(r.material);
@@ -442,7 +447,7 @@ TEST_F(PemdrakForms, PageWhoseLoadFaultsIsNotShownAndThePageBeforeStays) {
       Click(from, r.button);
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       EXPECT_TRUE(TakeMessage()) << at;
-      EXPECT_TRUE(LastMessage().contains(overflow)) << at << ": " << LastMessage().toStdString();
+      EXPECT_EQ(LastMessage(), overflow) << at;
       EXPECT_EQ(Open(r.to), nullptr) << at;
       ASSERT_EQ(Open(r.from), from) << at;
       EXPECT_EQ(AllTexts(from), shown) << at;
@@ -568,7 +573,8 @@ TEST_F(PemdrakForms, EveryBarBoxRefusesBadTextAndChangesNothing) {
 // (Bars of no size are refused by name: ExpectCrackFormRefuses.) The
 // area of a row's bars is kept in 4 bytes (mm²): bars whose area lies past
 // that range or is 0 there are refused by the diameter's box where one bar
-// has no such area, else by the number's, and the check shown stays.
+// has no such area, else by the box whose value carries the area further
+// out (here the number's), and the check shown stays.
 TEST_F(PemdrakForms, CrackCheckOfBarsWithoutAFourByteAreaKeepsTheCheckBefore) {
   suite::FormBase* f = Form7();
   const std::vector<Entry> good = {{"Text2", "1.6"}, {"Text3", "5"}, {"Text16", "1.6"}, {"Text17", "5"}};
