@@ -72,9 +72,11 @@ suite::FormBase* MakeSlabResultsForm() {
                   {"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   {"Command3", QStringLiteral("显示闸墙混凝土结构计算成果"), Does::Show, "Form1"}};
   page.labelNames = {.resultTitle = "Label21", .notes = {"Label37", "Label38", "Label19"}};
-  // Every box of the form starts with one blank.
-  for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) page.startingTexts[suite::BoxName(box)] = QStringLiteral(" ");
+  // Each row's result boxes start with one blank, as its bars do.
   const auto& rows = std::get<suite::RowEach>(page.layout).rows;
+  for (const suite::RowEach::Row& row : rows)
+    for (const QString& box : {row.boxes.steelStress, row.boxes.edgeStress, row.boxes.limit, row.boxes.width})
+      page.startingTexts[box] = QStringLiteral(" ");
   return suite::MakeCrackForm<M>(
       page, {.values = Globals(),
              .check =
