@@ -7,6 +7,7 @@
 #include "quendal_form_classes.h"
 #include "quendal_forms.h"
 #include "shell/compute_press.h"
+#include "shell/crack_form.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 
@@ -28,26 +29,43 @@ const suite::BoxTable<Module1> kInputs = {
      .field = 9, .symbolLabel = "Label20"},
 };
 
+// A row of the reinforced road's section table: its section's name, its
+// design and the boxes of its moment, steel and ratio.
+struct SectionRow {
+  const char* name;
+  SectionDesign ReinforcedTable::*section;
+  suite::RowEach::DesignBoxes boxes;
+};
+const SectionRow kSectionRows[] = {
+    {.name = "盖板截面 ",
+     .section = &ReinforcedTable::slab,
+     .boxes = {.moment = "Text23", .axial = {}, .steel = "Text24", .ratio = "Text25"}},
+    {.name = "侧墙底部",
+     .section = &ReinforcedTable::wallBottom,
+     .boxes = {.moment = "Text26", .axial = {}, .steel = "Text27", .ratio = "Text28"}},
+    {.name = "侧墙跨间",
+     .section = &ReinforcedTable::wallSpan,
+     .boxes = {.moment = "Text12", .axial = {}, .steel = "Text11", .ratio = "Text10"}},
+    {.name = "底板端部 ",
+     .section = &ReinforcedTable::floorEnd,
+     .boxes = {.moment = "Text29", .axial = {}, .steel = "Text30", .ratio = "Text31"}},
+    {.name = "底板跨中 ",
+     .section = &ReinforcedTable::floorMid,
+     .boxes = {.moment = "Text15", .axial = {}, .steel = "Text14", .ratio = "Text13"}},
+};
+
+// The design loads, then the section table row by row.
 std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {
   using R = ReinforcedTable;
   std::vector<suite::ResultBox<R>> boxes = {{"Text16", [](const R& t) { return t.qt; }, 2},
                                             {"Text17", [](const R& t) { return t.e1; }, 2},
                                             {"Text18", [](const R& t) { return t.e2; }, 2},
                                             {"Text19", [](const R& t) { return t.qb; }, 2}};
-  // Moment, steel and ratio of each section.
-  struct Row {
-    SectionDesign R::*section;
-    int M, As, rho;
-  };
-  for (const Row& row : {Row{.section = &R::slab, .M = 23, .As = 24, .rho = 25},
-                         Row{.section = &R::wallBottom, .M = 26, .As = 27, .rho = 28},
-                         Row{.section = &R::wallSpan, .M = 12, .As = 11, .rho = 10},
-                         Row{.section = &R::floorEnd, .M = 29, .As = 30, .rho = 31},
-                         Row{.section = &R::floorMid, .M = 15, .As = 14, .rho = 13}}) {
+  for (const SectionRow& row : kSectionRows) {
     const auto s = row.section;
-    boxes.push_back({suite::BoxName(row.M), [s](const R& t) { return (t.*s).M; }, 2});
-    boxes.push_back({suite::BoxName(row.As), [s](const R& t) { return (t.*s).As; }, 2});
-    boxes.push_back({suite::BoxName(row.rho), [s](const R& t) { return (t.*s).rho; }, 3});
+    boxes.push_back({row.boxes.moment, [s](const R& t) { return (t.*s).M; }, 2});
+    boxes.push_back({row.boxes.steel, [s](const R& t) { return (t.*s).As; }, 2});
+    boxes.push_back({row.boxes.ratio, [s](const R& t) { return (t.*s).rho; }, 3});
   }
   return boxes;
 }
@@ -141,20 +159,12 @@ void BasicDataForm::buildReinforcedTable() {
   sections->label(0, 1, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
   sections->labels(0, 2, {QStringLiteral("受 拉\n钢 筋"), QStringLiteral("(cm²)")});
   sections->label(0, 3, QStringLiteral("计  算\n配筋率\n(%)"));
-  struct Row {
-    const char* name;
-    int M, As, rho;
-  };
-  const Row rows[] = {{.name = "盖板截面 ", .M = 23, .As = 24, .rho = 25},
-                      {.name = "侧墙底部", .M = 26, .As = 27, .rho = 28},
-                      {.name = "侧墙跨间", .M = 12, .As = 11, .rho = 10},
-                      {.name = "底板端部 ", .M = 29, .As = 30, .rho = 31},
-                      {.name = "底板跨中 ", .M = 15, .As = 14, .rho = 13}};
   for (int r = 0; r < 5; ++r) {
-    sections->label(r + 1, 0, QString::fromUtf8(rows[r].name));
-    sections->box(r + 1, 1, suite::BoxName(rows[r].M), "");
-    sections->box(r + 1, 2, suite::BoxName(rows[r].As), "");
-    sections->box(r + 1, 3, suite::BoxName(rows[r].rho), "");
+    const SectionRow& row = kSectionRows[r];
+    sections->label(r + 1, 0, QString::fromUtf8(row.name));
+    sections->box(r + 1, 1, row.boxes.moment, "");
+    sections->box(r + 1, 2, row.boxes.steel, "");
+    sections->box(r + 1, 3, row.boxes.ratio, "");
   }
   tables->addWidget(sections);
   body()->addLayout(tables);
