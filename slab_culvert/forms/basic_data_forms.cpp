@@ -76,19 +76,55 @@ const suite::ComputePress<Module1, ReinforcedTable> kReinforcedPress{.inputs = &
                                                                      .compute = ComputeReinforced,
                                                                      .results = ReinforcedResults()};
 
+// The boxes of a section of the plain road's table: its design moment and
+// its safety factor K.
+struct PlainBoxes {
+  QString moment, factor;
+};
+// A section of the plain road's table: its name, its moment and factor, and
+// their boxes.
+struct PlainSection {
+  const char* name;
+  double PlainTable::*moment;
+  double PlainTable::*factor;
+  PlainBoxes boxes;
+};
+const PlainSection kPlainSections[] = {
+    {.name = "侧墙底部",
+     .moment = &PlainTable::wallBottomM,
+     .factor = &PlainTable::wallBottomK,
+     .boxes = {.moment = "Text26", .factor = "Text27"}},
+    {.name = "侧墙跨间",
+     .moment = &PlainTable::wallSpanM,
+     .factor = &PlainTable::wallSpanK,
+     .boxes = {.moment = "Text28", .factor = "Text29"}},
+    {.name = "底板端部 ",
+     .moment = &PlainTable::floorEndM,
+     .factor = &PlainTable::floorEndK,
+     .boxes = {.moment = "Text11", .factor = "Text12"}},
+    {.name = "底板跨中 ",
+     .moment = &PlainTable::floorMidM,
+     .factor = &PlainTable::floorMidK,
+     .boxes = {.moment = "Text13", .factor = "Text14"}},
+};
+
+// The plain road's table section by section.
+std::vector<suite::ResultBox<PlainTable>> PlainResults() {
+  std::vector<suite::ResultBox<PlainTable>> boxes;
+  for (const PlainSection& section : kPlainSections) {
+    const auto moment = section.moment, factor = section.factor;
+    boxes.push_back({section.boxes.moment, [moment](const PlainTable& t) { return t.*moment; }, 2});
+    boxes.push_back({section.boxes.factor, [factor](const PlainTable& t) { return t.*factor; }, 2});
+  }
+  return boxes;
+}
+
 const suite::ComputePress<Module1, PlainTable> kPlainPress{
     .inputs = &kInputs,
     .stem = kPlainDataStem,
     .guard = ReadyToCompute,
     .compute = ComputePlain,
-    .results = {{"Text26", [](const PlainTable& t) { return t.wallBottomM; }, 2},
-                {"Text27", [](const PlainTable& t) { return t.wallBottomK; }, 2},
-                {"Text28", [](const PlainTable& t) { return t.wallSpanM; }, 2},
-                {"Text29", [](const PlainTable& t) { return t.wallSpanK; }, 2},
-                {"Text11", [](const PlainTable& t) { return t.floorEndM; }, 2},
-                {"Text12", [](const PlainTable& t) { return t.floorEndK; }, 2},
-                {"Text13", [](const PlainTable& t) { return t.floorMidM; }, 2},
-                {"Text14", [](const PlainTable& t) { return t.floorMidK; }, 2}}};
+    .results = PlainResults()};
 
 }  // namespace
 
@@ -175,17 +211,15 @@ void BasicDataForm::buildPlainTable() {
   body()->addWidget(
       suite::MakeLabel(this, QStringLiteral("侧墙及底板正截面承载力计算成果表 "), LabelStyle::TableTitle));
   auto* t = new suite::LinedTable(this, 2);
-  struct Block {
-    const char* name;
-    int M, K;
-  };
-  const Block blocks[] = {{"侧墙底部", 26, 27}, {"侧墙跨间", 28, 29}, {"底板端部 ", 11, 12}, {"底板跨中 ", 13, 14}};
+  // Each section in two columns, its moment's and its factor's.
   for (int b = 0; b < 4; ++b) {
-    t->label(0, 2 * b, QString::fromUtf8(blocks[b].name), {.cols = 2});
-    t->label(1, 2 * b, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
-    t->label(1, 2 * b + 1, QStringLiteral("安全系数计算值\nK"));
-    t->box(2, 2 * b, suite::BoxName(blocks[b].M), "");
-    t->box(2, 2 * b + 1, suite::BoxName(blocks[b].K), "");
+    const PlainSection& section = kPlainSections[b];
+    const int momentCol = 2 * b, factorCol = momentCol + 1;
+    t->label(0, momentCol, QString::fromUtf8(section.name), {.cols = 2});
+    t->label(1, momentCol, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
+    t->label(1, factorCol, QStringLiteral("安全系数计算值\nK"));
+    t->box(2, momentCol, section.boxes.moment, "");
+    t->box(2, factorCol, section.boxes.factor, "");
   }
   body()->addWidget(t);
   body()->addWidget(suite::MakeNotes(
