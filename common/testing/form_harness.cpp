@@ -236,7 +236,8 @@ void FormTest::ExpectPagesWithoutResults(const QString& step, const std::vector<
     expectNoNumber(f, where + " shown");
     if (auto* crack = qobject_cast<CrackForm*>(f)) {
       for (const QString& b : crack->thicknessAndMomentBoxes()) Type(f, b, "50");
-      for (const QString& b : crack->barBoxes()) Type(f, b, "2");
+      for (const CrackForm::BarBoxes& row : crack->barRows())
+        for (const QString& b : {row.diameter, row.count}) Type(f, b, "2");
       Click(f, crack->computeButton());
       if (f->keepsWhatItShows() && shell->resultsComputed(f)) {
         // A side-by-side check whose source has computed once checks the
