@@ -54,13 +54,18 @@ const SectionRow kSectionRows[] = {
      .boxes = {.moment = "Text15", .axial = {}, .steel = "Text14", .ratio = "Text13"}},
 };
 
+// The design loads' table column by column: q2 on the top, q3 and q4 on the
+// wall, q1 on the floor.
+const std::vector<suite::ResultBox<ReinforcedTable>> kLoadResults = {
+    {"Text16", [](const ReinforcedTable& t) { return t.qt; }, 2},
+    {"Text17", [](const ReinforcedTable& t) { return t.e1; }, 2},
+    {"Text18", [](const ReinforcedTable& t) { return t.e2; }, 2},
+    {"Text19", [](const ReinforcedTable& t) { return t.qb; }, 2}};
+
 // The design loads, then the section table row by row.
 std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {
   using R = ReinforcedTable;
-  std::vector<suite::ResultBox<R>> boxes = {{"Text16", [](const R& t) { return t.qt; }, 2},
-                                            {"Text17", [](const R& t) { return t.e1; }, 2},
-                                            {"Text18", [](const R& t) { return t.e2; }, 2},
-                                            {"Text19", [](const R& t) { return t.qb; }, 2}};
+  std::vector<suite::ResultBox<R>> boxes = kLoadResults;
   for (const SectionRow& row : kSectionRows) {
     const auto s = row.section;
     boxes.push_back({row.boxes.moment, [s](const R& t) { return (t.*s).M; }, 2});
@@ -183,7 +188,7 @@ void BasicDataForm::buildReinforcedTable() {
   const char* loadHeads[] = {"洞顶 q{_2} ", "侧墙 q{_3} ", "侧墙 q{_4} ", "洞底q{_1} "};
   for (int c = 0; c < 4; ++c) {
     loads->label(1, c, QString::fromUtf8(loadHeads[c]));
-    loads->box(2, c, suite::BoxName(16 + c), "");
+    loads->box(2, c, kLoadResults.at(c).box, "");
   }
   auto* left = new QVBoxLayout;
   left->addWidget(loads);
