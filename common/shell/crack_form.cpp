@@ -109,12 +109,6 @@ std::vector<CrackForm::BarBoxes> CrackForm::barRows() const {
   return rows;
 }
 
-std::vector<QString> CrackForm::barBoxes() const {
-  std::vector<QString> boxes;
-  for (const BarBoxes& b : barRows()) boxes.insert(boxes.end(), {b.diameter, b.count});
-  return boxes;
-}
-
 std::vector<QString> CrackForm::resultBoxes() const {
   std::vector<QString> boxes;
   for (const auto& r : resultTable()) boxes.push_back(r.box);

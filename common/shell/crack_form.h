@@ -261,11 +261,10 @@ class CrackForm : public FormBase {
   QString sectionName(size_t i) const;
 
   // The form's boxes as its table gives them, for the checks every form
-  // must pass: thicknesses and moments typed (4-byte values), bars (read as
-  // `bars()` says), results, and the compute button.
+  // must pass: thicknesses and moments typed (4-byte values), the bars of
+  // each section or row by name (read as `bars()` says), results, and the
+  // compute button.
   std::vector<QString> thicknessAndMomentBoxes() const;
-  std::vector<QString> barBoxes() const;
-  // The bar boxes of each section or row, by name.
   struct BarBoxes {
     QString diameter, count;
   };

@@ -114,34 +114,35 @@ void FormTest::ExpectCrackFormRefuses(FormBase* f, const std::vector<QString>& f
     unchanged(where);
   };
   ExpectBoxesRefuse(f, form->computeButton(), form->thicknessAndMomentBoxes(), kBadTexts, check);
-  ExpectBoxesRefuse(f, form->computeButton(), form->barBoxes(), form->bars() == BarKind::Float ? kBadTexts : kBadTextsFor8ByteBoxes,
-                    check);
-  // A bar has a size and a row has bars: a diameter or a number that is 0 or
-  // negative is refused by its box's name, saying what the box must hold.
-  for (const QString& box : form->barBoxes())
-    ExpectBoxesRefuse(f, form->computeButton(), {box}, kNotBarSizes, [&](const std::string& where) {
+  const std::vector<CrackForm::BarBoxes> rows = form->barRows();
+  for (const CrackForm::BarBoxes& row : rows)
+    ExpectBoxesRefuse(f, form->computeButton(), {row.diameter, row.count},
+                      form->bars() == BarKind::Float ? kBadTexts : kBadTextsFor8ByteBoxes, check);
+  // Each of `texts` typed into the bar box `box` is refused by the box's
+  // name, saying that it must hold `must`.
+  const auto expectRefused = [&](const QString& box, const std::vector<std::string>& texts, const std::string& must) {
+    ExpectBoxesRefuse(f, form->computeButton(), {box}, texts, [&](const std::string& where) {
       const std::string typed = Text(f, box).toStdString();
-      EXPECT_EQ(LastMessage().toStdString(), msg::BadBox(f->boxLabel(box).toStdString(), typed, msg::AboveZero()))
-          << where;
+      EXPECT_EQ(LastMessage().toStdString(), msg::BadBox(f->boxLabel(box).toStdString(), typed, must)) << where;
       check(where);
     });
+  };
+  // A bar has a size and a row has bars: a diameter or a number that is 0 or
+  // negative is refused, the box saying it must be above 0.
+  for (const CrackForm::BarBoxes& row : rows)
+    for (const QString& box : {row.diameter, row.count}) expectRefused(box, kNotBarSizes, msg::AboveZero());
   // A bar size is checked as the check holds it: 1e-300 is 0 in 4 bytes,
   // as 1e-46 is; in 8 bytes a diameter of 1e-300 gives bars of no area and
   // one of 1e200 bars of no finite area. Each is refused by its box's name.
   const bool fourByte = form->bars() == BarKind::Float;
-  const std::vector<QString> barBoxes = form->barBoxes();
-  for (size_t i = 0; i < barBoxes.size(); ++i) {
-    const bool diameter = i % 2 == 0;
-    const std::vector<std::string> tiny = fourByte   ? std::vector<std::string>{"1e-300", "1e-46"}
-                                          : diameter ? std::vector<std::string>{"1e-300", "1e200"}
-                                                     : std::vector<std::string>{};
-    const std::string must = fourByte ? msg::AboveZero() : msg::WithBarArea();
-    ExpectBoxesRefuse(f, form->computeButton(), {barBoxes[i]}, tiny, [&](const std::string& where) {
-      const std::string typed = Text(f, barBoxes[i]).toStdString();
-      EXPECT_EQ(LastMessage().toStdString(), msg::BadBox(f->boxLabel(barBoxes[i]).toStdString(), typed, must))
-          << where;
-      check(where);
-    });
+  const std::vector<std::string> tinyDiameters =
+      fourByte ? std::vector<std::string>{"1e-300", "1e-46"} : std::vector<std::string>{"1e-300", "1e200"};
+  const std::vector<std::string> tinyCounts =
+      fourByte ? std::vector<std::string>{"1e-300", "1e-46"} : std::vector<std::string>{};
+  const std::string must = fourByte ? msg::AboveZero() : msg::WithBarArea();
+  for (const CrackForm::BarBoxes& row : rows) {
+    expectRefused(row.diameter, tinyDiameters, must);
+    expectRefused(row.count, tinyCounts, must);
   }
   // Bars whose area lies past the range only because their diameter is
   // out of reason are the diameter's fault, never the ordinary number's: 2
@@ -161,18 +162,17 @@ void FormTest::ExpectCrackFormRefuses(FormBase* f, const std::vector<QString>& f
     Type(f, barBoxes[i + 1], count);
   }
   // A fraction of a bar per metre is a spacing: checked as typed.
-  const std::vector<QString> bars = form->barBoxes();
-  for (size_t i = 1; i < bars.size(); i += 2) {
-    const std::string where = bars[i].toStdString() + " \"6.7\"";
-    const QString good = Text(f, bars[i]);
-    Type(f, bars[i], QStringLiteral("6.7"));
+  for (const CrackForm::BarBoxes& row : rows) {
+    const std::string where = row.count.toStdString() + " \"6.7\"";
+    const QString good = Text(f, row.count);
+    Type(f, row.count, QStringLiteral("6.7"));
     Click(f, form->computeButton());
     EXPECT_FALSE(TakeMessage()) << where << ": " << LastMessage().toStdString();
     bool shownAny = false;
     for (const QString& text : Texts(f, results)) shownAny = shownAny || !text.trimmed().isEmpty();
     EXPECT_TRUE(shownAny) << where;
     ExpectNoInfNan(f);
-    Type(f, bars[i], good);
+    Type(f, row.count, good);
     Click(f, form->computeButton());
     TakeMessage();
   }
@@ -253,7 +253,8 @@ void FormTest::ExpectPagesWithoutResults(const QString& step, const std::vector<
     expectNoNumber(f, where + " shown");
     if (auto* crack = qobject_cast<CrackForm*>(f)) {
       for (const QString& b : crack->thicknessAndMomentBoxes()) Type(f, b, "50");
-      for (const QString& b : crack->barBoxes()) Type(f, b, "2");
+      for (const CrackForm::BarBoxes& row : crack->barRows())
+        for (const QString& b : {row.diameter, row.count}) Type(f, b, "2");
       Click(f, crack->computeButton());
       if (f->keepsWhatItShows() && shell->resultsComputed(f)) {
         // A side-by-side check whose source has computed once checks the

@@ -32,8 +32,8 @@ const suite::BoxTable<Module1> kPlainInputs = {
 // thickness it found.
 constexpr float kLeastDrawnThickness = 20.0f;  // cm
 
-// E1, E2, E3, Mwb, the inside-water moment shown negative, Mw, Me, Mm, and
-// the thicknesses.
+// The results table column by column: E1, E2, E3, Mwb, the inside-water
+// moment shown negative, Mw, Me, Mm, and the thicknesses.
 const std::vector<suite::ResultBox<Module1>> kPlainResults = {
     {"Text8", [](const Module1& m) { return m.E1; }, 2},
     {"Text9", [](const Module1& m) { return m.E2; }, 2},
@@ -80,7 +80,7 @@ PlainBasicDataForm::PlainBasicDataForm() : suite::FormBase(QStringLiteral("素�
   const char* thicknesses[] = {"墙底截面厚度", "底板截面厚度"};
   for (int i = 0; i < 2; ++i)
     t->labels(0, 8 + i, {QString::fromUtf8(thicknesses[i]), QStringLiteral("D{_%1}  (cm)").arg(i + 1)}, {.rows = 2});
-  for (int i = 0; i < 10; ++i) t->box(2, i, suite::BoxName(8 + i), "");
+  for (int i = 0; i < 10; ++i) t->box(2, i, kPlainResults.at(i).box, "");
   body()->addWidget(t);
 
   body()->addWidget(
@@ -126,18 +126,23 @@ const suite::BoxTable<Module1> kReinforcedInputs = {
      .field = 8, .cell = 3},
 };
 
+// The results table column by column: the wall section's moment, steel and
+// ratio, the floor section's end and mid-span moments, steel and ratio.
+const std::vector<suite::ResultBox<ReinforcedDesign>> kReinforcedResults = {
+    {"Text10", [](const ReinforcedDesign& d) { return d.Mw; }, 2},
+    {"Text11", [](const ReinforcedDesign& d) { return d.AsWall; }, 2},
+    {"Text12", [](const ReinforcedDesign& d) { return d.ratioWall; }, 3},
+    {"Text13", [](const ReinforcedDesign& d) { return d.Me; }, 2},
+    {"Text14", [](const ReinforcedDesign& d) { return d.Mm; }, 2},
+    {"Text15", [](const ReinforcedDesign& d) { return d.AsFloor; }, 2},
+    {"Text16", [](const ReinforcedDesign& d) { return d.ratioFloor; }, 3}};
+
 const suite::ComputePress<Module1, ReinforcedDesign> kReinforcedPress{
     .inputs = &kReinforcedInputs,
     .stem = kReinforcedDataStem,
     .guard = ReinforcedReadyToCompute,
     .compute = [](Module1& m) { return *ComputeReinforcedRoad(m); },
-    .results = {{"Text10", [](const ReinforcedDesign& d) { return d.Mw; }, 2},
-                {"Text11", [](const ReinforcedDesign& d) { return d.AsWall; }, 2},
-                {"Text12", [](const ReinforcedDesign& d) { return d.ratioWall; }, 3},
-                {"Text13", [](const ReinforcedDesign& d) { return d.Me; }, 2},
-                {"Text14", [](const ReinforcedDesign& d) { return d.Mm; }, 2},
-                {"Text15", [](const ReinforcedDesign& d) { return d.AsFloor; }, 2},
-                {"Text16", [](const ReinforcedDesign& d) { return d.ratioFloor; }, 3}}};
+    .results = kReinforcedResults};
 
 }  // namespace
 
@@ -160,7 +165,7 @@ ReinforcedBasicDataForm::ReinforcedBasicDataForm() : suite::FormBase(QStringLite
       {"计  算\n配筋率", "(%)"}};
   for (int i = 0; i < 7; ++i) {
     t->labels(1, i, {QString::fromUtf8(headings[i].first), headings[i].second});
-    t->box(2, i, suite::BoxName(10 + i), "");
+    t->box(2, i, kReinforcedResults.at(i).box, "");
   }
   body()->addWidget(t);
 

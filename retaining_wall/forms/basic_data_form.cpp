@@ -4,6 +4,7 @@
 #include "drelmar_form_classes.h"
 #include "drelmar_forms.h"
 #include "shell/compute_press.h"
+#include "shell/crack_form.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 
@@ -34,21 +35,38 @@ const suite::BoxTable<Module1> kInputs = {
     {.box = "Text17", .target = &Module1::K, .quantity = "砼承载力安全系数 K", .field = 16},
 };
 
-// The stability and capacity tables.
-const std::vector<suite::ResultBox<Results>> kResults = {
-    {"Text20", [](const Results& r) { return r.Kc; }, 2},
-    {"Text21", [](const Results& r) { return r.Pmax; }, 2},
-    {"Text22", [](const Results& r) { return r.Pmin; }, 2},
-    {"Text23", [](const Results& r) { return r.stem.M; }, 2},
-    {"Text24", [](const Results& r) { return r.stem.As; }, 2},
-    {"Text25", [](const Results& r) { return r.stem.ratio; }, 3},
-    {"Text26", [](const Results& r) { return r.heel.M; }, 2},
-    {"Text27", [](const Results& r) { return r.heel.As; }, 2},
-    {"Text28", [](const Results& r) { return r.heel.ratio; }, 3},
-    {"Text29", [](const Results& r) { return r.toe.M; }, 2},
-    {"Text30", [](const Results& r) { return r.toe.As; }, 2},
-    {"Text31", [](const Results& r) { return r.toe.ratio; }, 3},
+// A row of the capacity table: its section's name, its design and the
+// boxes of its moment, steel and ratio.
+struct SectionRow {
+  const char* name;
+  SectionResult Results::*section;
+  suite::RowEach::DesignBoxes boxes;
 };
+const SectionRow kSectionRows[] = {
+    {.name = "墙底截面",
+     .section = &Results::stem,
+     .boxes = {.moment = "Text23", .axial = {}, .steel = "Text24", .ratio = "Text25"}},
+    {.name = "底板根部",
+     .section = &Results::heel,
+     .boxes = {.moment = "Text26", .axial = {}, .steel = "Text27", .ratio = "Text28"}},
+    {.name = "前趾根部",
+     .section = &Results::toe,
+     .boxes = {.moment = "Text29", .axial = {}, .steel = "Text30", .ratio = "Text31"}},
+};
+
+// The stability table, then the capacity table row by row.
+std::vector<suite::ResultBox<Results>> ResultBoxes() {
+  std::vector<suite::ResultBox<Results>> boxes = {{"Text20", [](const Results& r) { return r.Kc; }, 2},
+                                                  {"Text21", [](const Results& r) { return r.Pmax; }, 2},
+                                                  {"Text22", [](const Results& r) { return r.Pmin; }, 2}};
+  for (const SectionRow& row : kSectionRows) {
+    const auto s = row.section;
+    boxes.push_back({row.boxes.moment, [s](const Results& r) { return (r.*s).M; }, 2});
+    boxes.push_back({row.boxes.steel, [s](const Results& r) { return (r.*s).As; }, 2});
+    boxes.push_back({row.boxes.ratio, [s](const Results& r) { return (r.*s).ratio; }, 3});
+  }
+  return boxes;
+}
 
 const suite::ComputePress<Module1, Results> kPress{.inputs = &kInputs,
                                                    .stem = kDataStem,
@@ -59,7 +77,7 @@ const suite::ComputePress<Module1, Results> kPress{.inputs = &kInputs,
                                                          Compute(m, r);
                                                          return r;
                                                        },
-                                                   .results = kResults};
+                                                   .results = ResultBoxes()};
 
 }  // namespace
 
@@ -99,10 +117,12 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("正截面承载
   ct->labels(0, 1, {QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")});
   ct->labels(0, 2, {QStringLiteral("受 拉\n钢 筋"), QStringLiteral("(cm²)")});
   ct->labels(0, 3, {QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")});
-  const char* rows[] = {"墙底截面", "底板根部", "前趾根部"};
   for (int r = 0; r < 3; ++r) {
-    ct->label(r + 1, 0, QString::fromUtf8(rows[r]));
-    for (int c = 0; c < 3; ++c) ct->box(r + 1, c + 1, suite::BoxName(23 + 3 * r + c), "");
+    const SectionRow& row = kSectionRows[r];
+    ct->label(r + 1, 0, QString::fromUtf8(row.name));
+    ct->box(r + 1, 1, row.boxes.moment, "");
+    ct->box(r + 1, 2, row.boxes.steel, "");
+    ct->box(r + 1, 3, row.boxes.ratio, "");
   }
   capacity->addWidget(ct);
   tables->addLayout(capacity);

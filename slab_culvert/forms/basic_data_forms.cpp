@@ -7,6 +7,7 @@
 #include "quendal_form_classes.h"
 #include "quendal_forms.h"
 #include "shell/compute_press.h"
+#include "shell/crack_form.h"
 #include "shell/look.h"
 #include "shell/shell.h"
 
@@ -28,26 +29,48 @@ const suite::BoxTable<Module1> kInputs = {
      .field = 9, .symbolLabel = "Label20"},
 };
 
+// A row of the reinforced road's section table: its section's name, its
+// design and the boxes of its moment, steel and ratio.
+struct SectionRow {
+  const char* name;
+  SectionDesign ReinforcedTable::*section;
+  suite::RowEach::DesignBoxes boxes;
+};
+const SectionRow kSectionRows[] = {
+    {.name = "盖板截面 ",
+     .section = &ReinforcedTable::slab,
+     .boxes = {.moment = "Text23", .axial = {}, .steel = "Text24", .ratio = "Text25"}},
+    {.name = "侧墙底部",
+     .section = &ReinforcedTable::wallBottom,
+     .boxes = {.moment = "Text26", .axial = {}, .steel = "Text27", .ratio = "Text28"}},
+    {.name = "侧墙跨间",
+     .section = &ReinforcedTable::wallSpan,
+     .boxes = {.moment = "Text12", .axial = {}, .steel = "Text11", .ratio = "Text10"}},
+    {.name = "底板端部 ",
+     .section = &ReinforcedTable::floorEnd,
+     .boxes = {.moment = "Text29", .axial = {}, .steel = "Text30", .ratio = "Text31"}},
+    {.name = "底板跨中 ",
+     .section = &ReinforcedTable::floorMid,
+     .boxes = {.moment = "Text15", .axial = {}, .steel = "Text14", .ratio = "Text13"}},
+};
+
+// The design loads' table column by column: q2 on the top, q3 and q4 on the
+// wall, q1 on the floor.
+const std::vector<suite::ResultBox<ReinforcedTable>> kLoadResults = {
+    {"Text16", [](const ReinforcedTable& t) { return t.qt; }, 2},
+    {"Text17", [](const ReinforcedTable& t) { return t.e1; }, 2},
+    {"Text18", [](const ReinforcedTable& t) { return t.e2; }, 2},
+    {"Text19", [](const ReinforcedTable& t) { return t.qb; }, 2}};
+
+// The design loads, then the section table row by row.
 std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {
   using R = ReinforcedTable;
-  std::vector<suite::ResultBox<R>> boxes = {{"Text16", [](const R& t) { return t.qt; }, 2},
-                                            {"Text17", [](const R& t) { return t.e1; }, 2},
-                                            {"Text18", [](const R& t) { return t.e2; }, 2},
-                                            {"Text19", [](const R& t) { return t.qb; }, 2}};
-  // Moment, steel and ratio of each section.
-  struct Row {
-    SectionDesign R::*section;
-    int M, As, rho;
-  };
-  for (const Row& row : {Row{.section = &R::slab, .M = 23, .As = 24, .rho = 25},
-                         Row{.section = &R::wallBottom, .M = 26, .As = 27, .rho = 28},
-                         Row{.section = &R::wallSpan, .M = 12, .As = 11, .rho = 10},
-                         Row{.section = &R::floorEnd, .M = 29, .As = 30, .rho = 31},
-                         Row{.section = &R::floorMid, .M = 15, .As = 14, .rho = 13}}) {
+  std::vector<suite::ResultBox<R>> boxes = kLoadResults;
+  for (const SectionRow& row : kSectionRows) {
     const auto s = row.section;
-    boxes.push_back({suite::BoxName(row.M), [s](const R& t) { return (t.*s).M; }, 2});
-    boxes.push_back({suite::BoxName(row.As), [s](const R& t) { return (t.*s).As; }, 2});
-    boxes.push_back({suite::BoxName(row.rho), [s](const R& t) { return (t.*s).rho; }, 3});
+    boxes.push_back({row.boxes.moment, [s](const R& t) { return (t.*s).M; }, 2});
+    boxes.push_back({row.boxes.steel, [s](const R& t) { return (t.*s).As; }, 2});
+    boxes.push_back({row.boxes.ratio, [s](const R& t) { return (t.*s).rho; }, 3});
   }
   return boxes;
 }
@@ -58,19 +81,55 @@ const suite::ComputePress<Module1, ReinforcedTable> kReinforcedPress{.inputs = &
                                                                      .compute = ComputeReinforced,
                                                                      .results = ReinforcedResults()};
 
+// The boxes of a section of the plain road's table: its design moment and
+// its safety factor K.
+struct PlainBoxes {
+  QString moment, factor;
+};
+// A section of the plain road's table: its name, its moment and factor, and
+// their boxes.
+struct PlainSection {
+  const char* name;
+  double PlainTable::*moment;
+  double PlainTable::*factor;
+  PlainBoxes boxes;
+};
+const PlainSection kPlainSections[] = {
+    {.name = "侧墙底部",
+     .moment = &PlainTable::wallBottomM,
+     .factor = &PlainTable::wallBottomK,
+     .boxes = {.moment = "Text26", .factor = "Text27"}},
+    {.name = "侧墙跨间",
+     .moment = &PlainTable::wallSpanM,
+     .factor = &PlainTable::wallSpanK,
+     .boxes = {.moment = "Text28", .factor = "Text29"}},
+    {.name = "底板端部 ",
+     .moment = &PlainTable::floorEndM,
+     .factor = &PlainTable::floorEndK,
+     .boxes = {.moment = "Text11", .factor = "Text12"}},
+    {.name = "底板跨中 ",
+     .moment = &PlainTable::floorMidM,
+     .factor = &PlainTable::floorMidK,
+     .boxes = {.moment = "Text13", .factor = "Text14"}},
+};
+
+// The plain road's table section by section.
+std::vector<suite::ResultBox<PlainTable>> PlainResults() {
+  std::vector<suite::ResultBox<PlainTable>> boxes;
+  for (const PlainSection& section : kPlainSections) {
+    const auto moment = section.moment, factor = section.factor;
+    boxes.push_back({section.boxes.moment, [moment](const PlainTable& t) { return t.*moment; }, 2});
+    boxes.push_back({section.boxes.factor, [factor](const PlainTable& t) { return t.*factor; }, 2});
+  }
+  return boxes;
+}
+
 const suite::ComputePress<Module1, PlainTable> kPlainPress{
     .inputs = &kInputs,
     .stem = kPlainDataStem,
     .guard = ReadyToCompute,
     .compute = ComputePlain,
-    .results = {{"Text26", [](const PlainTable& t) { return t.wallBottomM; }, 2},
-                {"Text27", [](const PlainTable& t) { return t.wallBottomK; }, 2},
-                {"Text28", [](const PlainTable& t) { return t.wallSpanM; }, 2},
-                {"Text29", [](const PlainTable& t) { return t.wallSpanK; }, 2},
-                {"Text11", [](const PlainTable& t) { return t.floorEndM; }, 2},
-                {"Text12", [](const PlainTable& t) { return t.floorEndK; }, 2},
-                {"Text13", [](const PlainTable& t) { return t.floorMidM; }, 2},
-                {"Text14", [](const PlainTable& t) { return t.floorMidK; }, 2}}};
+    .results = PlainResults()};
 
 }  // namespace
 
@@ -129,7 +188,7 @@ void BasicDataForm::buildReinforcedTable() {
   const char* loadHeads[] = {"洞顶 q{_2} ", "侧墙 q{_3} ", "侧墙 q{_4} ", "洞底q{_1} "};
   for (int c = 0; c < 4; ++c) {
     loads->label(1, c, QString::fromUtf8(loadHeads[c]));
-    loads->box(2, c, suite::BoxName(16 + c), "");
+    loads->box(2, c, kLoadResults.at(c).box, "");
   }
   auto* left = new QVBoxLayout;
   left->addWidget(loads);
@@ -141,20 +200,12 @@ void BasicDataForm::buildReinforcedTable() {
   sections->label(0, 1, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
   sections->labels(0, 2, {QStringLiteral("受 拉\n钢 筋"), QStringLiteral("(cm²)")});
   sections->label(0, 3, QStringLiteral("计  算\n配筋率\n(%)"));
-  struct Row {
-    const char* name;
-    int M, As, rho;
-  };
-  const Row rows[] = {{.name = "盖板截面 ", .M = 23, .As = 24, .rho = 25},
-                      {.name = "侧墙底部", .M = 26, .As = 27, .rho = 28},
-                      {.name = "侧墙跨间", .M = 12, .As = 11, .rho = 10},
-                      {.name = "底板端部 ", .M = 29, .As = 30, .rho = 31},
-                      {.name = "底板跨中 ", .M = 15, .As = 14, .rho = 13}};
   for (int r = 0; r < 5; ++r) {
-    sections->label(r + 1, 0, QString::fromUtf8(rows[r].name));
-    sections->box(r + 1, 1, suite::BoxName(rows[r].M), "");
-    sections->box(r + 1, 2, suite::BoxName(rows[r].As), "");
-    sections->box(r + 1, 3, suite::BoxName(rows[r].rho), "");
+    const SectionRow& row = kSectionRows[r];
+    sections->label(r + 1, 0, QString::fromUtf8(row.name));
+    sections->box(r + 1, 1, row.boxes.moment, "");
+    sections->box(r + 1, 2, row.boxes.steel, "");
+    sections->box(r + 1, 3, row.boxes.ratio, "");
   }
   tables->addWidget(sections);
   body()->addLayout(tables);
@@ -165,17 +216,15 @@ void BasicDataForm::buildPlainTable() {
   body()->addWidget(
       suite::MakeLabel(this, QStringLiteral("侧墙及底板正截面承载力计算成果表 "), LabelStyle::TableTitle));
   auto* t = new suite::LinedTable(this, 2);
-  struct Block {
-    const char* name;
-    int M, K;
-  };
-  const Block blocks[] = {{"侧墙底部", 26, 27}, {"侧墙跨间", 28, 29}, {"底板端部 ", 11, 12}, {"底板跨中 ", 13, 14}};
+  // Each section in two columns, its moment's and its factor's.
   for (int b = 0; b < 4; ++b) {
-    t->label(0, 2 * b, QString::fromUtf8(blocks[b].name), {.cols = 2});
-    t->label(1, 2 * b, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
-    t->label(1, 2 * b + 1, QStringLiteral("安全系数计算值\nK"));
-    t->box(2, 2 * b, suite::BoxName(blocks[b].M), "");
-    t->box(2, 2 * b + 1, suite::BoxName(blocks[b].K), "");
+    const PlainSection& section = kPlainSections[b];
+    const int momentCol = 2 * b, factorCol = momentCol + 1;
+    t->label(0, momentCol, QString::fromUtf8(section.name), {.cols = 2});
+    t->label(1, momentCol, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
+    t->label(1, factorCol, QStringLiteral("安全系数计算值\nK"));
+    t->box(2, momentCol, section.boxes.moment, "");
+    t->box(2, factorCol, section.boxes.factor, "");
   }
   body()->addWidget(t);
   body()->addWidget(suite::MakeNotes(

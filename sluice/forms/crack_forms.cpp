@@ -10,11 +10,9 @@ using Does = suite::CrackButton::Does;
 using M = ostrelmain;
 using Column = suite::DesignColumn;
 
-// The boxes of one group of a design table: the design moment, the tension
-// steel and its ratio.
-struct DesignBoxes {
-  const char *moment, *steel, *ratio;
-};
+// A group of a design table: the design moment, the tension steel and its
+// ratio.
+using DesignBoxes = suite::RowEach::DesignBoxes;
 std::vector<Column> DesignColumns(const DesignBoxes& b) {
   return {Column::Moment(b.moment), Column::Steel(b.steel), Column::Ratio(b.ratio)};
 }
@@ -28,8 +26,8 @@ const QString kHint = QStringLiteral(
 suite::FormBase* MakeSlabResultsForm() {
   suite::CrackPage page;
   page.caption = QStringLiteral("底板混凝土结构计算成果");
-  const DesignBoxes top{.moment = "Text1", .steel = "Text2", .ratio = "Text3"};
-  const DesignBoxes bottom{.moment = "Text4", .steel = "Text5", .ratio = "Text6"};
+  const DesignBoxes top{.moment = "Text1", .axial = {}, .steel = "Text2", .ratio = "Text3"};
+  const DesignBoxes bottom{.moment = "Text4", .axial = {}, .steel = "Text5", .ratio = "Text6"};
   // The moments shown on load; the labels a script reads, by name.
   page.layout = suite::RowEach{
       .designTitle = QStringLiteral("底板承载力计算成果表 "),
@@ -72,9 +70,11 @@ suite::FormBase* MakeSlabResultsForm() {
                   {"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute},
                   {"Command3", QStringLiteral("显示闸墙混凝土结构计算成果"), Does::Show, "Form1"}};
   page.labelNames = {.resultTitle = "Label21", .notes = {"Label37", "Label38", "Label19"}};
-  // Every box of the form starts with one blank.
-  for (int box : {10, 11, 12, 13, 17, 18, 19, 20}) page.startingTexts[suite::BoxName(box)] = QStringLiteral(" ");
+  // Each row's result boxes start with one blank, as its bars do.
   const auto& rows = std::get<suite::RowEach>(page.layout).rows;
+  for (const suite::RowEach::Row& row : rows)
+    for (const QString& box : {row.boxes.steelStress, row.boxes.edgeStress, row.boxes.limit, row.boxes.width})
+      page.startingTexts[box] = QStringLiteral(" ");
   return suite::MakeCrackForm<M>(
       page, {.values = Globals(),
              .check =
@@ -95,7 +95,7 @@ suite::FormBase* MakeSlabResultsForm() {
 suite::FormBase* MakeWallResultsForm() {
   suite::CrackPage page;
   page.caption = QStringLiteral("闸墙混凝土结构计算成果");
-  const DesignBoxes wall{.moment = "Text23", .steel = "Text24", .ratio = "Text25"};
+  const DesignBoxes wall{.moment = "Text23", .axial = {}, .steel = "Text24", .ratio = "Text25"};
   // The moments shown on load; the labels a script reads, by name.
   page.layout = suite::RowEach{
       .designTitle = QStringLiteral("闸墙底部截面弯矩设计值及承载力计算成果表 "),

@@ -28,8 +28,9 @@ struct StabilityRow {
 };
 // The case without water (row 0) and with water (row 1).
 StabilityRow StabilityRowOf(int row) {
-  auto box = [row](int k) { return Member("Text1", 7 * row + k); };
-  return {box(1), box(2), box(3), box(4), box(5), box(6)};
+  const StabilityCells& at = kStabilityBoxes[row];
+  return {Member("Text1", at.vertical), Member("Text1", at.horizontal), Member("Text1", at.moment),
+          Member("Text1", at.downstream), Member("Text1", at.upstream), Member("Text1", at.sliding)};
 }
 
 // The stability results (upper table), as stored.

@@ -36,6 +36,19 @@ inline constexpr MomentCell kMomentBoxes[kSlabCases][kSections] = {
      {.standard = 34, .design = 35}},
 };
 
+// The stability table of ostrelform6, one row per case, the case without
+// water over the case with water: the vertical force G, the horizontal force
+// H, the moment M, the base pressure at the downstream and the upstream end,
+// the sliding safety factor K, indices in its control array Text1.
+struct StabilityCells {
+  int vertical, horizontal, moment, downstream, upstream, sliding;
+};
+
+inline constexpr StabilityCells kStabilityBoxes[2] = {
+    {.vertical = 1, .horizontal = 2, .moment = 3, .downstream = 4, .upstream = 5, .sliding = 6},
+    {.vertical = 8, .horizontal = 9, .moment = 10, .downstream = 11, .upstream = 12, .sliding = 13},
+};
+
 // The load table of ostrelform6, one row per case of the slab: the unbalanced
 // shear Q, the uniform load q, the pier's and the wall's point loads, indices
 // in its control array Text2, and the moment the wall passes on, in Text3.

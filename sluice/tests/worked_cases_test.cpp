@@ -89,16 +89,18 @@ Walked Walk(const Case& c) {
     r.slab = FloorSlabDesign(m);
   });
   auto& s = r.shown;
-  s["ostrelform6.Text1(1)"] = Shown(m.TotalForce, 1);
-  s["ostrelform6.Text1(3)"] = Shown(m.TotalMoment, 1);
-  s["ostrelform6.Text1(4)"] = Shown(m.BasePressure[kWhole][kDownstream], 1);
-  s["ostrelform6.Text1(5)"] = Shown(m.BasePressure[kWhole][kUpstream], 1);
-  s["ostrelform6.Text1(8)"] = Shown(m.TotalForceW, 1);
-  s["ostrelform6.Text1(9)"] = Shown(HorizontalForceW(m), 1);
-  s["ostrelform6.Text1(10)"] = Shown(m.TotalMomentW, 1);
-  s["ostrelform6.Text1(11)"] = Shown(m.BasePressureW[kWhole][kDownstream], 1);
-  s["ostrelform6.Text1(12)"] = Shown(m.BasePressureW[kWhole][kUpstream], 1);
-  s["ostrelform6.Text1(13)"] = Shown(m.SlidingFactor, 2);
+  const StabilityCells &dry = kStabilityBoxes[0], &wet = kStabilityBoxes[1];
+  auto text1 = [](int i) { return "ostrelform6.Text1(" + std::to_string(i) + ")"; };
+  s[text1(dry.vertical)] = Shown(m.TotalForce, 1);
+  s[text1(dry.moment)] = Shown(m.TotalMoment, 1);
+  s[text1(dry.downstream)] = Shown(m.BasePressure[kWhole][kDownstream], 1);
+  s[text1(dry.upstream)] = Shown(m.BasePressure[kWhole][kUpstream], 1);
+  s[text1(wet.vertical)] = Shown(m.TotalForceW, 1);
+  s[text1(wet.horizontal)] = Shown(HorizontalForceW(m), 1);
+  s[text1(wet.moment)] = Shown(m.TotalMomentW, 1);
+  s[text1(wet.downstream)] = Shown(m.BasePressureW[kWhole][kDownstream], 1);
+  s[text1(wet.upstream)] = Shown(m.BasePressureW[kWhole][kUpstream], 1);
+  s[text1(wet.sliding)] = Shown(m.SlidingFactor, 2);
   for (int k = 0; k < kSlabCases; ++k) {
     const StripCells& box = kStripBoxes[k];
     auto text2 = [](int i) { return "ostrelform6.Text2(" + std::to_string(i) + ")"; };

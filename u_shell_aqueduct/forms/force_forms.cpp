@@ -51,9 +51,9 @@ suite::LinedTable* ForceTableOn(suite::FormBase* form, const QString& dot) {
   return t;
 }
 
-// A column of the cross-bar table: its heading, and the value its box
-// shows to its digits (forces and stress to 0.01, the steel to 0.1 mm2, the
-// limit as stored, the width to 0.01 mm).
+// A column of the cross-bar table: its heading, the value its box shows to
+// its digits (forces and stress to 0.01, the steel to 0.1 mm2, the limit as
+// stored, the width to 0.01 mm), and its box.
 struct CrossBarColumn {
   const char* caption;
   const char* symbol = "";     // none where empty
@@ -61,23 +61,33 @@ struct CrossBarColumn {
   const char* unit = nullptr;  // none where the dot label's kN·m stands
   float Module1::*value;
   int digits;
+  const char* box;
 };
 const CrossBarColumn kCrossBar[] = {
-    {.caption = "杆端弯矩标准值", .dot = 1, .value = &Module1::BarEndMomentK, .digits = 2},
-    {.caption = "杆端弯矩设计值", .dot = 2, .value = &Module1::BarEndMomentD, .digits = 2},
-    {.caption = "轴向力标准值", .unit = "(kN)", .value = &Module1::BarAxialForceK, .digits = 2},
-    {.caption = "轴向力设计值", .unit = "(kN)", .value = &Module1::BarAxialForceD, .digits = 2},
-    {.caption = "受拉钢筋面积", .unit = "(mm²)", .value = &Module1::BarSteelArea, .digits = 1},
-    {.caption = "截面边缘计算拉应力", .symbol = "σ", .unit = "(MPa)", .value = &Module1::BarEdgeStress, .digits = 2},
+    {.caption = "杆端弯矩标准值", .dot = 1, .value = &Module1::BarEndMomentK, .digits = 2, .box = "Text14"},
+    {.caption = "杆端弯矩设计值", .dot = 2, .value = &Module1::BarEndMomentD, .digits = 2, .box = "Text15"},
+    {.caption = "轴向力标准值", .unit = "(kN)", .value = &Module1::BarAxialForceK, .digits = 2, .box = "Text16"},
+    {.caption = "轴向力设计值", .unit = "(kN)", .value = &Module1::BarAxialForceD, .digits = 2, .box = "Text17"},
+    {.caption = "受拉钢筋面积", .unit = "(mm²)", .value = &Module1::BarSteelArea, .digits = 1, .box = "Text18"},
+    {.caption = "截面边缘计算拉应力",
+     .symbol = "σ",
+     .unit = "(MPa)",
+     .value = &Module1::BarEdgeStress,
+     .digits = 2,
+     .box = "Text19"},
     {.caption = "混凝土拉应力限制值",
      .symbol = "[σ]",
      .unit = "(MPa)",
      .value = &Module1::TensileLimit,
-     .digits = suite::kAsStored},
-    {.caption = "计算最大裂缝宽度", .symbol = "ω", .unit = "(mm)", .value = &Module1::BarCrackWidth, .digits = 2},
+     .digits = suite::kAsStored,
+     .box = "Text20"},
+    {.caption = "计算最大裂缝宽度",
+     .symbol = "ω",
+     .unit = "(mm)",
+     .value = &Module1::BarCrackWidth,
+     .digits = 2,
+     .box = "Text21"},
 };
-// The box of column c of the cross-bar table: Text14 .. Text21.
-QString CrossBarBox(int c) { return suite::BoxName(14 + c); }
 
 suite::LinedTable* CrossBarTableOn(suite::FormBase* form, const std::vector<QString>& dots) {
   auto* t = new suite::LinedTable(form, 1);
@@ -90,7 +100,7 @@ suite::LinedTable* CrossBarTableOn(suite::FormBase* form, const std::vector<QStr
       t->labels(0, c, {heading, QString::fromUtf8(col.symbol) + QLatin1Char(' ') + QString::fromUtf8(col.unit)});
     else
       t->labels(0, c, {heading, QString::fromUtf8(col.unit)});
-    t->box(1, c, CrossBarBox(c), "");
+    t->box(1, c, QString::fromUtf8(col.box), "");
   }
   return t;
 }
@@ -128,9 +138,9 @@ std::vector<ResultBox<Module1>> ForceBoxes(int k, Level level) {
 // The cross-bar table, each column's value to its digits.
 std::vector<ResultBox<Module1>> CrossBarBoxes() {
   std::vector<ResultBox<Module1>> boxes;
-  for (int c = 0; c < 8; ++c) {
-    const auto v = kCrossBar[c].value;
-    boxes.push_back({CrossBarBox(c), [v](const Module1& m) { return m.*v; }, kCrossBar[c].digits});
+  for (const CrossBarColumn& col : kCrossBar) {
+    const auto v = col.value;
+    boxes.push_back({QString::fromUtf8(col.box), [v](const Module1& m) { return m.*v; }, col.digits});
   }
   return boxes;
 }

@@ -148,12 +148,13 @@ TEST(EveryForm, CrackChecksNameTheirBarBoxesByTheirQuantity) {
     auto* crack = qobject_cast<suite::CrackForm*>(f);
     if (!crack) return;
     ++forms;
-    for (const QString& b : crack->barBoxes()) {
-      const QString label = f->boxLabel(b);
-      EXPECT_TRUE(label.contains(QStringLiteral("钢筋直径")) || label.contains(QStringLiteral("钢筋根数")))
-          << Where(p, name) << " " << label.toStdString();
-      EXPECT_TRUE(label.endsWith(QStringLiteral("（%1）").arg(b))) << Where(p, name) << " " << label.toStdString();
-    }
+    for (const suite::CrackForm::BarBoxes& row : crack->barRows())
+      for (const auto& [b, quantity] : {std::pair{row.diameter, QStringLiteral("钢筋直径")},
+                                        std::pair{row.count, QStringLiteral("钢筋根数")}}) {
+        const QString label = f->boxLabel(b);
+        EXPECT_TRUE(label.contains(quantity)) << Where(p, name) << " " << label.toStdString();
+        EXPECT_TRUE(label.endsWith(QStringLiteral("（%1）").arg(b))) << Where(p, name) << " " << label.toStdString();
+      }
   });
   EXPECT_GE(forms, 20);
 }
