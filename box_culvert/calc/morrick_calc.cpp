@@ -212,7 +212,7 @@ std::array<suite::EccentricSteel, kSections + 1> DesignSections(Module1& m) {
       {f.M3, f.NAB, m.d3},
       {f.M4, f.NBA, m.d3},
   };
-  const suite::FlexuralMaterial mat{.fc = m.fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = suite::XiB};
+  const suite::FlexuralMaterial mat{.fc = m.fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = suite::XiBFloat};
   const bool compression = CompressionBranch(m.loadsK);
   suite::EccentricCompressionParams cp;
   cp.a = cp.aComp = CoverA;

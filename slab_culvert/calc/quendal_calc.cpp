@@ -155,10 +155,7 @@ void ToThicknessCm(float& h0) { h0 = Narrow(static_cast<double>(h0) + kCover); }
 
 SectionDesign DesignSection(const Module1& m, double M, double shownM, float h0, bool fourByteArea) {
   const suite::FlexuralParams p = DesignParams(fourByteArea);
-  suite::FlexuralMaterial mat;
-  mat.fc = m.fc;
-  mat.fy = suite::fy;
-  mat.fyc = suite::fyc;
+  const suite::FlexuralMaterial mat{.fc = m.fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = suite::XiBDouble};
   const suite::FlexuralSteel steel = suite::DesignFlexuralSteel(M, SafetyFactorK(m), h0, 0.0, mat, p);
   const suite::MinimumSteel min = suite::ApplyMinimumSteel(steel.As, h0, p);
   return SectionDesign{shownM, min.As, min.ratio};
