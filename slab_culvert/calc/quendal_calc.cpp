@@ -43,6 +43,15 @@ double ZeroShear(double H, double e1, double e2) {
 
 }  // namespace
 
+// The loads are the box culvert's without an internal head
+// (morrick::BoxCulvertLoads), written apart because the two programs hold
+// other values in 4 bytes and multiply in another order: here the vehicle
+// load and the depths of the earth pressures are 4-byte (and the
+// characteristic depths times gamma), the design loads and every earth
+// pressure 8-byte, the top load adds the vehicle to the fill and self weight
+// unstored, and the floor load divides 50*d3*H by 2*d3 + B; there the
+// vehicle load is 8-byte and every load and earth pressure an 8-byte sum
+// stored in 4 bytes.
 CulvertForces CoverSlabCulvertForces(const ForceInputs& in) {
   CulvertForces f;
   const double B = in.B, H = in.H, d2 = in.d2, d3 = in.d3, Hd = in.Hd, g = in.gamma, Ks = in.Ks;
