@@ -74,7 +74,7 @@ struct FaultCase {
 };
 
 // The fixture: each test runs one program, started as a new project
-// (ProjectFlag 1.0) in a fresh scratch folder that is also the working
+// (ProjectChoice::New) in a fresh scratch folder that is also the working
 // folder, with a Scripted shell so that messages are recorded instead of
 // shown. Derived fixtures call SetUp first and then open their forms.
 class FormTest : public ::testing::Test {
