@@ -195,4 +195,9 @@ class FormTest : public ::testing::Test {
   std::unique_ptr<QTemporaryDir> work_;
 };
 
+// The sketches a program builds in, checked in a test binary that links only
+// that program: every picture of every one of its forms loads, and
+// ":/pictures" holds no sketch but its own (NAME.svg, NAME_*.svg).
+void ExpectOwnSketches(const ProgramDef& program);
+
 }  // namespace suite::testing
