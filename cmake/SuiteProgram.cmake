@@ -3,11 +3,13 @@
 #   tests/*_test.cpp     -> NAME_calc_tests (all but the forms tests)
 #   forms/*.cpp          -> NAME_lib, the forms, linking the calculation
 #   (generated main)     -> the executable NAME
-#   pictures/*.svg       -> built-in sketches ":/pictures/FILE.svg", where a
-#                           program keeps its own
+#   pictures/NAME.svg,   -> its built-in sketches ":/pictures/FILE.svg", from
+#   pictures/NAME_*.svg     the suite's one pictures/ folder: each program
+#                           builds in only its own
 #   formscripts/*.fs     -> one CTest test each, through the driver
 #   tests/forms_test.cpp -> NAME_forms_tests, the forms driven in-process,
-#   tests/*_forms_test.cpp  with what else tests the forms' own tables
+#   tests/*_forms_test.cpp  with what else tests the forms' own tables and
+#                           the generated check of the program's sketches
 # The program's forms library declares `NAME::kProgram` (a suite::ProgramDef)
 # in forms/NAME_forms.h; the form-script driver learns of every program
 # from this list (see tools/formscript).
@@ -29,10 +31,11 @@ function(add_suite_program name)
   file(GLOB form_sources CONFIGURE_DEPENDS forms/*.cpp forms/*.h)
   add_library(${name}_lib STATIC ${form_sources})
   target_include_directories(${name}_lib PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name}_lib PUBLIC ${name}_calc suite_shell suite_pictures)
-  file(GLOB pictures CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} pictures/*.svg)
+  target_link_libraries(${name}_lib PUBLIC ${name}_calc suite_shell)
+  set(picture_dir ${PROJECT_SOURCE_DIR}/pictures)
+  file(GLOB pictures CONFIGURE_DEPENDS ${picture_dir}/${name}.svg ${picture_dir}/${name}_*.svg)
   if(pictures)
-    qt_add_resources(${name}_lib ${name}_pictures PREFIX / FILES ${pictures})
+    qt_add_resources(${name}_lib ${name}_pictures PREFIX /pictures BASE ${picture_dir} FILES ${pictures})
   endif()
 
   # Every program's main is the same: run the program its forms declare.
@@ -46,7 +49,15 @@ function(add_suite_program name)
 
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/forms_test.cpp)
     file(GLOB form_tests CONFIGURE_DEPENDS tests/forms_test.cpp tests/*_forms_test.cpp)
-    add_executable(${name}_forms_tests ${form_tests})
+    # With them, every program's one check of the sketches it builds in.
+    set(sketches_test "${CMAKE_CURRENT_BINARY_DIR}/${name}_sketches_test.cpp")
+    string(SUBSTRING ${name} 0 1 initial)
+    string(TOUPPER ${initial} initial)
+    string(SUBSTRING ${name} 1 -1 rest)
+    set(suite_name "${initial}${rest}Sketches")
+    file(CONFIGURE OUTPUT ${sketches_test} CONTENT
+         "#include \"forms/${name}_forms.h\"\n#include \"testing/form_harness.h\"\n\nTEST(${suite_name}, BuiltInAreTheProgramsOwn) { suite::testing::ExpectOwnSketches(${name}::kProgram); }\n")
+    add_executable(${name}_forms_tests ${form_tests} ${sketches_test})
     target_link_libraries(${name}_forms_tests PRIVATE ${name}_lib suite_form_testing)
     gtest_discover_tests(${name}_forms_tests DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

@@ -38,7 +38,7 @@ void Moments(Module1& m) {
 void Design(Module1& m) {
   m.fy = suite::fy;
   m.fyc = suite::fyc;
-  m.XiB = suite::XiB;
+  m.XiB = suite::XiBFloat;
   m.Es = suite::Es;
   // The whole trough as one rectangle: the two walls wide, wall plus floor
   // high, whatever shape the crack checks take.

@@ -171,13 +171,9 @@ void BracedTroughFrameForces(BarRoad& r) {
 
 namespace {
 
-// fc of the chosen grade, HRB335 steel, XiB 0.55.
+// fc of the chosen grade, HRB335 steel, XiB the 8-byte 0.55.
 suite::FlexuralMaterial Material(const Module1& m) {
-  suite::FlexuralMaterial mat;
-  mat.fc = m.fc;
-  mat.fy = suite::fy;
-  mat.fyc = suite::fyc;
-  return mat;
+  return {.fc = m.fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = suite::XiBDouble};
 }
 
 // A wall strip of 100 cm in bending: the trial area, x and the steel are

@@ -16,6 +16,14 @@ bool ReadyToCompute(const Module1& m) { return !(m.ft == 0 || m.VehicleFlag == 0
 
 // ---- Loads ----------------------------------------------------------------
 
+// Without an internal head these are the cover-slab culvert's loads
+// (quendal::CoverSlabCulvertForces), written apart because the two programs
+// hold other values in 4 bytes and multiply in another order: here the
+// vehicle load is 8-byte, the fill and self weight G is stored in 4 bytes
+// before the vehicle is added, every load and earth pressure is an 8-byte
+// sum stored in 4 bytes, and the floor load multiplies the walls' share
+// d3*H/(2*d3 + B) by 50; there the vehicle load and the depths of the earth
+// pressures are 4-byte, the design loads and every earth pressure 8-byte.
 LoadResults BoxCulvertLoads(const LoadInputs& in) {
   const double B = in.B, H = in.H, d2 = in.d2, d3 = in.d3, Hd = in.Hd, g = in.gamma, Ks = in.Ks;
   const double H0 = in.H0;
@@ -212,7 +220,7 @@ std::array<suite::EccentricSteel, kSections + 1> DesignSections(Module1& m) {
       {f.M3, f.NAB, m.d3},
       {f.M4, f.NBA, m.d3},
   };
-  const suite::FlexuralMaterial mat{.fc = m.fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = suite::XiB};
+  const suite::FlexuralMaterial mat{.fc = m.fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = suite::XiBFloat};
   const bool compression = CompressionBranch(m.loadsK);
   suite::EccentricCompressionParams cp;
   cp.a = cp.aComp = CoverA;

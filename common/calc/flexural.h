@@ -89,12 +89,14 @@ struct FlexuralParams {
 };
 
 // Material constants of the design, MPa (fc, fy, fyc) and the balanced
-// relative depth.
+// relative depth, which every design names (suite::XiBFloat, suite::XiBDouble
+// or its Module1's): it has no default, so a designated initializer that
+// leaves it out is a warning.
 struct FlexuralMaterial {
   double fc = 0;
   double fy = 300;
   double fyc = 300;
-  double XiB = 0.55;
+  double XiB;
 };
 
 struct FlexuralSteel {

@@ -42,10 +42,18 @@ void StoreGrade(M& m, const Grade& row) {
   m.ft = row.ft;
 }
 
-// Reinforcing steel HRB335 and the balanced depth, the same in every program.
+// Reinforcing steel HRB335, the same in every program.
 inline constexpr float fy = 300.0f;
 inline constexpr float fyc = 300.0f;
 inline constexpr float Es = 200000.0f;
-inline constexpr float XiB = 0.55f;
+
+// The relative depth of the balanced compression zone, 0.55, in the two
+// widths the programs hold it in: a 4-byte value (0.550000011920929 when
+// widened), which a program keeps in its Module1 or passes to the design as
+// it is, and an 8-byte one (0.55). A design names the one it takes
+// (FlexuralMaterial::XiB has no default): the depths they give differ in
+// their last bits.
+inline constexpr float XiBFloat = 0.55f;
+inline constexpr double XiBDouble = 0.55;
 
 }  // namespace suite

@@ -1,6 +1,6 @@
 #pragma once
 // The one order every compute button follows, and the result rows that put
-// each result's text (ResultText, calc/result_text.h) into its box:
+// each result's text (ResultText, core/result_text.h) into its box:
 //
 //   1. convert every input box (the first bad one: a message, nothing stored)
 //   2. write the data file (a basic-data form's record, or the text of a

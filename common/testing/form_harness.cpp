@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSvgRenderer>
+#include <QSvgWidget>
 
 #include "core/messages.h"
 
@@ -317,6 +319,32 @@ void FormTest::ExpectFaultsKeepNoResults(FormBase* f, const QString& button, con
     unchanged(c.what);
     ExpectNoInfNan(f);
   }
+}
+
+void ExpectOwnSketches(const ProgramDef& program) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  int pictures = 0;
+  {
+    Shell shell(Shell::Mode::Scripted);
+    StartProgram(shell, program);
+    shell.projectChosen = ProjectChoice::New;
+    for (const QString& name : shell.formNames()) {
+      FormBase* f = shell.show(name);
+      ASSERT_NE(f, nullptr) << name.toStdString();
+      for (const QSvgWidget* picture : f->findChildren<QSvgWidget*>()) {
+        ++pictures;
+        EXPECT_TRUE(picture->renderer()->isValid()) << name.toStdString();
+      }
+    }
+  }
+  EXPECT_GT(pictures, 0);
+  const QString own = QString::fromUtf8(program.name);
+  const QStringList builtIn = QDir(QStringLiteral(":/pictures")).entryList();
+  EXPECT_FALSE(builtIn.isEmpty());
+  for (const QString& file : builtIn)
+    EXPECT_TRUE(file == own + QStringLiteral(".svg") || file.startsWith(own + QLatin1Char('_'))) << file.toStdString();
 }
 
 }  // namespace suite::testing

@@ -74,7 +74,7 @@ struct FaultCase {
 };
 
 // The fixture: each test runs one program, started as a new project
-// (ProjectFlag 1.0) in a fresh scratch folder that is also the working
+// (ProjectChoice::New) in a fresh scratch folder that is also the working
 // folder, with a Scripted shell so that messages are recorded instead of
 // shown. Derived fixtures call SetUp first and then open their forms.
 class FormTest : public ::testing::Test {
@@ -195,5 +195,10 @@ class FormTest : public ::testing::Test {
   std::function<void()> resetGlobals_;
   std::unique_ptr<QTemporaryDir> work_;
 };
+
+// The sketches a program builds in, checked in a test binary that links only
+// that program: every picture of every one of its forms loads, and
+// ":/pictures" holds no sketch but its own (NAME.svg, NAME_*.svg).
+void ExpectOwnSketches(const ProgramDef& program);
 
 }  // namespace suite::testing

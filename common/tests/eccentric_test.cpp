@@ -17,7 +17,7 @@ using namespace suite;
 namespace {
 
 FlexuralMaterial Steel(const char* grade) {
-  return {.fc = static_cast<double>(FindGrade(grade)->fc), .fy = fy, .fyc = fyc, .XiB = static_cast<double>(XiB)};
+  return {.fc = static_cast<double>(FindGrade(grade)->fc), .fy = fy, .fyc = fyc, .XiB = static_cast<double>(XiBFloat)};
 }
 
 CrackMaterial Crack(const char* grade) {

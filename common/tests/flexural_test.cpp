@@ -15,7 +15,7 @@ FlexuralMaterial C25() {
   return {.fc = static_cast<double>(FindGrade("C25")->fc),
           .fy = static_cast<double>(fy),
           .fyc = static_cast<double>(fyc),
-          .XiB = static_cast<double>(XiB)};
+          .XiB = static_cast<double>(XiBFloat)};
 }
 
 // Resisting moment without compression steel, N.cm (b = 100 cm).

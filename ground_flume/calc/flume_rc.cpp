@@ -65,7 +65,7 @@ bool ReinforcedReadyToCompute(const Module1& m) { return m.ft != 0; }
 std::optional<ReinforcedDesign> ComputeReinforcedRoad(Module1& m) {
   if (!ReinforcedReadyToCompute(m)) return std::nullopt;
   OnGroundFlumeMoments(m, ReinforcedDesignFactors);
-  m.XiB = suite::XiB;
+  m.XiB = suite::XiBFloat;
   m.fy = suite::fy;
   m.fyc = suite::fyc;
   m.Es = suite::Es;

@@ -195,7 +195,7 @@ void Compute(Module1& m, Results& r) {
   m.Mk3 = Narrow(ToeMoment(m, m.Characteristic));
   const double M3 = ToeMoment(m, m.Design);
 
-  m.XiB = suite::XiB;
+  m.XiB = suite::XiBFloat;
   m.Es = suite::Es;
 
   r.Kc = m.Kc;

@@ -43,6 +43,15 @@ double ZeroShear(double H, double e1, double e2) {
 
 }  // namespace
 
+// The loads are the box culvert's without an internal head
+// (morrick::BoxCulvertLoads), written apart because the two programs hold
+// other values in 4 bytes and multiply in another order: here the vehicle
+// load and the depths of the earth pressures are 4-byte (and the
+// characteristic depths times gamma), the design loads and every earth
+// pressure 8-byte, the top load adds the vehicle to the fill and self weight
+// unstored, and the floor load divides 50*d3*H by 2*d3 + B; there the
+// vehicle load is 8-byte and every load and earth pressure an 8-byte sum
+// stored in 4 bytes.
 CulvertForces CoverSlabCulvertForces(const ForceInputs& in) {
   CulvertForces f;
   const double B = in.B, H = in.H, d2 = in.d2, d3 = in.d3, Hd = in.Hd, g = in.gamma, Ks = in.Ks;
@@ -155,10 +164,7 @@ void ToThicknessCm(float& h0) { h0 = Narrow(static_cast<double>(h0) + kCover); }
 
 SectionDesign DesignSection(const Module1& m, double M, double shownM, float h0, bool fourByteArea) {
   const suite::FlexuralParams p = DesignParams(fourByteArea);
-  suite::FlexuralMaterial mat;
-  mat.fc = m.fc;
-  mat.fy = suite::fy;
-  mat.fyc = suite::fyc;
+  const suite::FlexuralMaterial mat{.fc = m.fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = suite::XiBDouble};
   const suite::FlexuralSteel steel = suite::DesignFlexuralSteel(M, SafetyFactorK(m), h0, 0.0, mat, p);
   const suite::MinimumSteel min = suite::ApplyMinimumSteel(steel.As, h0, p);
   return SectionDesign{shownM, min.As, min.ratio};

@@ -27,10 +27,6 @@ PressureRow EndPressures(const ostrelmain& m, float G, float M, double across) {
   return r;
 }
 
-// The relative depth of the balanced compression zone, held here as an
-// 8-byte 0.55, not the widened 4-byte suite::XiB.
-constexpr double kXiB = 0.55;
-
 LayerDesign DesignLayer(const ostrelmain& m, float M, float h0, Member member) {
   suite::FlexuralParams p;
   p.a = p.aComp = CoverA;
@@ -47,7 +43,7 @@ LayerDesign DesignLayer(const ostrelmain& m, float M, float h0, Member member) {
     p.floatRatio = true;
     p.minSteelRatio = m.MinSteelRatio;
   }
-  const suite::FlexuralMaterial mat{.fc = m.fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = kXiB};
+  const suite::FlexuralMaterial mat{.fc = m.fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = suite::XiBDouble};
   LayerDesign d;
   d.h0 = h0;
   d.steel = suite::DesignFlexuralSteel(M, m.K, h0, 0.0, mat, p);

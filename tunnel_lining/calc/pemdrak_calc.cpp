@@ -275,7 +275,7 @@ SectionSteel DesignLiningSection(float M, float N, float h, float fc) {
   p.b = 100;
   p.a = p.aComp = CoverA;
   p.minSteelRatio = MinSteelRatio;
-  const suite::FlexuralMaterial mat{.fc = fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = suite::XiB};
+  const suite::FlexuralMaterial mat{.fc = fc, .fy = suite::fy, .fyc = suite::fyc, .XiB = suite::XiBFloat};
   // K = 1.2 of reinforced concrete, on forces already 1.2 times the
   // characteristic ones.
   const suite::EccentricSteel s = suite::DesignEccentricCompressionSteel(M, N, h, 1.2, mat, p);

@@ -90,7 +90,7 @@ LongitudinalTrace Longitudinal(Module1& m) {
   SetMeanRadius(m);
   m.fy = suite::fy;
   m.fyc = suite::fyc;
-  m.XiB = suite::XiB;
+  m.XiB = suite::XiBFloat;
   m.Es = suite::Es;
   m.MinSteelRatio = static_cast<float>(MinSteelRatio);
 

@@ -76,7 +76,7 @@ std::array<ShellSlotTrace, 5> Shell(Module1& m, int k) {
   std::array<ShellSlotTrace, 5> tr{};
   m.fy = suite::fy;
   m.fyc = suite::fyc;
-  m.XiB = suite::XiB;
+  m.XiB = suite::XiBFloat;
   m.Es = suite::Es;
   m.MinSteelRatio = static_cast<float>(MinSteelRatio);
   const double K = k == kCheckDepth ? m.KCheck : m.KDesignCopy;
