@@ -150,18 +150,18 @@ void FormTest::ExpectCrackFormRefuses(FormBase* f, const std::vector<QString>& f
   // out of reason are the diameter's fault, never the ordinary number's: 2
   // bars of a diameter whose one bar has an area just below the largest the
   // check holds (1.9e19 cm in 4 bytes, 6e153 cm in 8).
-  for (size_t i = 0; i + 1 < barBoxes.size(); i += 2) {
-    const QString count = Text(f, barBoxes[i + 1]);
-    Type(f, barBoxes[i + 1], QStringLiteral("2"));
-    ExpectBoxesRefuse(f, form->computeButton(), {barBoxes[i]}, {fourByte ? "1.9e19" : "6e153"},
+  for (const CrackForm::BarBoxes& row : rows) {
+    const QString count = Text(f, row.count);
+    Type(f, row.count, QStringLiteral("2"));
+    ExpectBoxesRefuse(f, form->computeButton(), {row.diameter}, {fourByte ? "1.9e19" : "6e153"},
                       [&](const std::string& where) {
-                        const std::string typed = Text(f, barBoxes[i]).toStdString();
+                        const std::string typed = Text(f, row.diameter).toStdString();
                         EXPECT_EQ(LastMessage().toStdString(),
-                                  msg::BadBox(f->boxLabel(barBoxes[i]).toStdString(), typed, msg::WithBarArea()))
+                                  msg::BadBox(f->boxLabel(row.diameter).toStdString(), typed, msg::WithBarArea()))
                             << where << " with 2 bars";
                         check(where);
                       });
-    Type(f, barBoxes[i + 1], count);
+    Type(f, row.count, count);
   }
   // A fraction of a bar per metre is a spacing: checked as typed.
   for (const CrackForm::BarBoxes& row : rows) {
