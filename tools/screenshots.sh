@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Shows each program's forms in real X windows under Xvfb and saves an image
-# of every form into docs/screenshots/ (one script per program there,
+# Shows each program's forms in real X windows on a virtual X server (the
+# one `./suite run` starts where no display answers) and saves an image of
+# every form into docs/screenshots/ (one script per program there,
 # docs/screenshots/PROGRAM.fs, using the driver's snapshot command).
 #
 #   tools/screenshots.sh [--screen WIDTHxHEIGHT] [--out FOLDER] [PROGRAM...]
@@ -11,6 +12,7 @@
 # --out: where the images go (default docs/screenshots/).
 # PROGRAM: only these programs (default every one with a script).
 set -euo pipefail
+source "$(dirname "$0")/../suite"
 here=$(cd "$(dirname "$0")/.." && pwd)
 driver="$here/build/tools/formscript/formscript"
 screen=1600x1000
@@ -33,8 +35,14 @@ for program in "${programs[@]}"; do
   script="$here/docs/screenshots/$program.fs"
   [ -f "$script" ] || { echo "no script $script" >&2; exit 2; }
   work=$(mktemp -d)
-  (cd "$work" && QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 ${screen}x24" "$driver" "$program" "$script")
+  # Run in this shell, not a subshell: a signal to it ends the driver and
+  # its server too (run_headless), and the folder with it.
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  run_headless --screen "$screen" "$driver" "$program" "$script"
+  cd "$here"
   cp "$work"/*.png "$out/"
   rm -rf "$work"
+  trap - EXIT
   echo "$program: done"
 done
