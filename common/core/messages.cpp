@@ -182,7 +182,7 @@ std::string PrintNotFinished() {
 }
 
 std::string PrintRefused(const std::string& queue, const std::string& reason) {
-  return "打印失败：打印机" + Quoted(queue) + "没有接受打印任务（" + ShownText(reason) + "），请检查打印机后重新打印。";
+  return "打印失败：打印机" + Quoted(queue) + "没有接受打印任务（" + ShownText(reason, kShownReasonChars) + "），请检查打印机后重新打印。";
 }
 
 }  // namespace suite::msg

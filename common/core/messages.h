@@ -155,7 +155,7 @@ std::string PrintFailed();
 std::string PrintNotFinished();
 // A print on paper whose job the system's print queue `queue` did not take
 // (a queue that does not accept jobs, a queue or print server gone), for
-// the system's `reason`.
+// the system's `reason`, shown whole up to kShownReasonChars characters.
 std::string PrintRefused(const std::string& queue, const std::string& reason);
 
 }  // namespace msg

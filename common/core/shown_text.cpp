@@ -53,7 +53,7 @@ size_t Decode(std::string_view text, size_t i, char32_t& c) {
 
 }  // namespace
 
-std::string ShownText(std::string_view text) {
+std::string ShownText(std::string_view text, size_t most) {
   // Hands each character to `each`: where it starts, its length (0 for a
   // stray byte) and the character.
   auto walk = [&](auto each) {
@@ -80,13 +80,14 @@ std::string ShownText(std::string_view text) {
   walk([&](size_t, size_t, char32_t) { ++chars; });
   // Of a long text, the start and the end: a file name keeps its stem, a
   // box text the digits it begins with.
-  const bool cut = chars > kShownTextChars;
-  const size_t tail = cut ? chars - (kShownTextChars - kShownTextHead) : chars;
+  const bool cut = chars > most;
+  const size_t head = most * kShownTextHead / kShownTextChars;
+  const size_t tail = cut ? chars - (most - head) : chars;
   std::string out;
   size_t k = 0;
   walk([&](size_t at, size_t len, char32_t c) {
-    if (!cut || k < kShownTextHead || k >= tail) show(out, at, len, c);
-    if (cut && k + 1 == kShownTextHead) out += "…";
+    if (!cut || k < head || k >= tail) show(out, at, len, c);
+    if (cut && k + 1 == head) out += "…";
     ++k;
   });
   return cut ? out + msg::ShortenedLength(chars) : out;

@@ -2,10 +2,8 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QStyle>
 #include <algorithm>
-#include <cmath>
 
 namespace suite {
 
@@ -135,27 +133,20 @@ class MarkLabel : public QLabel {
     if (place_ == MarkPlace::Subscript) y += fm.descent() / 2;
     move(left + x, y);
     raise();
-    // For a reader of a print: a subscript starting a pixel inside the
-    // advance of its letter, which a reader reckons to its exact width.
-    reading_ = pos();
-    if (place_ == MarkPlace::Subscript && after_ > 0) {
-      const int advanceEnd = static_cast<int>(std::floor(QFontMetricsF(host_->font()).horizontalAdvance(text.left(after_))));
-      reading_.setX(left + std::min(x, advanceEnd - 1));
-    }
   }
 
  public:
-  QPoint reading() const { return reading_; }
+  const QLabel* host() const { return host_; }
+  int after() const { return after_; }
+  MarkPlace place() const { return place_; }
 
  private:
-
   QLabel* host_;
   int after_;
   MarkPlace place_;
   int hostLeast_;  // the host's own least width, before any figure widened it
   int need_ = 0;   // the width the host needs for this figure; 0: none more
   int widened_ = -1;  // the least width set here, -1: none
-  QPoint reading_;    // where a print places it
 };
 
 }  // namespace
@@ -164,18 +155,13 @@ QLabel* AddMark(QLabel* label, int after, const QString& mark, MarkPlace place) 
   return new MarkLabel(label, after, mark, place);
 }
 
-FiguresForReading::FiguresForReading(QWidget* page) {
-  for (QLabel* l : page->findChildren<QLabel*>()) {
-    auto* figure = dynamic_cast<MarkLabel*>(l);
-    if (!figure || figure->reading() == figure->pos()) continue;
-    moved_.emplace_back(figure, figure->pos());
-    figure->move(figure->reading());
+std::vector<Subscript> SubscriptsUnder(const QWidget* page) {
+  std::vector<Subscript> found;
+  for (const QLabel* l : page->findChildren<const QLabel*>()) {
+    const auto* figure = dynamic_cast<const MarkLabel*>(l);
+    if (figure && figure->place() == MarkPlace::Subscript) found.push_back({figure->host(), figure->after(), figure});
   }
-}
-
-FiguresForReading::~FiguresForReading() {
-  for (auto& [figure, stood] : moved_)
-    if (figure) figure->move(stood);
+  return found;
 }
 
 }  // namespace suite

@@ -3,10 +3,7 @@
 // text for a message, and the figure laid over the label.
 // Part of look.h, which the forms include.
 #include <QLabel>
-#include <QPoint>
-#include <QPointer>
 #include <QString>
-#include <utility>
 #include <vector>
 
 namespace suite {
@@ -44,21 +41,14 @@ QString PlainText(const QString& markup);
 // it is, blanks included. Returns the small label. For one-line labels.
 QLabel* AddMark(QLabel* label, int after, const QString& mark, MarkPlace place);
 
-// For as long as it lives, every subscript under `page` stands where a
-// reader of a printed page takes it for part of its symbol: starting where
-// the advance of its letter ends, or before, so that "σ{_sk}" reads back as
-// "σsk", where the figure as the screen shows it, just clear of the ink of
-// its letter, would read "σ sk". A print draws its form so; afterwards
-// every figure stands where it stood, and the screen never shows the move.
-class FiguresForReading {
- public:
-  explicit FiguresForReading(QWidget* page);
-  ~FiguresForReading();
-  FiguresForReading(const FiguresForReading&) = delete;
-  FiguresForReading& operator=(const FiguresForReading&) = delete;
-
- private:
-  std::vector<std::pair<QPointer<QLabel>, QPoint>> moved_;  // each figure and where it stood
+// A subscript that AddMark laid over a label: the label, how many
+// characters of its text stand before the figure, and the small label.
+struct Subscript {
+  const QLabel* label;
+  int after;
+  const QLabel* figure;
 };
+// Every subscript under `page`.
+std::vector<Subscript> SubscriptsUnder(const QWidget* page);
 
 }  // namespace suite

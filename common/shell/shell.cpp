@@ -375,10 +375,10 @@ void Shell::print(QWidget* form) {
     return;
   }
   const DrawnText drawn = RenderForm(painter, *device, form);
-  // A file's text names each glyph by the character drawn with it: a page
-  // written whole whose names could not be written after it (the disk
-  // filled in between) did not come out whole either.
-  if (endPrint(painter, *device, file, form, queue) && queue.isEmpty() && !NameGlyphsAsDrawn(file, drawn))
+  // A file's text reads back as the form shows it: a page written whole
+  // whose text could not be written after it (the disk filled in between)
+  // did not come out whole either.
+  if (endPrint(painter, *device, file, form, queue) && queue.isEmpty() && !ReadBackAsShown(file, drawn))
     message(QString::fromStdString(msg::PrintNotFinished()), form);
 }
 

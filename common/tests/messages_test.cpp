@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/record.h"
+#include "core/shown_text.h"
 
 using namespace suite;
 
@@ -112,6 +113,26 @@ TEST(Messages, CommonSystemReasonsReadInChinese) {
   }
   // The rest keep the system's own text.
   for (int err : {EIO, EBUSY, ETXTBSY}) EXPECT_EQ(msg::SystemError(err), std::strerror(err)) << err;
+}
+
+// A print queue's reason for not taking a job is shown whole where it is
+// a sentence or two (the system's words as they came, never cut mid-word
+// with a count added); only a runaway one is shortened, and never raw.
+TEST(Messages, APrintQueuesReasonIsShownWhole) {
+  const std::string refused = "Destination \"refuse\" is not accepting jobs.";
+  const std::string sentences = "Unable to connect to the print server: " + std::string(kShownReasonChars - 39, 'x');
+  for (const std::string& reason : {refused, sentences}) {
+    const std::string shown = msg::PrintRefused("refuse", reason);
+    EXPECT_NE(shown.find("（" + reason + "）"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("个字符"), std::string::npos) << shown;
+  }
+  for (const std::string& runaway : HostileTexts()) {
+    const std::string shown = msg::PrintRefused("refuse", runaway);
+    const std::string where = "a reason of " + std::to_string(runaway.size()) + " bytes";
+    EXPECT_EQ(RawControl(shown), "") << where << ": " << shown.substr(0, 200);
+    EXPECT_LE(shown.size(), kMaxMessageBytes) << where;
+  }
+  EXPECT_NE(msg::PrintRefused("refuse", std::string(1 << 20, 'P')).find("（共 1048576 个字符）"), std::string::npos);
 }
 
 // A message about a file calls it by its role, in the one wording of its

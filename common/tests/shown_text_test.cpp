@@ -41,6 +41,11 @@ TEST(ShownText, LongTextIsShortenedInTheMiddle) {
   // A long file name keeps its stem; an escape stays whole.
   const std::string shown = ShownText(std::string(200, 'P') + "\u200Bdrelmar.dat");
   EXPECT_EQ(shown.substr(shown.find("…")), "…\\u200Bdrelmar.dat（共 212 个字符）");
+  // A system's reason has a limit of its own, cut as a quoted text is.
+  const std::string reason(kShownReasonChars, 'r');
+  EXPECT_EQ(ShownText(reason, kShownReasonChars), reason);
+  EXPECT_EQ(ShownText("a" + reason, kShownReasonChars),
+            "a" + std::string(279, 'r') + "…" + std::string(120, 'r') + "（共 401 个字符）");
 }
 
 TEST(ShownText, ProjectNameWithNulKeepsItsReason) {

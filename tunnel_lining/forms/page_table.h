@@ -75,8 +75,9 @@ struct PageLayout {
   // stress pages with rock resistance); elsewhere they are white.
   bool boxesOnGround = false;
   // The rule under the tables' column captions is thin, as their other
-  // inner rules; elsewhere (the plain lining's moment and stress pages) it is
-  // as thick as the frame, as every table has it.
+  // inner rules; elsewhere (the plain lining's moment and stress pages, the
+  // stress pages with rock resistance) it is as thick as the frame, as every
+  // table has it.
   bool thinHeadingRule = true;
 };
 

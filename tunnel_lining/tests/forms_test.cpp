@@ -709,13 +709,14 @@ TEST_F(PemdrakForms, CrackTableHeadsTheSectionsAsEachPageWritesIt) {
 }
 
 // The rule under the column captions: as thick as the frame on the plain
-// lining's moment and stress pages (Form3, Form4), thin as the other inner
-// rules on every other page, the section results pages' tables included.
+// lining's moment and stress pages (Form3, Form4) and on the stress pages
+// with rock resistance (Form12, Form13), thin as the other inner rules on
+// every other page, the section results pages' tables included.
 // The moment pages of the reinforced lining and of the plain lining with
 // rock resistance show every box of their table and their redundants' boxes
 // on the form's light cyan; the plain lining's without resistance, white.
 TEST_F(PemdrakForms, EachPageRulesItsHeadingsAndGroundsItsBoxesAsItsLayoutGivesIt) {
-  const std::set<PageId> thick = {PageId::Form3, PageId::Form4};
+  const std::set<PageId> thick = {PageId::Form3, PageId::Form4, PageId::Form12, PageId::Form13};
   const std::set<PageId> cyan = {PageId::Form5, PageId::Form11, PageId::Form14};
   for (const pemdrak::PageLayout& page : pemdrak::Pages()) {
     const std::string name = pemdrak::PageName(page.id);

@@ -1415,7 +1415,7 @@ TEST(Printing, AFilePrintLoadsNoSystemPrintSupport) {
   EXPECT_FALSE(Loaded("libcups."));
 }
 
-// A print whose page was written whole but whose text map (NameGlyphsAsDrawn)
+// A print whose page was written whole but whose text (ReadBackAsShown)
 // could not be written after it, as when the disk fills in between (here a
 // limit on a file's size between the two), did not come out whole and says
 // so; its file stays whole as the PDF writer wrote it, never cut short.
@@ -1509,6 +1509,91 @@ TEST(Printing, NoCaretAndNoFocusFrame) {
     EXPECT_TRUE(PdfPage(pdf.arg(1)) == unfocused) << page.program << " " << page.form << ": the box's focus printed";
     EXPECT_TRUE(PdfPage(pdf.arg(2)) == unfocused) << page.program << " " << page.form << ": the button's focus printed";
   }
+}
+
+// A word of a PDF's text and its box on the page, in points.
+struct PdfWord {
+  QString text;
+  QRectF box;
+};
+
+std::vector<PdfWord> PdfWords(const QString& pdf) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+  if (!pdftotext.waitForFinished() || pdftotext.exitCode() != 0) return {};
+  static const QRegularExpression wordRe(QStringLiteral(
+      R"re(<word xMin="([-\d.]+)" yMin="([-\d.]+)" xMax="([-\d.]+)" yMax="([-\d.]+)">([^<]*)</word>)re"));
+  std::vector<PdfWord> words;
+  for (const QRegularExpressionMatch& w : wordRe.globalMatch(QString::fromUtf8(pdftotext.readAllStandardOutput())))
+    words.push_back({w.captured(5), QRectF(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
+                                           QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()))});
+  return words;
+}
+
+// The page of a form as a print draws it, before its text is made to read
+// back as the form shows it, on the page of a print to a file (A4, margins
+// of 10 pt, 1200 dots per inch). Returns the points on the page of a pixel
+// of the form.
+double DrawnPage(FormBase* f, const QString& pdf) {
+  QPdfWriter writer(pdf);
+  writer.setResolution(1200);
+  writer.setPageLayout(
+      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point));
+  const QSizeF portrait = writer.pageLayout().paintRectPixels(1200).size();
+  suite::SetPrintOrientation(writer, f);
+  QPainter painter(&writer);
+  suite::RenderForm(painter, writer, f);
+  painter.end();
+  QWidget* whole = suite::PrintedPart(f);
+  return suite::PlaceOnPage(whole->size(), portrait, 1200.0 / whole->logicalDpiX()).scale * 72 / 1200;
+}
+
+// Every subscript of every form is printed where the form shows it, its
+// figure just clear of its letter's ink ("M₀₁", "q₁", "h₀", "Aₛ", "Kₛ",
+// "σsk" never collide on paper): the figure's text stands on the page at
+// the figure's place on the form. A print reads each symbol back as one
+// word ("σsk", never "σ sk") by the text the page carries, which moves no
+// ink: the page renders as it was drawn.
+TEST(Printing, EverySubscriptIsPrintedWhereTheFormShowsItAndReadsWithItsLetter) {
+  int symbols = 0;
+  ForEveryForm([&](const suite::ProgramDef* p, const QString& name, FormBase* f) {
+    QWidget* whole = suite::PrintedPart(f);
+    std::vector<suite::Subscript> subscripts;
+    for (const suite::Subscript& s : suite::SubscriptsUnder(whole))
+      if (s.after > 0 && s.figure->isVisibleTo(whole)) subscripts.push_back(s);
+    if (subscripts.empty()) return;
+    const QString drawn = name + QStringLiteral("-drawn.pdf");
+    const double scale = DrawnPage(f, drawn);
+    const std::vector<PdfWord> words = PdfWords(drawn);
+    suite::Shell::instance().print(f);
+    const QString printed = name + QStringLiteral("-print-1.pdf");
+    const QString read = PdfText(printed, false);
+    for (const suite::Subscript& s : subscripts) {
+      ++symbols;
+      const QString figure = s.figure->text(), letter = s.label->text().mid(s.after - 1, 1);
+      const std::string what = Where(p, name) + " " + (letter + figure).toStdString();
+      const QRectF at(QPointF(s.figure->mapTo(whole, QPoint(0, 0))) * scale + QPointF(10, 10),
+                      QSizeF(s.figure->size()) * scale);
+      std::string seen;
+      const bool placed = std::any_of(words.begin(), words.end(), [&](const PdfWord& w) {
+        if (w.text != figure) return false;
+        seen += " " + std::to_string(w.box.left()) + "," + std::to_string(w.box.center().y());
+        return std::abs(w.box.left() - at.left()) < 0.05 && w.box.center().y() > at.top() &&
+               w.box.center().y() < at.bottom();
+      });
+      EXPECT_TRUE(placed) << what << ": its figure is not at " << at.left() << "," << at.center().y()
+                          << "; its text stands at" << seen;
+      EXPECT_TRUE(read.contains(letter + figure)) << what << ":\n" << read.toStdString();
+      EXPECT_FALSE(read.contains(QRegularExpression(QRegularExpression::escape(letter) + QStringLiteral("\\s+") +
+                                                    QRegularExpression::escape(figure))))
+          << what << ":\n" << read.toStdString();
+    }
+    const QImage page = PdfPage(drawn);
+    ASSERT_FALSE(page.isNull()) << Where(p, name);
+    EXPECT_TRUE(PdfPage(printed) == page) << Where(p, name) << ": the text read back moved ink";
+  });
+  EXPECT_GE(symbols, 100);
 }
 
 // A print on paper that the system's print queue does not take (one that
