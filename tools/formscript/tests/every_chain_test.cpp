@@ -70,6 +70,16 @@ std::vector<std::string> Parts(const char* folder, std::initializer_list<const c
   return parts;
 }
 
+// The row of `program` in a table of rows by program; an empty row (no
+// program) where the table has none.
+template <class Row>
+const Row& RowOf(const std::vector<Row>& table, const std::string& program) {
+  for (const Row& r : table)
+    if (program == r.program) return r;
+  static const Row none{};
+  return none;
+}
+
 const std::vector<Chain>& Chains() {
   static const std::vector<Chain> chains = {
       {"drelmar", Parts("retaining_wall", {"worked_wall"}), Parts("retaining_wall", {"worked_wall"}),
@@ -120,12 +130,7 @@ const std::vector<Chain>& Chains() {
   return chains;
 }
 
-const Chain& ChainOf(const std::string& program) {
-  for (const Chain& c : Chains())
-    if (program == c.program) return c;
-  static const Chain none{};
-  return none;
-}
+const Chain& ChainOf(const std::string& program) { return RowOf(Chains(), program); }
 
 // The typed boxes and clicks of a worked case's part; its checks and
 // comments are left to the scripts that run it.
@@ -375,12 +380,7 @@ const std::vector<Endings>& EndingsTable() {
   return table;
 }
 
-const Endings& EndingsOf(const std::string& program) {
-  for (const Endings& e : EndingsTable())
-    if (program == e.program) return e;
-  static const Endings none{};
-  return none;
-}
+const Endings& EndingsOf(const std::string& program) { return RowOf(EndingsTable(), program); }
 
 enum class Ending { GuardStop, Fault, Refused, Reload };
 
@@ -592,12 +592,7 @@ const std::vector<LaterFaults>& LaterFaultsTable() {
   return table;
 }
 
-const LaterFaults& LaterFaultsOf(const std::string& program) {
-  for (const LaterFaults& l : LaterFaultsTable())
-    if (program == l.program) return l;
-  static const LaterFaults none{};
-  return none;
-}
+const LaterFaults& LaterFaultsOf(const std::string& program) { return RowOf(LaterFaultsTable(), program); }
 
 // Every number of a file of the working folder after its first line made
 // one too large to round (a valid number, so that only the rounding for a
@@ -754,12 +749,7 @@ const std::vector<ProjectRoads>& ProjectRoadsTable() {
   return table;
 }
 
-const ProjectRoads& ProjectRoadsOf(const std::string& program) {
-  for (const ProjectRoads& r : ProjectRoadsTable())
-    if (program == r.program) return r;
-  static const ProjectRoads none{};
-  return none;
-}
+const ProjectRoads& ProjectRoadsOf(const std::string& program) { return RowOf(ProjectRoadsTable(), program); }
 
 // A click on an open form (the notes forms too, which ProgramRun::apply
 // leaves to the run).
