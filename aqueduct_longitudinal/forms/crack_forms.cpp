@@ -9,8 +9,8 @@ namespace {
 using DesignBoxes = suite::RowEach::DesignBoxes;
 // The boxes of each water depth's group in the design table (no axial
 // force), by water depth: kFullTrough, kDesignDepth.
-const DesignBoxes kDepthBoxes[2] = {{.moment = "Text23", .axial = {}, .steel = "Text24", .ratio = "Text25"},
-                                    {.moment = "Text7", .axial = {}, .steel = "Text6", .ratio = "Text5"}};
+const DesignBoxes kDepthBoxes[2] = {{.moment = "Text23", .steel = "Text24", .ratio = "Text25"},
+                                    {.moment = "Text7", .steel = "Text6", .ratio = "Text5"}};
 std::vector<suite::DesignColumn> DepthColumns(const DesignBoxes& b) {
   return {suite::DesignColumn::Moment(b.moment), suite::DesignColumn::Steel(b.steel),
           suite::DesignColumn::Ratio(b.ratio)};

@@ -99,9 +99,9 @@ std::string FieldNotNumber(const std::string& path, size_t field, const std::str
                            FileRole role = FileRole::Data);
 
 // A file whose values a computation works on alone and cannot (a results
-// file read by a page, holding a number too large to show): the file, and
-// the fault its values gave (msg::Fault, "数值溢出").
-std::string FileValuesFault(const std::string& path, const std::string& fault, FileRole role = FileRole::Data);
+// file read by a page, holding a number too large to show): the file, the
+// fault its values gave (msg::Fault, "数值溢出") and which file it is.
+std::string FileValuesFault(const std::string& path, const std::string& fault, FileRole role);
 
 // A file that the computation itself writes (a results file) and cannot,
 // after the press saved its data file: the inputs are kept, the results

@@ -136,9 +136,10 @@ struct RowEach {
   };
   // The boxes of one section of a design table: its moment, axial force,
   // and steel and its ratio, a tension row over a compression row (a
-  // section of one row has no compression steel, and may have no ratio).
+  // section of one row has no compression steel, and may have no ratio; a
+  // table without an axial-force column has no axial box).
   struct DesignBoxes {
-    QString moment, axial, steel, steelCompression = {}, ratio = {}, ratioCompression = {};
+    QString moment, axial = {}, steel = {}, steelCompression = {}, ratio = {}, ratioCompression = {};
   };
   // Section 0 or 1 of the two-section design and crack page several
   // programs share: designed in Text23, Text19, Text24 over Text1 and Text25

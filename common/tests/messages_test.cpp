@@ -68,7 +68,9 @@ TEST(Messages, QuotedTextsNeverShowRaw) {
       {"FileTooLarge", [](const std::string& t) { return msg::BadFile(msg::FileTooLarge(t, kMaxRecordFileBytes)); }},
       {"FileShort", [](const std::string& t) { return msg::BadFile(msg::FileShort(t, 17, 3)); }},
       {"FileValuesFault",
-       [](const std::string& t) { return msg::FileValuesFault(t, msg::Fault(FaultKind::Overflow)); }},
+       [](const std::string& t) {
+         return msg::FileValuesFault(t, msg::Fault(FaultKind::Overflow), msg::FileRole::Results);
+       }},
       {"WriteProtected", [](const std::string& t) { return msg::UnwritableFile(msg::WriteProtected(t)); }},
       {"DanglingLink", [](const std::string& t) { return msg::UnwritableFile(msg::DanglingLink(t)); }},
       {"WriteFailed",

@@ -45,13 +45,13 @@ struct SectionRow {
 const SectionRow kSectionRows[] = {
     {.name = "墙底截面",
      .section = &Results::stem,
-     .boxes = {.moment = "Text23", .axial = {}, .steel = "Text24", .ratio = "Text25"}},
+     .boxes = {.moment = "Text23", .steel = "Text24", .ratio = "Text25"}},
     {.name = "底板根部",
      .section = &Results::heel,
-     .boxes = {.moment = "Text26", .axial = {}, .steel = "Text27", .ratio = "Text28"}},
+     .boxes = {.moment = "Text26", .steel = "Text27", .ratio = "Text28"}},
     {.name = "前趾根部",
      .section = &Results::toe,
-     .boxes = {.moment = "Text29", .axial = {}, .steel = "Text30", .ratio = "Text31"}},
+     .boxes = {.moment = "Text29", .steel = "Text30", .ratio = "Text31"}},
 };
 
 // The stability table, then the capacity table row by row.

@@ -39,19 +39,19 @@ struct SectionRow {
 const SectionRow kSectionRows[] = {
     {.name = "盖板截面 ",
      .section = &ReinforcedTable::slab,
-     .boxes = {.moment = "Text23", .axial = {}, .steel = "Text24", .ratio = "Text25"}},
+     .boxes = {.moment = "Text23", .steel = "Text24", .ratio = "Text25"}},
     {.name = "侧墙底部",
      .section = &ReinforcedTable::wallBottom,
-     .boxes = {.moment = "Text26", .axial = {}, .steel = "Text27", .ratio = "Text28"}},
+     .boxes = {.moment = "Text26", .steel = "Text27", .ratio = "Text28"}},
     {.name = "侧墙跨间",
      .section = &ReinforcedTable::wallSpan,
-     .boxes = {.moment = "Text12", .axial = {}, .steel = "Text11", .ratio = "Text10"}},
+     .boxes = {.moment = "Text12", .steel = "Text11", .ratio = "Text10"}},
     {.name = "底板端部 ",
      .section = &ReinforcedTable::floorEnd,
-     .boxes = {.moment = "Text29", .axial = {}, .steel = "Text30", .ratio = "Text31"}},
+     .boxes = {.moment = "Text29", .steel = "Text30", .ratio = "Text31"}},
     {.name = "底板跨中 ",
      .section = &ReinforcedTable::floorMid,
-     .boxes = {.moment = "Text15", .axial = {}, .steel = "Text14", .ratio = "Text13"}},
+     .boxes = {.moment = "Text15", .steel = "Text14", .ratio = "Text13"}},
 };
 
 // The design loads' table column by column: q2 on the top, q3 and q4 on the

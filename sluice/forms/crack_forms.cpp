@@ -26,8 +26,8 @@ const QString kHint = QStringLiteral(
 suite::FormBase* MakeSlabResultsForm() {
   suite::CrackPage page;
   page.caption = QStringLiteral("底板混凝土结构计算成果");
-  const DesignBoxes top{.moment = "Text1", .axial = {}, .steel = "Text2", .ratio = "Text3"};
-  const DesignBoxes bottom{.moment = "Text4", .axial = {}, .steel = "Text5", .ratio = "Text6"};
+  const DesignBoxes top{.moment = "Text1", .steel = "Text2", .ratio = "Text3"};
+  const DesignBoxes bottom{.moment = "Text4", .steel = "Text5", .ratio = "Text6"};
   // The moments shown on load; the labels a script reads, by name.
   page.layout = suite::RowEach{
       .designTitle = QStringLiteral("底板承载力计算成果表 "),
@@ -95,7 +95,7 @@ suite::FormBase* MakeSlabResultsForm() {
 suite::FormBase* MakeWallResultsForm() {
   suite::CrackPage page;
   page.caption = QStringLiteral("闸墙混凝土结构计算成果");
-  const DesignBoxes wall{.moment = "Text23", .axial = {}, .steel = "Text24", .ratio = "Text25"};
+  const DesignBoxes wall{.moment = "Text23", .steel = "Text24", .ratio = "Text25"};
   // The moments shown on load; the labels a script reads, by name.
   page.layout = suite::RowEach{
       .designTitle = QStringLiteral("闸墙底部截面弯矩设计值及承载力计算成果表 "),
