@@ -1,6 +1,6 @@
 #include <QHBoxLayout>
 #include <algorithm>
-#include <utility>
+#include <iterator>
 
 #include "calc/flume_plain.h"
 #include "calc/flume_rc.h"
@@ -32,19 +32,37 @@ const suite::BoxTable<Module1> kPlainInputs = {
 // thickness it found.
 constexpr float kLeastDrawnThickness = 20.0f;  // cm
 
-// The results table column by column: E1, E2, E3, Mwb, the inside-water
-// moment shown negative, Mw, Me, Mm, and the thicknesses.
-const std::vector<suite::ResultBox<Module1>> kPlainResults = {
-    {"Text8", [](const Module1& m) { return m.E1; }, 2},
-    {"Text9", [](const Module1& m) { return m.E2; }, 2},
-    {"Text10", [](const Module1& m) { return m.E3; }, 2},
-    {"Text11", [](const Module1& m) { return m.Mwb; }, 2},
-    {"Text12", [](const Module1& m) { return m.Mwi; }, 2, suite::Rounding::Turned},
-    {"Text13", [](const Module1& m) { return m.Mw; }, 2},
-    {"Text14", [](const Module1& m) { return m.Me; }, 2},
-    {"Text15", [](const Module1& m) { return m.Mm; }, 2},
-    {"Text16", [](const Module1& m) { return std::max(m.D1, kLeastDrawnThickness); }, 2},
-    {"Text17", [](const Module1& m) { return std::max(m.D2, kLeastDrawnThickness); }, 2}};
+// A column of the results table: its heading, the unit under it, and its
+// box. The backfill moments, the first columns, have no unit of their own:
+// their one heading "回填土弯矩 (kN.m)" stands over them.
+struct PlainColumn {
+  const char* heading;
+  const char* unit;  // nullptr: a backfill moment
+  suite::ResultBox<Module1> result;
+};
+// The results table column by column: the backfill moments E1, E2, E3 (above
+// the water, under it as a rectangle, under it as a triangle), Mwb, the
+// inside-water moment shown negative, Mw, Me, Mm, and the thicknesses.
+const PlainColumn kPlainColumns[] = {
+    {"水面上", nullptr, {"Text8", [](const Module1& m) { return m.E1; }, 2}},
+    {"水下矩形", nullptr, {"Text9", [](const Module1& m) { return m.E2; }, 2}},
+    {"水下三角形", nullptr, {"Text10", [](const Module1& m) { return m.E3; }, 2}},
+    {"墙背水压弯矩", "(kN.m)", {"Text11", [](const Module1& m) { return m.Mwb; }, 2}},
+    {"墙前水压弯矩", "(kN.m)", {"Text12", [](const Module1& m) { return m.Mwi; }, 2, suite::Rounding::Turned}},
+    {"墙底截面弯矩", "(kN.m)", {"Text13", [](const Module1& m) { return m.Mw; }, 2}},
+    {"底板端部截面弯矩", "(kN.m)", {"Text14", [](const Module1& m) { return m.Me; }, 2}},
+    {"底板跨中截面弯矩", "(kN.m)", {"Text15", [](const Module1& m) { return m.Mm; }, 2}},
+    {"墙底截面厚度", "D{_1}  (cm)",
+     {"Text16", [](const Module1& m) { return std::max(m.D1, kLeastDrawnThickness); }, 2}},
+    {"底板截面厚度", "D{_2}  (cm)",
+     {"Text17", [](const Module1& m) { return std::max(m.D2, kLeastDrawnThickness); }, 2}}};
+
+std::vector<suite::ResultBox<Module1>> PlainResultsOf() {
+  std::vector<suite::ResultBox<Module1>> boxes;
+  for (const PlainColumn& c : kPlainColumns) boxes.push_back(c.result);
+  return boxes;
+}
+const std::vector<suite::ResultBox<Module1>> kPlainResults = PlainResultsOf();
 
 const suite::ComputePress<Module1, Module1> kPlainPress{.inputs = &kPlainInputs,
                                                    .stem = kDataStem,
@@ -70,17 +88,19 @@ PlainBasicDataForm::PlainBasicDataForm() : suite::FormBase(QStringLiteral("素�
 
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("计 算 成 果 表 "), LabelStyle::TableTitle));
   auto* t = new suite::LinedTable(this, 2);
-  t->labels(0, 0, {QStringLiteral("回填土弯矩"), QStringLiteral("(kN.m)")}, {.cols = 3});
-  t->label(1, 0, QStringLiteral("水面上"));
-  t->label(1, 1, QStringLiteral("水下矩形"));
-  t->label(1, 2, QStringLiteral("水下三角形"));
-  const char* moments[] = {"墙背水压弯矩", "墙前水压弯矩", "墙底截面弯矩", "底板端部截面弯矩", "底板跨中截面弯矩"};
-  for (int i = 0; i < 5; ++i)
-    t->labels(0, 3 + i, {QString::fromUtf8(moments[i]), QStringLiteral("(kN.m)")}, {.rows = 2});
-  const char* thicknesses[] = {"墙底截面厚度", "底板截面厚度"};
-  for (int i = 0; i < 2; ++i)
-    t->labels(0, 8 + i, {QString::fromUtf8(thicknesses[i]), QStringLiteral("D{_%1}  (cm)").arg(i + 1)}, {.rows = 2});
-  for (int i = 0; i < 10; ++i) t->box(2, i, kPlainResults.at(i).box, "");
+  const auto backfill = std::count_if(std::begin(kPlainColumns), std::end(kPlainColumns),
+                                      [](const PlainColumn& c) { return c.unit == nullptr; });
+  t->labels(0, 0, {QStringLiteral("回填土弯矩"), QStringLiteral("(kN.m)")}, {.cols = static_cast<int>(backfill)});
+  int col = 0;
+  for (const PlainColumn& c : kPlainColumns) {
+    if (c.unit)
+      t->labels(0, col, {QString::fromUtf8(c.heading), QString::fromUtf8(c.unit)}, {.rows = 2});
+    else
+      t->label(1, col, QString::fromUtf8(c.heading));
+    ++col;
+  }
+  col = 0;
+  for (const PlainColumn& c : kPlainColumns) t->box(2, col++, c.result.box, "");
   body()->addWidget(t);
 
   body()->addWidget(
@@ -126,23 +146,43 @@ const suite::BoxTable<Module1> kReinforcedInputs = {
      .field = 8, .cell = 3},
 };
 
-// The results table column by column: the wall section's moment, steel and
-// ratio, the floor section's end and mid-span moments, steel and ratio.
-const std::vector<suite::ResultBox<ReinforcedDesign>> kReinforcedResults = {
-    {"Text10", [](const ReinforcedDesign& d) { return d.Mw; }, 2},
-    {"Text11", [](const ReinforcedDesign& d) { return d.AsWall; }, 2},
-    {"Text12", [](const ReinforcedDesign& d) { return d.ratioWall; }, 3},
-    {"Text13", [](const ReinforcedDesign& d) { return d.Me; }, 2},
-    {"Text14", [](const ReinforcedDesign& d) { return d.Mm; }, 2},
-    {"Text15", [](const ReinforcedDesign& d) { return d.AsFloor; }, 2},
-    {"Text16", [](const ReinforcedDesign& d) { return d.ratioFloor; }, 3}};
+// A column of the results table: its heading over its unit, and its box.
+struct ReinforcedColumn {
+  const char* heading;
+  QString unit;
+  suite::ResultBox<ReinforcedDesign> result;
+};
+// The columns of a section under its name.
+struct ReinforcedSection {
+  const char* name;
+  std::vector<ReinforcedColumn> columns;
+};
+// The results table section by section: the wall section's moment, steel
+// and ratio, the floor section's end and mid-span moments, steel and ratio.
+const ReinforcedSection kReinforcedSections[] = {
+    {"墙  底  截  面 ",
+     {{"弯  矩\n设计值", suite::kMomentUnit, {"Text10", [](const ReinforcedDesign& d) { return d.Mw; }, 2}},
+      {"受 拉\n钢 筋", "(cm²)", {"Text11", [](const ReinforcedDesign& d) { return d.AsWall; }, 2}},
+      {"计  算\n配筋率", "(%)", {"Text12", [](const ReinforcedDesign& d) { return d.ratioWall; }, 3}}}},
+    {"底  板  截  面 ",
+     {{"端部弯矩设计值", suite::kMomentUnit, {"Text13", [](const ReinforcedDesign& d) { return d.Me; }, 2}},
+      {"跨中弯矩设计值", suite::kMomentUnit, {"Text14", [](const ReinforcedDesign& d) { return d.Mm; }, 2}},
+      {"受 拉\n钢 筋", "(cm²)", {"Text15", [](const ReinforcedDesign& d) { return d.AsFloor; }, 2}},
+      {"计  算\n配筋率", "(%)", {"Text16", [](const ReinforcedDesign& d) { return d.ratioFloor; }, 3}}}}};
+
+std::vector<suite::ResultBox<ReinforcedDesign>> ReinforcedResults() {
+  std::vector<suite::ResultBox<ReinforcedDesign>> boxes;
+  for (const ReinforcedSection& s : kReinforcedSections)
+    for (const ReinforcedColumn& c : s.columns) boxes.push_back(c.result);
+  return boxes;
+}
 
 const suite::ComputePress<Module1, ReinforcedDesign> kReinforcedPress{
     .inputs = &kReinforcedInputs,
     .stem = kReinforcedDataStem,
     .guard = ReinforcedReadyToCompute,
     .compute = [](Module1& m) { return *ComputeReinforcedRoad(m); },
-    .results = kReinforcedResults};
+    .results = ReinforcedResults()};
 
 }  // namespace
 
@@ -157,15 +197,19 @@ ReinforcedBasicDataForm::ReinforcedBasicDataForm() : suite::FormBase(QStringLite
 
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("正截面承载力计算成果表 "), LabelStyle::TableTitle));
   auto* t = new suite::LinedTable(this, 2);
-  t->label(0, 0, QStringLiteral("墙  底  截  面 "), {.cols = 3});
-  t->label(0, 3, QStringLiteral("底  板  截  面 "), {.cols = 4});
-  const std::pair<const char*, QString> headings[] = {
-      {"弯  矩\n设计值", suite::kMomentUnit},    {"受 拉\n钢 筋", "(cm²)"},       {"计  算\n配筋率", "(%)"},
-      {"端部弯矩设计值", suite::kMomentUnit}, {"跨中弯矩设计值", suite::kMomentUnit}, {"受 拉\n钢 筋", "(cm²)"},
-      {"计  算\n配筋率", "(%)"}};
-  for (int i = 0; i < 7; ++i) {
-    t->labels(1, i, {QString::fromUtf8(headings[i].first), headings[i].second});
-    t->box(2, i, kReinforcedResults.at(i).box, "");
+  int col = 0;
+  for (const ReinforcedSection& s : kReinforcedSections) {
+    const int span = static_cast<int>(s.columns.size());
+    t->label(0, col, QString::fromUtf8(s.name), {.cols = span});
+    col += span;
+  }
+  col = 0;
+  for (const ReinforcedSection& s : kReinforcedSections) {
+    for (const ReinforcedColumn& c : s.columns) {
+      t->labels(1, col, {QString::fromUtf8(c.heading), c.unit});
+      t->box(2, col, c.result.box, "");
+      ++col;
+    }
   }
   body()->addWidget(t);
 

@@ -18,7 +18,7 @@
 namespace {
 
 using pravik::Globals;
-using suite::testing::BoxRange;
+using suite::testing::Boxes;
 using suite::testing::Entry;
 using suite::testing::kBadTexts;
 
@@ -29,6 +29,13 @@ const std::vector<Entry> kRcWorked = {{"Text1", "3"},    {"Text2", "3"},  {"Text
                                       {"Text4", "1"},    {"Text5", "0"},  {"Text6", "25"},
                                       {"Text7", "1.35"}, {"Text8", "40"}, {"Text9", "40"}};
 const std::vector<Entry> kBars = {{"Text3", "1.2"}, {"Text4", "6"}, {"Text7", "1.2"}, {"Text8", "6"}};
+
+// The result boxes of each form: the plain road's moments and thicknesses,
+// the reinforced road's moments, steel and ratios, and the crack checks'
+// stresses, limits and widths.
+const std::vector<QString> kPlainResultBoxes = Boxes({8, 9, 10, 11, 12, 13, 14, 15, 16, 17});
+const std::vector<QString> kReinforcedResultBoxes = Boxes({10, 11, 12, 13, 14, 15, 16});
+const std::vector<QString> kCrackResultBoxes = Boxes({9, 10, 11, 12, 13, 14, 15, 16});
 
 // What each compute button keeps program-wide.
 auto Inputs(const pravik::Module1& m) { return std::tuple(m.H, m.B, m.h0, m.h1, m.h2, m.phi, m.K, m.D1, m.D2); }
@@ -82,13 +89,13 @@ TEST_F(PravikForms, EveryBasicDataBoxRefusesBadTextWritesNothingAndChangesNothin
     const char* form;
     const suite::BoxTable<pravik::Module1>& inputs;
     const char* file;
-    int firstResult, lastResult;
+    const std::vector<QString>& results;
   };
-  for (const Road& r : {Road{"Form2", pravik::PlainInputs(), "pravik1.dat", 8, 17},
-                        Road{"Form3", pravik::ReinforcedInputs(), "pravik2.dat", 10, 16}}) {
+  for (const Road& r : {Road{"Form2", pravik::PlainInputs(), "pravik1.dat", kPlainResultBoxes},
+                        Road{"Form3", pravik::ReinforcedInputs(), "pravik2.dat", kReinforcedResultBoxes}}) {
     suite::FormBase* f = r.form == std::string("Form2") ? ComputePlain() : ComputeReinforced();
     const pravik::Module1 before = Globals();
-    ExpectTableRefuses(f, "Command2", r.inputs, r.file, BoxRange(r.firstResult, r.lastResult), [&](const std::string& where) {
+    ExpectTableRefuses(f, "Command2", r.inputs, r.file, r.results, [&](const std::string& where) {
       EXPECT_EQ(Inputs(Globals()), Inputs(before)) << r.form << " " << where;
       EXPECT_EQ(PlainResults(Globals()), PlainResults(before)) << r.form << " " << where;
       EXPECT_EQ(Design(Globals()), Design(before)) << r.form << " " << where;
@@ -99,11 +106,11 @@ TEST_F(PravikForms, EveryBasicDataBoxRefusesBadTextWritesNothingAndChangesNothin
 TEST_F(PravikForms, EveryForm4BoxRefusesBadTextAndChangesNothing) {
   suite::FormBase* form4 = CheckCracks(ComputeReinforced());
   ASSERT_NE(form4, nullptr);
-  const std::vector<QString> shown = Texts(form4, BoxRange(9, 16));
+  const std::vector<QString> shown = Texts(form4, kCrackResultBoxes);
   const QByteArray file = ReadFile("pravik2.dat");
   const pravik::Module1 before = Globals();
   ExpectCrackFormRefuses(form4, {"pravik1.dat", "pravik2.dat"}, [&](const std::string& where) {
-    EXPECT_EQ(Texts(form4, BoxRange(9, 16)), shown) << where;
+    EXPECT_EQ(Texts(form4, kCrackResultBoxes), shown) << where;
     EXPECT_EQ(ReadFile("pravik2.dat"), file) << where;
     EXPECT_EQ(std::tuple(Globals().D1, Globals().D2, Globals().Mw, Globals().Mf),
               std::tuple(before.D1, before.D2, before.Mw, before.Mf))
@@ -113,7 +120,7 @@ TEST_F(PravikForms, EveryForm4BoxRefusesBadTextAndChangesNothing) {
   // The boxes as they were check as before.
   Click(form4, "Command2");
   EXPECT_FALSE(TakeMessage());
-  EXPECT_EQ(Texts(form4, BoxRange(9, 16)), shown);
+  EXPECT_EQ(Texts(form4, kCrackResultBoxes), shown);
 }
 
 TEST_F(PravikForms, PlainZeroDivisorsAreReportedAndKeepNoResults) {
@@ -126,7 +133,7 @@ TEST_F(PravikForms, PlainZeroDivisorsAreReportedAndKeepNoResults) {
                              // No moments: a wall of 0 cm on a flume of no width leaves no base.
                              {"B = 0 and no loads", {{"Text2", "0"}, {"Text3", "0"}, {"Text4", "0"}, {"Text5", "0"}}},
                              {"moments past the 4-byte range", {{"Text1", "1e30"}, {"Text3", "1e30"}}}},
-                            BoxRange(8, 17), [&](const std::string& what) {
+                            kPlainResultBoxes, [&](const std::string& what) {
                               // The file is written before the computation, with the boxes as typed.
                               EXPECT_NE(ReadFile("pravik1.dat"), worked) << what;
                               EXPECT_EQ(PlainResults(Globals()), PlainResults(before)) << what;
@@ -141,7 +148,7 @@ TEST_F(PravikForms, ReinforcedZeroDivisorsAreReportedAndKeepNoResults) {
                              {"wall of no effective depth", {{"Text8", "5"}}},
                              {"floor of no effective depth", {{"Text9", "5"}}},
                              {"moments past the 4-byte range", {{"Text1", "1e30"}, {"Text3", "1e30"}}}},
-                            BoxRange(10, 16),
+                            kReinforcedResultBoxes,
                             [&](const std::string& what) { EXPECT_EQ(Design(Globals()), Design(before)) << what; });
 }
 
@@ -175,7 +182,7 @@ TEST_F(PravikForms, CrackChecksBeforeAnyReinforcedDesignAskForOne) {
     Click(form4, "Command2");
     EXPECT_TRUE(TakeMessage()) << c.what;
     EXPECT_EQ(LastMessage().toStdString(), suite::msg::ComputeFirst()) << c.what;
-    for (const QString& text : Texts(form4, BoxRange(9, 16))) EXPECT_EQ(text, "") << c.what;
+    for (const QString& text : Texts(form4, kCrackResultBoxes)) EXPECT_EQ(text, "") << c.what;
     EXPECT_EQ(Cracks(Globals()), Cracks(pravik::Module1{})) << c.what;
     ExpectNoInfNan(form4);
   }
@@ -212,7 +219,7 @@ TEST_F(PravikForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
   ExpectFaultsKeepNoResults(form4, "Command2", good,
                             {{"wall of no thickness", {{"Text1", "0"}}},
                              {"floor of no effective depth", {{"Text5", "5"}}}},
-                            BoxRange(9, 16),
+                            kCrackResultBoxes,
                             [&](const std::string& what) { EXPECT_EQ(Cracks(Globals()), Cracks(before)) << what; });
 }
 
@@ -223,7 +230,7 @@ TEST_F(PravikForms, SectionsThinnerThanTheirCoverAreDivisionsByZero) {
   const pravik::Module1 before = Globals();
   ExpectFaultsKeepNoResults(
       form3, "Command2", kRcWorked, {{"wall of 4 cm", {{"Text8", "4"}}}, {"floor of 4 cm", {{"Text9", "4"}}}},
-      BoxRange(10, 16), [&](const std::string& what) { EXPECT_EQ(Design(Globals()), Design(before)) << what; },
+      kReinforcedResultBoxes, [&](const std::string& what) { EXPECT_EQ(Design(Globals()), Design(before)) << what; },
       suite::FaultKind::DivisionByZero);
   // The faults above ended the design's results: compute it again.
   Fill(form3, kRcWorked);
@@ -236,7 +243,7 @@ TEST_F(PravikForms, SectionsThinnerThanTheirCoverAreDivisionsByZero) {
   const pravik::Module1 checked = Globals();
   ExpectFaultsKeepNoResults(
       form4, "Command2", good, {{"wall row of 4 cm", {{"Text1", "4"}}}, {"floor row of 4.9 cm", {{"Text5", "4.9"}}}},
-      BoxRange(9, 16), [&](const std::string& what) { EXPECT_EQ(Cracks(Globals()), Cracks(checked)) << what; },
+      kCrackResultBoxes, [&](const std::string& what) { EXPECT_EQ(Cracks(Globals()), Cracks(checked)) << what; },
       suite::FaultKind::DivisionByZero);
 }
 

@@ -1,6 +1,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "calc/grades.h"
 #include "calc/vehicle.h"
@@ -54,18 +55,24 @@ const SectionRow kSectionRows[] = {
      .boxes = {.moment = "Text15", .steel = "Text14", .ratio = "Text13"}},
 };
 
+// A column of the design loads' table: its heading and its box.
+struct LoadColumn {
+  const char* heading;
+  suite::ResultBox<ReinforcedTable> result;
+};
 // The design loads' table column by column: q2 on the top, q3 and q4 on the
 // wall, q1 on the floor.
-const std::vector<suite::ResultBox<ReinforcedTable>> kLoadResults = {
-    {"Text16", [](const ReinforcedTable& t) { return t.qt; }, 2},
-    {"Text17", [](const ReinforcedTable& t) { return t.e1; }, 2},
-    {"Text18", [](const ReinforcedTable& t) { return t.e2; }, 2},
-    {"Text19", [](const ReinforcedTable& t) { return t.qb; }, 2}};
+const LoadColumn kLoadColumns[] = {
+    {"洞顶 q{_2} ", {"Text16", [](const ReinforcedTable& t) { return t.qt; }, 2}},
+    {"侧墙 q{_3} ", {"Text17", [](const ReinforcedTable& t) { return t.e1; }, 2}},
+    {"侧墙 q{_4} ", {"Text18", [](const ReinforcedTable& t) { return t.e2; }, 2}},
+    {"洞底q{_1} ", {"Text19", [](const ReinforcedTable& t) { return t.qb; }, 2}}};
 
 // The design loads, then the section table row by row.
 std::vector<suite::ResultBox<ReinforcedTable>> ReinforcedResults() {
   using R = ReinforcedTable;
-  std::vector<suite::ResultBox<R>> boxes = kLoadResults;
+  std::vector<suite::ResultBox<R>> boxes;
+  for (const LoadColumn& c : kLoadColumns) boxes.push_back(c.result);
   for (const SectionRow& row : kSectionRows) {
     const auto s = row.section;
     boxes.push_back({row.boxes.moment, [s](const R& t) { return (t.*s).M; }, 2});
@@ -184,11 +191,12 @@ void BasicDataForm::buildReinforcedTable() {
   auto* tables = new QHBoxLayout;
 
   auto* loads = new suite::LinedTable(this, 2);
-  loads->label(0, 0, QStringLiteral("荷载设计值   (kN/m²)"), {.cols = 4});
-  const char* loadHeads[] = {"洞顶 q{_2} ", "侧墙 q{_3} ", "侧墙 q{_4} ", "洞底q{_1} "};
-  for (int c = 0; c < 4; ++c) {
-    loads->label(1, c, QString::fromUtf8(loadHeads[c]));
-    loads->box(2, c, kLoadResults.at(c).box, "");
+  loads->label(0, 0, QStringLiteral("荷载设计值   (kN/m²)"), {.cols = static_cast<int>(std::size(kLoadColumns))});
+  int col = 0;
+  for (const LoadColumn& c : kLoadColumns) {
+    loads->label(1, col, QString::fromUtf8(c.heading));
+    loads->box(2, col, c.result.box, "");
+    ++col;
   }
   auto* left = new QVBoxLayout;
   left->addWidget(loads);
@@ -200,12 +208,13 @@ void BasicDataForm::buildReinforcedTable() {
   sections->label(0, 1, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
   sections->labels(0, 2, {QStringLiteral("受 拉\n钢 筋"), QStringLiteral("(cm²)")});
   sections->label(0, 3, QStringLiteral("计  算\n配筋率\n(%)"));
-  for (int r = 0; r < 5; ++r) {
-    const SectionRow& row = kSectionRows[r];
-    sections->label(r + 1, 0, QString::fromUtf8(row.name));
-    sections->box(r + 1, 1, row.boxes.moment, "");
-    sections->box(r + 1, 2, row.boxes.steel, "");
-    sections->box(r + 1, 3, row.boxes.ratio, "");
+  int r = sections->headerRows();
+  for (const SectionRow& row : kSectionRows) {
+    sections->label(r, 0, QString::fromUtf8(row.name));
+    sections->box(r, 1, row.boxes.moment, "");
+    sections->box(r, 2, row.boxes.steel, "");
+    sections->box(r, 3, row.boxes.ratio, "");
+    ++r;
   }
   tables->addWidget(sections);
   body()->addLayout(tables);
@@ -217,9 +226,9 @@ void BasicDataForm::buildPlainTable() {
       suite::MakeLabel(this, QStringLiteral("侧墙及底板正截面承载力计算成果表 "), LabelStyle::TableTitle));
   auto* t = new suite::LinedTable(this, 2);
   // Each section in two columns, its moment's and its factor's.
-  for (int b = 0; b < 4; ++b) {
-    const PlainSection& section = kPlainSections[b];
-    const int momentCol = 2 * b, factorCol = momentCol + 1;
+  int col = 0;
+  for (const PlainSection& section : kPlainSections) {
+    const int momentCol = col++, factorCol = col++;
     t->label(0, momentCol, QString::fromUtf8(section.name), {.cols = 2});
     t->label(1, momentCol, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
     t->label(1, factorCol, QStringLiteral("安全系数计算值\nK"));

@@ -153,11 +153,11 @@ class QuendalForms : public suite::testing::FormTest {
   // The basic-data boxes as the program holds them after a press that wrote
   // the file: the eight numbers as 4-byte values, K and phi as typed.
   auto BoxInputs(suite::FormBase* f) {
-    float v[8];
-    for (int i = 0; i < 8; ++i)
-      v[i] = suite::StrictToFloat(Text(f, suite::testing::Box(i + 1)).toStdString()).value_or(-1);
-    return std::tuple(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], Text(f, "Text9").toStdString(),
-                      Text(f, "Text20").toStdString());
+    auto number = [&](const char* box) { return suite::StrictToFloat(Text(f, box).toStdString()).value_or(-1); };
+    auto text = [&](const char* box) { return Text(f, box).toStdString(); };
+    // B, H, d1, d2, d3, Hd, gamma, Ks, K, phi.
+    return std::tuple(number("Text1"), number("Text2"), number("Text3"), number("Text4"), number("Text5"),
+                      number("Text6"), number("Text7"), number("Text8"), text("Text9"), text("Text20"));
   }
   // A message was shown and names `box`.
   void ExpectMessageNaming(const QString& box, const std::string& where) {
@@ -506,7 +506,7 @@ TEST_F(QuendalForms, CrackCheckZeroDivisorsAreReportedAndKeepNoResults) {
   }
   // The wall-bottom and floor-end thickness boxes must hold a number, but the
   // other row's thickness is used: a 4 cm section there is no fault.
-  for (const Form& c : {forms[0], forms[1]}) {
+  for (const Form& c : forms) {
     ComputeWorked(c.road);
     Fill(c.f, c.good);
     Click(c.f, "Command2");
