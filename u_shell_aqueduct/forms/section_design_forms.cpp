@@ -153,15 +153,18 @@ SectionDesignForm::SectionDesignForm(int k) : suite::FormBase(QString::fromUtf8(
 }
 
 void SectionDesignForm::load() {
-  Module1& g = Globals();
   const int k = k_;
-  suite::ComputeAndShow<Module1, Module1>(this, g,
-                                          {.compute =
-                                               [k](Module1& m) {
-                                                 ShellSectionDesign(m, k);
-                                                 return m;
-                                               },
-                                           .results = Results(k)});
+  const suite::Computation<Module1, Module1> design{.compute =
+                                                        [k](Module1& m) {
+                                                          ShellSectionDesign(m, k);
+                                                          return m;
+                                                        },
+                                                    .results = Results(k)};
+  // Without current results the page opens empty after the compute-first
+  // message. A design that does not finish keeps nothing, and the page is
+  // not shown: the page whose button showed it stays as it was.
+  const bool current = shell().resultsCurrent(this);
+  if (!suite::ComputeAndShow(this, Globals(), design) && current) shell().refuseShow(this);
 }
 
 }  // namespace tavolen
