@@ -124,7 +124,7 @@ namespace detail {
 // ComputeAndShow once the results its form reads were found as the
 // computation needs them (Computation::needs).
 template <class M, class R>
-void ComputeOnResults(FormBase* form, M& values, const Computation<M, R>& c) {
+bool ComputeOnResults(FormBase* form, M& values, const Computation<M, R>& c) {
   const M before = values;
   if (c.inputs) values = *c.inputs;
   M work = values;
@@ -149,24 +149,24 @@ void ComputeOnResults(FormBase* form, M& values, const Computation<M, R>& c) {
     case Shell::Outcome::BadBox:
       if (c.saved == InputsSaved::No) {
         values = before;
-        return;
+        return false;
       }
       // The data file holds the typed inputs and they are in force: what
       // the form showed, and the pages computed from it, belong to the
       // inputs before.
       EmptyResults(form, c.results);
       form->shell().inputsReplaced(form);
-      return;
+      return false;
     case Shell::Outcome::Fault:
       values = before;
       EmptyResults(form, c.results);
-      return;
+      return false;
   }
   if (!r) {
     // A required choice is missing: silently. The typed inputs are in force
     // now, so results computed from the ones before are no longer theirs.
     form->shell().inputsReplaced(form);
-    return;
+    return false;
   }
   values = work;
   // `then` may close the form (a page that gives way to the next).
@@ -181,17 +181,21 @@ void ComputeOnResults(FormBase* form, M& values, const Computation<M, R>& c) {
   if (c.then && !shell.showKept(step, [&] { c.then(form); })) {
     values = before;
     EmptyResults(form, c.results);
-    return;
+    return false;
   }
   // No page left open shows what the results before gave.
   shell.refreshPagesOf(step);
+  return true;
 }
 }  // namespace detail
 
+// True when the results were kept and shown: false where the results its
+// form reads were not there to compute from, a required choice is missing,
+// or the computation did not finish.
 template <class M, class R>
-void ComputeAndShow(FormBase* form, M& values, const Computation<M, R>& c) {
-  if (!form->shell().requireResults(form, c.needs)) return;
-  detail::ComputeOnResults(form, values, c);
+bool ComputeAndShow(FormBase* form, M& values, const Computation<M, R>& c) {
+  if (!form->shell().requireResults(form, c.needs)) return false;
+  return detail::ComputeOnResults(form, values, c);
 }
 
 // A basic-data form's compute button: every step. The boxes fill the

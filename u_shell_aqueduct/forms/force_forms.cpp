@@ -1,5 +1,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "shell/compute_press.h"
@@ -25,14 +27,50 @@ struct Page {
 };
 
 const char* kColumns[] = {"Y=0", " 0 度", "15 度", "30 度", "45 度", "60 度", "75 度", "90 度"};
-const char* kRowCaptions[] = {nullptr,      "集中力作用", "槽顶弯矩作用", "自重作用",   "水压力作用",
-                              "剪力作用",   "多余力作用", "弯 矩 总 和",  "集中力作用", "自重作用",
-                              "水压力作用", "剪力作用",   "多余力作用",   "轴 力 总 和"};
-// The box arrays that have a wall-top column.
-bool HasTopColumn(int i) { return i == 2 || i == 7 || i == 8 || i == 13; }
-// The box of row i (1 .. 13) of the force table in column col: 0, the wall
-// top (where the row has it); 1 .. kSections, the sections.
-QString ForceBox(int i, int col) { return suite::BoxName(i, col); }
+
+// The grid a row of the force table shows, the moments' or the axial
+// forces'.
+enum class Grid { Moment, Axial };
+// What a row shows in the wall-top column (Y=0): nothing (no box there), the
+// moment at the wall top as stored, or the force at the wall top to 0.001.
+enum class WallTop { None, Moment, Force };
+// A row of the force table: its box array, its caption, the grid and the
+// row of it whose sections it shows, and its wall-top column.
+struct ForceRow {
+  const char* box;
+  const char* caption;
+  Grid grid;
+  int gridRow;
+  WallTop top = WallTop::None;
+};
+// The moments' rows, then the axial forces', in the table's order.
+const ForceRow kForceRows[] = {
+    {"Text1", "集中力作用", Grid::Moment, 1},
+    {"Text2", "槽顶弯矩作用", Grid::Moment, 2, WallTop::Moment},
+    {"Text3", "自重作用", Grid::Moment, 3},
+    {"Text4", "水压力作用", Grid::Moment, 4},
+    {"Text5", "剪力作用", Grid::Moment, 5},
+    {"Text6", "多余力作用", Grid::Moment, 6},
+    {"Text7", "弯 矩 总 和", Grid::Moment, kMomentSum, WallTop::Moment},
+    {"Text8", "集中力作用", Grid::Axial, 1, WallTop::Force},
+    {"Text9", "自重作用", Grid::Axial, 2},
+    {"Text10", "水压力作用", Grid::Axial, 3},
+    {"Text11", "剪力作用", Grid::Axial, 4},
+    {"Text12", "多余力作用", Grid::Axial, 5},
+    {"Text13", "轴 力 总 和", Grid::Axial, kAxialSum, WallTop::Force},
+};
+
+// A row's box in the wall-top column, and its box of grid section j (0 to
+// 90 degrees, 0 .. kSections - 1): the members of its box array after the
+// wall top's, column by column.
+QString WallTopBox(const ForceRow& row) { return suite::ArrayMember(QString::fromUtf8(row.box), 0); }
+QString SectionBox(const ForceRow& row, int j) { return suite::ArrayMember(QString::fromUtf8(row.box), j + 1); }
+
+// The rows of one grid, which follow one another in the table.
+int RowsOf(Grid grid) {
+  return static_cast<int>(std::count_if(std::begin(kForceRows), std::end(kForceRows),
+                                        [grid](const ForceRow& r) { return r.grid == grid; }));
+}
 
 // A dense table: thirteen rows of figures under the page's title and band,
 // with the cross-bar table below on Form3, within a laptop's screen.
@@ -41,12 +79,19 @@ suite::LinedTable* ForceTableOn(suite::FormBase* form, const QString& dot) {
   t->setDense(true);
   t->label(0, 0, QStringLiteral("内力种类"));
   t->label(0, 1, QStringLiteral("截    面"));
-  for (int col = 0; col < 8; ++col) t->label(0, 2 + col, QString::fromUtf8(kColumns[col]));
-  t->headingOver(1, 0, QStringLiteral("弯    矩"), suite::MakeMomentUnit(t, dot), {.rows = 7});
-  t->headingOver(8, 0, QStringLiteral("轴    力"), QStringLiteral("(kN)"), {.rows = 6});
-  for (int i = 1; i <= 13; ++i) {
-    t->label(i, 1, QString::fromUtf8(kRowCaptions[i]));
-    for (int col = HasTopColumn(i) ? 0 : 1; col <= kSections; ++col) t->box(i, 2 + col, ForceBox(i, col), "");
+  int col = 2;
+  for (const char* heading : kColumns) t->label(0, col++, QString::fromUtf8(heading));
+  // Each grid's heading and unit beside its rows.
+  const int momentRows = RowsOf(Grid::Moment);
+  t->headingOver(1, 0, QStringLiteral("弯    矩"), suite::MakeMomentUnit(t, dot), {.rows = momentRows});
+  t->headingOver(1 + momentRows, 0, QStringLiteral("轴    力"), QStringLiteral("(kN)"), {.rows = RowsOf(Grid::Axial)});
+  // Under "Y=0" (column 2) the wall top, under each section's angle its box.
+  int line = 1;
+  for (const ForceRow& row : kForceRows) {
+    t->label(line, 1, QString::fromUtf8(row.caption));
+    if (row.top != WallTop::None) t->box(line, 2, WallTopBox(row), "");
+    for (int j = 0; j < kSections; ++j) t->box(line, 3 + j, SectionBox(row, j), "");
+    ++line;
   }
   return t;
 }
@@ -91,8 +136,8 @@ const CrossBarColumn kCrossBar[] = {
 
 suite::LinedTable* CrossBarTableOn(suite::FormBase* form, const std::vector<QString>& dots) {
   auto* t = new suite::LinedTable(form, 1);
-  for (int c = 0; c < 8; ++c) {
-    const CrossBarColumn& col = kCrossBar[c];
+  int c = 0;
+  for (const CrossBarColumn& col : kCrossBar) {
     const QString heading = QString::fromUtf8(col.caption);
     if (col.dot >= 0)
       t->headingOver(0, c, heading, suite::MakeMomentUnit(t, dots[col.dot]));
@@ -101,36 +146,34 @@ suite::LinedTable* CrossBarTableOn(suite::FormBase* form, const std::vector<QStr
     else
       t->labels(0, c, {heading, QString::fromUtf8(col.unit)});
     t->box(1, c, QString::fromUtf8(col.box), "");
+    ++c;
   }
   return t;
 }
 
 using suite::ResultBox;
 
-// The boxes of a force page, water depth k: the grids' sections as stored;
-// in the wall-top column the top moment as stored and the wall-top force
-// to 0.001.
+// The boxes of a force page, water depth k, row by row: the wall-top
+// column's first, then the sections' as stored.
 std::vector<ResultBox<Module1>> ForceBoxes(int k, Level level) {
   const bool K = level == Level::Characteristic;
   std::vector<ResultBox<Module1>> boxes;
-  for (int i = 1; i <= 13; ++i) {
-    const bool moment = i <= kMomentSum;
-    if (HasTopColumn(i) && moment)
-      boxes.push_back({ForceBox(i, 0), [k, K](const Module1& m) { return K ? m.TopMomentK[k] : m.TopMomentD[k]; },
+  for (const ForceRow& row : kForceRows) {
+    if (row.top == WallTop::Moment)
+      boxes.push_back({WallTopBox(row), [k, K](const Module1& m) { return K ? m.TopMomentK[k] : m.TopMomentD[k]; },
                        suite::kAsStored});
-    if (HasTopColumn(i) && !moment)
+    if (row.top == WallTop::Force)
       boxes.push_back(
-          {ForceBox(i, 0), [k, K](const Module1& m) { return K ? m.WallTopForceK[k] : m.WallTopForceD[k]; }, 3});
-    for (int j = 0; j < kSections; ++j) {
-      const int row = moment ? i : i - kMomentSum;
-      boxes.push_back({ForceBox(i, j + 1),
-                       [k, K, moment, row, j](const Module1& m) {
+          {WallTopBox(row), [k, K](const Module1& m) { return K ? m.WallTopForceK[k] : m.WallTopForceD[k]; }, 3});
+    const bool moment = row.grid == Grid::Moment;
+    for (int j = 0; j < kSections; ++j)
+      boxes.push_back({SectionBox(row, j),
+                       [k, K, moment, r = row.gridRow, j](const Module1& m) {
                          const ForceGrid& g =
                              moment ? (K ? m.MomentGridK : m.MomentGridD) : (K ? m.AxialGridK : m.AxialGridD);
-                         return g.at(k, row, j);
+                         return g.at(k, r, j);
                        },
                        suite::kAsStored});
-    }
   }
   return boxes;
 }

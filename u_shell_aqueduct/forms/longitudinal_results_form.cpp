@@ -11,8 +11,8 @@ namespace {
 // A result's boxes: in the upper table (design water depth) and in the
 // lower (check water depth).
 struct DepthBoxes {
-  int design, check;
-  int of(int k) const { return k == kDesignDepth ? design : check; }
+  const char *design, *check;
+  QString of(int k) const { return QString::fromUtf8(k == kDesignDepth ? design : check); }
 };
 
 // A result of both tables: caption, symbol, unit, its value at water depth
@@ -28,31 +28,31 @@ struct Result {
 constexpr int kStored = suite::kAsStored;
 const Result kInertia{"槽壳截面对截面重心轴的惯性矩 ", "I", "(m⁴)",
                       [](const Module1& m, int) { return m.SectionInertia; }, kStored,
-                      {.design = 1, .check = 22}};
+                      {.design = "Text1", .check = "Text22"}};
 const Result kFirstMoment{"计算截面重心轴以下面积对截面重心轴的面积矩 ", "S", "(m³)",
                           [](const Module1& m, int) { return m.SectionFirstMoment; }, 3,
-                          {.design = 9, .check = 18}};
+                          {.design = "Text9", .check = "Text18"}};
 const Result kMomentK{"跨中最大弯矩标准值 ", "M{_k} ", suite::kMomentUnit,
                       [](const Module1& m, int k) { return m.MomentK[k]; }, kStored,
-                      {.design = 2, .check = 23}};
+                      {.design = "Text2", .check = "Text23"}};
 const Result kMomentD{"跨中最大弯矩设计值 ", "M{_d} ", suite::kMomentUnit,
                       [](const Module1& m, int k) { return m.MomentD[k]; }, kStored,
-                      {.design = 4, .check = 25}};
+                      {.design = "Text4", .check = "Text25"}};
 const Result kBottomStress{"跨中槽底最大拉应力", "σ", "(MPa)",
                            [](const Module1& m, int k) { return m.BottomStress[k]; }, kStored,
-                           {.design = 3, .check = 24}};
+                           {.design = "Text3", .check = "Text24"}};
 const Result kTensionForce{"槽壳重心轴以下截面总拉力", "T", "(N)",
                            [](const Module1& m, int k) { return m.TensionForce[k]; }, kStored,
-                           {.design = 5, .check = 26}};
+                           {.design = "Text5", .check = "Text26"}};
 const Result kPrincipalTension{"支座截面最大主拉应力", "P{_Z} ", "(MPa)",
                                [](const Module1& m, int k) { return m.PrincipalTension[k]; }, kStored,
-                               {.design = 7, .check = 28}};
+                               {.design = "Text7", .check = "Text28"}};
 const Result kTensionSteel{"计算所需受拉钢筋面积", "A{_s} ", "(mm²)",
                            [](const Module1& m, int k) { return m.TensionSteel[k]; }, kStored,
-                           {.design = 6, .check = 27}};
+                           {.design = "Text6", .check = "Text27"}};
 const Result kTensileLimit{"混凝土拉应力限制值 ", "[σ]", "(MPa)",
                            [](const Module1& m, int) { return m.TensileLimit; }, kStored,
-                           {.design = 8, .check = 29}};
+                           {.design = "Text8", .check = "Text29"}};
 
 // The lines of each table: a result on the left and one on the right, [σ]
 // alone on the last.
@@ -66,18 +66,16 @@ const Line kLines[] = {{&kInertia, &kFirstMoment},
                        {&kPrincipalTension, &kTensionSteel},
                        {&kTensileLimit}};
 
-// The order the load step fills a table in: the table's, but for the steel,
-// whose boxes come before the principal tension's in number (Text6 before
-// Text7, Text27 before Text28).
-const Result* const kFillOrder[] = {&kInertia,      &kFirstMoment,  &kMomentK,          &kMomentD,     &kBottomStress,
-                                    &kTensionForce, &kTensionSteel, &kPrincipalTension, &kTensileLimit};
-
-// The boxes of the table of water depth k, in the order they are filled.
+// The boxes of the table of water depth k, line by line, left then right.
 std::vector<suite::ResultBox<Module1>> Boxes(int k) {
   std::vector<suite::ResultBox<Module1>> boxes;
-  for (const Result* r : kFillOrder)
-    boxes.push_back(
-        {suite::BoxName(r->boxes.of(k)), [v = r->value, k](const Module1& m) { return v(m, k); }, r->digits});
+  const auto add = [&boxes, k](const Result& r) {
+    boxes.push_back({r.boxes.of(k), [v = r.value, k](const Module1& m) { return v(m, k); }, r.digits});
+  };
+  for (const Line& l : kLines) {
+    add(*l.left);
+    if (l.right) add(*l.right);
+  }
   return boxes;
 }
 
@@ -89,7 +87,7 @@ suite::LinedTable* ResultTable(suite::FormBase* form, int k) {
     t->label(line, col, QString::fromUtf8(r.caption));
     t->label(line, col + 1, QString::fromUtf8(r.symbol));
     t->label(line, col + 2, r.unit);
-    t->box(line, col + 3, suite::BoxName(r.boxes.of(k)), "");
+    t->box(line, col + 3, r.boxes.of(k), "");
   };
   int line = 0;
   for (const Line& l : kLines) {

@@ -11,33 +11,48 @@
 namespace tavolen {
 namespace {
 
-// The boxes of a section's row, Text1 to Text32: in the design table the
-// design moment and axial force, the steel and its ratio; in the crack table
-// the characteristic moment and axial force, the edge stress and its limit.
+// The boxes of a section's row: in the design table the design moment and
+// axial force, the steel and its ratio; in the crack table the
+// characteristic moment and axial force, the edge stress and its limit.
 struct SectionBoxes {
-  int Md, Nd, As, rho;
-  int Mk, Nk, sigma, limit;
+  const char *Md, *Nd, *As, *rho;
+  const char *Mk, *Nk, *sigma, *limit;
 };
+// A section's row: its angle, its slot of the section values, its boxes.
 struct SectionRow {
   const char* angle;
+  int slot;
   SectionBoxes boxes;
 };
-// Slots 1..4: 15, 30, 75 and 90 degrees.
+// 15, 30, 75 and 90 degrees, in the tables' order.
 const SectionRow kSections[] = {
-    {"15°", {.Md = 1, .Nd = 4, .As = 7, .rho = 10, .Mk = 13, .Nk = 16, .sigma = 19, .limit = 22}},
-    {"30°", {.Md = 25, .Nd = 26, .As = 27, .rho = 28, .Mk = 29, .Nk = 30, .sigma = 31, .limit = 32}},
-    {"75°", {.Md = 2, .Nd = 5, .As = 8, .rho = 11, .Mk = 14, .Nk = 17, .sigma = 20, .limit = 23}},
-    {"90°", {.Md = 3, .Nd = 6, .As = 9, .rho = 12, .Mk = 15, .Nk = 18, .sigma = 21, .limit = 24}}};
+    {.angle = "15°",
+     .slot = 1,
+     .boxes = {.Md = "Text1", .Nd = "Text4", .As = "Text7", .rho = "Text10",
+               .Mk = "Text13", .Nk = "Text16", .sigma = "Text19", .limit = "Text22"}},
+    {.angle = "30°",
+     .slot = 2,
+     .boxes = {.Md = "Text25", .Nd = "Text26", .As = "Text27", .rho = "Text28",
+               .Mk = "Text29", .Nk = "Text30", .sigma = "Text31", .limit = "Text32"}},
+    {.angle = "75°",
+     .slot = 3,
+     .boxes = {.Md = "Text2", .Nd = "Text5", .As = "Text8", .rho = "Text11",
+               .Mk = "Text14", .Nk = "Text17", .sigma = "Text20", .limit = "Text23"}},
+    {.angle = "90°",
+     .slot = 4,
+     .boxes = {.Md = "Text3", .Nd = "Text6", .As = "Text9", .rho = "Text12",
+               .Mk = "Text15", .Nk = "Text18", .sigma = "Text21", .limit = "Text24"}}};
 
 // The rows of water depth k: the forces and the edge stress to 0.001, the
 // steel to 0.1 mm2, the ratio and the limit as stored.
 std::vector<suite::ResultBox<Module1>> Results(int k) {
   std::vector<suite::ResultBox<Module1>> boxes;
-  for (int slot = 1; slot <= 4; ++slot) {
+  for (const SectionRow& section : kSections) {
+    const int slot = section.slot;
     const int j = kControlSection[slot];
-    const SectionBoxes& b = kSections[slot - 1].boxes;
-    const auto row = [&](int box, std::function<double(const Module1&)> value, int digits) {
-      boxes.push_back({suite::BoxName(box), std::move(value), digits});
+    const SectionBoxes& b = section.boxes;
+    const auto row = [&](const char* box, std::function<double(const Module1&)> value, int digits) {
+      boxes.push_back({QString::fromUtf8(box), std::move(value), digits});
     };
     row(b.Md, [k, j](const Module1& m) { return m.MomentGridD.at(k, kMomentSum, j); }, 3);
     row(b.Nd, [k, j](const Module1& m) { return m.AxialGridD.at(k, kAxialSum, j); }, 3);
@@ -55,18 +70,21 @@ std::vector<suite::ResultBox<Module1>> Results(int k) {
 // each section's row.
 struct SectionColumn {
   std::vector<QString> heading;
-  int SectionBoxes::*box;
+  const char* SectionBoxes::*box;
 };
 
 // One of the two tables: the section column, then a column per value.
 suite::LinedTable* SectionTable(suite::FormBase* form, const std::vector<SectionColumn>& columns) {
   auto* t = new suite::LinedTable(form, 1);
   t->label(0, 0, QStringLiteral("截  面"));
-  for (size_t c = 0; c < columns.size(); ++c) t->labels(0, static_cast<int>(c) + 1, columns[c].heading);
-  for (int r = 0; r < 4; ++r) {
-    t->label(r + 1, 0, QString::fromUtf8(kSections[r].angle));
-    for (size_t c = 0; c < columns.size(); ++c)
-      t->box(r + 1, static_cast<int>(c) + 1, suite::BoxName(kSections[r].boxes.*columns[c].box), "");
+  int col = 1;
+  for (const SectionColumn& column : columns) t->labels(0, col++, column.heading);
+  int line = 1;
+  for (const SectionRow& section : kSections) {
+    t->label(line, 0, QString::fromUtf8(section.angle));
+    col = 1;
+    for (const SectionColumn& column : columns) t->box(line, col++, QString::fromUtf8(section.boxes.*column.box), "");
+    ++line;
   }
   return t;
 }
@@ -135,15 +153,18 @@ SectionDesignForm::SectionDesignForm(int k) : suite::FormBase(QString::fromUtf8(
 }
 
 void SectionDesignForm::load() {
-  Module1& g = Globals();
   const int k = k_;
-  suite::ComputeAndShow<Module1, Module1>(this, g,
-                                          {.compute =
-                                               [k](Module1& m) {
-                                                 ShellSectionDesign(m, k);
-                                                 return m;
-                                               },
-                                           .results = Results(k)});
+  const suite::Computation<Module1, Module1> design{.compute =
+                                                        [k](Module1& m) {
+                                                          ShellSectionDesign(m, k);
+                                                          return m;
+                                                        },
+                                                    .results = Results(k)};
+  // Without current results the page opens empty after the compute-first
+  // message. A design that does not finish keeps nothing, and the page is
+  // not shown: the page whose button showed it stays as it was.
+  const bool current = shell().resultsCurrent(this);
+  if (!suite::ComputeAndShow(this, Globals(), design) && current) shell().refuseShow(this);
 }
 
 }  // namespace tavolen

@@ -56,7 +56,7 @@ class SectionDesignForm : public suite::FormBase {
  public:
   explicit SectionDesignForm(int k);
   // The four sections are designed and checked as the page opens; a fault
-  // keeps none of it and leaves the boxes empty.
+  // keeps none of it and the page is not shown.
   void load() override;
 
  private:

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <utility>
 
 #include "calc/tavolen_design.h"
 #include "core/fault.h"
@@ -121,20 +123,23 @@ TEST(CrossBar, DesignAndCrackCheckOfBothWorkedCases) {
 }
 
 TEST(CrossBar, EveryBoxOfTheCrossBarTable) {
+  // Mk, Md, Nk, Nd, As, sigma, [sigma], w.
   const struct {
     const WorkedCase* worked;
-    const char* texts[8];  // Text14 .. Text21
+    const char* texts[8];
   } rows[] = {
       {&kCaseA, {"20.8", "22.33", "18.79", "20.67", "429.1", "8.49", "1.708", "0.19"}},
       {&kCaseB, {"11.83", "12.68", "15.9", "17.44", "519.3", "12.81", "2.032", "0.16"}},
   };
   for (const auto& r : rows) {
     const Module1 m = Transversed(*r.worked);
-    const std::string shown[8] = {Shown(m.BarEndMomentK, 2),  Shown(m.BarEndMomentD, 2),
-                                  Shown(m.BarAxialForceK, 2), Shown(m.BarAxialForceD, 2),
-                                  Shown(m.BarSteelArea, 1),   Shown(m.BarEdgeStress, 2),
-                                  Stored(m.TensileLimit),       Shown(m.BarCrackWidth, 2)};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(shown[i], r.texts[i]) << r.worked->name << " Text" << 14 + i;
+    const std::pair<const char*, std::string> shown[8] = {
+        {"Text14", Shown(m.BarEndMomentK, 2)},  {"Text15", Shown(m.BarEndMomentD, 2)},
+        {"Text16", Shown(m.BarAxialForceK, 2)}, {"Text17", Shown(m.BarAxialForceD, 2)},
+        {"Text18", Shown(m.BarSteelArea, 1)},   {"Text19", Shown(m.BarEdgeStress, 2)},
+        {"Text20", Stored(m.TensileLimit)},     {"Text21", Shown(m.BarCrackWidth, 2)}};
+    for (size_t i = 0; i < std::size(shown); ++i)
+      EXPECT_EQ(shown[i].second, r.texts[i]) << r.worked->name << " " << shown[i].first;
   }
 }
 
@@ -431,9 +436,9 @@ TEST(ShellSections, EveryBoxOfForm9AndForm10) {
     for (const auto& r : rows) {
       if (r.worked != c) continue;
       const auto shown = row(r.k == kCheckDepth ? form9 : form10, r.k, r.slot);
-      for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(shown[i], r.texts[i]) << c->name << (r.k == 1 ? " Form9" : " Form10") << " slot " << r.slot
-                                        << " column " << i;
+      for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i], r.texts[i]) << c->name << (r.k == kCheckDepth ? " Form9" : " Form10") << " slot "
+                                        << r.slot << " column " << i;
     }
   }
 }

@@ -2,12 +2,15 @@
 // every kind of bad text with a message, writes no file and changes
 // nothing; the grade guard stops silently after the file; arithmetic faults
 // of the compute button, of Form5's transverse button and of the section
-// design pages' load steps are reported and keep no results; no box ever
+// design pages' load steps are reported and keep no results (a section
+// design page that faults is not shown); no box ever
 // shows inf or nan; the record is the box table's.
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -57,6 +60,13 @@ auto Transverse(const Module1& m) {
 }
 auto Sections(const Module1& m) {
   return std::tuple(m.SectionSteelArea, m.SectionCompSteelArea, m.SectionSteelRatio, m.SectionEdgeStress);
+}
+
+// What a form shows: the text of each of its boxes, by name.
+std::map<QString, QString> BoxTexts(const suite::FormBase* f) {
+  std::map<QString, QString> shown;
+  for (const QLineEdit* e : f->findChildren<QLineEdit*>()) shown[e->objectName()] = e->text();
+  return shown;
 }
 
 class TavolenForms : public suite::testing::FormTest {
@@ -229,7 +239,55 @@ TEST_F(TavolenForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
   }
 }
 
-TEST_F(TavolenForms, ShellPagesComputeOnLoadAndAZeroForceKeepsNothing) {
+// The section design pages design as they load. A design that faults is
+// reported, keeps nothing and its page is not shown: the page whose button
+// showed it stays as it was, and every press of that button faults afresh.
+// The safety factor of the check depth (Form9's design) or of the design
+// depth (Form10's) typed far too large: the basic data and the transverse
+// analysis compute, the design overflows.
+TEST_F(TavolenForms, ASectionPageWhoseDesignFaultsIsNotShown) {
+  const struct {
+    const char* what;
+    Entry typed;
+    QString from;  // the page whose Command2 shows it
+    QString page;
+  } cases[] = {
+      {"Form9, check depth K = 1e30", {"Text30", "1e30"}, "Form8", "Form9"},
+      {"Form10, design depth K = 1e30", {"Text18", "1e30"}, "Form9", "Form10"},
+  };
+  const QString overflow = QString::fromStdString(suite::msg::Fault(suite::FaultKind::Overflow));
+  for (const auto& c : cases) {
+    Fill(form2, kCaseA);
+    Fill(form2, {c.typed});
+    suite::FormBase* form5 = ComputeWorked();
+    ASSERT_NE(form5, nullptr) << c.what;
+    Click(form5, "Command4");
+    for (const char* page : {"Form3", "Form6", "Form7", "Form8", "Form9"}) {
+      if (c.from == page) break;
+      Click(Open(page), "Command2");
+    }
+    ASSERT_FALSE(TakeMessage()) << c.what << ": " << LastMessage().toStdString();
+    suite::FormBase* from = Open(c.from);
+    ASSERT_NE(from, nullptr) << c.what;
+    const std::map<QString, QString> shown = BoxTexts(from);
+    const Module1 before = Globals();
+    for (const char* press : {"first press", "second press"}) {
+      Click(from, "Command2");
+      EXPECT_TRUE(TakeMessage()) << c.what << ", " << press;
+      EXPECT_TRUE(LastMessage().contains(overflow)) << c.what << ", " << press << ": " << LastMessage().toStdString();
+      EXPECT_EQ(Open(c.page), nullptr) << c.what << ", " << press;
+      EXPECT_EQ(Open(c.from), from) << c.what << ", " << press;
+      EXPECT_TRUE(BoxTexts(from) == shown) << c.what << ", " << press;
+      EXPECT_EQ(Sections(Globals()), Sections(before)) << c.what << ", " << press;
+    }
+  }
+}
+
+// The same for a page shown otherwise: opened directly over an analysis
+// that gives a section no axial force, and one left open while the
+// transverse button computes anew, whose design then faults: the page is
+// closed.
+TEST_F(TavolenForms, ASectionPageWhoseDesignFaultsOnAnyLoadIsNotShown) {
   suite::FormBase* form5 = ComputeWorked();
   ASSERT_NE(form5, nullptr);
   Click(form5, "Command4");
@@ -237,19 +295,24 @@ TEST_F(TavolenForms, ShellPagesComputeOnLoadAndAZeroForceKeepsNothing) {
   // A zero axial force at the 30 degree section of the check depth.
   Globals().AxialGridD.at(tavolen::kCheckDepth, tavolen::kAxialSum, 2) = 0;
   const Module1 before = Globals();
-  suite::FormBase* form9 = Show("Form9");
+  EXPECT_EQ(shell->show("Form9"), nullptr);
   EXPECT_TRUE(TakeMessage());
   EXPECT_TRUE(LastMessage().contains(QStringLiteral("运算错误"))) << LastMessage().toStdString();
-  ASSERT_NE(form9, nullptr);
+  EXPECT_EQ(Open("Form9"), nullptr);
   EXPECT_EQ(Sections(Globals()), Sections(before));
-  for (const QString& box : suite::testing::BoxRange(1, 32)) EXPECT_EQ(Text(form9, box), "") << box.toStdString();
-  ExpectNoInfNan(form9);
   // Computed again with the analysis restored, the page fills.
-  Close("Form9");
   Click(form5, "Command4");
-  Show("Form9");
+  ASSERT_NE(Show("Form9"), nullptr);
   EXPECT_FALSE(TakeMessage());
   EXPECT_EQ(Text(Open("Form9"), "Text7"), "588");
+  // Left open while the transverse button computes anew, with a check
+  // depth K that the design cannot take.
+  Globals().KCheck = 1e30f;
+  Click(form5, "Command4");
+  EXPECT_TRUE(TakeMessage());
+  EXPECT_TRUE(LastMessage().contains(QStringLiteral("运算错误"))) << LastMessage().toStdString();
+  EXPECT_EQ(Open("Form9"), nullptr);
+  EXPECT_NE(Open("Form3"), nullptr);
 }
 
 TEST_F(TavolenForms, WorkedPagesShowNoInfNanAndCarryTheirCaptions) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "core/fault.h"
 #include "core/numtext.h"
@@ -146,7 +147,7 @@ TEST(LongitudinalBeam, EveryBoxOfForm5InBothWorkedCases) {
         Stored(m.MomentD[k]),          Stored(m.BottomStress[k]),        Stored(m.TensionForce[k]),
         Stored(m.PrincipalTension[k]), Stored(m.TensionSteel[k]),        Stored(m.TensileLimit)};
     const char* names[9] = {"I", "S", "Mk", "Md", "sigma", "T", "tau", "As", "[sigma]"};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(shown[i], r.texts[i]) << r.worked->name << " case " << r.k << " " << names[i];
+    for (size_t i = 0; i < std::size(shown); ++i) EXPECT_EQ(shown[i], r.texts[i]) << r.worked->name << " case " << r.k << " " << names[i];
   }
 }
 

@@ -18,7 +18,7 @@ void ExpectClose(double actual, double expected, const char* what) {
   EXPECT_NEAR(actual, expected, 2e-7 * std::fabs(expected) + 1e-9) << what;
 }
 
-// One force page as its boxes show it: a line per box array Text1 .. Text13,
+// One force page as its boxes show it: a line per box array of kForceRows,
 // a text per index 0..7, "." for an index that has no box.
 struct ForcePage {
   const char* caseName;
@@ -27,6 +27,25 @@ struct ForcePage {
   int k;
   Level level;
   const char* boxes;
+};
+
+// What a box array's index 0 (Y=0) shows: nothing, the top moment as kept,
+// or the wall-top force to 0.001.
+enum class Top { None, Moment, Force };
+// The box arrays of a force page, line by line: the grid and its row whose
+// sections 0 to 90 degrees its indexes 1 to 7 show as stored, and its index 0.
+struct ForceRow {
+  const char* box;
+  bool moment;  // the moment grid; else the axial force grid
+  int gridRow;
+  Top top;
+};
+const ForceRow kForceRows[] = {
+    {"Text1", true, 1, Top::None},   {"Text2", true, 2, Top::Moment},  {"Text3", true, 3, Top::None},
+    {"Text4", true, 4, Top::None},   {"Text5", true, 5, Top::None},    {"Text6", true, 6, Top::None},
+    {"Text7", true, 7, Top::Moment}, {"Text8", false, 1, Top::Force},  {"Text9", false, 2, Top::None},
+    {"Text10", false, 3, Top::None}, {"Text11", false, 4, Top::None},  {"Text12", false, 5, Top::None},
+    {"Text13", false, 6, Top::Force},
 };
 
 const ForcePage kForcePages[] = {
@@ -152,28 +171,31 @@ TEST(ForceTables, EveryBoxOfTheFourPagesOfBothWorkedCases) {
     const bool K = page.level == Level::Characteristic;
     const ForceGrid& moments = K ? m.MomentGridK : m.MomentGridD;
     const ForceGrid& axial = K ? m.AxialGridK : m.AxialGridD;
-    // Box Text<i>(col): the wall-top column (0) of Text2, Text7, Text8 and
-    // Text13 holds the top moment as kept and the wall-top force to 0.001;
-    // the sections 0 to 90 degrees (1 to 7) the grids as stored.
-    auto shownAt = [&](int i, int col) -> std::string {
-      if (col == 0) {
-        if (i == 2 || i == 7) return Stored(K ? m.TopMomentK[page.k] : m.TopMomentD[page.k]);
-        if (i == 8 || i == 13) return Shown(K ? m.WallTopForceK[page.k] : m.WallTopForceD[page.k], 3);
-        return ".";
+    auto shownAt = [&](const ForceRow& row, int index) -> std::string {
+      if (index > 0) return Stored((row.moment ? moments : axial).at(page.k, row.gridRow, index - 1));
+      switch (row.top) {
+        case Top::Moment:
+          return Stored(K ? m.TopMomentK[page.k] : m.TopMomentD[page.k]);
+        case Top::Force:
+          return Shown(K ? m.WallTopForceK[page.k] : m.WallTopForceD[page.k], 3);
+        case Top::None:
+          break;
       }
-      return Stored(i <= kMomentSum ? moments.at(page.k, i, col - 1) : axial.at(page.k, i - kMomentSum, col - 1));
+      return ".";
     };
     std::istringstream lines(page.boxes);
     std::string line;
-    for (int i = 1; i <= 13; ++i) {
+    for (const ForceRow& row : kForceRows) {
       ASSERT_TRUE(std::getline(lines, line));
       std::istringstream cells(line);
-      for (int col = 0; col < 8; ++col) {
+      for (int index = 0; index <= kSections; ++index) {
         std::string expected;
         cells >> expected;
-        EXPECT_EQ(shownAt(i, col), expected) << page.caseName << " " << page.form << ".Text" << i << "(" << col << ")";
+        EXPECT_EQ(shownAt(row, index), expected)
+            << page.caseName << " " << page.form << "." << row.box << "(" << index << ")";
       }
     }
+    EXPECT_FALSE(std::getline(lines, line)) << page.caseName << " " << page.form << ": a line of no box array";
   }
 }
 

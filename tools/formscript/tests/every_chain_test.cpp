@@ -585,9 +585,11 @@ const std::vector<LaterFaults>& LaterFaultsTable() {
          K::DivisionByZero},
         {"the section design at the check depth, walls as thin as their cover",
          Joined({{{"Form2", "Text2", "0.03"}}, forcePages}), {"Form8", "Command2"}, K::DivisionByZero},
-        {"the section design at the design depth, walls as thin as their cover",
-         Joined({{{"Form2", "Text2", "0.03"}}, forcePages, Clicks({{"Form8", "Command2"}})}), {"Form9", "Command2"},
-         K::DivisionByZero}}},
+        // Walls as thin as their cover fault the check depth's design
+        // first; a design-depth safety factor too large faults its own alone.
+        {"the section design at the design depth, a safety factor too large",
+         Joined({{{"Form2", "Text18", "1e30"}}, forcePages, Clicks({{"Form8", "Command2"}})}), {"Form9", "Command2"},
+         K::Overflow}}},
   };
   return table;
 }
@@ -615,9 +617,9 @@ void OverflowNumbers(const QString& name) {
 // A later press that faults keeps none of its results, at every step of a
 // chain: its results end, every page that showed them closes (as after a
 // fault of the first compute), the pages whose results are still current
-// show what they showed, and a page left open without current results, or
-// one the press opened, shows no number. A program without such a press
-// computes once.
+// show what they showed, a page left open without current results shows no
+// number, and the press opens no page (one whose load computes and faults
+// is not shown). A program without such a press computes once.
 TEST_P(ResultsEnded, ALaterPressThatFaultsClosesThemToo) {
   const std::string program = GetParam();
   const Chain& chain = ChainOf(program);
@@ -638,6 +640,9 @@ TEST_P(ResultsEnded, ALaterPressThatFaultsClosesThemToo) {
     run.shell->takeMessages();
     const Showing showing = ShowingNow(run);
     ASSERT_NE(run.shell->openForm(fault.press.form), nullptr) << where;
+    std::vector<QString> openBefore;
+    for (const QString& name : run.shell->formNames())
+      if (run.shell->openForm(name)) openBefore.push_back(name);
 
     run.press(fault.press, /*keepMessages=*/true);
     const std::vector<QString> messages = run.shell->takeMessages();
@@ -651,6 +656,9 @@ TEST_P(ResultsEnded, ALaterPressThatFaultsClosesThemToo) {
         EXPECT_FALSE(run.shell->resultsCurrent(name)) << where << ": " << name.toStdString()
                                                       << " reads results the press kept";
       }
+    for (const QString& name : run.shell->formNames())
+      if (run.shell->openForm(name) && std::find(openBefore.begin(), openBefore.end(), name) == openBefore.end())
+        ADD_FAILURE() << where << ": " << name.toStdString() << " opened";
     for (const auto& [name, shown] : run.pages()) {
       const FormBase* f = run.shell->openForm(name);
       if (f->keepsWhatItShows() || (showing.pages.count(name) && run.shell->resultsCurrent(name))) continue;
