@@ -68,35 +68,99 @@ suite::ResultBox<R> Entry(const char* box, A R::*array, int i, int digits) {
   return {box, [array, i](const R& r) { return static_cast<double>((r.*array)[i]); }, digits};
 }
 
-Results<NoBarRoad> NoBarResults() {
-  using R = NoBarRoad;
-  return {Entry("Text6", &R::MomentK, 1, 3), Entry("Text7", &R::MomentK, 2, 3), Entry("Text9", &R::MomentD, 1, 3),
-          Entry("Text10", &R::MomentD, 2, 3), Entry("Text14", &R::MomentK, 3, 3), Entry("Text13", &R::MomentK, 4, 3),
-          Entry("Text17", &R::MomentK, 5, 3), Entry("Text16", &R::MomentK, 6, 3), Entry("Text15", &R::MomentK, 7, 3),
-          Entry("Text20", &R::MomentD, 3, 3), Entry("Text19", &R::MomentD, 4, 3), Entry("Text23", &R::MomentD, 5, 3),
-          Entry("Text22", &R::MomentD, 6, 3), Entry("Text21", &R::MomentD, 7, 3),
-          // The floor end carries the tension of the mid-span case of the same depth.
-          Entry("Text26", &R::AxialK, 5, 3), Entry("Text25", &R::AxialK, 6, 3), Entry("Text32", &R::AxialK, 5, 3),
-          Entry("Text31", &R::AxialK, 6, 3), Entry("Text30", &R::AxialK, 7, 3), Entry("Text35", &R::AxialD, 5, 3),
-          Entry("Text34", &R::AxialD, 6, 3), Entry("Text38", &R::AxialD, 5, 3), Entry("Text37", &R::AxialD, 6, 3),
-          Entry("Text36", &R::AxialD, 7, 3)};
+const QString kFull = QStringLiteral("满槽水深");
+const QString kDesign = QStringLiteral("设计水深");
+const QString& kMoment = suite::kMomentUnit;
+const QString kForce = QStringLiteral("(kN)");
+
+// A row of a force table: its quantity and unit, then its boxes left to
+// right, each with the entry of the road's arrays it shows.
+template <class R>
+struct ForceRow {
+  QString quantity, unit;
+  Results<R> boxes;
+};
+template <class R>
+using ForceRows = std::vector<ForceRow<R>>;
+
+// The results of the tables in the order they are filled: table by table,
+// row by row, left to right.
+template <class R>
+Results<R> ResultsOf(std::initializer_list<const ForceRows<R>*> tables) {
+  Results<R> results;
+  for (const ForceRows<R>* rows : tables)
+    for (const ForceRow<R>& row : *rows) results.insert(results.end(), row.boxes.begin(), row.boxes.end());
+  return results;
 }
 
-Results<BarRoad> BarResults() {
-  using R = BarRoad;
-  return {Entry("Text6", &R::MomentK, 1, 2), Entry("Text7", &R::MomentK, 2, 2), Entry("Text33", &R::HalfMomentK, 1, 2),
-          Entry("Text24", &R::HalfMomentK, 2, 2), Entry("Text9", &R::MomentD, 1, 2), Entry("Text10", &R::MomentD, 2, 2),
-          Entry("Text18", &R::HalfMomentD, 1, 2), Entry("Text12", &R::HalfMomentD, 2, 2),
-          Entry("Text39", &R::BarForce, 1, 2), Entry("Text40", &R::BarForceD, 1, 2),
-          Entry("Text14", &R::EndMomentK, 1, 2), Entry("Text13", &R::EndMomentK, 2, 2),
-          Entry("Text17", &R::MidMomentK, 1, 2), Entry("Text16", &R::MidMomentK, 2, 2),
-          Entry("Text20", &R::EndMomentD, 1, 2), Entry("Text19", &R::EndMomentD, 2, 2),
-          Entry("Text23", &R::MidMomentD, 1, 2), Entry("Text22", &R::MidMomentD, 2, 2),
-          // One floor tension per case, shown under both sections.
-          Entry("Text26", &R::AxialK, 1, 2), Entry("Text25", &R::AxialK, 2, 2), Entry("Text32", &R::AxialK, 1, 2),
-          Entry("Text31", &R::AxialK, 2, 2), Entry("Text35", &R::AxialD, 1, 2), Entry("Text34", &R::AxialD, 2, 2),
-          Entry("Text38", &R::AxialD, 1, 2), Entry("Text37", &R::AxialD, 2, 2)};
+// A force table's rows as a table of boxes lays them out: the quantity and
+// unit at the left of the boxes.
+template <class R>
+std::vector<suite::BoxRow> BoxRows(const ForceRows<R>& rows) {
+  std::vector<suite::BoxRow> boxRows;
+  for (const ForceRow<R>& row : rows) {
+    suite::BoxRow boxRow{{row.quantity, row.unit}, {}};
+    for (const suite::ResultBox<R>& b : row.boxes) boxRow.boxes.push_back(b.box);
+    boxRows.push_back(boxRow);
+  }
+  return boxRows;
 }
+
+// The open trough's wall bottom, cases 1 and 2 (full trough, design depth).
+const ForceRows<NoBarRoad> kNoBarWallRows = {
+    {QStringLiteral("弯矩标准值"), kMoment,
+     {Entry("Text6", &NoBarRoad::MomentK, 1, 3), Entry("Text7", &NoBarRoad::MomentK, 2, 3)}},
+    {QStringLiteral("弯矩设计值"), kMoment,
+     {Entry("Text9", &NoBarRoad::MomentD, 1, 3), Entry("Text10", &NoBarRoad::MomentD, 2, 3)}}};
+// Its floor: the end (cases 3, 4), then mid-span (cases 5, 6, 7). The floor
+// end carries the tension of the mid-span case of the same depth.
+const ForceRows<NoBarRoad> kNoBarFloorRows = {
+    {QStringLiteral("弯矩标准值"), kMoment,
+     {Entry("Text14", &NoBarRoad::MomentK, 3, 3), Entry("Text13", &NoBarRoad::MomentK, 4, 3),
+      Entry("Text17", &NoBarRoad::MomentK, 5, 3), Entry("Text16", &NoBarRoad::MomentK, 6, 3),
+      Entry("Text15", &NoBarRoad::MomentK, 7, 3)}},
+    {QStringLiteral("弯矩设计值"), kMoment,
+     {Entry("Text20", &NoBarRoad::MomentD, 3, 3), Entry("Text19", &NoBarRoad::MomentD, 4, 3),
+      Entry("Text23", &NoBarRoad::MomentD, 5, 3), Entry("Text22", &NoBarRoad::MomentD, 6, 3),
+      Entry("Text21", &NoBarRoad::MomentD, 7, 3)}},
+    {QStringLiteral("轴向力标准值"), kForce,
+     {Entry("Text26", &NoBarRoad::AxialK, 5, 3), Entry("Text25", &NoBarRoad::AxialK, 6, 3),
+      Entry("Text32", &NoBarRoad::AxialK, 5, 3), Entry("Text31", &NoBarRoad::AxialK, 6, 3),
+      Entry("Text30", &NoBarRoad::AxialK, 7, 3)}},
+    {QStringLiteral("轴向力设计值"), kForce,
+     {Entry("Text35", &NoBarRoad::AxialD, 5, 3), Entry("Text34", &NoBarRoad::AxialD, 6, 3),
+      Entry("Text38", &NoBarRoad::AxialD, 5, 3), Entry("Text37", &NoBarRoad::AxialD, 6, 3),
+      Entry("Text36", &NoBarRoad::AxialD, 7, 3)}}};
+
+// The braced trough's wall at its bottom, then at half height, cases 1 and
+// 2 each.
+const ForceRows<BarRoad> kBarWallRows = {
+    {QStringLiteral("弯矩标准值"), kMoment,
+     {Entry("Text6", &BarRoad::MomentK, 1, 2), Entry("Text7", &BarRoad::MomentK, 2, 2),
+      Entry("Text33", &BarRoad::HalfMomentK, 1, 2), Entry("Text24", &BarRoad::HalfMomentK, 2, 2)}},
+    {QStringLiteral("弯矩设计值"), kMoment,
+     {Entry("Text9", &BarRoad::MomentD, 1, 2), Entry("Text10", &BarRoad::MomentD, 2, 2),
+      Entry("Text18", &BarRoad::HalfMomentD, 1, 2), Entry("Text12", &BarRoad::HalfMomentD, 2, 2)}}};
+// The force of one cross-bar with the trough full, a row each: its caption
+// at the left, its unit at the right.
+const ForceRows<BarRoad> kBarForceRows = {
+    {QStringLiteral("标准值："), kForce, {Entry("Text39", &BarRoad::BarForce, 1, 2)}},
+    {QStringLiteral("设计值："), kForce, {Entry("Text40", &BarRoad::BarForceD, 1, 2)}}};
+// Its floor: the end, then mid-span, cases 1 and 2 each; one floor tension
+// per case, shown under both sections.
+const ForceRows<BarRoad> kBarFloorRows = {
+    {QStringLiteral("弯矩标准值"), kMoment,
+     {Entry("Text14", &BarRoad::EndMomentK, 1, 2), Entry("Text13", &BarRoad::EndMomentK, 2, 2),
+      Entry("Text17", &BarRoad::MidMomentK, 1, 2), Entry("Text16", &BarRoad::MidMomentK, 2, 2)}},
+    {QStringLiteral("弯矩设计值"), kMoment,
+     {Entry("Text20", &BarRoad::EndMomentD, 1, 2), Entry("Text19", &BarRoad::EndMomentD, 2, 2),
+      Entry("Text23", &BarRoad::MidMomentD, 1, 2), Entry("Text22", &BarRoad::MidMomentD, 2, 2)}},
+    {QStringLiteral("轴向力标准值"), kForce,
+     {Entry("Text26", &BarRoad::AxialK, 1, 2), Entry("Text25", &BarRoad::AxialK, 2, 2),
+      Entry("Text32", &BarRoad::AxialK, 1, 2), Entry("Text31", &BarRoad::AxialK, 2, 2)}},
+    {QStringLiteral("轴向力设计值"), kForce,
+     {Entry("Text35", &BarRoad::AxialD, 1, 2), Entry("Text34", &BarRoad::AxialD, 2, 2),
+      Entry("Text38", &BarRoad::AxialD, 1, 2), Entry("Text37", &BarRoad::AxialD, 2, 2)}}};
 
 bool NoBarReadyToCompute(const Module1& m) { return ReadyToCompute(m, m.NoBar); }
 bool BarReadyToCompute(const Module1& m) { return ReadyToCompute(m, m.Bar); }
@@ -110,24 +174,20 @@ const suite::ComputePress<Module1, NoBarRoad, NoBarRoad> kNoBarPress{
           ComputeNoBar(m);
           return m.NoBar;
         },
-    .results = NoBarResults(),
+    .results = ResultsOf({&kNoBarWallRows, &kNoBarFloorRows}),
     .part = [](Module1& m) -> NoBarRoad& { return m.NoBar; }};
 
-const suite::ComputePress<Module1, BarRoad, BarRoad> kBarPress{.inputs = &kBarInputs,
-                                                               .stem = kBarDataStem,
-                                                               .guard = BarReadyToCompute,
-                                                               .compute =
-                                                                   [](Module1& m) {
-                                                                     ComputeBar(m);
-                                                                     return m.Bar;
-                                                                   },
-                                                               .results = BarResults(),
-                                                               .part = [](Module1& m) -> BarRoad& { return m.Bar; }};
-
-const QString kFull = QStringLiteral("满槽水深");
-const QString kDesign = QStringLiteral("设计水深");
-const QString& kMoment = suite::kMomentUnit;
-const QString kForce = QStringLiteral("(kN)");
+const suite::ComputePress<Module1, BarRoad, BarRoad> kBarPress{
+    .inputs = &kBarInputs,
+    .stem = kBarDataStem,
+    .guard = BarReadyToCompute,
+    .compute =
+        [](Module1& m) {
+          ComputeBar(m);
+          return m.Bar;
+        },
+    .results = ResultsOf({&kBarWallRows, &kBarForceRows, &kBarFloorRows}),
+    .part = [](Module1& m) -> BarRoad& { return m.Bar; }};
 
 }  // namespace
 
@@ -184,53 +244,42 @@ BasicDataForm::BasicDataForm(Road road)
 void BasicDataForm::buildNoBarTables() {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("侧墙墙底截面弯矩计算成果表"), LabelStyle::TableTitle));
-  body()->addWidget(suite::MakeBoxTable(this, {{{kFull}, {kDesign}}},
-                                        {{{QStringLiteral("弯矩标准值"), kMoment}, {"Text6", "Text7"}},
-                                         {{QStringLiteral("弯矩设计值"), kMoment}, {"Text9", "Text10"}}}),
-                    0, Qt::AlignLeft);
+  body()->addWidget(suite::MakeBoxTable(this, {{{kFull}, {kDesign}}}, BoxRows(kNoBarWallRows)), 0, Qt::AlignLeft);
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("底板内力计算成果表"), LabelStyle::TableTitle));
-  body()->addWidget(suite::MakeBoxTable(
-      this,
-      {{{QStringLiteral("端  部  截  面"), 2}, {QStringLiteral("跨  中  截  面"), 3}},
-       {{kFull}, {kDesign}, {kFull}, {kDesign}, {QStringLiteral("半槽宽水深")}}},
-      {{{QStringLiteral("弯矩标准值"), kMoment}, {"Text14", "Text13", "Text17", "Text16", "Text15"}},
-       {{QStringLiteral("弯矩设计值"), kMoment}, {"Text20", "Text19", "Text23", "Text22", "Text21"}},
-       {{QStringLiteral("轴向力标准值"), kForce}, {"Text26", "Text25", "Text32", "Text31", "Text30"}},
-       {{QStringLiteral("轴向力设计值"), kForce}, {"Text35", "Text34", "Text38", "Text37", "Text36"}}}));
+  body()->addWidget(suite::MakeBoxTable(this,
+                                        {{{QStringLiteral("端  部  截  面"), 2}, {QStringLiteral("跨  中  截  面"), 3}},
+                                         {{kFull}, {kDesign}, {kFull}, {kDesign}, {QStringLiteral("半槽宽水深")}}},
+                                        BoxRows(kNoBarFloorRows)));
 }
 
 void BasicDataForm::buildBarTables() {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("侧墙墙底截面弯矩计算成果表"), LabelStyle::TableTitle));
   auto* wallRow = new QHBoxLayout;
-  wallRow->addWidget(
-      suite::MakeBoxTable(this,
-                          {{{QStringLiteral("墙  底  截  面"), 2}, {QStringLiteral("半墙高截面"), 2}},
-                           {{kFull}, {kDesign}, {kFull}, {kDesign}}},
-                          {{{QStringLiteral("弯矩标准值"), kMoment}, {"Text6", "Text7", "Text33", "Text24"}},
-                           {{QStringLiteral("弯矩设计值"), kMoment}, {"Text9", "Text10", "Text18", "Text12"}}}));
+  wallRow->addWidget(suite::MakeBoxTable(this,
+                                         {{{QStringLiteral("墙  底  截  面"), 2}, {QStringLiteral("半墙高截面"), 2}},
+                                          {{kFull}, {kDesign}, {kFull}, {kDesign}}},
+                                         BoxRows(kBarWallRows)));
   // The full-flume force of one cross-bar beside the wall table.
   auto* bar = new suite::LinedTable(this, 1);
   bar->label(0, 0, QStringLiteral("满槽水横杆轴力"), {.cols = 3});
-  bar->label(1, 0, QStringLiteral("标准值："));
-  bar->box(1, 1, QStringLiteral("Text39"), QString());
-  bar->label(1, 2, kForce);
-  bar->label(2, 0, QStringLiteral("设计值："));
-  bar->box(2, 1, QStringLiteral("Text40"), QString());
-  bar->label(2, 2, kForce);
+  int line = bar->headerRows();
+  for (const ForceRow<BarRoad>& row : kBarForceRows) {
+    int col = 0;
+    bar->label(line, col++, row.quantity);
+    for (const suite::ResultBox<BarRoad>& b : row.boxes) bar->box(line, col++, b.box, QString());
+    bar->label(line, col, row.unit);
+    ++line;
+  }
   wallRow->addSpacing(16);
   wallRow->addWidget(bar, 0, Qt::AlignTop);
   wallRow->addStretch();
   body()->addLayout(wallRow);
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("底板内力计算成果表"), LabelStyle::TableTitle));
-  body()->addWidget(
-      suite::MakeBoxTable(this,
-                          {{{QStringLiteral("端  部  截  面"), 2}, {QStringLiteral("跨  中  截  面"), 2}},
-                           {{kFull}, {kDesign}, {kFull}, {kDesign}}},
-                          {{{QStringLiteral("弯矩标准值"), kMoment}, {"Text14", "Text13", "Text17", "Text16"}},
-                           {{QStringLiteral("弯矩设计值"), kMoment}, {"Text20", "Text19", "Text23", "Text22"}},
-                           {{QStringLiteral("轴向力标准值"), kForce}, {"Text26", "Text25", "Text32", "Text31"}},
-                           {{QStringLiteral("轴向力设计值"), kForce}, {"Text35", "Text34", "Text38", "Text37"}}}));
+  body()->addWidget(suite::MakeBoxTable(this,
+                                        {{{QStringLiteral("端  部  截  面"), 2}, {QStringLiteral("跨  中  截  面"), 2}},
+                                         {{kFull}, {kDesign}, {kFull}, {kDesign}}},
+                                        BoxRows(kBarFloorRows)));
 }
 
 void BasicDataForm::load() {

@@ -7,19 +7,58 @@ namespace {
 
 using Does = suite::CrackButton::Does;
 
-const QString kFullGroup = QStringLiteral("满  槽  水  深");
-const QString kDesignGroup = QStringLiteral("设  计  水  深");
 const QString kCheckCaption = QStringLiteral("显示抗裂计算成果");
 
 using Column = suite::DesignColumn;
-
-// The boxes of each water depth's group in a design table: the full trough
-// and the design depth as the two-section page has them; the half-width
-// depth (one row: no compression steel and no ratios) its own.
 using DesignBoxes = suite::RowEach::DesignBoxes;
-const DesignBoxes& kFullBoxes = suite::RowEach::TwoSectionBoxes(0).design;
-const DesignBoxes& kDesignBoxes = suite::RowEach::TwoSectionBoxes(1).design;
-const DesignBoxes kHalfWidthBoxes{.moment = "Text5", .axial = "Text1", .steel = "Text8"};
+
+// A water depth of the results forms: its row's name in the crack table and
+// its group's heading in the design table, the design it shows (the case
+// of a wall page, none on the half-width depth; the row of a floor page),
+// and its boxes in both tables.
+struct Depth {
+  const char* name;
+  QString group;
+  int wallCase;
+  int floorRow;
+  DesignBoxes design;
+  suite::RowEach::Boxes crack;
+};
+// The full trough and the design depth as the two-section page has them;
+// the half-width depth (Form8 only: no compression steel and no ratios)
+// its own.
+const Depth kFullDepth{.name = "满槽水深",
+                       .group = QStringLiteral("满  槽  水  深"),
+                       .wallCase = 1,
+                       .floorRow = 0,
+                       .design = suite::RowEach::TwoSectionBoxes(0).design,
+                       .crack = suite::RowEach::TwoSectionBoxes(0).row};
+const Depth kDesignDepth{.name = "设计水深",
+                         .group = QStringLiteral("设  计  水  深"),
+                         .wallCase = 2,
+                         .floorRow = 1,
+                         .design = suite::RowEach::TwoSectionBoxes(1).design,
+                         .crack = suite::RowEach::TwoSectionBoxes(1).row};
+const Depth kHalfWidthDepth{.name = "半槽宽水深",
+                            .group = QStringLiteral("半 槽 宽 水 深"),
+                            .wallCase = 0,
+                            .floorRow = 2,
+                            .design = {.moment = "Text5", .axial = "Text1", .steel = "Text8"},
+                            .crack = {.diameter = "Text28",
+                                      .count = "Text29",
+                                      .moment = "Text27",
+                                      .axial = "Text25",
+                                      .steelStress = "Text33",
+                                      .edgeStress = "Text32",
+                                      .limit = "Text31",
+                                      .width = "Text30"}};
+
+// The depths of a page, row by row.
+const std::vector<const Depth*> kWallDepths = {&kFullDepth, &kDesignDepth};
+std::vector<const Depth*> FloorDepths(FloorMember member) {
+  if (member == FloorMember::NoBarMid) return {&kFullDepth, &kDesignDepth, &kHalfWidthDepth};
+  return {&kFullDepth, &kDesignDepth};
+}
 
 // The steel and its ratio of one water depth in a design table, tension
 // over compression.
@@ -33,9 +72,11 @@ suite::DesignGroup Group(const QString& heading, std::vector<suite::DesignColumn
   return {heading, std::move(columns), {QStringLiteral("受拉"), QStringLiteral("受压")}};
 }
 
-// A row of a crack table by its water depth.
-suite::RowEach::Row Row(const char* depth, const suite::RowEach::Boxes& boxes) {
-  return {.heading = QString::fromUtf8(depth), .boxes = boxes, .axialDigits = 3};
+// A depth's row of a crack table; a wall page has no axial force's box.
+suite::RowEach::Row Row(const Depth& depth, bool axial) {
+  suite::RowEach::Boxes boxes = depth.crack;
+  if (!axial) boxes.axial = {};
+  return {.heading = QString::fromUtf8(depth.name), .boxes = boxes, .axialDigits = 3};
 }
 
 // What every results form shares: the rows named by water depth, the bars
@@ -54,14 +95,6 @@ suite::CrackPage FamilyPage(const QString& caption, const QString& designTitle, 
   return page;
 }
 
-// The crack row's boxes of the full trough (0) or the design depth (1), as
-// the two-section page has them; a wall page has no axial force's box.
-suite::RowEach::Boxes DepthRow(size_t depth, bool axial) {
-  suite::RowEach::Boxes boxes = suite::RowEach::TwoSectionBoxes(depth).row;
-  if (!axial) boxes.axial = {};
-  return boxes;
-}
-
 }  // namespace
 
 suite::FormBase* MakeWallForm(WallMember member) {
@@ -77,9 +110,10 @@ suite::FormBase* MakeWallForm(WallMember member) {
   page.barArea = {.asFloat = true};  // cm², 4-byte
   auto& layout = std::get<suite::RowEach>(page.layout);
   layout.hint = suite::RowEach::CaptionSetOffHint();
-  layout.design = {Group(kFullGroup, {Column::Moment(kFullBoxes.moment)}, SteelColumns(kFullBoxes)),
-                   Group(kDesignGroup, {Column::Moment(kDesignBoxes.moment)}, SteelColumns(kDesignBoxes))};
-  layout.rows = {Row("满槽水深", DepthRow(0, false)), Row("设计水深", DepthRow(1, false))};
+  for (const Depth* d : kWallDepths) {
+    layout.design.push_back(Group(d->group, {Column::Moment(d->design.moment)}, SteelColumns(d->design)));
+    layout.rows.push_back(Row(*d, false));
+  }
   page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
                 QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),
                 QStringLiteral("       2. 按抗裂控制时，要求截面边缘计算拉应力值小于混凝土拉应力限制值。")};
@@ -87,10 +121,9 @@ suite::FormBase* MakeWallForm(WallMember member) {
   // The design of each case as the road's compute left it: the moment to
   // 0.001, As to 0.01 cm2, the rest as stored.
   std::vector<suite::ResultBox<Module1>> design;
-  const DesignBoxes* boxes[2] = {&kFullBoxes, &kDesignBoxes};
-  for (int i : {1, 2}) {
-    const DesignBoxes& b = *boxes[i - 1];
-    auto of = [member, i](const Module1& m) { return WallDesign(m, member, i); };
+  for (const Depth* d : kWallDepths) {
+    const DesignBoxes& b = d->design;
+    auto of = [member, i = d->wallCase](const Module1& m) { return WallDesign(m, member, i); };
     design.push_back({b.moment, [of](const Module1& m) { return of(m).M; }, 3});
     design.push_back({b.steel, [of](const Module1& m) { return of(m).As; }, 2});
     design.push_back({b.ratio, [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
@@ -134,29 +167,16 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
   page.barArea = {.scale = 100, .asFloat = true};  // mm², 4-byte
   auto& layout = std::get<suite::RowEach>(page.layout);
   layout.axialColumn = true;
-  if (noBarMid) {
-    const auto group = [](const QString& heading, const DesignBoxes& b) {
-      return suite::DesignGroup{heading, {Column::Moment(b.moment), Column::Axial(b.axial), Column::Steel(b.steel)}};
-    };
-    layout.design = {group(kFullGroup, kFullBoxes), group(kDesignGroup, kDesignBoxes),
-                     group(QStringLiteral("半 槽 宽 水 深"), kHalfWidthBoxes)};
-  } else {
-    layout.design = {
-        Group(kFullGroup, {Column::Moment(kFullBoxes.moment), Column::Axial(kFullBoxes.axial)},
-              SteelColumns(kFullBoxes)),
-        Group(kDesignGroup, {Column::Moment(kDesignBoxes.moment), Column::Axial(kDesignBoxes.axial)},
-              SteelColumns(kDesignBoxes))};
+  const std::vector<const Depth*> depths = FloorDepths(member);
+  for (const Depth* d : depths) {
+    const DesignBoxes& b = d->design;
+    if (noBarMid)
+      layout.design.push_back(
+          {d->group, {Column::Moment(b.moment), Column::Axial(b.axial), Column::Steel(b.steel)}});
+    else
+      layout.design.push_back(Group(d->group, {Column::Moment(b.moment), Column::Axial(b.axial)}, SteelColumns(b)));
+    layout.rows.push_back(Row(*d, true));
   }
-  layout.rows = {Row("满槽水深", DepthRow(0, true)), Row("设计水深", DepthRow(1, true))};
-  if (noBarMid)
-    layout.rows.push_back(Row("半槽宽水深", {.diameter = "Text28",
-                                             .count = "Text29",
-                                             .moment = "Text27",
-                                             .axial = "Text25",
-                                             .steelStress = "Text33",
-                                             .edgeStress = "Text32",
-                                             .limit = "Text31",
-                                             .width = "Text30"}));
   // Form8 breaks the first line one character later.
   page.notes = {
       noBarMid
@@ -169,10 +189,9 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
 
   // The design of each row as the road's compute left it.
   std::vector<suite::ResultBox<Module1>> design;
-  const DesignBoxes* boxes[3] = {&kFullBoxes, &kDesignBoxes, &kHalfWidthBoxes};
-  for (int k = 0; k < FloorRows(member); ++k) {
-    const DesignBoxes& b = *boxes[k];
-    auto of = [member, k](const Module1& m) { return FloorDesign(m, member, k); };
+  for (const Depth* d : depths) {
+    const DesignBoxes& b = d->design;
+    auto of = [member, k = d->floorRow](const Module1& m) { return FloorDesign(m, member, k); };
     design.push_back({b.moment, [of](const Module1& m) { return of(m).M; }, 3});
     design.push_back({b.axial, [of](const Module1& m) { return of(m).N; }, 3});
     design.push_back({b.steel, [of](const Module1& m) { return of(m).As; }, 2});

@@ -61,6 +61,13 @@ const Road kBar{
     "Text40",
     "26.56"};
 
+// What a road's worked trough types in a box.
+QString WorkedText(const Road& road, const QString& box) {
+  const auto typed =
+      std::find_if(road.worked.begin(), road.worked.end(), [&box](const Entry& e) { return e.first == box; });
+  return typed == road.worked.end() ? QString() : typed->second;
+}
+
 // Everything a road keeps program-wide.
 auto Checks(const lustrane::CheckArrays& c) {
   return std::tuple(c.BarDiameter, c.BarCount, c.SteelAs, c.Ecc0, c.EccS, c.EdgeStress, c.SteelStress, c.CrackWidth);
@@ -88,10 +95,13 @@ auto State(const Module1& m) {
   return std::tuple_cat(std::tuple(m.ConcreteGrade, m.fc, m.ftk, m.Ec, m.ft, m.Es), State(m.NoBar), State(m.Bar));
 }
 
-// The results forms in the order of their roads, with the bars of the
-// worked checks, their result boxes and one result of the worked check.
+// The results forms in the order of their roads: a wall's page (the bars'
+// area held in cm²) or a floor's (in mm²), the bars of the worked checks,
+// their result boxes and one result of the worked check.
+enum class Page { Wall, Floor };
 struct ResultsForm {
   const char* name;
+  Page page;
   std::vector<Entry> bars;
   std::vector<QString> results;
   const char* probe;
@@ -105,22 +115,45 @@ std::vector<QString> Form8Results() {
   return r;
 }
 const std::vector<ResultsForm> kNoBarForms = {
-    {"Form6", {{"Text2", "1.2"}, {"Text3", "5"}, {"Text16", "1"}, {"Text17", "5"}}, kWallResults, "Text13", "226"},
-    {"Form7", {{"Text2", "1.2"}, {"Text3", "8"}, {"Text16", "1.2"}, {"Text17", "8"}}, kFloorResults, "Text13", "121.2"},
+    {"Form6",
+     Page::Wall,
+     {{"Text2", "1.2"}, {"Text3", "5"}, {"Text16", "1"}, {"Text17", "5"}},
+     kWallResults,
+     "Text13",
+     "226"},
+    {"Form7",
+     Page::Floor,
+     {{"Text2", "1.2"}, {"Text3", "8"}, {"Text16", "1.2"}, {"Text17", "8"}},
+     kFloorResults,
+     "Text13",
+     "121.2"},
     {"Form8",
+     Page::Floor,
      {{"Text2", "1"}, {"Text3", "5"}, {"Text16", "1"}, {"Text17", "5"}, {"Text28", "1"}, {"Text29", "5"}},
      Form8Results(),
      "Text33",
      "230"}};
 const std::vector<ResultsForm> kBarForms = {
-    {"Form9", {{"Text2", "1.4"}, {"Text3", "6"}, {"Text16", "1.2"}, {"Text17", "6"}}, kWallResults, "Text13", "156.5"},
-    {"Form10", {{"Text2", "1"}, {"Text3", "5"}, {"Text16", "1"}, {"Text17", "5"}}, kWallResults, "Text4", "-8.844"},
+    {"Form9",
+     Page::Wall,
+     {{"Text2", "1.4"}, {"Text3", "6"}, {"Text16", "1.2"}, {"Text17", "6"}},
+     kWallResults,
+     "Text13",
+     "156.5"},
+    {"Form10",
+     Page::Wall,
+     {{"Text2", "1"}, {"Text3", "5"}, {"Text16", "1"}, {"Text17", "5"}},
+     kWallResults,
+     "Text4",
+     "-8.844"},
     {"Form11",
+     Page::Floor,
      {{"Text2", "1.4"}, {"Text3", "5"}, {"Text16", "1.2"}, {"Text17", "5"}},
      kFloorResults,
      "Text22",
      "0.201"},
     {"Form12",
+     Page::Floor,
      {{"Text2", "1.4"}, {"Text3", "6"}, {"Text16", "1.4"}, {"Text17", "6"}},
      kFloorResults,
      "Text12",
@@ -293,7 +326,7 @@ TEST_F(LustraneForms, KThatIsNotANumberIsWrittenThenNamedAndEndsTheResultsBefore
       EXPECT_TRUE(ReadFile(road->file).contains("\"1.2x\"")) << what;
       // After a good press: the text saved is in force, as after a guard
       // stop, and no result of the K before stays beside it or current.
-      Type(f, box, box == QStringLiteral("Text8") ? "1.2" : road->worked.back().second);
+      Type(f, box, WorkedText(*road, box));
       Click(f, road->grade);
       Click(f, "Command1");
       ASSERT_FALSE(TakeMessage()) << what;
@@ -438,9 +471,8 @@ TEST_F(LustraneForms, CrackCheckBarsWithoutAFourByteAreaAreRefusedByTheirBox) {
   ForEachCheckedResultsForm([&](const ResultsForm& r, suite::FormBase* f) {
     const auto before = State(Globals());
     const std::vector<QString> shown = Texts(f, r.results);
-    const bool floor = r.results.size() > kWallResults.size();
     for (const Case& c : cases) {
-      if (c.wallOnly && floor) continue;
+      if (c.wallOnly && r.page == Page::Floor) continue;
       Fill(f, r.bars);
       Fill(f, c.typed);
       Click(f, "Command2");
@@ -586,33 +618,88 @@ TEST_F(LustraneForms, CaptionsTitlesAndNotes) {
   }
 }
 
+// Where a box lies on its form.
+QRect Place(suite::FormBase* f, const char* name) {
+  const QLineEdit* b = f->box(QString::fromLatin1(name));
+  return b ? QRect(b->mapTo(f, QPoint(0, 0)), b->size()) : QRect();
+}
+
+using BoxGrid = std::vector<std::vector<const char*>>;
+
+// Boxes in rows as `rows` lists them: a row's boxes on one line, left to
+// right in the order given, each row below the one before; `columns`: each
+// box also straight under the box of its column in the row before.
+void ExpectRowsOfBoxes(suite::FormBase* f, const BoxGrid& rows, bool columns, const std::string& where) {
+  const std::vector<const char*>* above = nullptr;
+  for (const std::vector<const char*>& row : rows) {
+    const QRect first = Place(f, row.front());
+    int left = -1;
+    size_t column = 0;
+    for (const char* name : row) {
+      const QRect at = Place(f, name);
+      ASSERT_TRUE(at.isValid()) << where << " " << name;
+      EXPECT_EQ(at.top(), first.top()) << where << " " << name;
+      EXPECT_GT(at.left(), left) << where << " " << name;
+      left = at.left();
+      if (above) {
+        EXPECT_GT(at.top(), Place(f, above->front()).bottom()) << where << " " << name;
+        if (columns) {
+          EXPECT_EQ(at.left(), Place(f, above->at(column)).left()) << where << " " << name;
+        }
+      }
+      ++column;
+    }
+    above = &row;
+  }
+}
+
 // The basic data in rows of boxes beside their captions, row by row as the
 // roads give them: H, B; h, t1, t2 (t on the road with bars); a, t4, q
 // (t2, d, S).
 TEST_F(LustraneForms, BasicDataRowsAsTheRoadsGiveThem) {
-  const std::pair<const char*, std::vector<std::vector<const char*>>> roads[] = {
+  const std::pair<const char*, BoxGrid> roads[] = {
       {"Form2", {{"Text1", "Text2"}, {"Text3", "Text4", "Text5"}, {"Text27", "Text28", "Text29"}}},
       {"Form3", {{"Text1", "Text2"}, {"Text3", "Text4", "Text5"}, {"Text27", "Text28", "Text29"}}}};
   for (const auto& [form, rows] : roads) {
     suite::FormBase* f = Show(form);
     ASSERT_NE(f, nullptr) << form;
-    for (size_t r = 0; r < rows.size(); ++r) {
-      int left = -1;
-      for (const char* name : rows[r]) {
-        QLineEdit* b = f->box(QString::fromLatin1(name));
-        ASSERT_NE(b, nullptr) << form << " " << name;
-        // On the row's line, left to right in the order given.
-        const QRect at(b->mapTo(f, QPoint(0, 0)), b->size());
-        const QRect first(f->box(QString::fromLatin1(rows[r][0]))->mapTo(f, QPoint(0, 0)), b->size());
-        EXPECT_EQ(at.top(), first.top()) << form << " " << name;
-        EXPECT_GT(at.left(), left) << form << " " << name;
-        left = at.left();
-        if (r > 0) {
-          const QRect above(f->box(QString::fromLatin1(rows[r - 1][0]))->mapTo(f, QPoint(0, 0)), b->size());
-          EXPECT_GT(at.top(), above.bottom()) << form << " " << name;
-        }
-      }
-    }
+    ExpectRowsOfBoxes(f, rows, false, form);
+  }
+}
+
+// Each force table's boxes in its grid: a row a quantity (the moments, then
+// the axial forces; characteristic over design), a column a water depth
+// under its section. The worked values, checked box by box elsewhere, stand
+// under the headings of their cases only where each box stands here.
+TEST_F(LustraneForms, ForceTablesShowEachBoxUnderItsDepth) {
+  struct Table {
+    const char* form;
+    const char* what;
+    BoxGrid rows;
+  };
+  const Table tables[] = {
+      // Full trough, design depth.
+      {"Form2", "wall bottom", {{"Text6", "Text7"}, {"Text9", "Text10"}}},
+      // The end at the two depths, mid-span at the two and at half width.
+      {"Form2",
+       "floor",
+       {{"Text14", "Text13", "Text17", "Text16", "Text15"},
+        {"Text20", "Text19", "Text23", "Text22", "Text21"},
+        {"Text26", "Text25", "Text32", "Text31", "Text30"},
+        {"Text35", "Text34", "Text38", "Text37", "Text36"}}},
+      // The wall bottom, then half height, at the two depths each.
+      {"Form3", "wall", {{"Text6", "Text7", "Text33", "Text24"}, {"Text9", "Text10", "Text18", "Text12"}}},
+      {"Form3", "cross-bar force", {{"Text39"}, {"Text40"}}},
+      {"Form3",
+       "floor",
+       {{"Text14", "Text13", "Text17", "Text16"},
+        {"Text20", "Text19", "Text23", "Text22"},
+        {"Text26", "Text25", "Text32", "Text31"},
+        {"Text35", "Text34", "Text38", "Text37"}}}};
+  for (const Table& t : tables) {
+    suite::FormBase* f = Show(t.form);
+    ASSERT_NE(f, nullptr) << t.form;
+    ExpectRowsOfBoxes(f, t.rows, true, std::string(t.form) + " " + t.what);
   }
 }
 
