@@ -99,7 +99,7 @@ suite::CrackPage SectionCrackPage(const PageLayout& page) {
   // The edge stress of the crown and the limit of the outer edge start with
   // one blank.
   crackPage.startingTexts = {{"Text14", " "}, {"Text11", " "}};
-  crackPage.thickHeaderRule = !page.thinHeadingRule;
+  crackPage.thickHeaderRule = page.thickHeaderRule;
   return crackPage;
 }
 

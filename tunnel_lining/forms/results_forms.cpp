@@ -272,7 +272,7 @@ suite::LinedTable* ResultsPage::loadTable(bool dense) {
 // rules: only the frame (and a rule that sets off columns) is thick. Their
 // boxes stand on the page's ground where the page says so.
 void ResultsPage::lineTable(suite::LinedTable* table) const {
-  table->setThickHeaderRule(!pageLayout_.thinHeadingRule);
+  table->setThickHeaderRule(pageLayout_.thickHeaderRule);
   if (pageLayout_.boxesOnGround) table->setBoxGround(suite::colour::Form);
 }
 

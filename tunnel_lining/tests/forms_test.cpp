@@ -184,7 +184,7 @@ TEST_F(PemdrakForms, EveryPageFitsALaptopAsItsLayoutGivesIt) {
               int rule = 0;
               for (int y = cell->geometry().top(); y >= 0 && qGray(image.pixel(cell->geometry().left() + 3, y)) < 80; --y)
                 ++rule;
-              EXPECT_EQ(rule, page.thinHeadingRule ? 1 : 2) << name << " " << first;
+              EXPECT_EQ(rule, page.thickHeaderRule ? 2 : 1) << name << " " << first;
             }
             for (const QString& box : pemdrak::PageBoxes(*id)) {
               if (box == "Text19" || box == "Text21" || !box.contains(QLatin1Char('('))) continue;
