@@ -169,12 +169,6 @@ const PageLayout& FindPage(PageId page) {
   throw std::out_of_range(PageName(page) + " is no results page");
 }
 
-const char* SectionRowBox(int j) {
-  static constexpr const char* kRows[kSections] = {"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
-                                                   "Text7", "Text8", "Text9", "Text10", "Text15"};
-  return kRows[j];
-}
-
 std::span<const ChainButton> ChainButtons() { return kButtons; }
 
 std::vector<ChainButton> ButtonsOf(PageId page) {

@@ -88,10 +88,6 @@ std::span<const PageLayout> Pages();
 // The description of a results page; std::out_of_range for the notes form.
 const PageLayout& FindPage(PageId page);
 
-// The row array of section j (0 to 10) in every section table: Text1 to
-// Text10, then Text15.
-const char* SectionRowBox(int j);
-
 // ---- The chain ----------------------------------------------------------------
 
 enum class Action {
