@@ -98,8 +98,8 @@ suite::CrackPage SectionCrackPage(const PageLayout& page) {
   crackPage.buttonFace = suite::Face(suite::face::Li, 12);
   // The edge stress of the crown and the limit of the outer edge start with
   // one blank.
-  crackPage.startingTexts = {{"Text14", " "}, {"Text11", " "}};
-  crackPage.thickHeaderRule = !page.thinHeadingRule;
+  crackPage.startingTexts = {{kCrownBoxes.row.edgeStress, " "}, {kOuterBoxes.row.limit, " "}};
+  crackPage.thickHeaderRule = page.thickHeaderRule;
   return crackPage;
 }
 

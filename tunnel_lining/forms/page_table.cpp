@@ -34,10 +34,10 @@ using K = PageKind;
 const PageLayout kPages[] = {
     {.id = PageId::Form3, .series = S::Plain, .kind = K::Moment, .caption = "素混凝土衬砌弯矩标准值计算成果表 ",
      .columns = kPlainColumns, .heading = Heading("Text16"), .title = Title("Text20"), .dotLabels = kMomentDots,
-     .thinHeadingRule = false},
+     .thickHeaderRule = true},
     {.id = PageId::Form4, .series = S::Plain, .kind = K::Stress, .caption = kPlainStressCaption,
      .columns = kPlainColumns, .title = Title("Text22"), .title2 = Title("Text12"), .dotLabels = kStressDots,
-     .thinHeadingRule = false},
+     .thickHeaderRule = true},
     {.id = PageId::Form10, .series = S::Plain, .kind = K::Stress, .caption = kPlainStressCaption,
      .columns = kPlainColumns, .dotLabels = kStressDots, .fixedCase = 4},
     {.id = PageId::Form11, .series = S::PlainResistance, .kind = K::Moment, .caption = kPlainMomentCaption,
@@ -45,10 +45,10 @@ const PageLayout kPages[] = {
      .dotLabels = kMomentDots, .boxesOnGround = true},
     {.id = PageId::Form12, .series = S::PlainResistance, .kind = K::Stress, .caption = kPlainStressCaption,
      .columns = kResistanceColumns, .title = Title("Text22"), .title2 = Title("Text12"), .dotLabels = kStressDots,
-     .boxesOnGround = true, .thinHeadingRule = false},
+     .boxesOnGround = true, .thickHeaderRule = true},
     {.id = PageId::Form13, .series = S::PlainResistance, .kind = K::Stress, .caption = kPlainStressCaption,
      .columns = kResistanceColumns, .title = Title("Text22"), .title2 = Title("Text12"), .dotLabels = kStressDots,
-     .boxesOnGround = true, .thinHeadingRule = false},
+     .boxesOnGround = true, .thickHeaderRule = true},
     {.id = PageId::Form5, .series = S::Reinforced, .kind = K::Moment, .caption = kMomentCaption,
      .columns = kPlainColumns, .heading = Heading("Text16"), .title = Title("Text20"), .dotLabels = kMomentDots,
      .boxesOnGround = true},
@@ -167,12 +167,6 @@ const PageLayout& FindPage(PageId page) {
   for (const PageLayout& p : kPages)
     if (p.id == page) return p;
   throw std::out_of_range(PageName(page) + " is no results page");
-}
-
-const char* SectionRowBox(int j) {
-  static constexpr const char* kRows[kSections] = {"Text1", "Text2", "Text3", "Text4",  "Text5", "Text6",
-                                                   "Text7", "Text8", "Text9", "Text10", "Text15"};
-  return kRows[j];
 }
 
 std::span<const ChainButton> ChainButtons() { return kButtons; }

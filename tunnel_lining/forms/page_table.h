@@ -74,21 +74,19 @@ struct PageLayout {
   // rock resistance, their redundants' boxes too; the axial-force pages; the
   // stress pages with rock resistance); elsewhere they are white.
   bool boxesOnGround = false;
-  // The rule under the tables' column captions is thin, as their other
-  // inner rules; elsewhere (the plain lining's moment and stress pages, the
-  // stress pages with rock resistance) it is as thick as the frame, as every
-  // table has it.
-  bool thinHeadingRule = true;
+  // The rule under the tables' column captions is as thick as the frame, as
+  // every table has it, on the plain lining's moment page and its stress
+  // page of cases 1 to 3 (Form3, Form4) and on the stress pages with rock
+  // resistance (Form12, Form13); elsewhere it is thin, as their other inner
+  // rules: the plain lining's case-4 stress page (Form10), its moment page
+  // with rock resistance (Form11) and every page of the reinforced lining.
+  bool thickHeaderRule = false;
 };
 
 // Every results page, Form3 to Form17.
 std::span<const PageLayout> Pages();
 // The description of a results page; std::out_of_range for the notes form.
 const PageLayout& FindPage(PageId page);
-
-// The row array of section j (0 to 10) in every section table: Text1 to
-// Text10, then Text15.
-const char* SectionRowBox(int j);
 
 // ---- The chain ----------------------------------------------------------------
 

@@ -2,6 +2,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <array>
+#include <iterator>
 #include <optional>
 
 #include "calc/lining_pages.h"
@@ -38,13 +40,58 @@ QString ColumnHeading(int t, bool form10) {
 // The heading of the sections' column.
 const char* const kSectionHeading = "截 面\n编 号";
 
-// The rows of a table of a load row per column and a section per row: the
-// row array of section j holds one box per column, indexed by its load row.
+// The sections' rows of the tables, the crown's (section 0) first. In a
+// table of a load row per column a section's row is a row array of its
+// own, one box per column, indexed by its load row; in the stress pages'
+// design table the columns are the row arrays, indexed by the section.
+struct SectionRow {
+  int section;
+  const char* loadBoxes;
+};
+constexpr SectionRow kSectionRows[] = {{0, "Text1"}, {1, "Text2"}, {2, "Text3"}, {3, "Text4"},
+                                       {4, "Text5"}, {5, "Text6"}, {6, "Text7"}, {7, "Text8"},
+                                       {8, "Text9"}, {9, "Text10"}, {10, "Text15"}};
+static_assert(std::size(kSectionRows) == kSections);
+
+// The moment pages' redundants, on one line after its caption: each box
+// after its symbol and before its unit, X1's a moment's, X2's a force's.
+struct Redundant {
+  const char* symbol;
+  const char* box;
+  double PageValues::*value;
+  bool moment;
+};
+const Redundant kRedundants[] = {{"X1=", "Text11", &PageValues::X1, true}, {"X2=", "Text12", &PageValues::X2, false}};
+
+// The columns of the stress pages' design table after the sections': a row
+// array each, a box per section.
+struct DesignColumn {
+  const char* boxes;
+  std::array<double, kSections> PageValues::*values;
+};
+const DesignColumn kDesignColumns[] = {{"Text16", &PageValues::designM},
+                                       {"Text17", &PageValues::designN},
+                                       {"Text18", &PageValues::innerStress},
+                                       {"Text20", &PageValues::outerStress}};
+
+// The stress pages' allowables under their design table, one under the
+// other: the caption, the box and its unit (the one caption ends in a
+// narrow colon, the other in a wide one).
+struct Allowable {
+  const char* caption;
+  const char* box;
+  float PageValues::*value;
+  const char* unit;
+};
+const Allowable kAllowables[] = {{"衬砌截面拉应力允许值:", "Text19", &PageValues::AllowTensStress, "kN/m²；"},
+                                 {"衬砌截面压应力允许值：", "Text21", &PageValues::AllowCompStress, "kN/m²"}};
+
+// The rows of a table of a load row per column and a section per row.
 std::vector<suite::BoxRow> LoadRows(std::span<const int> columns) {
   std::vector<suite::BoxRow> rows;
-  for (int j = 0; j < kSections; ++j) {
-    suite::BoxRow row{{QString::number(j)}, {}};
-    for (int t : columns) row.boxes.push_back(suite::ArrayMember(Q(SectionRowBox(j)), t));
+  for (const SectionRow& s : kSectionRows) {
+    suite::BoxRow row{{QString::number(s.section)}, {}};
+    for (int t : columns) row.boxes.push_back(suite::ArrayMember(Q(s.loadBoxes), t));
     rows.push_back(row);
   }
   return rows;
@@ -65,26 +112,22 @@ std::vector<suite::ResultBox<PageValues>> PageRows(const PageLayout& page) {
   for (const CaseBox& b : CaseBoxesOf(page))
     rows.push_back({Q(b.box), [b](const PageValues& v) { return b.shown(v.CaseNo); }, suite::kAsStored});
   if (page.kind == PageKind::Moment) {
-    rows.push_back({"Text11", [](const PageValues& v) { return v.X1; }, 2});
-    rows.push_back({"Text12", [](const PageValues& v) { return v.X2; }, 2});
+    for (const Redundant& r : kRedundants)
+      rows.push_back({Q(r.box), [x = r.value](const PageValues& v) { return v.*x; }, 2});
     if (page.resistanceBox)
       rows.push_back({Q(page.resistanceBox), [](const PageValues& v) { return v.resistance; }, 2});
   }
-  for (int j = 0; j < kSections; ++j)
+  for (const SectionRow& s : kSectionRows)
     for (int t : page.columns)
-      rows.push_back(
-          {suite::ArrayMember(Q(SectionRowBox(j)), t), [j, t](const PageValues& v) { return v.table[j][t]; }, 2});
+      rows.push_back({suite::ArrayMember(Q(s.loadBoxes), t),
+                      [j = s.section, t](const PageValues& v) { return v.table[j][t]; }, 2});
   if (page.kind == PageKind::Stress) {
-    using Column = std::array<double, kSections> PageValues::*;
-    const std::pair<const char*, Column> columns[] = {{"Text16", &PageValues::designM},
-                                                      {"Text17", &PageValues::designN},
-                                                      {"Text18", &PageValues::innerStress},
-                                                      {"Text20", &PageValues::outerStress}};
-    for (int j = 0; j < kSections; ++j)
-      for (const auto& [box, column] : columns)
-        rows.push_back({suite::ArrayMember(Q(box), j), [j, c = column](const PageValues& v) { return (v.*c)[j]; }, 2});
-    rows.push_back({"Text19", [](const PageValues& v) { return v.AllowTensStress; }, 2});
-    rows.push_back({"Text21", [](const PageValues& v) { return v.AllowCompStress; }, 2});
+    for (const SectionRow& s : kSectionRows)
+      for (const DesignColumn& c : kDesignColumns)
+        rows.push_back({suite::ArrayMember(Q(c.boxes), s.section),
+                        [j = s.section, x = c.values](const PageValues& v) { return (v.*x)[j]; }, 2});
+    for (const Allowable& a : kAllowables)
+      rows.push_back({Q(a.box), [x = a.value](const PageValues& v) { return v.*x; }, 2});
   }
   return rows;
 }
@@ -128,14 +171,17 @@ void ResultsPage::buildMoments() {
   QLabel* unknowns = suite::MakeLabel(this, Q("多余未知力："));
   unknowns->setFont(suite::Face(suite::face::Li, 12));
   line->addWidget(unknowns);
-  line->addWidget(suite::MakeLabel(this, Q("X1=")));
-  line->addWidget(leftBox("Text11"));
-  QWidget* kNm = suite::MakeMomentUnit(this, "Label41", {}, Q(" ；"));
-  kNm->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-  line->addWidget(kNm);
-  line->addWidget(suite::MakeLabel(this, Q("X2=")));
-  line->addWidget(leftBox("Text12"));
-  line->addWidget(suite::MakeLabel(this, Q("kN ；")));
+  for (const Redundant& r : kRedundants) {
+    line->addWidget(suite::MakeLabel(this, Q(r.symbol)));
+    line->addWidget(leftBox(Q(r.box)));
+    if (r.moment) {
+      QWidget* kNm = suite::MakeMomentUnit(this, "Label41", {}, Q(" ；"));
+      kNm->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+      line->addWidget(kNm);
+    } else {
+      line->addWidget(suite::MakeLabel(this, Q("kN ；")));
+    }
+  }
   if (pageLayout_.resistanceBox) {
     QLabel* most = suite::MakeLabel(this, Q("最大弹性力："));
     most->setFont(suite::Face(suite::face::Li, 12));
@@ -198,28 +244,28 @@ void ResultsPage::buildStresses() {
   t->label(0, 3, Q("截面应力(kN/m²)"), {.cols = 2});
   t->label(1, 3, Q("内   缘"));
   t->label(1, 4, Q("外  缘"));
-  const char* arrays[] = {"Text16", "Text17", "Text18", "Text20"};
-  for (int j = 0; j < kSections; ++j) {
-    t->label(j + 2, 0, QString::number(j));
-    for (int c = 0; c < 4; ++c) {
-      QLineEdit* b = t->box(j + 2, c + 1, suite::ArrayMember(Q(arrays[c]), j));
+  for (const SectionRow& s : kSectionRows) {
+    const int row = s.section + 2;
+    t->label(row, 0, QString::number(s.section));
+    int column = 1;
+    for (const DesignColumn& c : kDesignColumns) {
+      QLineEdit* b = t->box(row, column++, suite::ArrayMember(Q(c.boxes), s.section));
       if (form10) b->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
   }
   lineTable(t);
   design->addWidget(t);
   design->addSpacing(6);
-  // The two allowables one under the other, their boxes and units in one
-  // column whatever the width of their captions (the one ends in a narrow
-  // colon, the other in a wide one).
+  // The allowables' boxes and units in one column whatever the width of
+  // their captions.
   auto* allowables = new QGridLayout;
-  auto allowable = [this, allowables](int row, const char* caption, const char* box, const char* unit) {
-    allowables->addWidget(suite::MakeLabel(this, Q(caption)), row, 0);
-    allowables->addWidget(suite::MakeBox(this, Q(box)), row, 1);
-    allowables->addWidget(suite::MakeLabel(this, Q(unit)), row, 2);
-  };
-  allowable(0, "衬砌截面拉应力允许值:", "Text19", "kN/m²；");
-  allowable(1, "衬砌截面压应力允许值：", "Text21", "kN/m²");
+  int row = 0;
+  for (const Allowable& a : kAllowables) {
+    allowables->addWidget(suite::MakeLabel(this, Q(a.caption)), row, 0);
+    allowables->addWidget(suite::MakeBox(this, Q(a.box)), row, 1);
+    allowables->addWidget(suite::MakeLabel(this, Q(a.unit)), row, 2);
+    ++row;
+  }
   allowables->setColumnStretch(3, 1);
   design->addLayout(allowables);
   design->addStretch();
@@ -272,7 +318,7 @@ suite::LinedTable* ResultsPage::loadTable(bool dense) {
 // rules: only the frame (and a rule that sets off columns) is thick. Their
 // boxes stand on the page's ground where the page says so.
 void ResultsPage::lineTable(suite::LinedTable* table) const {
-  table->setThickHeaderRule(!pageLayout_.thinHeadingRule);
+  table->setThickHeaderRule(pageLayout_.thickHeaderRule);
   if (pageLayout_.boxesOnGround) table->setBoxGround(suite::colour::Form);
 }
 

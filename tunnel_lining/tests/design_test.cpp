@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "calc/pemdrak_calc.h"
 #include "core/fault.h"
 #include "core/numtext.h"
@@ -51,15 +55,15 @@ TEST(DesignLining, WorkedCaseWithoutRockResistance) {
   EXPECT_EQ(calc.h0Cm, 46.0f);
   // The capacity tables of the reinforced pages: design forces in kN.m and
   // kN, steel in cm2 (the compression steel as held, unrounded), ratios as held.
+  auto shown = [](float M, float N, const SectionSteel& s) {
+    return std::vector<std::string>{Shown(M * 1e-6, 2), Shown(N * 1e-3, 2), Shown(s.As / 100.0, 2),
+                                    suite::NumToText(s.rho), suite::NumToText(s.AsC / 100.0f), suite::NumToText(s.rhoC)};
+  };
+  auto texts = [](const char* const (&row)[6]) { return std::vector<std::string>(std::begin(row), std::end(row)); };
   for (int c = 1; c <= kCases; ++c) {
-    const SectionSteel& crown = calc.CrownSteel[c];
-    const SectionSteel& neg = calc.NegSteel[c];
-    const std::string shown[12] = {
-        Shown(calc.CrownM[c] * 1e-6, 2), Shown(calc.CrownN[c] * 1e-3, 2), Shown(crown.As / 100.0, 2),
-        suite::NumToText(crown.rho), suite::NumToText(crown.AsC / 100.0f), suite::NumToText(crown.rhoC),
-        Shown(calc.NegM[c] * 1e-6, 2), Shown(calc.NegN[c] * 1e-3, 2), Shown(neg.As / 100.0, 2),
-        suite::NumToText(neg.rho), suite::NumToText(neg.AsC / 100.0f), suite::NumToText(neg.rhoC)};
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(shown[i], worked::kW1Capacity[c - 1][i]) << "case " << c << " box " << i;
+    const worked::CapacityCase& expected = worked::kW1Capacity[c - 1];
+    EXPECT_EQ(shown(calc.CrownM[c], calc.CrownN[c], calc.CrownSteel[c]), texts(expected.crown)) << "case " << c;
+    EXPECT_EQ(shown(calc.NegM[c], calc.NegN[c], calc.NegSteel[c]), texts(expected.outer)) << "case " << c;
   }
 }
 

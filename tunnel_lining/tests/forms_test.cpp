@@ -25,6 +25,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "calc/grades.h"
@@ -50,9 +51,16 @@ using suite::testing::FaultCase;
 const std::vector<Entry> kW1 = {{"Text1", "5"},  {"Text2", "5.5"}, {"Text3", "2.5"}, {"Text4", "0.5"},
                                 {"Text5", "96"}, {"Text7", "32"},  {"Text6", "0"},   {"Text8", "0"}};
 
-// The boxes the crack check fills, row 1 then row 2.
-const std::vector<QString> kCrackResults = {"Text4",  "Text21", "Text13", "Text14", "Text15", "Text22",
-                                            "Text18", "Text26", "Text9",  "Text10", "Text11", "Text12"};
+// The boxes the crack check fills in the crown's row and in the outer
+// edge's: Mk, Nk, sigma_sk, sigma, [sigma], w.
+const std::vector<QString> kCrownCrackBoxes = {"Text4", "Text21", "Text13", "Text14", "Text15", "Text22"};
+const std::vector<QString> kOuterCrackBoxes = {"Text18", "Text26", "Text9", "Text10", "Text11", "Text12"};
+// Both rows' boxes, the crown's first.
+const std::vector<QString> kCrackResults = [] {
+  std::vector<QString> boxes = kCrownCrackBoxes;
+  boxes.insert(boxes.end(), kOuterCrackBoxes.begin(), kOuterCrackBoxes.end());
+  return boxes;
+}();
 const std::vector<QString> kBarBoxes = {"Text2", "Text3", "Text16", "Text17"};
 
 // What a calculation keeps program-wide.
@@ -184,7 +192,7 @@ TEST_F(PemdrakForms, EveryPageFitsALaptopAsItsLayoutGivesIt) {
               int rule = 0;
               for (int y = cell->geometry().top(); y >= 0 && qGray(image.pixel(cell->geometry().left() + 3, y)) < 80; --y)
                 ++rule;
-              EXPECT_EQ(rule, page.thinHeadingRule ? 1 : 2) << name << " " << first;
+              EXPECT_EQ(rule, page.thickHeaderRule ? 2 : 1) << name << " " << first;
             }
             for (const QString& box : pemdrak::PageBoxes(*id)) {
               if (box == "Text19" || box == "Text21" || !box.contains(QLatin1Char('('))) continue;
@@ -635,9 +643,10 @@ TEST_F(PemdrakForms, CrackCheckExamplesThroughTheSectionResultsPage) {
     Fill(f, x.bars);
     Click(f, "Command2");
     EXPECT_FALSE(TakeMessage()) << x.grade;
-    for (int i = 0; i < 6; ++i) {
-      EXPECT_EQ(Text(f, kCrackResults[i]), x.row1[i]) << x.grade << " " << kCrackResults[i].toStdString();
-      EXPECT_EQ(Text(f, kCrackResults[i + 6]), x.row2[i]) << x.grade << " " << kCrackResults[i + 6].toStdString();
+    for (const auto& [boxes, texts] : {std::pair{&kCrownCrackBoxes, &x.row1}, {&kOuterCrackBoxes, &x.row2}}) {
+      ASSERT_EQ(boxes->size(), texts->size());
+      for (size_t i = 0; i < boxes->size(); ++i)
+        EXPECT_EQ(Text(f, (*boxes)[i]), (*texts)[i]) << x.grade << " " << (*boxes)[i].toStdString();
     }
   }
 }
@@ -657,7 +666,7 @@ TEST_F(PemdrakForms, CaseWithoutNegativeMomentShowsNoSecondSection) {
   Click(f, "Command2");
   EXPECT_FALSE(TakeMessage()) << LastMessage().toStdString();
   EXPECT_EQ(Text(f, "Text13"), "121.2");
-  for (size_t i = 6; i < kCrackResults.size(); ++i) EXPECT_EQ(Text(f, kCrackResults[i]), "") << i;
+  for (const QString& box : kOuterCrackBoxes) EXPECT_EQ(Text(f, box), "") << box.toStdString();
   ExpectNoInfNan(f);
 }
 

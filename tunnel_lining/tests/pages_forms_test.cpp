@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -66,11 +67,31 @@ Texts LoadTexts(PageId id, Module1& m, const LiningTables& file) {
 std::string Label(const char* box, int index) { return suite::ArrayMember(box, index).toStdString(); }
 std::string Num(int c) { return std::to_string(c); }
 
+// Each section's row array in the tables of a load row per column, a box
+// per load row.
+const std::pair<int, const char*> kLoadRowArrays[] = {{0, "Text1"}, {1, "Text2"}, {2, "Text3"}, {3, "Text4"},
+                                                      {4, "Text5"}, {5, "Text6"}, {6, "Text7"}, {7, "Text8"},
+                                                      {8, "Text9"}, {9, "Text10"}, {10, "Text15"}};
+
 template <size_t W>
 void AddTable(Texts& t, const char* const (&rows)[kSections][W], const int (&columns)[W]) {
-  for (int j = 0; j < kSections; ++j)
-    for (size_t i = 0; i < W; ++i) t[Label(SectionRowBox(j), columns[i])] = rows[j][i];
+  for (const auto& [j, boxes] : kLoadRowArrays)
+    for (size_t i = 0; i < W; ++i) t[Label(boxes, columns[i])] = rows[j][i];
 }
+
+// The boxes of a row with the texts they show, column by column.
+template <size_t W>
+void AddRow(Texts& t, const char* const (&boxes)[W], const char* const (&texts)[W]) {
+  for (size_t i = 0; i < W; ++i) t[boxes[i]] = texts[i];
+}
+
+// The section results pages' tables, the crown's section and the outer
+// edge's: the capacity table's M, N, As, rho, As', rho'; the crack table's
+// Mk, Nk, sigma_sk, sigma, [sigma], w.
+const char* const kCrownCapacityBoxes[6] = {"Text23", "Text19", "Text24", "Text25", "Text1", "Text8"};
+const char* const kOuterCapacityBoxes[6] = {"Text7", "Text20", "Text6", "Text5", "Text27", "Text28"};
+const char* const kCrownCrackBoxes[6] = {"Text4", "Text21", "Text13", "Text14", "Text15", "Text22"};
+const char* const kOuterCrackBoxes[6] = {"Text18", "Text26", "Text9", "Text10", "Text11", "Text12"};
 
 void ExpectTexts(const Texts& shown, const Texts& expected, const std::string& where) {
   for (const auto& [box, text] : expected) {
@@ -126,13 +147,9 @@ std::set<std::string> Dots(PageId id) {
 
 // The crack table of a case as the worked rows give it.
 Texts WorkedCrackTexts(const worked::CrackCheckCase& k) {
-  const char* crown[6] = {"Text4", "Text21", "Text13", "Text14", "Text15", "Text22"};
-  const char* outer[6] = {"Text18", "Text26", "Text9", "Text10", "Text11", "Text12"};
   Texts t;
-  for (int i = 0; i < 6; ++i) {
-    t[crown[i]] = k.crown[i];
-    t[outer[i]] = k.outer[i];
-  }
+  AddRow(t, kCrownCrackBoxes, k.crown);
+  AddRow(t, kOuterCrackBoxes, k.outer);
   return t;
 }
 
@@ -168,8 +185,6 @@ Texts CheckTexts(Module1& m, const std::vector<suite::TypedBars>& bars) {
 TEST(LiningPages, WorkedReinforcedLiningWithoutRockResistance) {
   Module1 m = Pressed(worked::W1Inputs());
   const LiningTables file = AsWritten(m);
-  const char* capacityBoxes[12] = {"Text23", "Text19", "Text24", "Text25", "Text1", "Text8",
-                                   "Text7", "Text20", "Text6", "Text5", "Text27", "Text28"};
   const auto visits = WalkSeries(m, file, [&](PageId id, int c, const Texts& cells, Module1& mm) {
     const std::string where = PageName(id) + " case " + Num(c);
     Texts expected;
@@ -188,7 +203,8 @@ TEST(LiningPages, WorkedReinforcedLiningWithoutRockResistance) {
       case PageId::Form8: {
         expected = {{"Text29", Num(c)}, {"Text30", Num(c)}};
         if (id == PageId::Form7) expected["Text31"] = Num(c + 1);
-        for (int i = 0; i < 12; ++i) expected[capacityBoxes[i]] = worked::kW1Capacity[c - 1][i];
+        AddRow(expected, kCrownCapacityBoxes, worked::kW1Capacity[c - 1].crown);
+        AddRow(expected, kOuterCapacityBoxes, worked::kW1Capacity[c - 1].outer);
         // The crack check with the bars typed on the page.
         const Module1 before = mm;
         const Texts crack = CheckTexts(mm, Bars(worked::kW1Cracks[c - 1].bars));
@@ -231,9 +247,11 @@ TEST(LiningPages, WorkedPlainLiningWithRockResistance) {
                     {"Text19", "715"}, {"Text21", "11000"}};
         if (id == PageId::Form12) expected["Text11"] = Num(c + 1);
         AddTable(expected, worked::kW2Axial[c - 1], worked::kW2Columns);
-        const char* design[4] = {"Text16", "Text17", "Text18", "Text20"};
+        // The design table's columns, a row array each, a box per section.
+        const char* const design[] = {"Text16", "Text17", "Text18", "Text20"};
         for (int j = 0; j < kSections; ++j)
-          for (int i = 0; i < 4; ++i) expected[Label(design[i], j)] = worked::kW2Stresses[c - 1][j][i];
+          for (size_t i = 0; i < std::size(design); ++i)
+            expected[Label(design[i], j)] = worked::kW2Stresses[c - 1][j][i];
         EXPECT_EQ(Dots(id), (std::set<std::string>{"Label56"}));
         break;
       }
@@ -748,6 +766,4 @@ TEST(LiningCells, TextOfABox) {
   // A box of a row array by its index, a single box by its name.
   EXPECT_EQ(Label("Text3", 5), "Text3(5)");
   EXPECT_EQ(Shown(PageRows(FindPage(PageId::Form5)), PageValues{}).count("Text11"), 1u);
-  EXPECT_STREQ(SectionRowBox(9), "Text10");
-  EXPECT_STREQ(SectionRowBox(10), "Text15");
 }

@@ -330,13 +330,17 @@ inline const char* const kW2Redundants[kCases][3] = {
     {"218.47", "99.64", "73.53"},
     {"217.57", "99.05", "72.59"},
 };
-// Capacity tables of the reinforced pages: Text23, Text19, Text24, Text25, Text1, Text8 (crown),
-// Text7, Text20, Text6, Text5, Text27, Text28 (outer edge).
-inline const char* const kW1Capacity[kCases][12] = {
-    {"85.22", "186.2", "9.2", "0.2", "9.2", "0.2", "80.8", "375.67", "9.2", "0.2", "9.2", "0.2"},
-    {"91.52", "181.6", "9.2", "0.2", "9.2", "0.2", "83.87", "374.48", "9.2", "0.2", "9.2", "0.2"},
-    {"128.77", "132.22", "9.62", "0.21", "9.2", "0.2", "120.07", "351.81", "9.2", "0.2", "9.2", "0.2"},
-    {"173.2", "99.8", "14.5", "0.32", "9.2", "0.2", "144.35", "362.12", "9.2", "0.2", "9.2", "0.2"},
+// Capacity tables of the reinforced pages, the crown's section and the
+// outer edge's: M, N, As, rho, As' and rho' of each.
+struct CapacityCase {
+  const char* crown[6];
+  const char* outer[6];
+};
+inline const CapacityCase kW1Capacity[kCases] = {
+    {{"85.22", "186.2", "9.2", "0.2", "9.2", "0.2"}, {"80.8", "375.67", "9.2", "0.2", "9.2", "0.2"}},
+    {{"91.52", "181.6", "9.2", "0.2", "9.2", "0.2"}, {"83.87", "374.48", "9.2", "0.2", "9.2", "0.2"}},
+    {{"128.77", "132.22", "9.62", "0.21", "9.2", "0.2"}, {"120.07", "351.81", "9.2", "0.2", "9.2", "0.2"}},
+    {{"173.2", "99.8", "14.5", "0.32", "9.2", "0.2"}, {"144.35", "362.12", "9.2", "0.2", "9.2", "0.2"}},
 };
 
 // Crack checks of the reinforced pages, as typed and as shown: the bars of
