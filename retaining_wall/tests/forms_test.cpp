@@ -65,11 +65,12 @@ TEST_F(DrelmarForms, EveryForm2BoxRefusesBadTextAndChangesNothing) {
   ASSERT_FALSE(TakeMessage());
   ASSERT_EQ(Text(form2, "Text20"), "1.18");
   const drelmar::Module1 before = drelmar::Globals();
-  ExpectTableRefuses(form2, "Command2", drelmar::BasicDataInputs(), "drelmar.dat", kForm2Results, [&](const std::string& where) {
-    EXPECT_EQ(Text(form2, "Text20"), "1.18") << where;
-    EXPECT_EQ(drelmar::Globals().D1, before.D1) << where;
-    EXPECT_EQ(drelmar::Globals().h0, before.h0) << where;
-  });
+  ExpectTableRefuses(form2, "Command2", drelmar::BasicDataInputs(), "drelmar.dat", kForm2Results,
+                     [&](const std::string& where) {
+                       EXPECT_EQ(Text(form2, "Text20"), "1.18") << where;
+                       EXPECT_EQ(drelmar::Globals().D1, before.D1) << where;
+                       EXPECT_EQ(drelmar::Globals().h0, before.h0) << where;
+                     });
 }
 
 TEST_F(DrelmarForms, EveryForm4BoxRefusesBadText) {
