@@ -59,15 +59,16 @@ std::vector<suite::ResultBox<Module1>> MomentResults() {
 
 // The section shape is required although the moments and the steel do not
 // depend on it: the results forms are reached through it.
-const suite::ComputePress<Module1, Module1> kPress{.inputs = &kInputs,
-                                                   .stem = kDataStem,
-                                                   .guard = ReadyToCompute,
-                                                   .compute =
-                                                       [](Module1& m) {
-                                                         ComputeSpan(m);
-                                                         return m;
-                                                       },
-                                                   .results = MomentResults()};
+const suite::ComputePress<Module1, Module1> kPress{
+    .inputs = &kInputs,
+    .stem = kDataStem,
+    .guard = ReadyToCompute,
+    .compute =
+        [](Module1& m) {
+          ComputeSpan(m);
+          return m;
+        },
+    .results = MomentResults()};
 
 }  // namespace
 
