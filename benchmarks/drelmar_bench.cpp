@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "forms/drelmar_forms.h"
 #include "shell/form.h"
@@ -37,9 +38,11 @@ void ComputePress(benchmark::State& state) {
   suite::StartProgram(shell, drelmar::kProgram);
   shell.projectChosen = suite::ProjectChoice::New;
   suite::FormBase* f = shell.show("Form2");
-  const char* values[] = {"5", "0.3", "0.5", "3.2", "0.5", "0.3", "1", "0.5", "4.7",
-                          "5.5", "2", "18", "20", "10", "30", "0.4", "1.2"};
-  for (int i = 0; i < 17; ++i) f->box(QStringLiteral("Text%1").arg(i + 1))->setText(values[i]);
+  const std::pair<const char*, const char*> typed[] = {
+      {"Text1", "5"},   {"Text2", "0.3"},  {"Text3", "0.5"},  {"Text4", "3.2"},  {"Text5", "0.5"},  {"Text6", "0.3"},
+      {"Text7", "1"},   {"Text8", "0.5"},  {"Text9", "4.7"},  {"Text10", "5.5"}, {"Text11", "2"},   {"Text12", "18"},
+      {"Text13", "20"}, {"Text14", "10"},  {"Text15", "30"},  {"Text16", "0.4"}, {"Text17", "1.2"}};
+  for (const auto& [box, text] : typed) f->box(box)->setText(text);
   f->button("Option3")->click();
   f->button("Option5")->click();
   for (auto _ : state) {

@@ -35,6 +35,28 @@ const suite::BoxTable<Module1> kInputs = {
     {.box = "Text14", .target = &Module1::c, .quantity = "加腋尺寸", .symbol = "c (m)", .field = 16, .cell = 14},
 };
 
+// The mid-span moment table, a column per water depth: its heading, its
+// case, and the boxes of its characteristic and its design moment.
+struct DepthColumn {
+  const char* heading;
+  int depth;
+  const char *characteristic, *design;
+};
+const DepthColumn kMomentColumns[] = {
+    {.heading = "满槽水深", .depth = kFullTrough, .characteristic = "Text15", .design = "Text17"},
+    {.heading = "设计水深", .depth = kDesignDepth, .characteristic = "Text16", .design = "Text19"},
+};
+
+// The characteristic moments, then the design moments, column by column.
+std::vector<suite::ResultBox<Module1>> MomentResults() {
+  std::vector<suite::ResultBox<Module1>> boxes;
+  for (const DepthColumn& c : kMomentColumns)
+    boxes.push_back({c.characteristic, [i = c.depth](const Module1& m) { return m.Mk[i]; }, 1});
+  for (const DepthColumn& c : kMomentColumns)
+    boxes.push_back({c.design, [i = c.depth](const Module1& m) { return m.M[i]; }, 1});
+  return boxes;
+}
+
 // The section shape is required although the moments and the steel do not
 // depend on it: the results forms are reached through it.
 const suite::ComputePress<Module1, Module1> kPress{
@@ -46,10 +68,7 @@ const suite::ComputePress<Module1, Module1> kPress{
           ComputeSpan(m);
           return m;
         },
-    .results = {{"Text15", [](const Module1& m) { return m.Mk[kFullTrough]; }, 1},
-                {"Text16", [](const Module1& m) { return m.Mk[kDesignDepth]; }, 1},
-                {"Text17", [](const Module1& m) { return m.M[kFullTrough]; }, 1},
-                {"Text19", [](const Module1& m) { return m.M[kDesignDepth]; }, 1}}};
+    .results = MomentResults()};
 
 }  // namespace
 
@@ -73,12 +92,15 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("基本资料及
                                      {.style = LabelStyle::Hint}));
 
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("槽身跨中截面弯矩计算成果表"), LabelStyle::TableTitle));
-  body()->addWidget(
-      suite::MakeBoxTable(this, {{{QStringLiteral("满槽水深")}, {QStringLiteral("设计水深")}}},
-                          {{{QStringLiteral("弯矩标准值\n") + suite::kMomentUnit}, {"Text15", "Text16"}},
-                           {{QStringLiteral("弯矩设计值\n") + suite::kMomentUnit}, {"Text17", "Text19"}}},
-                          QString()),
-      0, Qt::AlignHCenter);
+  std::vector<suite::TableHeading> depths;
+  suite::BoxRow characteristic{{QStringLiteral("弯矩标准值\n") + suite::kMomentUnit}, {}};
+  suite::BoxRow design{{QStringLiteral("弯矩设计值\n") + suite::kMomentUnit}, {}};
+  for (const DepthColumn& c : kMomentColumns) {
+    depths.push_back({QString::fromUtf8(c.heading)});
+    characteristic.boxes.push_back(c.characteristic);
+    design.boxes.push_back(c.design);
+  }
+  body()->addWidget(suite::MakeBoxTable(this, {depths}, {characteristic, design}, QString()), 0, Qt::AlignHCenter);
 
   body()->addWidget(suite::MakeButtonRow(this, {{"Command1", "显示计算成果"},
                                                 {"Command2", "打印基本资料及计算成果"},

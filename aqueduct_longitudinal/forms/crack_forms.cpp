@@ -7,10 +7,40 @@ namespace zembrol {
 
 namespace {
 using DesignBoxes = suite::RowEach::DesignBoxes;
-// The boxes of each water depth's group in the design table (no axial
-// force), by water depth: kFullTrough, kDesignDepth.
-const DesignBoxes kDepthBoxes[2] = {{.moment = "Text23", .steel = "Text24", .ratio = "Text25"},
-                                    {.moment = "Text7", .steel = "Text6", .ratio = "Text5"}};
+// Each water depth's section, in the order of the check's rows: its case,
+// the heading of its group in the design table (no axial force) and of its
+// row in the crack table, and the boxes of both.
+struct DepthSection {
+  int depth;
+  const char *group, *row;
+  DesignBoxes design;
+  suite::RowEach::Boxes check;
+};
+// The bars are a diameter (cm) and a number in the whole section.
+const DepthSection kDepthSections[] = {
+    {.depth = kFullTrough,
+     .group = "满  槽  水  深",
+     .row = "满槽水深",
+     .design = {.moment = "Text23", .steel = "Text24", .ratio = "Text25"},
+     .check = {.diameter = "Text2",
+               .count = "Text3",
+               .moment = "Text4",
+               .steelStress = "Text13",
+               .edgeStress = "Text14",
+               .limit = "Text15",
+               .width = "Text22"}},
+    {.depth = kDesignDepth,
+     .group = "设  计  水  深",
+     .row = "设计水深",
+     .design = {.moment = "Text7", .steel = "Text6", .ratio = "Text5"},
+     .check = {.diameter = "Text16",
+               .count = "Text17",
+               .moment = "Text18",
+               .steelStress = "Text9",
+               .edgeStress = "Text10",
+               .limit = "Text11",
+               .width = "Text12"}},
+};
 std::vector<suite::DesignColumn> DepthColumns(const DesignBoxes& b) {
   return {suite::DesignColumn::Moment(b.moment), suite::DesignColumn::Steel(b.steel),
           suite::DesignColumn::Ratio(b.ratio)};
@@ -25,27 +55,12 @@ suite::FormBase* MakeSectionForm(suite::BeamShape shape) {
   suite::RowEach layout;
   layout.designTitle = QStringLiteral("跨中截面承载力计算成果表 ");
   layout.hint = suite::RowEach::CaptionSetOffHint();
-  layout.design = {{QStringLiteral("满  槽  水  深"), DepthColumns(kDepthBoxes[kFullTrough])},
-                   {QStringLiteral("设  计  水  深"), DepthColumns(kDepthBoxes[kDesignDepth])}};
+  for (const DepthSection& s : kDepthSections) {
+    layout.design.push_back({QString::fromUtf8(s.group), DepthColumns(s.design)});
+    layout.rows.push_back({.heading = QString::fromUtf8(s.row), .boxes = s.check});
+  }
   page.between = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute}};
   page.resultTitle = QStringLiteral("跨中截面抗裂及裂缝宽度计算成果表 ");
-  // Bar diameter (cm) and number in the whole section, then the results.
-  layout.rows = {{.heading = QStringLiteral("满槽水深"),
-                  .boxes = {.diameter = "Text2",
-                            .count = "Text3",
-                            .moment = "Text4",
-                            .steelStress = "Text13",
-                            .edgeStress = "Text14",
-                            .limit = "Text15",
-                            .width = "Text22"}},
-                 {.heading = QStringLiteral("设计水深"),
-                  .boxes = {.diameter = "Text16",
-                            .count = "Text17",
-                            .moment = "Text18",
-                            .steelStress = "Text9",
-                            .edgeStress = "Text10",
-                            .limit = "Text11",
-                            .width = "Text12"}}};
   layout.momentDigitsOnCompute = 1;
   page.layout = layout;
   page.bars = suite::BarKind::Float;
@@ -59,11 +74,11 @@ suite::FormBase* MakeSectionForm(suite::BeamShape shape) {
 
   // The design of both cases as computed (the ratio already to 0.01 %).
   std::vector<suite::ResultBox<Module1>> design;
-  for (int i : {kFullTrough, kDesignDepth}) {
-    const DesignBoxes& b = kDepthBoxes[i];
-    design.push_back({b.moment, [i](const Module1& m) { return m.M[i]; }, 1});
-    design.push_back({b.steel, [i](const Module1& m) { return m.As[i]; }, 2});
-    design.push_back({b.ratio, [i](const Module1& m) { return m.ratio[i]; }, suite::kAsStored});
+  for (const DepthSection& s : kDepthSections) {
+    const int i = s.depth;
+    design.push_back({s.design.moment, [i](const Module1& m) { return m.M[i]; }, 1});
+    design.push_back({s.design.steel, [i](const Module1& m) { return m.As[i]; }, 2});
+    design.push_back({s.design.ratio, [i](const Module1& m) { return m.ratio[i]; }, suite::kAsStored});
   }
   return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
                                               .check =

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <cmath>
+#include <span>
 
 #include "calc/grades.h"
 #include "calc/vehicle.h"
@@ -48,33 +49,39 @@ double ByMagnitude(const Module1&, double force) { return std::fabs(force); }
 struct ForceColumn {
   const char* heading;
   const char* symbol;
-  int boxK, boxD;
+  const char *boxK, *boxD;
   float SectionForces::*force;
   ShownForce shown = AsComputed;
   Rounding rounding = Rounding::HalvesUp;
 };
 const ForceColumn kSlabColumns[] = {
-    {.heading = "底板结点弯矩", .symbol = "M{_B}   (kN.m)", .boxK = 11, .boxD = 10,
+    {.heading = "底板结点弯矩", .symbol = "M{_B}   (kN.m)", .boxK = "Text11", .boxD = "Text10",
      .force = &SectionForces::MB, .shown = ByMagnitude},
-    {.heading = "底板加腋起点弯矩", .symbol = "M{_1}   (kN.m)", .boxK = 12, .boxD = 21, .force = &SectionForces::M1},
-    {.heading = "底板跨中弯矩", .symbol = "M{_o1}    (kN.m)", .boxK = 13, .boxD = 22, .force = &SectionForces::Mo1},
-    {.heading = "底板轴向力", .symbol = "N{_BD}     (kN)", .boxK = 14, .boxD = 23,
+    {.heading = "底板加腋起点弯矩", .symbol = "M{_1}   (kN.m)", .boxK = "Text12", .boxD = "Text21",
+     .force = &SectionForces::M1},
+    {.heading = "底板跨中弯矩", .symbol = "M{_o1}    (kN.m)", .boxK = "Text13", .boxD = "Text22",
+     .force = &SectionForces::Mo1},
+    {.heading = "底板轴向力", .symbol = "N{_BD}     (kN)", .boxK = "Text14", .boxD = "Text23",
      .force = &SectionForces::NBD, .shown = TableAxial, .rounding = Rounding::Magnitude},
-    {.heading = "顶板结点弯矩", .symbol = "M{_A}   (kN.m)", .boxK = 15, .boxD = 24,
+    {.heading = "顶板结点弯矩", .symbol = "M{_A}   (kN.m)", .boxK = "Text15", .boxD = "Text24",
      .force = &SectionForces::MA, .shown = ByMagnitude},
-    {.heading = "顶板加腋起点弯矩", .symbol = "M{_2}   (kN.m)", .boxK = 16, .boxD = 29, .force = &SectionForces::M2},
-    {.heading = "顶板跨中弯矩", .symbol = "M{_o2}    (kN.m)", .boxK = 17, .boxD = 30,
+    {.heading = "顶板加腋起点弯矩", .symbol = "M{_2}   (kN.m)", .boxK = "Text16", .boxD = "Text29",
+     .force = &SectionForces::M2},
+    {.heading = "顶板跨中弯矩", .symbol = "M{_o2}    (kN.m)", .boxK = "Text17", .boxD = "Text30",
      .force = &SectionForces::Mo2, .rounding = Rounding::Turned},
-    {.heading = "顶板轴向力", .symbol = "N{_AC}     (kN)", .boxK = 18, .boxD = 31,
+    {.heading = "顶板轴向力", .symbol = "N{_AC}     (kN)", .boxK = "Text18", .boxD = "Text31",
      .force = &SectionForces::NAC, .shown = TableAxial, .rounding = Rounding::Magnitude},
 };
 const ForceColumn kWallColumns[] = {
-    {.heading = "侧墙上加腋起点弯矩", .symbol = "M{_3}   (kN.m)", .boxK = 19, .boxD = 32, .force = &SectionForces::M3},
-    {.heading = "侧墙下加腋起点弯矩", .symbol = "M{_4}   (kN.m)", .boxK = 25, .boxD = 33, .force = &SectionForces::M4},
-    {.heading = "侧墙跨间最大弯矩", .symbol = "M{_o3}    (kN.m)", .boxK = 26, .boxD = 34, .force = &SectionForces::Mo3},
-    {.heading = "侧墙下轴向力", .symbol = "N{_BA}     (kN)", .boxK = 27, .boxD = 35,
+    {.heading = "侧墙上加腋起点弯矩", .symbol = "M{_3}   (kN.m)", .boxK = "Text19", .boxD = "Text32",
+     .force = &SectionForces::M3},
+    {.heading = "侧墙下加腋起点弯矩", .symbol = "M{_4}   (kN.m)", .boxK = "Text25", .boxD = "Text33",
+     .force = &SectionForces::M4},
+    {.heading = "侧墙跨间最大弯矩", .symbol = "M{_o3}    (kN.m)", .boxK = "Text26", .boxD = "Text34",
+     .force = &SectionForces::Mo3},
+    {.heading = "侧墙下轴向力", .symbol = "N{_BA}     (kN)", .boxK = "Text27", .boxD = "Text35",
      .force = &SectionForces::NBA, .shown = TableAxial, .rounding = Rounding::Magnitude},
-    {.heading = "侧墙上轴向力", .symbol = "N{_AB}     (kN)", .boxK = 28, .boxD = 36,
+    {.heading = "侧墙上轴向力", .symbol = "N{_AB}     (kN)", .boxK = "Text28", .boxD = "Text36",
      .force = &SectionForces::NAB, .shown = TableAxial, .rounding = Rounding::Magnitude},
 };
 
@@ -84,8 +91,8 @@ std::vector<suite::ResultBox<Module1>> ForceResults() {
     for (auto [box, set] : {std::pair{c.boxK, &Module1::forcesK}, std::pair{c.boxD, &Module1::forcesD}}) {
       const auto force = c.force;
       const ShownForce shown = c.shown;
-      boxes.push_back({suite::BoxName(box), [set, force, shown](const Module1& m) { return shown(m, (m.*set).*force); },
-                       2, c.rounding});
+      boxes.push_back(
+          {box, [set, force, shown](const Module1& m) { return shown(m, (m.*set).*force); }, 2, c.rounding});
     }
   };
   for (const ForceColumn& c : kSlabColumns) add(c);
@@ -104,14 +111,14 @@ const suite::ComputePress<Module1, Module1> kPress{.inputs = &kInputs,
                                                    .results = ForceResults()};
 
 // A table of columns with the rows 标准值 and 设计值 under them.
-suite::LinedTable* ForceTable(QWidget* parent, const ForceColumn* first, const ForceColumn* last) {
+suite::LinedTable* ForceTable(QWidget* parent, std::span<const ForceColumn> columns) {
   std::vector<suite::TableHeading> headings, symbols;
   suite::BoxRow k{{QStringLiteral("标准值")}, {}}, d{{QStringLiteral("设计值")}, {}};
-  for (const ForceColumn* c = first; c != last; ++c) {
-    headings.push_back({QString::fromUtf8(c->heading)});
-    symbols.push_back({QString::fromUtf8(c->symbol)});
-    k.boxes.push_back(suite::BoxName(c->boxK));
-    d.boxes.push_back(suite::BoxName(c->boxD));
+  for (const ForceColumn& c : columns) {
+    headings.push_back({QString::fromUtf8(c.heading)});
+    symbols.push_back({QString::fromUtf8(c.symbol)});
+    k.boxes.push_back(c.boxK);
+    d.boxes.push_back(c.boxD);
   }
   return suite::MakeBoxTable(parent, {headings, symbols}, {k, d}, QString());
 }
@@ -170,9 +177,9 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("内力计算成
 void BasicDataForm::buildForceTables() {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("计 算 成 果 表"), LabelStyle::TableTitle));
-  body()->addWidget(ForceTable(this, std::begin(kSlabColumns), std::end(kSlabColumns)), 0, Qt::AlignLeft);
+  body()->addWidget(ForceTable(this, kSlabColumns), 0, Qt::AlignLeft);
   auto* wallRow = new QHBoxLayout;
-  wallRow->addWidget(ForceTable(this, std::begin(kWallColumns), std::end(kWallColumns)));
+  wallRow->addWidget(ForceTable(this, kWallColumns));
   // The note beside the wall table, a line for each of its parts (the runs
   // of blanks that part them in one text would wrap anywhere).
   wallRow->addWidget(suite::MakeNotes(

@@ -61,24 +61,45 @@ std::vector<QString> Notes(ResultsForm form) {
       QStringLiteral("      2.") + crack, width, QStringLiteral("      3.") + stress};
 }
 
-// The span's and the haunch's sections as the two-section page has them.
-const suite::RowEach::TwoSection& kSpanBoxes = suite::RowEach::TwoSectionBoxes(0);
-const suite::RowEach::TwoSection& kHaunchBoxes = suite::RowEach::TwoSectionBoxes(1);
+// A section of a results form, the span's over the haunch's: the headings
+// of its group in the design table and of its row in the crack table, its
+// boxes as the two-section page has them, its design, the digits of its
+// row's axial force, and how its moment is rounded in both tables (the top
+// slab's span moment with its sign turned).
+struct Section {
+  QString group, row;
+  suite::RowEach::TwoSection boxes;
+  SectionDesign DesignTable::*design;
+  int axialDigits;
+  suite::Rounding momentRounding;
+};
+std::vector<Section> SectionsOf(ResultsForm form) {
+  const FormText text = TextOf(form);
+  return {{.group = text.spanGroup,
+           .row = text.spanRow,
+           .boxes = suite::RowEach::TwoSectionBoxes(0),
+           .design = &DesignTable::span,
+           .axialDigits = text.spanAxialDigits,
+           .momentRounding = form == ResultsForm::TopSlab ? suite::Rounding::Turned : suite::Rounding::HalvesUp},
+          {.group = text.haunchGroup,
+           .row = QStringLiteral("加腋起点截面"),
+           .boxes = suite::RowEach::TwoSectionBoxes(1),
+           .design = &DesignTable::haunch,
+           .axialDigits = 3,
+           .momentRounding = suite::Rounding::HalvesUp}};
+}
 
-// The design of one section as the upper table shows it: forces and the
-// tension steel to 0.01, the top slab's span moment with its sign turned,
-// the axial forces by their magnitude; the rest as stored.
+// The design of each section as the upper table shows it: forces and the
+// tension steel to 0.01, the axial forces by their magnitude; the rest as
+// stored.
 std::vector<suite::ResultBox<Module1>> DesignBoxes(ResultsForm form) {
   using R = suite::ResultBox<Module1>;
   using suite::Rounding;
   std::vector<R> boxes;
-  const std::pair<const suite::RowEach::DesignBoxes&, SectionDesign DesignTable::*> sections[] = {
-      {kSpanBoxes.design, &DesignTable::span}, {kHaunchBoxes.design, &DesignTable::haunch}};
-  for (const auto& [c, s] : sections) {
-    auto of = [form, s](const Module1& m) { return DesignOf(m, form).*s; };
-    const Rounding moment =
-        form == ResultsForm::TopSlab && s == &DesignTable::span ? Rounding::Turned : Rounding::HalvesUp;
-    boxes.push_back(R{c.moment, [of](const Module1& m) { return of(m).M; }, 2, moment});
+  for (const Section& section : SectionsOf(form)) {
+    const suite::RowEach::DesignBoxes& c = section.boxes.design;
+    auto of = [form, s = section.design](const Module1& m) { return DesignOf(m, form).*s; };
+    boxes.push_back(R{c.moment, [of](const Module1& m) { return of(m).M; }, 2, section.momentRounding});
     boxes.push_back(R{c.axial, [of](const Module1& m) { return of(m).N; }, 2, Rounding::Magnitude});
     boxes.push_back(R{c.steel, [of](const Module1& m) { return of(m).As; }, 2});
     boxes.push_back(R{c.steelCompression, [of](const Module1& m) { return of(m).AsComp; }, suite::kAsStored});
@@ -103,22 +124,17 @@ suite::FormBase* MakeResultsForm(ResultsForm form) {
   const FormText text = TextOf(form);
   suite::CrackPage page;
   page.caption = text.caption;
-  // The axial forces by their magnitude; the top slab's span moment with its
-  // sign turned.
-  page.layout = suite::RowEach{
-      .designTitle = text.designTitle,
-      .design = {Group(text.spanGroup, kSpanBoxes.design), Group(text.haunchGroup, kHaunchBoxes.design)},
-      .rows = {{.heading = text.spanRow,
-                .boxes = kSpanBoxes.row,
-                .axialDigits = text.spanAxialDigits,
-                .momentRounding = form == ResultsForm::TopSlab ? suite::Rounding::Turned : suite::Rounding::HalvesUp,
-                .axialRounding = suite::Rounding::Magnitude},
-               {.heading = QStringLiteral("加腋起点截面"),
-                .boxes = kHaunchBoxes.row,
-                .axialDigits = 3,
-                .axialRounding = suite::Rounding::Magnitude}},
-      .axialColumn = true,
-      .momentDigitsOnCompute = 2};
+  // The axial forces by their magnitude.
+  suite::RowEach layout{.designTitle = text.designTitle, .axialColumn = true, .momentDigitsOnCompute = 2};
+  for (const Section& section : SectionsOf(form)) {
+    layout.design.push_back(Group(section.group, section.boxes.design));
+    layout.rows.push_back({.heading = section.row,
+                           .boxes = section.boxes.row,
+                           .axialDigits = section.axialDigits,
+                           .momentRounding = section.momentRounding,
+                           .axialRounding = suite::Rounding::Magnitude});
+  }
+  page.layout = layout;
   page.resultTitle = text.resultTitle;
   page.bars = suite::BarKind::Float;
   page.barArea = {.scale = 100, .asFloat = true};  // mm², 4-byte

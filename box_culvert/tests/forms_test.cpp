@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <iterator>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "calc/vehicle.h"
@@ -27,7 +29,6 @@ namespace {
 
 using morrick::Globals;
 using morrick::Module1;
-using suite::testing::Boxes;
 using suite::testing::Entry;
 using suite::testing::FaultCase;
 
@@ -37,16 +38,30 @@ const std::vector<Entry> kWorked = {{"Text1", "2"},   {"Text2", "2"},   {"Text3"
                                     {"Text9", "1.2"}, {"Text20", "30"}, {"Text37", "0.15"}, {"Text38", "0"}};
 const QByteArray kWorkedRecord = "2,2,0.3,0.3,0.3,2.2,18,1.2,1.2,30,0.15,0\r\n";
 
-// The bars of its crack checks, per results form.
-const std::vector<Entry> kBars[] = {
-    {{"Text2", "1.2"}, {"Text3", "5"}, {"Text16", "1.2"}, {"Text17", "5"}},
-    {{"Text2", "1.2"}, {"Text3", "6"}, {"Text16", "1.2"}, {"Text17", "5"}},
-    {{"Text2", "1.2"}, {"Text3", "5"}, {"Text16", "1.4"}, {"Text17", "5"}},
+// The results forms in the order each leads to the next, each with the bars
+// of its crack checks: the span row's diameter Text2 and count Text3, the
+// haunch row's Text16 and Text17.
+struct ResultsFormCase {
+  const char* form;
+  std::vector<Entry> bars;
 };
-const char* const kResultsForms[] = {"Form3", "Form4", "Form5"};
+const ResultsFormCase kResultsForms[] = {
+    {"Form3", {{"Text2", "1.2"}, {"Text3", "5"}, {"Text16", "1.2"}, {"Text17", "5"}}},
+    {"Form4", {{"Text2", "1.2"}, {"Text3", "6"}, {"Text16", "1.2"}, {"Text17", "5"}}},
+    {"Form5", {{"Text2", "1.2"}, {"Text3", "5"}, {"Text16", "1.4"}, {"Text17", "5"}}},
+};
 // The lower table's results: moment, axial force, steel stress, edge
 // stress, limit and width of both rows.
-const std::vector<QString> kCrackResults = Boxes({4, 21, 13, 14, 15, 22, 18, 26, 9, 10, 11, 12});
+const std::vector<QString> kCrackResults = {"Text4",  "Text21", "Text13", "Text14", "Text15", "Text22",
+                                            "Text18", "Text26", "Text9",  "Text10", "Text11", "Text12"};
+// Form2's forces in the order of the worked cases' table, each as the
+// boxes of its characteristic and its design value: the bottom slab's
+// M_B M_1 M_o1 N_BD, the top slab's M_A M_2 M_o2 N_AC, the wall's M_3 M_4
+// M_o3 N_BA N_AB.
+const std::pair<const char*, const char*> kForceBoxes[] = {
+    {"Text11", "Text10"}, {"Text12", "Text21"}, {"Text13", "Text22"}, {"Text14", "Text23"}, {"Text15", "Text24"},
+    {"Text16", "Text29"}, {"Text17", "Text30"}, {"Text18", "Text31"}, {"Text19", "Text32"}, {"Text25", "Text33"},
+    {"Text26", "Text34"}, {"Text27", "Text35"}, {"Text28", "Text36"}};
 
 auto Inputs(const Module1& m) {
   return std::tuple(m.B, m.H, m.d1, m.d2, m.d3, m.Hd, m.gamma, m.Ks, m.K, m.phi, m.c, m.H0);
@@ -81,14 +96,14 @@ class MorrickForms : public suite::testing::FormTest {
   std::vector<suite::FormBase*> CheckAll(suite::FormBase* form2) {
     std::vector<suite::FormBase*> forms;
     suite::FormBase* from = form2;
-    for (int i = 0; i < 3; ++i) {
+    for (const ResultsFormCase& r : kResultsForms) {
       Click(from, "Command3");
-      suite::FormBase* f = Open(kResultsForms[i]);
-      EXPECT_NE(f, nullptr) << kResultsForms[i];
+      suite::FormBase* f = Open(r.form);
+      EXPECT_NE(f, nullptr) << r.form;
       if (!f) return forms;
-      Fill(f, kBars[i]);
+      Fill(f, r.bars);
       Click(f, "Command2");
-      EXPECT_FALSE(TakeMessage()) << kResultsForms[i] << ": " << LastMessage().toStdString();
+      EXPECT_FALSE(TakeMessage()) << r.form << ": " << LastMessage().toStdString();
       forms.push_back(f);
       from = f;
     }
@@ -107,10 +122,7 @@ TEST(MorrickRecord, TwelveNumbersInRecordOrder) {
   Module1 read;
   suite::ReadRecord(morrick::BasicDataInputs(), read,
                     suite::SplitFields("2.5,2.2,0.4,0.35,0.35,1.5,18.5,1.15,1.25,28,0.2,5\r\n"));
-  const float expected[] = {2.5f, 2.2f, 0.4f, 0.35f, 0.35f, 1.5f, 18.5f, 1.15f, 1.25f, 28, 0.2f, 5};
-  const float got[] = {read.B,     read.H,  read.d1, read.d2,  read.d3, read.Hd,
-                       read.gamma, read.Ks, read.K,  read.phi, read.c,  read.H0};
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(got[i], expected[i]) << i;
+  EXPECT_EQ(Inputs(read), std::tuple(2.5f, 2.2f, 0.4f, 0.35f, 0.35f, 1.5f, 18.5f, 1.15f, 1.25f, 28.0f, 0.2f, 5.0f));
   // Neither option is restored by a file.
   EXPECT_EQ(read.VehicleFlag, 0);
   EXPECT_EQ(read.ft, 0);
@@ -121,8 +133,11 @@ TEST(MorrickRecord, TwelveNumbersInRecordOrder) {
 // check's text.
 TEST_F(MorrickForms, WorkedCulvertsShowTheHandCheckInEveryResultBox) {
   using morrick::worked::kCases;
-  const std::vector<QString> upper = Boxes({23, 7, 19, 20, 24, 6, 1, 27, 25, 5, 8, 28});
-  const std::vector<QString> lower = Boxes({4, 18, 21, 26, 13, 9, 14, 10, 15, 11, 22, 12});
+  // The boxes in the order of the worked cases' texts.
+  const std::vector<QString> upper = {"Text23", "Text7", "Text19", "Text20", "Text24", "Text6",
+                                      "Text1",  "Text27", "Text25", "Text5", "Text8",  "Text28"};
+  const std::vector<QString> lower = {"Text4",  "Text18", "Text21", "Text26", "Text13", "Text9",
+                                      "Text14", "Text10", "Text15", "Text11", "Text22", "Text12"};
   const std::pair<const char*, const char*> grades[] = {
       {"C15", "Option1"}, {"C20", "Option2"}, {"C25", "Option3"}, {"C30", "Option4"}};
   for (const morrick::worked::WorkedCase& c : kCases) {
@@ -139,15 +154,19 @@ TEST_F(MorrickForms, WorkedCulvertsShowTheHandCheckInEveryResultBox) {
     Click(f, "Command2");
     ASSERT_FALSE(TakeMessage()) << LastMessage().toStdString();
     // The forces in table order, characteristic beside design.
-    const std::vector<QString> forces = morrick::ForceBoxes();
-    for (size_t i = 0; i < c.form2.size(); ++i)
-      for (int col : {0, 1}) EXPECT_EQ(Text(f, forces[2 * i + col]), c.form2[i][col]) << i << " " << col;
+    ASSERT_EQ(std::size(kForceBoxes), c.form2.size());
+    for (size_t i = 0; i < c.form2.size(); ++i) {
+      const auto& [characteristic, design] = kForceBoxes[i];
+      EXPECT_EQ(Text(f, characteristic), c.form2[i][0]) << characteristic;
+      EXPECT_EQ(Text(f, design), c.form2[i][1]) << design;
+    }
     suite::FormBase* from = f;
-    for (int k = 0; k < 3; ++k) {
-      SCOPED_TRACE(kResultsForms[k]);
+    for (size_t k = 0; k < c.forms.size(); ++k) {
+      const char* form = kResultsForms[k].form;
+      SCOPED_TRACE(form);
       const morrick::worked::FormCase& e = c.forms[k];
       Click(from, "Command3");
-      suite::FormBase* r = Open(kResultsForms[k]);
+      suite::FormBase* r = Open(form);
       ASSERT_NE(r, nullptr);
       for (size_t i = 0; i < upper.size(); ++i) EXPECT_EQ(Text(r, upper[i]), e.upper[i]) << "upper " << i;
       auto text = [](float v) { return QString::fromStdString(suite::NumToText(v)); };
@@ -268,14 +287,15 @@ TEST_F(MorrickForms, SectionsNoThickerThanTheirCoverAreDivisionsByZero) {
 
 TEST_F(MorrickForms, EveryResultsFormBoxRefusesBadTextAndChangesNothing) {
   const std::vector<suite::FormBase*> forms = CheckAll(ComputeWorked());
-  ASSERT_EQ(forms.size(), 3u);
+  ASSERT_EQ(forms.size(), std::size(kResultsForms));
   ASSERT_TRUE(QFile::remove("morrick.dat"));
-  for (size_t i = 0; i < forms.size(); ++i) {
+  for (suite::FormBase* f : forms) {
+    const std::string name = f->objectName().toStdString();
     const Module1 before = Globals();
-    ExpectCrackFormRefuses(forms[i], {"morrick.dat"}, [&](const std::string& where) {
-      EXPECT_TRUE(LastMessage().contains(kNotANumber)) << kResultsForms[i] << " " << where;
-      EXPECT_EQ(Cracks(Globals()), Cracks(before)) << kResultsForms[i] << " " << where;
-      EXPECT_EQ(Inputs(Globals()), Inputs(before)) << kResultsForms[i] << " " << where;
+    ExpectCrackFormRefuses(f, {"morrick.dat"}, [&](const std::string& where) {
+      EXPECT_TRUE(LastMessage().contains(kNotANumber)) << name << " " << where;
+      EXPECT_EQ(Cracks(Globals()), Cracks(before)) << name << " " << where;
+      EXPECT_EQ(Inputs(Globals()), Inputs(before)) << name << " " << where;
     });
   }
 }
@@ -283,15 +303,14 @@ TEST_F(MorrickForms, EveryResultsFormBoxRefusesBadTextAndChangesNothing) {
 // Bars of no size would divide by zero: they are refused by their box's
 // name before any check, and the results of the good check stay.
 TEST_F(MorrickForms, CrackCheckBarsOfNoSizeAreRefusedByName) {
-  const std::vector<suite::FormBase*> forms = CheckAll(ComputeWorked());
-  ASSERT_EQ(forms.size(), 3u);
-  for (size_t i = 0; i < forms.size(); ++i) {
-    suite::FormBase* f = forms[i];
+  ASSERT_EQ(CheckAll(ComputeWorked()).size(), std::size(kResultsForms));
+  for (const ResultsFormCase& r : kResultsForms) {
+    suite::FormBase* f = Open(r.form);
     const Module1 before = Globals();
     const std::vector<QString> shown = Texts(f, kCrackResults);
-    for (const QString& box : Boxes({3, 2, 17, 16})) {
-      const std::string where = std::string(kResultsForms[i]) + " " + box.toStdString();
-      Fill(f, kBars[i]);
+    for (const char* box : {"Text3", "Text2", "Text17", "Text16"}) {
+      const std::string where = std::string(r.form) + " " + box;
+      Fill(f, r.bars);
       Type(f, box, "0");
       Click(f, "Command2");
       EXPECT_TRUE(TakeMessage()) << where;
@@ -301,7 +320,7 @@ TEST_F(MorrickForms, CrackCheckBarsOfNoSizeAreRefusedByName) {
       EXPECT_EQ(Texts(f, kCrackResults), shown) << where;
       EXPECT_EQ(Cracks(Globals()), Cracks(before)) << where;
     }
-    Fill(f, kBars[i]);
+    Fill(f, r.bars);
   }
 }
 
@@ -312,7 +331,7 @@ TEST_F(MorrickForms, CrackChecksBeforeAnyComputeAskForOne) {
     bool grade, compute;
   };
   for (const Before& c : {Before{"nothing computed", true, false}, Before{"computed without a grade", false, true}}) {
-    for (int i = 0; i < 3; ++i) {
+    for (const ResultsFormCase& r : kResultsForms) {
       TearDown();
       SetUp();
       suite::FormBase* f = Show("Form2");
@@ -321,19 +340,21 @@ TEST_F(MorrickForms, CrackChecksBeforeAnyComputeAskForOne) {
       Click(f, "Option5");
       if (c.compute) Click(f, "Command2");
       EXPECT_FALSE(TakeMessage()) << c.what;
-      for (int k = 0; k <= i; ++k) {
+      // Each results form leads to the next, up to this one.
+      for (const ResultsFormCase& step : kResultsForms) {
         Click(f, "Command3");
-        f = Open(kResultsForms[k]);
+        f = Open(step.form);
         ASSERT_NE(f, nullptr);
+        if (&step == &r) break;
       }
       // The upper table shows no design.
       EXPECT_EQ(Text(f, "Text24"), "") << c.what;
-      Fill(f, kBars[i]);
+      Fill(f, r.bars);
       Click(f, "Command2");
-      EXPECT_TRUE(TakeMessage()) << kResultsForms[i] << " " << c.what;
-      EXPECT_EQ(LastMessage().toStdString(), suite::msg::ComputeFirst()) << kResultsForms[i] << " " << c.what;
-      for (const QString& text : Texts(f, kCrackResults)) EXPECT_EQ(text, "") << kResultsForms[i] << " " << c.what;
-      EXPECT_EQ(Cracks(Globals()), Cracks(Module1{})) << kResultsForms[i] << " " << c.what;
+      EXPECT_TRUE(TakeMessage()) << r.form << " " << c.what;
+      EXPECT_EQ(LastMessage().toStdString(), suite::msg::ComputeFirst()) << r.form << " " << c.what;
+      for (const QString& text : Texts(f, kCrackResults)) EXPECT_EQ(text, "") << r.form << " " << c.what;
+      EXPECT_EQ(Cracks(Globals()), Cracks(Module1{})) << r.form << " " << c.what;
       ExpectNoInfNan(f);
     }
   }
@@ -345,7 +366,7 @@ TEST_F(MorrickForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
   ExpectPagesWithoutResults({});
   suite::FormBase* f = ComputeWorked();
   CheckAll(f);
-  for (const char* form : kResultsForms) Close(form);
+  for (const ResultsFormCase& r : kResultsForms) Close(r.form);
   Type(f, "Text7", "0");
   Click(f, "Command2");
   ASSERT_TRUE(TakeMessage());
@@ -383,19 +404,20 @@ TEST_F(MorrickForms, AnInternalHeadShowsEveryAxialForceAsTensionAlsoOnTheCompres
   Click(f, "Command2");
   ASSERT_FALSE(TakeMessage()) << LastMessage().toStdString();
   ASSERT_TRUE(morrick::CompressionBranch(Globals().loadsK));
-  for (const QString& box : Boxes({14, 18, 27, 28, 23, 31, 35, 36}))
-    EXPECT_TRUE(Text(f, box).startsWith('-')) << box.toStdString() << " " << Text(f, box).toStdString();
+  // Form2's characteristic and design axial forces.
+  for (const char* box : {"Text14", "Text18", "Text27", "Text28", "Text23", "Text31", "Text35", "Text36"})
+    EXPECT_TRUE(Text(f, box).startsWith('-')) << box << " " << Text(f, box).toStdString();
   suite::FormBase* from = f;
-  for (int i = 0; i < 3; ++i) {
+  for (const ResultsFormCase& c : kResultsForms) {
     Click(from, "Command3");
-    suite::FormBase* r = Open(kResultsForms[i]);
+    suite::FormBase* r = Open(c.form);
     ASSERT_NE(r, nullptr);
-    Fill(r, kBars[i]);
+    Fill(r, c.bars);
     Click(r, "Command2");
-    ASSERT_FALSE(TakeMessage()) << kResultsForms[i] << ": " << LastMessage().toStdString();
-    for (const QString& box : Boxes({19, 20, 21, 26}))
-      EXPECT_TRUE(Text(r, box).startsWith('-'))
-          << kResultsForms[i] << " " << box.toStdString() << " " << Text(r, box).toStdString();
+    ASSERT_FALSE(TakeMessage()) << c.form << ": " << LastMessage().toStdString();
+    // The design table's axial forces, then the crack table's.
+    for (const char* box : {"Text19", "Text20", "Text21", "Text26"})
+      EXPECT_TRUE(Text(r, box).startsWith('-')) << c.form << " " << box << " " << Text(r, box).toStdString();
     from = r;
   }
 }
@@ -439,7 +461,9 @@ TEST_F(MorrickForms, EccentricCrackTableLaysOutItsRowsAndTheDesignItsTwoSteelRow
   ASSERT_NE(f, nullptr);
   f->show();
   auto at = [&](const char* box) { return f->box(box)->mapTo(f, QPoint(0, 0)); };
-  for (const auto& row : {Boxes({2, 3, 4, 21, 13, 14, 15, 22}), Boxes({16, 17, 18, 26, 9, 10, 11, 12})}) {
+  for (const std::vector<QString>& row :
+       {std::vector<QString>{"Text2", "Text3", "Text4", "Text21", "Text13", "Text14", "Text15", "Text22"},
+        std::vector<QString>{"Text16", "Text17", "Text18", "Text26", "Text9", "Text10", "Text11", "Text12"}}) {
     for (size_t k = 1; k < row.size(); ++k) {
       const QPoint a = f->box(row[k - 1])->mapTo(f, QPoint(0, 0)), b = f->box(row[k])->mapTo(f, QPoint(0, 0));
       EXPECT_EQ(a.y(), b.y()) << row[k].toStdString();

@@ -35,6 +35,13 @@ const suite::BoxTable<Module1> kInputs = {
     {.box = "Text17", .target = &Module1::K, .quantity = "砼承载力安全系数 K", .field = 16},
 };
 
+// The stability table's one row: the sliding safety factor and the largest
+// and the smallest base pressure.
+struct StabilityRow {
+  const char *sliding, *maxPressure, *minPressure;
+};
+const StabilityRow kStabilityRow{.sliding = "Text20", .maxPressure = "Text21", .minPressure = "Text22"};
+
 // A row of the capacity table: its section's name, its design and the
 // boxes of its moment, steel and ratio.
 struct SectionRow {
@@ -56,9 +63,10 @@ const SectionRow kSectionRows[] = {
 
 // The stability table, then the capacity table row by row.
 std::vector<suite::ResultBox<Results>> ResultBoxes() {
-  std::vector<suite::ResultBox<Results>> boxes = {{"Text20", [](const Results& r) { return r.Kc; }, 2},
-                                                  {"Text21", [](const Results& r) { return r.Pmax; }, 2},
-                                                  {"Text22", [](const Results& r) { return r.Pmin; }, 2}};
+  std::vector<suite::ResultBox<Results>> boxes = {
+      {kStabilityRow.sliding, [](const Results& r) { return r.Kc; }, 2},
+      {kStabilityRow.maxPressure, [](const Results& r) { return r.Pmax; }, 2},
+      {kStabilityRow.minPressure, [](const Results& r) { return r.Pmin; }, 2}};
   for (const SectionRow& row : kSectionRows) {
     const auto s = row.section;
     boxes.push_back({row.boxes.moment, [s](const Results& r) { return (r.*s).M; }, 2});
@@ -103,9 +111,9 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("正截面承载
   st->labels(0, 1, {QStringLiteral("基 底 应 力"), QStringLiteral("(kN/m²)")}, {.cols = 2});
   st->label(1, 1, QStringLiteral("最大"));
   st->label(1, 2, QStringLiteral("最小"));
-  st->box(2, 0, "Text20", "");
-  st->box(2, 1, "Text21", "");
-  st->box(2, 2, "Text22", "");
+  st->box(2, 0, kStabilityRow.sliding, "");
+  st->box(2, 1, kStabilityRow.maxPressure, "");
+  st->box(2, 2, kStabilityRow.minPressure, "");
   stability->addWidget(st);
   stability->addStretch();
   tables->addLayout(stability);
@@ -117,12 +125,13 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("正截面承载
   ct->labels(0, 1, {QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")});
   ct->labels(0, 2, {QStringLiteral("受 拉\n钢 筋"), QStringLiteral("(cm²)")});
   ct->labels(0, 3, {QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")});
-  for (int r = 0; r < 3; ++r) {
-    const SectionRow& row = kSectionRows[r];
-    ct->label(r + 1, 0, QString::fromUtf8(row.name));
-    ct->box(r + 1, 1, row.boxes.moment, "");
-    ct->box(r + 1, 2, row.boxes.steel, "");
-    ct->box(r + 1, 3, row.boxes.ratio, "");
+  int r = ct->headerRows();
+  for (const SectionRow& row : kSectionRows) {
+    ct->label(r, 0, QString::fromUtf8(row.name));
+    ct->box(r, 1, row.boxes.moment, "");
+    ct->box(r, 2, row.boxes.steel, "");
+    ct->box(r, 3, row.boxes.ratio, "");
+    ++r;
   }
   capacity->addWidget(ct);
   tables->addLayout(capacity);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "calc/grades.h"
 #include "core/fault.h"
@@ -140,14 +141,23 @@ TEST(DrelmarCompute, Form2ShowsTheWorkedCases) {
     Module1 m = WorkedWall(c.waterstop);
     m.h1 = c.h1;
     Results r = Press(m);
-    // Text20 to Text31 as the form shows them.
-    const std::array<std::string, 12> shown = {
-        Shown(r.Kc, 2),     Shown(r.Pmax, 2),   Shown(r.Pmin, 2),        Shown(r.stem.M, 2),
-        Shown(r.stem.As, 2), Shown(r.stem.ratio, 3), Shown(r.heel.M, 2), Shown(r.heel.As, 2),
-        Shown(r.heel.ratio, 3), Shown(r.toe.M, 2), Shown(r.toe.As, 2),   Shown(r.toe.ratio, 3)};
+    // Text20 to Text31 as the form shows them, each beside its box.
+    const std::array<std::pair<const char*, std::string>, 12> shown = {{{"Text20", Shown(r.Kc, 2)},
+                                                                        {"Text21", Shown(r.Pmax, 2)},
+                                                                        {"Text22", Shown(r.Pmin, 2)},
+                                                                        {"Text23", Shown(r.stem.M, 2)},
+                                                                        {"Text24", Shown(r.stem.As, 2)},
+                                                                        {"Text25", Shown(r.stem.ratio, 3)},
+                                                                        {"Text26", Shown(r.heel.M, 2)},
+                                                                        {"Text27", Shown(r.heel.As, 2)},
+                                                                        {"Text28", Shown(r.heel.ratio, 3)},
+                                                                        {"Text29", Shown(r.toe.M, 2)},
+                                                                        {"Text30", Shown(r.toe.As, 2)},
+                                                                        {"Text31", Shown(r.toe.ratio, 3)}}};
     for (size_t i = 0; i < shown.size(); ++i) {
+      const auto& [box, text] = shown[i];
       if (!c.texts[i]) continue;
-      EXPECT_EQ(shown[i], c.texts[i]) << c.name << ", Text" << 20 + i;
+      EXPECT_EQ(text, c.texts[i]) << c.name << ", " << box;
     }
   }
 }

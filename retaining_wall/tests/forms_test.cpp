@@ -11,14 +11,36 @@
 
 namespace {
 
-using suite::testing::Box;
-using suite::testing::Boxes;
-using suite::testing::BoxRange;
-using suite::testing::kBadTexts;
-using suite::testing::kBadTextsFor8ByteBoxes;
+using suite::testing::Entry;
 
-const char* const kWorked[17] = {"4.5", "0.3", "0.5", "2.5", "0.5", "0.3", "1.0", "0.5", "4.0",
-                                 "5.0", "2.0", "18",  "20",  "10",  "30",  "0.4", "1.2"};
+// The worked wall, box by box.
+const std::vector<Entry> kWorked = {
+    {"Text1", "4.5"}, {"Text2", "0.3"},  {"Text3", "0.5"},  {"Text4", "2.5"},  {"Text5", "0.5"},  {"Text6", "0.3"},
+    {"Text7", "1.0"}, {"Text8", "0.5"},  {"Text9", "4.0"},  {"Text10", "5.0"}, {"Text11", "2.0"}, {"Text12", "18"},
+    {"Text13", "20"}, {"Text14", "10"},  {"Text15", "30"},  {"Text16", "0.4"}, {"Text17", "1.2"}};
+
+// Form2's results: the stability table (Text20 the sliding factor), then the
+// capacity table.
+const std::vector<QString> kForm2Results = {"Text20", "Text21", "Text22", "Text23", "Text24", "Text25",
+                                            "Text26", "Text27", "Text28", "Text29", "Text30", "Text31"};
+// Form4's sections side by side, each with the boxes typed: thickness,
+// moment, the bars' diameter and count.
+struct CrackSection {
+  const char *thickness, *moment, *diameter, *count;
+};
+const CrackSection kCrackSections[] = {{"Text1", "Text2", "Text3", "Text4"},
+                                       {"Text5", "Text6", "Text7", "Text8"},
+                                       {"Text9", "Text10", "Text11", "Text12"}};
+// Form4's results: steel stress, edge stress and width of each section,
+// then the limit.
+const std::vector<QString> kForm4Results = {"Text13", "Text14", "Text15", "Text16", "Text17",
+                                            "Text18", "Text19", "Text20", "Text21", "Text22"};
+// The bars of the worked check, 6 of 1.6 cm in each section.
+std::vector<Entry> WorkedBars() {
+  std::vector<Entry> bars;
+  for (const CrackSection& s : kCrackSections) bars.insert(bars.end(), {{s.diameter, "1.6"}, {s.count, "6"}});
+  return bars;
+}
 
 class DrelmarForms : public suite::testing::FormTest {
  protected:
@@ -30,11 +52,7 @@ class DrelmarForms : public suite::testing::FormTest {
     form2 = Show("Form2");
     FillWorked();
   }
-  void FillWorked() {
-    for (int i = 0; i < 17; ++i) Type(form2, Box(i + 1), kWorked[i]);
-  }
-  using FormTest::Text;
-  QString Text(suite::FormBase* f, int n) { return FormTest::Text(f, Box(n)); }
+  void FillWorked() { Fill(form2, kWorked); }
   QByteArray DataFile() { return ReadFile("drelmar.dat"); }
 
   suite::FormBase* form2 = nullptr;
@@ -45,13 +63,14 @@ TEST_F(DrelmarForms, EveryForm2BoxRefusesBadTextAndChangesNothing) {
   Click(form2, "Option5");
   Click(form2, "Command2");
   ASSERT_FALSE(TakeMessage());
-  ASSERT_EQ(Text(form2, 20), "1.18");
+  ASSERT_EQ(Text(form2, "Text20"), "1.18");
   const drelmar::Module1 before = drelmar::Globals();
-  ExpectTableRefuses(form2, "Command2", drelmar::BasicDataInputs(), "drelmar.dat", BoxRange(20, 31), [&](const std::string& where) {
-    EXPECT_EQ(Text(form2, 20), "1.18") << where;
-    EXPECT_EQ(drelmar::Globals().D1, before.D1) << where;
-    EXPECT_EQ(drelmar::Globals().h0, before.h0) << where;
-  });
+  ExpectTableRefuses(form2, "Command2", drelmar::BasicDataInputs(), "drelmar.dat", kForm2Results,
+                     [&](const std::string& where) {
+                       EXPECT_EQ(Text(form2, "Text20"), "1.18") << where;
+                       EXPECT_EQ(drelmar::Globals().D1, before.D1) << where;
+                       EXPECT_EQ(drelmar::Globals().h0, before.h0) << where;
+                     });
 }
 
 TEST_F(DrelmarForms, EveryForm4BoxRefusesBadText) {
@@ -61,17 +80,16 @@ TEST_F(DrelmarForms, EveryForm4BoxRefusesBadText) {
   Click(form2, "Command3");
   suite::FormBase* form4 = Open("Form4");
   ASSERT_NE(form4, nullptr);
-  const int bars[] = {3, 4, 7, 8, 11, 12};
-  for (int n : bars) Type(form4, Box(n), n % 4 == 0 ? "6" : "1.6");
+  Fill(form4, WorkedBars());
   auto unchanged = [&](const std::string& where) {
-    EXPECT_EQ(Text(form4, 13), "") << where;
+    EXPECT_EQ(Text(form4, "Text13"), "") << where;
     EXPECT_EQ(drelmar::Globals().D1, 50.0f) << where;
   };
   // Bar boxes are read as 8-byte values, where 1e39 is a number.
   ExpectCrackFormRefuses(form4, {"drelmar.dat"}, unchanged);
   Click(form4, "Command2");
   EXPECT_FALSE(TakeMessage());
-  EXPECT_EQ(Text(form4, 13), "201.6");
+  EXPECT_EQ(Text(form4, "Text13"), "201.6");
 }
 
 TEST_F(DrelmarForms, ZeroDivisorsAreReportedAndKeepNoResults) {
@@ -98,7 +116,7 @@ TEST_F(DrelmarForms, ZeroDivisorsAreReportedAndKeepNoResults) {
     // No result box shows a result of neither press; the program-wide
     // values are those of the earlier press (D1 in cm beside its moment),
     // a consistent pair that no page shows any longer.
-    for (const QString& text : Texts(form2, BoxRange(20, 31))) EXPECT_EQ(text, "") << c.what;
+    for (const QString& text : Texts(form2, kForm2Results)) EXPECT_EQ(text, "") << c.what;
     EXPECT_EQ(drelmar::Globals().Mk1, before.Mk1) << c.what;
     EXPECT_EQ(drelmar::Globals().D1, before.D1) << c.what;
     EXPECT_EQ(drelmar::Globals().B, before.B) << c.what;
@@ -114,15 +132,13 @@ TEST_F(DrelmarForms, SectionsNoThickerThanTheirCoverAreDivisionsByZero) {
   Click(form2, "Command2");
   ASSERT_FALSE(TakeMessage());
   const drelmar::Module1 before = drelmar::Globals();
-  std::vector<suite::testing::Entry> worked;
-  for (int i = 0; i < 17; ++i) worked.emplace_back(Box(i + 1), kWorked[i]);
   ExpectFaultsKeepNoResults(
-      form2, "Command2", worked,
+      form2, "Command2", kWorked,
       {{"stem as thin as its cover", {{"Text3", "0.05"}}},
        {"heel as thin as its cover", {{"Text5", "0.05"}}},
        {"toe as thin as its cover", {{"Text8", "0.05"}}},
        {"stem thinner than its cover", {{"Text3", "0.04"}}}},
-      BoxRange(20, 31),
+      kForm2Results,
       [&](const std::string& what) {
         const drelmar::Module1& m = drelmar::Globals();
         EXPECT_EQ(std::tuple(m.Mk1, m.Mk2, m.Mk3, m.D1, m.D2, m.D4),
@@ -138,12 +154,11 @@ TEST_F(DrelmarForms, SectionsNoThickerThanTheirCoverAreDivisionsByZero) {
   Click(form2, "Command3");
   suite::FormBase* form4 = Open("Form4");
   ASSERT_NE(form4, nullptr);
-  std::vector<suite::testing::Entry> bars;
-  for (int n : {3, 7, 11}) bars.emplace_back(Box(n), "1.6");
-  for (int n : {4, 8, 12}) bars.emplace_back(Box(n), "6");
-  for (int n : {1, 2, 5, 6, 9, 10}) bars.emplace_back(Box(n), Text(form4, n));
+  std::vector<Entry> bars = WorkedBars();
+  for (const CrackSection& s : kCrackSections)
+    bars.insert(bars.end(), {{s.thickness, Text(form4, s.thickness)}, {s.moment, Text(form4, s.moment)}});
   ExpectFaultsKeepNoResults(
-      form4, "Command2", bars, {{"toe row of 4 cm", {{"Text9", "4"}}}}, BoxRange(13, 22), [](const std::string&) {},
+      form4, "Command2", bars, {{"toe row of 4 cm", {{"Text9", "4"}}}}, kForm4Results, [](const std::string&) {},
       suite::FaultKind::DivisionByZero);
 }
 
@@ -156,7 +171,7 @@ TEST_F(DrelmarForms, NoPageShowsResultsBeforeAComputeOrAfterAFault) {
   Click(form2, "Command2");
   ASSERT_FALSE(TakeMessage());
   Click(form2, "Command3");
-  ASSERT_EQ(Text(Open("Form4"), 2), "95.2");
+  ASSERT_EQ(Text(Open("Form4"), "Text2"), "95.2");
   Close("Form4");
   Type(form2, "Text9", "0");
   Click(form2, "Command2");
@@ -169,13 +184,11 @@ TEST_F(DrelmarForms, CrackCheckFaults) {
   Click(form2, "Command3");
   suite::FormBase* form4 = Open("Form4");
   ASSERT_NE(form4, nullptr);
-  for (int n : {1, 5, 9}) Type(form4, Box(n), "50");
-  for (int n : {2, 6, 10}) Type(form4, Box(n), "95.2");
-  for (int n : {3, 7, 11}) Type(form4, Box(n), "1.6");
-  for (int n : {4, 8, 12}) Type(form4, Box(n), "6");
+  for (const CrackSection& s : kCrackSections) Fill(form4, {{s.thickness, "50"}, {s.moment, "95.2"}});
+  Fill(form4, WorkedBars());
   Click(form4, "Command2");
   EXPECT_TRUE(TakeMessage());
-  EXPECT_EQ(Text(form4, 13), "");
+  EXPECT_EQ(Text(form4, "Text13"), "");
   // With a grade, a bar count of 0 is a fault too; the rows keep nothing.
   Click(form2, "Option3");
   Click(form2, "Option5");
@@ -184,7 +197,7 @@ TEST_F(DrelmarForms, CrackCheckFaults) {
   Type(form4, "Text8", "0");
   Click(form4, "Command2");
   EXPECT_TRUE(TakeMessage());
-  EXPECT_EQ(Text(form4, 13), "");
+  EXPECT_EQ(Text(form4, "Text13"), "");
   Type(form4, "Text8", "6");
   Type(form4, "Text3", "0");
   Click(form4, "Command2");
@@ -193,7 +206,7 @@ TEST_F(DrelmarForms, CrackCheckFaults) {
   Type(form4, "Text3", "1.6");
   Click(form4, "Command2");
   EXPECT_FALSE(TakeMessage());
-  EXPECT_EQ(Text(form4, 14), "1.28");
+  EXPECT_EQ(Text(form4, "Text14"), "1.28");
 }
 
 }  // namespace
@@ -232,18 +245,18 @@ TEST_F(DrelmarForms, MessagesShowWhatCannotBeSeen) {
       {QStringLiteral("\uFEFF0.5"), QStringLiteral("“\\uFEFF0.5”")},
   };
   for (const auto& [typed, quoted] : invisible) {
-    Type(form2, Box(5), typed);
+    Type(form2, "Text5", typed);
     Click(form2, "Command2");
     EXPECT_TRUE(TakeMessage()) << quoted.toStdString();
     EXPECT_TRUE(LastMessage().contains(quoted)) << LastMessage().toStdString();
   }
   // A box holds up to 32,767 characters; the message shows the start.
-  Type(form2, Box(5), QStringLiteral("x") + QString(32766, QChar('9')));
+  Type(form2, "Text5", QStringLiteral("x") + QString(32766, QChar('9')));
   Click(form2, "Command2");
   EXPECT_TRUE(TakeMessage());
   EXPECT_LT(LastMessage().size(), 200) << LastMessage().size();
   EXPECT_TRUE(LastMessage().contains(QStringLiteral("共 32767 个字符"))) << LastMessage().toStdString();
-  Type(form2, Box(5), "0.5");
+  Type(form2, "Text5", "0.5");
 
   // A NUL in the project name: the reason is not cut off at it.
   Type(Open("Form1"), "Text1", QStringLiteral("P") + QChar(0) + QStringLiteral("x"));

@@ -8,34 +8,16 @@
 namespace ostrel {
 namespace {
 
-// The three tables, one per case: title, the header labels of sections 0 to
-// 5, and the labels of the two rows with their units.
-struct MomentTable {
-  const char* title;
-  const char* titleText;
-  const char* headers[kSections];
-  const char *standard, *standardUnit, *design, *designUnit;
-};
-const MomentTable kTables[kSlabCases] = {
-    {.title = "Label3", .titleText = "无水底板弯矩计算成果表",
-     .headers = {"Label7", "Label1", "Label2", "Label4", "Label5", "Label6"},
-     .standard = "Label8", .standardUnit = "Label10", .design = "Label9", .designUnit = "Label11"},
-    {.title = "Label12", .titleText = "有水底板门槛上截面弯矩计算成果表",
-     .headers = {"Label18", "Label13", "Label14", "Label15", "Label16", "Label17"},
-     .standard = "Label19", .standardUnit = "Label21", .design = "Label20", .designUnit = "Label22"},
-    {.title = "Label23", .titleText = "有水底板门槛下截面弯矩计算成果表",
-     .headers = {"Label29", "Label24", "Label25", "Label26", "Label27", "Label28"},
-     .standard = "Label30", .standardUnit = "Label32", .design = "Label31", .designUnit = "Label33"},
-};
-
 // The moments of sections 0 to `last` of every case, to 0.01.
 std::vector<suite::ResultBox<ostrelmain>> MomentBoxes(int last) {
   std::vector<suite::ResultBox<ostrelmain>> boxes;
-  for (int t = 0; t < kSlabCases; ++t)
-    for (int j = 0; j <= last; ++j) {
-      const MomentCell& box = kMomentBoxes[t][j];
-      boxes.push_back({Member("Text1", box.standard), [t, j](const ostrelmain& m) { return m.SlabMomentK[t][j]; }, 2});
-      boxes.push_back({Member("Text1", box.design), [t, j](const ostrelmain& m) { return m.SlabMomentD[t][j]; }, 2});
+  for (const MomentTable& table : kMomentTables)
+    for (const MomentCell& cell : table.cells) {
+      if (cell.section > last) continue;
+      const int t = table.slabCase, j = cell.section;
+      boxes.push_back(
+          {Member("Text1", cell.standard), [t, j](const ostrelmain& m) { return m.SlabMomentK[t][j]; }, 2});
+      boxes.push_back({Member("Text1", cell.design), [t, j](const ostrelmain& m) { return m.SlabMomentD[t][j]; }, 2});
     }
   return boxes;
 }
@@ -44,15 +26,16 @@ std::vector<suite::ResultBox<ostrelmain>> MomentBoxes(int last) {
 
 MomentTablesForm::MomentTablesForm() : suite::FormBase(QStringLiteral("底板弯矩计算成果表")) {
   using suite::LabelStyle;
-  for (int t = 0; t < kSlabCases; ++t) {
-    const MomentTable& table = kTables[t];
+  for (const MomentTable& table : kMomentTables) {
     QLabel* title = suite::MakeLabel(this, QString::fromUtf8(table.titleText), LabelStyle::Notes, table.title);
     title->setFont(suite::Face(suite::face::Li, 15));
     body()->addWidget(title, 0, Qt::AlignHCenter);
     auto* grid = new suite::LinedTable(this, 1);
     grid->setBoxGround(suite::colour::Form);
     grid->label(0, 0, QString());
-    for (int j = 0; j < kSections; ++j) grid->label(0, j + 1, QStringLiteral(" "))->setObjectName(table.headers[j]);
+    // A column per section, after the rows' captions.
+    int col = 1;
+    for (const MomentCell& cell : table.cells) grid->label(0, col++, QStringLiteral(" "))->setObjectName(cell.header);
     const auto rowCaption = [&](int row, const char* name, const char* text, const char* unitName) {
       std::vector<QLabel*> l = grid->labels(row, 0, {QString::fromUtf8(text), QStringLiteral("(kN.m)")});
       l[0]->setObjectName(name);
@@ -60,9 +43,11 @@ MomentTablesForm::MomentTablesForm() : suite::FormBase(QStringLiteral("底板弯
     };
     rowCaption(1, table.standard, "标准值", table.standardUnit);
     rowCaption(2, table.design, "设计值", table.designUnit);
-    for (int j = 0; j < kSections; ++j) {
-      grid->box(1, j + 1, Member("Text1", kMomentBoxes[t][j].standard));
-      grid->box(2, j + 1, Member("Text1", kMomentBoxes[t][j].design));
+    col = 1;
+    for (const MomentCell& cell : table.cells) {
+      grid->box(1, col, Member("Text1", cell.standard));
+      grid->box(2, col, Member("Text1", cell.design));
+      ++col;
     }
     body()->addWidget(grid, 0, Qt::AlignHCenter);
   }
@@ -83,9 +68,10 @@ void MomentTablesForm::load() {
   const ostrelmain& g = Globals();
   const std::optional<int> last = MomentTableLastSection(g.n);
   if (!last || !shell().resultsCurrent(this)) return;
-  for (int t = 0; t < kSlabCases; ++t)
-    for (int j = 0; j <= *last; ++j)
-      findChild<QLabel*>(kTables[t].headers[j])->setText(QStringLiteral("截面 %1").arg(j));
+  for (const MomentTable& table : kMomentTables)
+    for (const MomentCell& cell : table.cells)
+      if (cell.section <= *last)
+        findChild<QLabel*>(cell.header)->setText(QStringLiteral("截面 %1").arg(cell.section));
   suite::ShowResults(this, MomentBoxes(*last), g);
 }
 

@@ -19,33 +19,45 @@ QLabel* Heading(suite::LinedTable* t, int col, const char* name, const char* tex
   return l;
 }
 
-// The boxes of one case's row of the stability table, by column: the
-// vertical force G, the horizontal force H, the moment M, the base pressure
-// at the downstream and the upstream end, the sliding safety factor K.
+// A case's row of the stability table: its boxes and the values they show;
+// the case without water has no horizontal force and no sliding factor.
 struct StabilityRow {
-  QString vertical, horizontal, moment, downstream, upstream, sliding;
-  std::vector<QString> columns() const { return {vertical, horizontal, moment, downstream, upstream, sliding}; }
+  const StabilityCells& boxes;
+  float M::*vertical;
+  float M::*moment;
+  PressureTable M::*pressure;
+  double (*horizontal)(const M&) = nullptr;
+  float M::*sliding = nullptr;
 };
-// The case without water (row 0) and with water (row 1).
-StabilityRow StabilityRowOf(int row) {
-  const StabilityCells& at = kStabilityBoxes[row];
-  return {Member("Text1", at.vertical), Member("Text1", at.horizontal), Member("Text1", at.moment),
-          Member("Text1", at.downstream), Member("Text1", at.upstream), Member("Text1", at.sliding)};
-}
+const StabilityRow kStabilityRows[] = {
+    {.boxes = kDryStability, .vertical = &M::TotalForce, .moment = &M::TotalMoment, .pressure = &M::BasePressure},
+    {.boxes = kWetStability,
+     .vertical = &M::TotalForceW,
+     .moment = &M::TotalMomentW,
+     .pressure = &M::BasePressureW,
+     .horizontal = HorizontalForceW,
+     .sliding = &M::SlidingFactor},
+};
 
-// The stability results (upper table), as stored.
+QString Text1(int index) { return Member("Text1", index); }
+
+// The stability results (upper table), row by row in the order of its
+// columns, as stored.
 std::vector<suite::ResultBox<M>> StabilityBoxes() {
-  const StabilityRow dry = StabilityRowOf(0), wet = StabilityRowOf(1);
-  return {{dry.vertical, [](const M& m) { return m.TotalForce; }, 1},
-          {dry.moment, [](const M& m) { return m.TotalMoment; }, 1},
-          {dry.downstream, [](const M& m) { return m.BasePressure[kWhole][kDownstream]; }, 1},
-          {dry.upstream, [](const M& m) { return m.BasePressure[kWhole][kUpstream]; }, 1},
-          {wet.vertical, [](const M& m) { return m.TotalForceW; }, 1},
-          {wet.horizontal, [](const M& m) { return HorizontalForceW(m); }, 1},
-          {wet.moment, [](const M& m) { return m.TotalMomentW; }, 1},
-          {wet.downstream, [](const M& m) { return m.BasePressureW[kWhole][kDownstream]; }, 1},
-          {wet.upstream, [](const M& m) { return m.BasePressureW[kWhole][kUpstream]; }, 1},
-          {wet.sliding, [](const M& m) { return m.SlidingFactor; }, 2}};
+  std::vector<suite::ResultBox<M>> boxes;
+  for (const StabilityRow& row : kStabilityRows) {
+    const StabilityCells& b = row.boxes;
+    const auto vertical = row.vertical, moment = row.moment, sliding = row.sliding;
+    const auto pressure = row.pressure;
+    const auto horizontal = row.horizontal;
+    boxes.push_back({Text1(b.vertical), [vertical](const M& m) { return m.*vertical; }, 1});
+    if (horizontal) boxes.push_back({Text1(b.horizontal), [horizontal](const M& m) { return horizontal(m); }, 1});
+    boxes.push_back({Text1(b.moment), [moment](const M& m) { return m.*moment; }, 1});
+    boxes.push_back({Text1(b.downstream), [pressure](const M& m) { return (m.*pressure)[kWhole][kDownstream]; }, 1});
+    boxes.push_back({Text1(b.upstream), [pressure](const M& m) { return (m.*pressure)[kWhole][kUpstream]; }, 1});
+    if (sliding) boxes.push_back({Text1(b.sliding), [sliding](const M& m) { return m.*sliding; }, 2});
+  }
+  return boxes;
 }
 
 // The boxes of one case's row of the load table, by column: the unbalanced
@@ -55,8 +67,7 @@ struct StripRow {
   QString shear, load, pierLoad, wallLoad, wallMoment;
   std::vector<QString> columns() const { return {shear, load, pierLoad, wallLoad, wallMoment}; }
 };
-StripRow StripRowOf(int c) {
-  const StripCells& at = kStripBoxes[c];
+StripRow StripRowOf(const StripCells& at) {
   return {Member("Text2", at.shear), Member("Text2", at.load), Member("Text2", at.pierLoad),
           Member("Text2", at.wallLoad), Member("Text3", at.wallMoment)};
 }
@@ -69,8 +80,9 @@ struct Strip {
 
 std::vector<suite::ResultBox<Strip>> StripBoxes() {
   std::vector<suite::ResultBox<Strip>> boxes;
-  for (int c = 0; c < kSlabCases; ++c) {
-    const StripRow row = StripRowOf(c);
+  for (const StripCells& cells : kStripBoxes) {
+    const StripRow row = StripRowOf(cells);
+    const int c = cells.slabCase;
     boxes.push_back({row.shear, [c](const Strip& s) { return s.m.UnbalancedShear[c]; }, 1});
     // q is kept to 0.01 and shown as kept.
     boxes.push_back({row.load, [c](const Strip& s) { return s.m.StripLoad[c]; }, suite::kAsStored});
@@ -96,16 +108,22 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
   upper->label(1, 4, QStringLiteral("下游端"));
   upper->label(1, 5, QStringLiteral("上游端"));
   Heading(upper, 6, "Label16", "抗滑稳定安全系数    K");
-  upper->label(2, 0, QStringLiteral("无水工况"))->setObjectName("Label8");
-  upper->label(3, 0, QStringLiteral("有水工况"))->setObjectName("Label10");
-  for (int r = 0; r < 2; ++r) {
-    const StabilityRow row = StabilityRowOf(r);
-    const std::vector<QString> columns = row.columns();
-    for (size_t k = 0; k < columns.size(); ++k) {
-      QLineEdit* b = upper->box(r + 2, static_cast<int>(k) + 1, columns[k]);
-      // The case without water has no horizontal force and no safety factor.
-      if (r == 0 && (columns[k] == row.horizontal || columns[k] == row.sliding)) b->hide();
-    }
+  int r = upper->headerRows();
+  for (const StabilityRow& row : kStabilityRows)
+    upper->label(r++, 0, QString::fromUtf8(row.boxes.caption))->setObjectName(row.boxes.captionLabel);
+  r = upper->headerRows();
+  for (const StabilityRow& row : kStabilityRows) {
+    const StabilityCells& b = row.boxes;
+    upper->box(r, 1, Text1(b.vertical));
+    QLineEdit* horizontal = upper->box(r, 2, Text1(b.horizontal));
+    upper->box(r, 3, Text1(b.moment));
+    upper->box(r, 4, Text1(b.downstream));
+    upper->box(r, 5, Text1(b.upstream));
+    QLineEdit* sliding = upper->box(r, 6, Text1(b.sliding));
+    // The boxes of a value the case has not are hidden.
+    if (!row.horizontal) horizontal->hide();
+    if (!row.sliding) sliding->hide();
+    ++r;
   }
   body()->addWidget(upper);
 
@@ -118,12 +136,12 @@ StripForm::StripForm() : suite::FormBase(QStringLiteral("闸身稳定计算成�
   Heading(lower, 3, "Label19", "闸墩集中力  Pa    (千牛) ");
   Heading(lower, 4, "Label20", "闸墙集中力  Pa    (千牛) ");
   Heading(lower, 5, "Label5", " 闸墙传递\n力矩  M\n(千牛·米) ");
-  const std::pair<const char*, const char*> cases[] = {
-      {"Label4", "无水工况"}, {"Label2", "有水门槛上游截面"}, {"Label11", "有水门槛下游截面"}};
-  for (int c = 0; c < kSlabCases; ++c) {
-    lower->label(c + 1, 0, QString::fromUtf8(cases[c].second))->setObjectName(cases[c].first);
-    const std::vector<QString> columns = StripRowOf(c).columns();
-    for (size_t k = 0; k < columns.size(); ++k) lower->box(c + 1, static_cast<int>(k) + 1, columns[k]);
+  r = lower->headerRows();
+  for (const StripCells& cells : kStripBoxes) {
+    lower->label(r, 0, QString::fromUtf8(cells.caption))->setObjectName(cells.captionLabel);
+    int col = 1;
+    for (const QString& box : StripRowOf(cells).columns()) lower->box(r, col++, box);
+    ++r;
   }
   body()->addWidget(lower);
   body()->addWidget(suite::MakeLabel(

@@ -51,9 +51,10 @@ std::vector<Entry> BlockEntries(const ostrel::worked::Blocks& blocks) {
 }
 // The grade option of a run's grade.
 QString GradeOption(const std::string& grade) {
-  const char* const grades[] = {"C15", "C20", "C25", "C30"};
-  for (int i = 0; i < 4; ++i)
-    if (grade == grades[i]) return QStringLiteral("Option%1").arg(i + 1);
+  const std::pair<const char*, const char*> options[] = {
+      {"C15", "Option1"}, {"C20", "Option2"}, {"C25", "Option3"}, {"C30", "Option4"}};
+  for (const auto& [name, option] : options)
+    if (grade == name) return QString::fromLatin1(option);
   return {};
 }
 
@@ -674,8 +675,10 @@ TEST_F(OstrelForms, CrackChecksOfTheWorkedSections) {
   Fill(f2, {{"Text7", "2"}, {"Text8", "5"}, {"Text14", "2.0"}, {"Text15", "5"}});
   Click(f2, "Command2");
   EXPECT_FALSE(TakeMessage());
-  EXPECT_EQ(Texts(f2, suite::testing::BoxRange(10, 13)), (std::vector<QString>{"0", "0", "1.513", "0"}));
-  EXPECT_EQ(Texts(f2, suite::testing::BoxRange(17, 20)), (std::vector<QString>{"77", "0.373", "1.513", "0.094"}));
+  // Each row's steel stress, edge stress, limit and crack width.
+  EXPECT_EQ(Texts(f2, {"Text10", "Text11", "Text12", "Text13"}), (std::vector<QString>{"0", "0", "1.513", "0"}));
+  EXPECT_EQ(Texts(f2, {"Text17", "Text18", "Text19", "Text20"}),
+            (std::vector<QString>{"77", "0.373", "1.513", "0.094"}));
   suite::FormBase* f1 = Show("Form1");
   EXPECT_EQ(Text(f1, "Text4"), "150");
   Fill(f1, {{"Text2", "2.2"}, {"Text3", "6"}});
@@ -696,9 +699,11 @@ TEST_F(OstrelForms, MomentTablesShowTheSectionsOfTheOpenings) {
     g.n = n;
     suite::FormBase* f = Show("ostrelform8");
     const int last = n == 1 ? 1 : n == 5 ? 5 : -1;
-    const char* headers[] = {"Label7", "Label1", "Label2", "Label4", "Label5", "Label6"};
-    for (int j = 0; j < 6; ++j)
-      EXPECT_EQ(Label(f, headers[j]), j <= last ? QStringLiteral("截面 %1").arg(j) : " ") << n << " " << j;
+    // The first table's header of each section.
+    const std::pair<int, const char*> headers[] = {{0, "Label7"}, {1, "Label1"}, {2, "Label2"},
+                                                   {3, "Label4"}, {4, "Label5"}, {5, "Label6"}};
+    for (const auto& [section, header] : headers)
+      EXPECT_EQ(Label(f, header), section <= last ? QStringLiteral("截面 %1").arg(section) : " ") << n << " " << header;
     EXPECT_EQ(Text(f, "Text1(35)"), last == 5 ? "0" : " ") << n;
     if (last > 0) {
       EXPECT_EQ(Text(f, "Text1(0)"), "-12.35");

@@ -89,7 +89,7 @@ Walked Walk(const Case& c) {
     r.slab = FloorSlabDesign(m);
   });
   auto& s = r.shown;
-  const StabilityCells &dry = kStabilityBoxes[0], &wet = kStabilityBoxes[1];
+  const StabilityCells &dry = kDryStability, &wet = kWetStability;
   auto text1 = [](int i) { return "ostrelform6.Text1(" + std::to_string(i) + ")"; };
   s[text1(dry.vertical)] = Shown(m.TotalForce, 1);
   s[text1(dry.moment)] = Shown(m.TotalMoment, 1);
@@ -101,8 +101,8 @@ Walked Walk(const Case& c) {
   s[text1(wet.downstream)] = Shown(m.BasePressureW[kWhole][kDownstream], 1);
   s[text1(wet.upstream)] = Shown(m.BasePressureW[kWhole][kUpstream], 1);
   s[text1(wet.sliding)] = Shown(m.SlidingFactor, 2);
-  for (int k = 0; k < kSlabCases; ++k) {
-    const StripCells& box = kStripBoxes[k];
+  for (const StripCells& box : kStripBoxes) {
+    const int k = box.slabCase;
     auto text2 = [](int i) { return "ostrelform6.Text2(" + std::to_string(i) + ")"; };
     s[text2(box.shear)] = Shown(m.UnbalancedShear[k], 1);
     s[text2(box.load)] = Stored(m.StripLoad[k]);
@@ -113,10 +113,10 @@ Walked Walk(const Case& c) {
 
   // ostrelform8 load step
   const std::optional<int> last = MomentTableLastSection(m.n);
-  for (int t = 0; t < kSlabCases; ++t)
-    for (int j = 0; j < kSections; ++j) {
+  for (const MomentTable& table : kMomentTables)
+    for (const MomentCell& box : table.cells) {
+      const int t = table.slabCase, j = box.section;
       const bool filled = last && j <= *last;
-      const MomentCell& box = kMomentBoxes[t][j];
       s["ostrelform8.Text1(" + std::to_string(box.standard) + ")"] = filled ? Shown(m.SlabMomentK[t][j], 2) : " ";
       s["ostrelform8.Text1(" + std::to_string(box.design) + ")"] = filled ? Shown(m.SlabMomentD[t][j], 2) : " ";
     }
