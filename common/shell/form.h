@@ -25,12 +25,10 @@ namespace suite {
 
 class Shell;
 
-// "Text7": the name of a numbered box.
-inline QString BoxName(int n) { return QStringLiteral("Text%1").arg(n); }
-// "Label3(1)": a member of a control array, by its index.
+// "Text1(0)", "Label3(1)": a member of a control array, by its index. A box
+// is named as the form names it ("Text7"), never by arithmetic on its
+// number.
 inline QString ArrayMember(const QString& array, int index) { return QStringLiteral("%1(%2)").arg(array).arg(index); }
-// "Text1(0)": a box of the control array TextN, by its index.
-inline QString BoxName(int n, int index) { return ArrayMember(BoxName(n), index); }
 
 class FormBase : public QWidget {
   Q_OBJECT

@@ -12,17 +12,9 @@
 
 namespace suite::testing {
 
-QString Box(int n) { return QStringLiteral("Text%1").arg(n); }
-
 std::vector<QString> Boxes(std::initializer_list<int> numbers) {
   std::vector<QString> names;
-  for (int n : numbers) names.push_back(Box(n));
-  return names;
-}
-
-std::vector<QString> BoxRange(int first, int last) {
-  std::vector<QString> names;
-  for (int n = first; n <= last; ++n) names.push_back(Box(n));
+  for (int n : numbers) names.push_back(QStringLiteral("Text%1").arg(n));
   return names;
 }
 

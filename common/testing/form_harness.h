@@ -56,10 +56,9 @@ const std::vector<std::string>& BadTextsFor(const BoxEntry<M>& b) {
       b.target);
 }
 
-// The numbered box "TextN", and lists of them.
-QString Box(int n);
+// A test's own list of the numbered boxes "TextN" it expects, written out
+// box by box.
 std::vector<QString> Boxes(std::initializer_list<int> numbers);
-std::vector<QString> BoxRange(int first, int last);
 
 // A box and the text to type into it.
 using Entry = std::pair<QString, QString>;

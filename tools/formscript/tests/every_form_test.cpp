@@ -1183,9 +1183,8 @@ TEST(CaptionedRows, CaptionBesideItsBoxAndASymbolOfItsOwnOverTheGap) {
 
 // A control array's boxes are named by their index.
 TEST(InputRows, ControlArrayNames) {
-  EXPECT_EQ(suite::BoxName(7), QStringLiteral("Text7"));
-  EXPECT_EQ(suite::BoxName(1, 0), QStringLiteral("Text1(0)"));
-  EXPECT_EQ(suite::BoxName(13, 7), QStringLiteral("Text13(7)"));
+  EXPECT_EQ(suite::ArrayMember(QStringLiteral("Text1"), 0), QStringLiteral("Text1(0)"));
+  EXPECT_EQ(suite::ArrayMember(QStringLiteral("Text13"), 7), QStringLiteral("Text13(7)"));
 }
 
 // A note line may hold a named label that the form fills later; the texts
