@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -36,6 +37,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +46,7 @@
 #include "core/fault.h"
 #include "core/messages.h"
 #include "core/numtext.h"
+#include "core/shown_text.h"
 #include "programs.h"
 #include "shell/box_table.h"
 #include "shell/compute_press.h"
@@ -1268,24 +1271,97 @@ TEST(Sketch, LabelAndPrintButtonWhereGiven) {
   EXPECT_TRUE(shell.takeMessages().empty());
 }
 
-// A message quotes names and typed texts as they are: a project name that
-// looks like markup shows its characters in the message box, never rendered
-// (a box text would otherwise decide the message's fonts, links or images).
-TEST(Messages, QuotedMarkupShowsAsTyped) {
+// Shows `text` as the shell shows a message to the engineer (a modal box on
+// the primary screen) and hands the box to `check` while it is shown, then
+// closes it.
+void WhileShown(const QString& text, const std::function<void(QDialog*)>& check) {
   suite::Shell shell(suite::Shell::Mode::Interactive);
-  const QString text = QStringLiteral("数据文件“<b>P</b><img src=x>drelmar.dat”不存在或无法读取");
-  ASSERT_TRUE(Qt::mightBeRichText(text));
   bool seen = false;
   QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* box = qobject_cast<QDialog*>(modal);
+    if (!box) {
+      ADD_FAILURE() << "no message box shown";
+      if (modal) modal->close();
+      return;
+    }
     seen = true;
-    EXPECT_EQ(box->text(), text);
-    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    check(box);
     box->accept();
   });
   shell.message(text);
   EXPECT_TRUE(seen);
+}
+
+// The widget of `box` that shows `text`, as assistive tools read it.
+QWidget* ShowingText(QDialog* box, const QString& text) {
+  for (QWidget* w : box->findChildren<QWidget*>()) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    if (a && (a->text(QAccessible::Name) == text || a->text(QAccessible::Value) == text)) return w;
+  }
+  return nullptr;
+}
+
+// A message quotes names and typed texts as they are: a project name that
+// looks like markup shows its characters in the message box, never rendered
+// (a box text would otherwise decide the message's fonts, links or images).
+TEST(Messages, QuotedMarkupShowsAsTyped) {
+  const QString text = QStringLiteral("数据文件“<b>P</b><img src=x>drelmar.dat”不存在或无法读取");
+  ASSERT_TRUE(Qt::mightBeRichText(text));
+  WhileShown(text, [&](QDialog* box) { EXPECT_NE(ShowingText(box, text), nullptr) << "the text is not shown as typed"; });
+}
+
+// A message shows every character of its text inside its box, on the
+// screen: a run without a blank wider than the box may grow (an address in
+// a print queue's reason, up to the most characters of a reason shown)
+// wraps anywhere, its end and the closing bracket seen, while a sentence of
+// words wraps at its blanks, never inside a word, and Chinese text between
+// any two characters.
+TEST(Messages, EveryCharacterIsSeenInsideTheBox) {
+  std::string address = "ipp://localhost:631/printers/";
+  while (address.size() + 9 <= suite::kShownReasonChars) address += "%E5%8A%9E";  // 办, as an address writes it
+  std::string sentence, chinese;
+  while (sentence.size() < 300) sentence += "Unable to connect to the print server: No such file or directory. ";
+  while (chinese.size() < 450) chinese += "打印机已停止，请检查打印机的连接、电源和纸张。";
+  const struct {
+    std::string reason;
+    bool words;  // a line may break only between words
+  } cases[] = {{address, false}, {sentence, true}, {chinese, false}};
+  for (const auto& c : cases) {
+    const QString text = QString::fromStdString(suite::msg::PrintRefused("office", c.reason));
+    ASSERT_TRUE(text.contains(QString::fromStdString(c.reason))) << "the reason is not whole in " << text.toStdString();
+    WhileShown(text, [&](QDialog* box) {
+      const QRect screen = box->screen()->availableGeometry();
+      EXPECT_TRUE(screen.contains(box->frameGeometry())) << c.reason;
+      QWidget* shown = ShowingText(box, text);
+      ASSERT_NE(shown, nullptr) << c.reason;
+      const QRect within(shown->mapTo(box, QPoint(0, 0)), shown->size());
+      EXPECT_TRUE(box->rect().contains(within)) << c.reason;
+      // The text's least width and its height at its width are the widget's.
+      EXPECT_LE(shown->minimumSizeHint().width(), shown->width()) << c.reason;
+      if (shown->hasHeightForWidth()) {
+        EXPECT_LE(shown->heightForWidth(shown->width()), shown->height()) << c.reason;
+      }
+      QAccessibleTextInterface* chars = QAccessible::queryAccessibleInterface(shown)->textInterface();
+      ASSERT_NE(chars, nullptr) << "the box does not tell where its characters are";
+      const QRect visible(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+      ASSERT_EQ(chars->characterCount(), text.size());
+      auto latin = [](QChar ch) { return ch.unicode() < 0x80 && ch.isLetterOrNumber(); };
+      QRect before;
+      for (int i = 0; i < text.size(); ++i) {
+        const QRect at = chars->characterRect(i);
+        if (!visible.contains(at)) {
+          ADD_FAILURE() << "from character " << i << " on, \"" << text.mid(i, 20).toStdString() << "\" is outside the box";
+          break;
+        }
+        const bool newLine = i > 0 && at.top() >= before.bottom();
+        if (c.words && newLine) {
+          EXPECT_FALSE(latin(text[i - 1]) && latin(text[i])) << "a word broken at " << text.mid(i - 5, 10).toStdString();
+        }
+        before = at;
+      }
+    });
+  }
 }
 
 TEST(Printing, WholeFormOnOnePageNeverLargerThanOnScreen) {
