@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -1609,20 +1610,28 @@ std::vector<PdfWord> PdfWords(const QString& pdf) {
 
 // The page of a form as a print draws it, before its text is made to read
 // back as the form shows it, on the page of a print to a file (A4, margins
-// of 10 pt, 1200 dots per inch). Returns the points on the page of a pixel
-// of the form.
-double DrawnPage(FormBase* f, const QString& pdf) {
+// of 10 pt, 1200 dots per inch), as a PDF of `version`: the points on the
+// page of a pixel of the form, and the characters the page drew.
+struct Drawn {
+  double scale;
+  suite::DrawnText text;
+};
+
+Drawn DrawnPage(FormBase* f, const QString& pdf,
+                QPagedPaintDevice::PdfVersion version = QPagedPaintDevice::PdfVersion_1_4) {
   QPdfWriter writer(pdf);
+  writer.setPdfVersion(version);
   writer.setResolution(1200);
   writer.setPageLayout(
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point));
   const QSizeF portrait = writer.pageLayout().paintRectPixels(1200).size();
   suite::SetPrintOrientation(writer, f);
   QPainter painter(&writer);
-  suite::RenderForm(painter, writer, f);
+  suite::DrawnText text = suite::RenderForm(painter, writer, f);
   painter.end();
   QWidget* whole = suite::PrintedPart(f);
-  return suite::PlaceOnPage(whole->size(), portrait, 1200.0 / whole->logicalDpiX()).scale * 72 / 1200;
+  return {suite::PlaceOnPage(whole->size(), portrait, 1200.0 / whole->logicalDpiX()).scale * 72 / 1200,
+          std::move(text)};
 }
 
 // Every subscript of every form is printed where the form shows it, its
@@ -1640,7 +1649,7 @@ TEST(Printing, EverySubscriptIsPrintedWhereTheFormShowsItAndReadsWithItsLetter) 
       if (s.after > 0 && s.figure->isVisibleTo(whole)) subscripts.push_back(s);
     if (subscripts.empty()) return;
     const QString drawn = name + QStringLiteral("-drawn.pdf");
-    const double scale = DrawnPage(f, drawn);
+    const double scale = DrawnPage(f, drawn).scale;
     const std::vector<PdfWord> words = PdfWords(drawn);
     suite::Shell::instance().print(f);
     const QString printed = name + QStringLiteral("-print-1.pdf");
@@ -1670,6 +1679,97 @@ TEST(Printing, EverySubscriptIsPrintedWhereTheFormShowsItAndReadsWithItsLetter) 
     EXPECT_TRUE(PdfPage(printed) == page) << Where(p, name) << ": the text read back moved ink";
   });
   EXPECT_GE(symbols, 100);
+}
+
+QByteArray Bytes(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What `tool` says against a file when run with `args`: nothing when it
+// ends well without a word on its error output.
+std::string Complaint(const QString& tool, const QStringList& args) {
+  QProcess p;
+  p.start(tool, args);
+  if (!p.waitForFinished()) return tool.toStdString() + " did not run";
+  const QByteArray said = p.readAllStandardError();
+  if (p.exitCode() == 0 && said.isEmpty()) return {};
+  return tool.toStdString() + " (exit " + std::to_string(p.exitCode()) + "): " + said.toStdString() +
+         p.readAllStandardOutput().toStdString();
+}
+
+// The page of zembrol's notes form as a print draws it into `pdf`, whose
+// text (水压力, 自重, drawn with radicals' glyphs) reads back as the form
+// shows it only by its update.
+suite::DrawnText NotesPage(const QString& pdf, QPagedPaintDevice::PdfVersion version) {
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  suite::StartProgram(shell, *FindProgram("zembrol"));
+  return DrawnPage(shell.show(QStringLiteral("Form1")), pdf, version).text;
+}
+
+// A print written as PDF/A, whose trailer holds the file's /ID in hex
+// strings, reads back as the form shows it as any print does: the update
+// appended after the page keeps the page's bytes and the file's /ID, and
+// the file reads without a complaint.
+TEST(Printing, APdfWithAnIdReadsBackAsShownAndKeepsItsId) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  const QString pdf = work.filePath(QStringLiteral("a1b.pdf"));
+  const suite::DrawnText drawn = NotesPage(pdf, QPagedPaintDevice::PdfVersion_A1b);
+  const QByteArray page = Bytes(pdf);
+  static const QRegularExpression idRe(QStringLiteral(R"(/ID\s*\[\s*<[0-9A-Fa-f]+>\s*<[0-9A-Fa-f]+>\s*\])"));
+  const QRegularExpressionMatch id = idRe.match(QString::fromLatin1(page));
+  ASSERT_TRUE(id.hasMatch()) << "Qt wrote no /ID";
+  ASSERT_FALSE(Unspaced(PdfText(pdf, false)).contains(QStringLiteral("水压力"))) << "the page needs no update";
+
+  EXPECT_TRUE(suite::ReadBackAsShown(pdf, drawn));
+  const QByteArray updated = Bytes(pdf);
+  ASSERT_TRUE(updated.startsWith(page)) << "the page's own bytes changed";
+  const QByteArray update = updated.mid(page.size());
+  EXPECT_TRUE(update.contains(id.captured(0).toLatin1())) << "the update's trailer lost the /ID:\n"
+                                                          << update.right(300).toStdString();
+  const QString read = Unspaced(PdfText(pdf, false));
+  EXPECT_TRUE(read.contains(QStringLiteral("水压力")) && read.contains(QStringLiteral("自重"))) << read.toStdString();
+  EXPECT_EQ(Complaint(QStringLiteral("pdfinfo"), {pdf}), "");
+  if (!QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) {
+    EXPECT_EQ(Complaint(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}), "");
+  }
+}
+
+// A PDF that does not end as Qt ends one is left as it is, byte for byte,
+// though its text would read back otherwise than the form shows it: a
+// dictionary in its trailer, an update appended already (a /Prev in its
+// trailer), a line after its end.
+TEST(Printing, APdfLaidOutOtherwiseIsLeftAsItIs) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  const QString pdf = work.filePath(QStringLiteral("page.pdf"));
+  const suite::DrawnText drawn = NotesPage(pdf, QPagedPaintDevice::PdfVersion_1_4);
+  const QByteArray page = Bytes(pdf);
+  ASSERT_TRUE(suite::ReadBackAsShown(pdf, drawn));
+  const QByteArray updated = Bytes(pdf);
+  ASSERT_GT(updated.size(), page.size()) << "the page needs no update";
+  QByteArray nested = page;
+  const qsizetype trailer = nested.lastIndexOf("trailer\n<<");
+  ASSERT_GT(trailer, 0);
+  nested.insert(trailer + 10, "\n/Extra << /Kind /Test >>");
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"a dictionary in its trailer", nested},
+      {"an update appended already", updated},
+      {"a line after its end", page + "% a line after the end\n"},
+  };
+  for (const auto& c : cases) {
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(c.bytes) == c.bytes.size()) << c.what;
+    f.close();
+    EXPECT_TRUE(suite::ReadBackAsShown(pdf, drawn)) << c.what;
+    EXPECT_TRUE(Bytes(pdf) == c.bytes) << c.what;
+  }
 }
 
 // A print on paper that the system's print queue does not take (one that
