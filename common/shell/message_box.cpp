@@ -134,12 +134,9 @@ void MessageBox::fitSize() {
   const QSize screen = this->screen()->availableGeometry().size();
   const int hardLimit = screen.width() <= 1024 ? screen.width() : std::min(screen.width() - 480, 1000);
   const int softLimit = std::min(screen.width() / 2, 500);
-  auto least = [this] {
-    layout()->activate();
-    return layout()->totalMinimumSize().width();
-  };
   text_->setWrapped(false);
-  int width = least();
+  layout()->activate();
+  int width = layout()->totalMinimumSize().width();  // the text on one line
   if (width > softLimit) {
     const int around = width - text_->minimumSizeHint().width();
     text_->setWrapped(true);
