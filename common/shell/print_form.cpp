@@ -461,10 +461,15 @@ bool ReadBackAsShown(const QString& pdfFile, const DrawnText& drawn) {
   static const QRegularExpression fontRe(QStringLiteral(
       R"((?:^|\n)(\d+) 0 obj\s*<< /Type /Font\s*/Subtype /Type0\s*/BaseFont /([^\s/]+)\s*/Encoding /Identity-H\s*)"
       R"(/DescendantFonts \[\d+ 0 R\]\s*/ToUnicode (\d+) 0 R)"));
+  // The trailer Qt writes last: a dictionary of numbers and references,
+  // with the file's /ID in two hex strings where it writes one (PDF/A). The
+  // update's trailer is a copy of it with /Prev added; a file that ends
+  // otherwise (a dictionary within it, an update already appended) is left
+  // as it is.
   static const QRegularExpression trailerRe(
-      QStringLiteral(R"(trailer\s*<<([^<>]*)>>\s*startxref\s*(\d+)\s*%%EOF\s*$)"));
+      QStringLiteral(R"(trailer\s*<<((?:[^<>]|<[0-9A-Fa-f]*>)*)>>\s*startxref\s*(\d+)\s*%%EOF\s*$)"));
   const QRegularExpressionMatch trailer = trailerRe.match(text);
-  if (!trailer.hasMatch()) return true;  // not laid out as Qt writes: left as it is
+  if (!trailer.hasMatch() || trailer.captured(1).contains(QLatin1String("/Prev"))) return true;
 
   QByteArray update;
   std::vector<std::pair<int, qsizetype>> replaced;  // object, offset

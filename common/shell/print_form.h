@@ -96,9 +96,11 @@ std::optional<QString> SendToQueue(const QString& queue, const QString& file, co
 //   figure's glyphs none (marked content with an ActualText), so that the
 //   symbol reads back as one word where its letter stands.
 // False when the file could not be read or its update could not be written
-// (a full disk): it is then as Qt wrote it. A file not laid out as Qt writes
-// one is left as it is, and so is a symbol whose glyphs are not found on the
-// page as they were drawn (it reads back with its figure apart).
+// (a full disk): it is then as Qt wrote it. The update's trailer is Qt's
+// own, its /ID included (a PDF/A's), with /Prev added. A file not laid out
+// as Qt writes one is left as it is, byte for byte, and so is a symbol whose
+// glyphs are not found on the page as they were drawn (it reads back with
+// its figure apart).
 bool ReadBackAsShown(const QString& pdfFile, const DrawnText& drawn);
 
 }  // namespace suite

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -20,6 +19,7 @@
 #include "core/messages.h"
 #include "core/numtext.h"
 #include "form.h"
+#include "message_box.h"
 #include "print_form.h"
 
 namespace suite {
@@ -318,10 +318,7 @@ void Shell::message(const QString& text, QWidget* parent) {
   lastMessage_ = text;
   messagesSince_.push_back(text);
   if (mode_ == Mode::Scripted) return;
-  // As plain text: a message quoting a name or a typed text that looks like
-  // markup ("<b>1</b>", "&lt;") shows it as it is, never rendered.
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("提示"), text, QMessageBox::Ok, parent);
-  box.setTextFormat(Qt::PlainText);
+  MessageBox box(QStringLiteral("提示"), text, parent);
   box.exec();
 }
 

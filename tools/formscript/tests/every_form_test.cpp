@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -30,12 +31,14 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +47,7 @@
 #include "core/fault.h"
 #include "core/messages.h"
 #include "core/numtext.h"
+#include "core/shown_text.h"
 #include "programs.h"
 #include "shell/box_table.h"
 #include "shell/compute_press.h"
@@ -1267,24 +1271,97 @@ TEST(Sketch, LabelAndPrintButtonWhereGiven) {
   EXPECT_TRUE(shell.takeMessages().empty());
 }
 
-// A message quotes names and typed texts as they are: a project name that
-// looks like markup shows its characters in the message box, never rendered
-// (a box text would otherwise decide the message's fonts, links or images).
-TEST(Messages, QuotedMarkupShowsAsTyped) {
+// Shows `text` as the shell shows a message to the engineer (a modal box on
+// the primary screen) and hands the box to `check` while it is shown, then
+// closes it.
+void WhileShown(const QString& text, const std::function<void(QDialog*)>& check) {
   suite::Shell shell(suite::Shell::Mode::Interactive);
-  const QString text = QStringLiteral("数据文件“<b>P</b><img src=x>drelmar.dat”不存在或无法读取");
-  ASSERT_TRUE(Qt::mightBeRichText(text));
   bool seen = false;
   QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr);
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* box = qobject_cast<QDialog*>(modal);
+    if (!box) {
+      ADD_FAILURE() << "no message box shown";
+      if (modal) modal->close();
+      return;
+    }
     seen = true;
-    EXPECT_EQ(box->text(), text);
-    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    check(box);
     box->accept();
   });
   shell.message(text);
   EXPECT_TRUE(seen);
+}
+
+// The widget of `box` that shows `text`, as assistive tools read it.
+QWidget* ShowingText(QDialog* box, const QString& text) {
+  for (QWidget* w : box->findChildren<QWidget*>()) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    if (a && (a->text(QAccessible::Name) == text || a->text(QAccessible::Value) == text)) return w;
+  }
+  return nullptr;
+}
+
+// A message quotes names and typed texts as they are: a project name that
+// looks like markup shows its characters in the message box, never rendered
+// (a box text would otherwise decide the message's fonts, links or images).
+TEST(Messages, QuotedMarkupShowsAsTyped) {
+  const QString text = QStringLiteral("数据文件“<b>P</b><img src=x>drelmar.dat”不存在或无法读取");
+  ASSERT_TRUE(Qt::mightBeRichText(text));
+  WhileShown(text, [&](QDialog* box) { EXPECT_NE(ShowingText(box, text), nullptr) << "the text is not shown as typed"; });
+}
+
+// A message shows every character of its text inside its box, on the
+// screen: a run without a blank wider than the box may grow (an address in
+// a print queue's reason, up to the most characters of a reason shown)
+// wraps anywhere, its end and the closing bracket seen, while a sentence of
+// words wraps at its blanks, never inside a word, and Chinese text between
+// any two characters.
+TEST(Messages, EveryCharacterIsSeenInsideTheBox) {
+  std::string address = "ipp://localhost:631/printers/";
+  while (address.size() + 9 <= suite::kShownReasonChars) address += "%E5%8A%9E";  // 办, as an address writes it
+  std::string sentence, chinese;
+  while (sentence.size() < 300) sentence += "Unable to connect to the print server: No such file or directory. ";
+  while (chinese.size() < 450) chinese += "打印机已停止，请检查打印机的连接、电源和纸张。";
+  const struct {
+    std::string reason;
+    bool words;  // a line may break only between words
+  } cases[] = {{address, false}, {sentence, true}, {chinese, false}};
+  for (const auto& c : cases) {
+    const QString text = QString::fromStdString(suite::msg::PrintRefused("office", c.reason));
+    ASSERT_TRUE(text.contains(QString::fromStdString(c.reason))) << "the reason is not whole in " << text.toStdString();
+    WhileShown(text, [&](QDialog* box) {
+      const QRect screen = box->screen()->availableGeometry();
+      EXPECT_TRUE(screen.contains(box->frameGeometry())) << c.reason;
+      QWidget* shown = ShowingText(box, text);
+      ASSERT_NE(shown, nullptr) << c.reason;
+      const QRect within(shown->mapTo(box, QPoint(0, 0)), shown->size());
+      EXPECT_TRUE(box->rect().contains(within)) << c.reason;
+      // The text's least width and its height at its width are the widget's.
+      EXPECT_LE(shown->minimumSizeHint().width(), shown->width()) << c.reason;
+      if (shown->hasHeightForWidth()) {
+        EXPECT_LE(shown->heightForWidth(shown->width()), shown->height()) << c.reason;
+      }
+      QAccessibleTextInterface* chars = QAccessible::queryAccessibleInterface(shown)->textInterface();
+      ASSERT_NE(chars, nullptr) << "the box does not tell where its characters are";
+      const QRect visible(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+      ASSERT_EQ(chars->characterCount(), text.size());
+      auto latin = [](QChar ch) { return ch.unicode() < 0x80 && ch.isLetterOrNumber(); };
+      QRect before;
+      for (int i = 0; i < text.size(); ++i) {
+        const QRect at = chars->characterRect(i);
+        if (!visible.contains(at)) {
+          ADD_FAILURE() << "from character " << i << " on, \"" << text.mid(i, 20).toStdString() << "\" is outside the box";
+          break;
+        }
+        const bool newLine = i > 0 && at.top() >= before.bottom();
+        if (c.words && newLine) {
+          EXPECT_FALSE(latin(text[i - 1]) && latin(text[i])) << "a word broken at " << text.mid(i - 5, 10).toStdString();
+        }
+        before = at;
+      }
+    });
+  }
 }
 
 TEST(Printing, WholeFormOnOnePageNeverLargerThanOnScreen) {
@@ -1532,20 +1609,28 @@ std::vector<PdfWord> PdfWords(const QString& pdf) {
 
 // The page of a form as a print draws it, before its text is made to read
 // back as the form shows it, on the page of a print to a file (A4, margins
-// of 10 pt, 1200 dots per inch). Returns the points on the page of a pixel
-// of the form.
-double DrawnPage(FormBase* f, const QString& pdf) {
+// of 10 pt, 1200 dots per inch), as a PDF of `version`: the points on the
+// page of a pixel of the form, and the characters the page drew.
+struct Drawn {
+  double scale;
+  suite::DrawnText text;
+};
+
+Drawn DrawnPage(FormBase* f, const QString& pdf,
+                QPagedPaintDevice::PdfVersion version = QPagedPaintDevice::PdfVersion_1_4) {
   QPdfWriter writer(pdf);
+  writer.setPdfVersion(version);
   writer.setResolution(1200);
   writer.setPageLayout(
       QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point));
   const QSizeF portrait = writer.pageLayout().paintRectPixels(1200).size();
   suite::SetPrintOrientation(writer, f);
   QPainter painter(&writer);
-  suite::RenderForm(painter, writer, f);
+  suite::DrawnText text = suite::RenderForm(painter, writer, f);
   painter.end();
   QWidget* whole = suite::PrintedPart(f);
-  return suite::PlaceOnPage(whole->size(), portrait, 1200.0 / whole->logicalDpiX()).scale * 72 / 1200;
+  return {suite::PlaceOnPage(whole->size(), portrait, 1200.0 / whole->logicalDpiX()).scale * 72 / 1200,
+          std::move(text)};
 }
 
 // Every subscript of every form is printed where the form shows it, its
@@ -1563,7 +1648,7 @@ TEST(Printing, EverySubscriptIsPrintedWhereTheFormShowsItAndReadsWithItsLetter) 
       if (s.after > 0 && s.figure->isVisibleTo(whole)) subscripts.push_back(s);
     if (subscripts.empty()) return;
     const QString drawn = name + QStringLiteral("-drawn.pdf");
-    const double scale = DrawnPage(f, drawn);
+    const double scale = DrawnPage(f, drawn).scale;
     const std::vector<PdfWord> words = PdfWords(drawn);
     suite::Shell::instance().print(f);
     const QString printed = name + QStringLiteral("-print-1.pdf");
@@ -1593,6 +1678,97 @@ TEST(Printing, EverySubscriptIsPrintedWhereTheFormShowsItAndReadsWithItsLetter) 
     EXPECT_TRUE(PdfPage(printed) == page) << Where(p, name) << ": the text read back moved ink";
   });
   EXPECT_GE(symbols, 100);
+}
+
+QByteArray Bytes(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What `tool` says against a file when run with `args`: nothing when it
+// ends well without a word on its error output.
+std::string Complaint(const QString& tool, const QStringList& args) {
+  QProcess p;
+  p.start(tool, args);
+  if (!p.waitForFinished()) return tool.toStdString() + " did not run";
+  const QByteArray said = p.readAllStandardError();
+  if (p.exitCode() == 0 && said.isEmpty()) return {};
+  return tool.toStdString() + " (exit " + std::to_string(p.exitCode()) + "): " + said.toStdString() +
+         p.readAllStandardOutput().toStdString();
+}
+
+// The page of zembrol's notes form as a print draws it into `pdf`, whose
+// text (水压力, 自重, drawn with radicals' glyphs) reads back as the form
+// shows it only by its update.
+suite::DrawnText NotesPage(const QString& pdf, QPagedPaintDevice::PdfVersion version) {
+  suite::Shell shell(suite::Shell::Mode::Scripted);
+  suite::StartProgram(shell, *FindProgram("zembrol"));
+  return DrawnPage(shell.show(QStringLiteral("Form1")), pdf, version).text;
+}
+
+// A print written as PDF/A, whose trailer holds the file's /ID in hex
+// strings, reads back as the form shows it as any print does: the update
+// appended after the page keeps the page's bytes and the file's /ID, and
+// the file reads without a complaint.
+TEST(Printing, APdfWithAnIdReadsBackAsShownAndKeepsItsId) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  const QString pdf = work.filePath(QStringLiteral("a1b.pdf"));
+  const suite::DrawnText drawn = NotesPage(pdf, QPagedPaintDevice::PdfVersion_A1b);
+  const QByteArray page = Bytes(pdf);
+  static const QRegularExpression idRe(QStringLiteral(R"(/ID\s*\[\s*<[0-9A-Fa-f]+>\s*<[0-9A-Fa-f]+>\s*\])"));
+  const QRegularExpressionMatch id = idRe.match(QString::fromLatin1(page));
+  ASSERT_TRUE(id.hasMatch()) << "Qt wrote no /ID";
+  ASSERT_FALSE(Unspaced(PdfText(pdf, false)).contains(QStringLiteral("水压力"))) << "the page needs no update";
+
+  EXPECT_TRUE(suite::ReadBackAsShown(pdf, drawn));
+  const QByteArray updated = Bytes(pdf);
+  ASSERT_TRUE(updated.startsWith(page)) << "the page's own bytes changed";
+  const QByteArray update = updated.mid(page.size());
+  EXPECT_TRUE(update.contains(id.captured(0).toLatin1())) << "the update's trailer lost the /ID:\n"
+                                                          << update.right(300).toStdString();
+  const QString read = Unspaced(PdfText(pdf, false));
+  EXPECT_TRUE(read.contains(QStringLiteral("水压力")) && read.contains(QStringLiteral("自重"))) << read.toStdString();
+  EXPECT_EQ(Complaint(QStringLiteral("pdfinfo"), {pdf}), "");
+  if (!QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) {
+    EXPECT_EQ(Complaint(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}), "");
+  }
+}
+
+// A PDF that does not end as Qt ends one is left as it is, byte for byte,
+// though its text would read back otherwise than the form shows it: a
+// dictionary in its trailer, an update appended already (a /Prev in its
+// trailer), a line after its end.
+TEST(Printing, APdfLaidOutOtherwiseIsLeftAsItIs) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  const QString pdf = work.filePath(QStringLiteral("page.pdf"));
+  const suite::DrawnText drawn = NotesPage(pdf, QPagedPaintDevice::PdfVersion_1_4);
+  const QByteArray page = Bytes(pdf);
+  ASSERT_TRUE(suite::ReadBackAsShown(pdf, drawn));
+  const QByteArray updated = Bytes(pdf);
+  ASSERT_GT(updated.size(), page.size()) << "the page needs no update";
+  QByteArray nested = page;
+  const qsizetype trailer = nested.lastIndexOf("trailer\n<<");
+  ASSERT_GT(trailer, 0);
+  nested.insert(trailer + 10, "\n/Extra << /Kind /Test >>");
+  const struct {
+    const char* what;
+    QByteArray bytes;
+  } cases[] = {
+      {"a dictionary in its trailer", nested},
+      {"an update appended already", updated},
+      {"a line after its end", page + "% a line after the end\n"},
+  };
+  for (const auto& c : cases) {
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(c.bytes) == c.bytes.size()) << c.what;
+    f.close();
+    EXPECT_TRUE(suite::ReadBackAsShown(pdf, drawn)) << c.what;
+    EXPECT_TRUE(Bytes(pdf) == c.bytes) << c.what;
+  }
 }
 
 // A print on paper that the system's print queue does not take (one that
