@@ -8,7 +8,11 @@
 # ends with the program; a display that answers is used as it is; a SIGTERM,
 # SIGINT (Ctrl-C) or SIGHUP at any moment of a headless start ends the run at
 # once with 128 + the signal, saying nothing more, and leaves no process
-# behind.
+# behind; a server that never gives its display is given up. And ./suite's
+# commands with stand-ins for what they run before a program starts (the
+# package query and installation, the build, the tests): their steps in
+# order, a step's failure theirs, and a signal at any of those moments
+# ending the run, and every process of the step, at once.
 suite_script="$1" compositor="$2"
 work=$(mktemp -d)
 compositors=()
@@ -190,6 +194,26 @@ read -r display state _ _ _ size 2>/dev/null <"$work/seen"
 [ "$size" = 640x480 ] || fail "an answering display: a screen of '$size', not the 640x480 asked"
 [ ! -s "$work/out" ] || fail "an answering display: said $(cat "$work/out")"
 
+said="no display: starting fake under a virtual X server (Ctrl-C ends it)"
+
+# A server that starts but never gives its display: the run waits as long as
+# SUITE_DISPLAY_WAIT says, then says so, ends the server and fails, the
+# program never started.
+rm -f "$work/seen" "$work/server"
+began=${EPOCHREALTIME//[!0-9]/}
+start PATH="$slow" SUITE_DISPLAY_WAIT=3
+await "a silent server: the run giving up" ended "$run" || kill -KILL "$run"
+wait "$run"
+rc=$?
+[ "$rc" -eq 1 ] || fail "a silent server: exit $rc"
+waited=$(((${EPOCHREALTIME//[!0-9]/} - began) / 1000))
+((waited >= 3000)) || fail "a silent server: given up after $waited ms, not 3 s"
+[ "$(cat "$work/out")" = "$said"$'\n'"the virtual X server did not start" ] ||
+  fail "a silent server: said $(cat "$work/out")"
+[ ! -e "$work/seen" ] || fail "a silent server: the program was started"
+[ -s "$work/server" ] || fail "a silent server: not started"
+left "a silent server" "$(cat "$work/server" 2>/dev/null)"
+
 # A signal at each moment of a headless start ends the run at once, exit 128
 # + the signal, with nothing said after the start, the program (never
 # started, where it came first) and the server ended, the program first,
@@ -200,7 +224,6 @@ read -r display state _ _ _ size 2>/dev/null <"$work/seen"
 # server in that group would take as its own end). Job control gives the
 # run a process group of its own and SIGINT's usual handling, as in a
 # terminal.
-said="no display: starting fake under a virtual X server (Ctrl-C ends it)"
 set -m
 for moment in server display program later terminal; do
   # Every signal at the moments the stand-in server makes (nothing started,
@@ -246,6 +269,205 @@ for moment in server display program later terminal; do
         ;;
     esac
     left "$what" $program $server $children
+  done
+done
+
+# ./suite itself, a copy in a folder of its own (its build folders there),
+# with stand-ins first on its PATH for what it runs before a program starts:
+# dpkg-query, apt-get, cmake (configuring, or building: its build then has a
+# stand-in benchmark) and ctest. Each writes what it stands in for and its
+# build folder ($RAN, a line each; one run again at once, as a query a
+# package would be, counts once), says so on standard output and error
+# (the query's own output stays the script's) and exits with STATUS where it
+# is FAIL_AT. Where it is SIGNAL_AT, it first starts processes that print
+# without end, as a build's do: a child that, given a SIGTERM, takes a
+# moment to end and says so on standard error, as ninja does, and a
+# grandchild (through another child) that, building, runs in a process
+# group of its own, as a compiler under ninja does, which nothing of the
+# build ends. It writes its own and their process ids ($PIDS), then sends
+# SIGNAL to the run, or to its whole process group with SIGNAL_TO=group, as
+# a terminal's Ctrl-C does.
+tree="$work/tree"
+mkdir -p "$tree" "$work/tools"
+cp "$suite_script" "$tree/suite"
+cat >"$work/tools/cmake" <<'EOF'
+#!/usr/bin/env bash
+args=("$@") dir=""
+case "${0##*/}" in
+  dpkg-query) moment=check ;;
+  apt-get) moment=install dir="$1" ;;
+  ctest) moment=tests ;;
+  cmake) moment=configure ;;
+  *) moment=bench ;;
+esac
+for ((i = 0; i < $#; i++)); do
+  case "${args[i]}" in
+    --build) moment=build dir="${args[i + 1]}" ;;
+    -B | --test-dir) dir="${args[i + 1]}" ;;
+  esac
+done
+[ "$moment" != tests ] || dir="${dir:-$PWD}"
+what="$moment${dir:+ ${dir##*/}}"
+echo "$what" >>"$RAN"
+case "$moment" in
+  check)
+    # A line a package in the format asked, each installed but those MISSING
+    # names (unknown here, as dpkg-query has them: no line, and a failure).
+    format="" rc=0
+    for arg; do
+      case "$arg" in
+        -f=*) format="${arg#-f=}" ;;
+        -*) ;;
+        *)
+          if [[ " ${MISSING:-} " == *" $arg "* ]]; then
+            echo "dpkg-query: no packages found matching $arg" >&2
+            rc=1
+          else
+            line="${format//'${Status}'/install ok installed}"
+            printf '%b' "${line//'${Package}'/$arg}"
+          fi
+          ;;
+      esac
+    done
+    ;;
+  configure)
+    mkdir -p "$dir"
+    printf 'fake\t%s\n' "$PROGRAM" >"$dir/suite_programs.txt"
+    ;;
+  build)
+    mkdir -p "$dir/benchmarks"
+    ln -sf "$0" "$dir/benchmarks/stand_bench"
+    ;;
+esac
+echo "$what: out"
+echo "$what: err" >&2
+if [[ "$what" == "${SIGNAL_AT:-}" ]]; then
+  (echo "$BASHPID" >>"$PIDS"
+   # (Its pause's end, a SIGTERM's, goes unsaid; its own word does not.)
+   exec 3>&2
+   trap 'trap "" TERM; sleep 0.3; echo "$what: stopped" >&3; exit 1' TERM
+   while :; do echo "$what: working"; { sleep 0.02; } 2>/dev/null; done) &
+  (echo "$BASHPID" >>"$PIDS"
+   [ "$moment" != build ] || set -m
+   (echo "$BASHPID" >>"$PIDS"; while :; do echo "$what: working" >&2; sleep 0.02; done) &
+   wait) &
+  echo "$$" >>"$PIDS"
+  until [ "$(wc -l <"$PIDS")" -ge 4 ]; do sleep 0.01; done
+  target="$PPID"
+  [ "${SIGNAL_TO:-}" != group ] || target="-$(ps -o pgid= -p "$PPID" | tr -d ' ')"
+  kill -s "$SIGNAL" -- "$target"
+  wait
+fi
+[[ "$what" != "${FAIL_AT:-}" ]] || exit "$STATUS"
+exit "${rc:-0}"
+EOF
+chmod +x "$work/tools/cmake"
+for tool in ctest dpkg-query apt-get; do ln -s cmake "$work/tools/$tool"; done
+
+# suite ENV... -- ARGS...: runs the copy of ./suite with ARGS in the
+# background, under the environment given (no display), the stand-ins first
+# on its PATH, as run.
+suite() {
+  local env=()
+  while [ "$1" != -- ]; do env+=("$1"); shift; done
+  shift
+  rm -rf "${tree:?}"/build* "$work/seen" "$work/seen.end"
+  : >"$work/ran"
+  : >"$work/pids"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TMPDIR="$work/tmp" PATH="$work/tools:$PATH" \
+    RAN="$work/ran" PIDS="$work/pids" PROGRAM="$fake" SEEN="$work/seen" "${env[@]}" \
+    bash "$tree/suite" "$@" >"$work/out" 2>&1 &
+  run=$!
+}
+
+# Each command, left alone, runs its steps in order, shows what they print
+# (but the configuring's and the query's standard output) and starts the
+# program; a step that fails, fails it with its own exit status, nothing
+# started after it. Where a package is missing (as root only: a user's run
+# would ask sudo), it says so and installs it.
+cases=("0|test|||check/configure build/build build/tests build"
+       "0|run fake|||check/configure build/build build"
+       "0|bench|||check/configure build/build build/bench"
+       "0|ci|||check/configure build-ci/build build-ci/tests build-ci/configure build-asan/build build-asan/tests build-asan"
+       "1|test|configure build||check/configure build"
+       "2|test|build build||check/configure build/build build"
+       "8|test|tests build||check/configure build/build build/tests build")
+[ "$EUID" -ne 0 ] ||
+  cases+=("0|test||xauth|check/install update/install install/configure build/build build/tests build"
+          "100|test|install install|xauth|check/install update/install install")
+for case in "${cases[@]}"; do
+  IFS="|" read -r status args failing missing ran <<<"$case"
+  what="./suite $args${failing:+, failing at $failing}${missing:+, $missing missing}"
+  read -ra args <<<"$args"
+  suite FAIL_AT="$failing" STATUS="$status" MISSING="$missing" -- "${args[@]}"
+  await "$what: the run ending" ended "$run" || kill -KILL "$run"
+  wait "$run"
+  rc=$?
+  [ "$rc" -eq "$status" ] || fail "$what: exit $rc"
+  got=$(uniq "$work/ran" | paste -sd/)
+  [ "$got" = "$ran" ] || fail "$what: ran $got"
+  said=""
+  [ -z "$missing" ] || said+="installing: $missing"$'\n'
+  IFS=/ read -ra steps <<<"$ran"
+  for step in "${steps[@]}"; do
+    case "$step" in
+      check) ;;
+      configure*) said+="$step: err"$'\n' ;;
+      *) said+="$step: out"$'\n'"$step: err"$'\n' ;;
+    esac
+  done
+  server=""
+  [ "${args[0]}" != run ] || said+="no display: starting fake under a virtual X server (Ctrl-C ends it)"$'\n'
+  [ "$(cat "$work/out")" = "${said%$'\n'}" ] || fail "$what: said $(cat "$work/out")"
+  if [ "${args[0]}" = run ]; then
+    state=""
+    read -r _ state _ 2>/dev/null <"$work/seen"
+    [ "$state" = answers ] || fail "$what: the program saw its display ${state:-not: it was not started}"
+    read -r _ _ _ server _ 2>/dev/null <"$work/seen"
+  fi
+  left "$what" $server
+done
+
+# A SIGTERM, SIGINT or SIGHUP to ./suite while it checks the packages,
+# installs them (as root), configures, builds, runs the tests, or one of the
+# benchmarks (the whole process group for a terminal's Ctrl-C) ends it, exit
+# 128 + the signal: the step, its children and theirs, ended before the run
+# ends, print nothing after it, and the run says nothing but what they said
+# and starts nothing after the step. Every signal while it builds; two at
+# each other moment. (Job control, set above, gives each run a process
+# group of its own.)
+moments=("test|build build|TERM INT HUP" "test|check|TERM INT" "test|configure build|HUP TERM"
+         "test|tests build|INT HUP" "run fake|build build|TERM INT" "ci|tests build-asan|HUP INT"
+         "bench|bench|TERM HUP" "test|build build|INT|group")
+[ "$EUID" -ne 0 ] || moments+=("test|install update|INT TERM")
+for moment in "${moments[@]}"; do
+  IFS="|" read -r args at signals to <<<"$moment"
+  read -ra args <<<"$args"
+  read -ra signals <<<"$signals"
+  for signal in "${signals[@]}"; do
+    what="$signal to ./suite ${args[*]} at $at"
+    [ -z "$to" ] || what="$signal to the process group of ./suite ${args[*]} at $at"
+    missing=""
+    [[ "$at" != install* ]] || missing=xauth
+    suite SIGNAL_AT="$at" SIGNAL="$signal" SIGNAL_TO="$to" MISSING="$missing" -- "${args[@]}"
+    await "$what: the run ending" ended "$run" || kill -KILL "$run"
+    wait "$run"
+    rc=$?
+    size=$(stat -c %s "$work/out")
+    [ "$rc" -eq $((128 + $(kill -l "$signal"))) ] || fail "$what: exit $rc"
+    mapfile -t pids <"$work/pids"
+    [ "${#pids[@]}" -eq 4 ] || fail "$what: the stand-in started ${#pids[@]} processes, not 4"
+    left "$what" "${pids[@]}"
+    # Its printers print each 20 ms, and the checks above take longer.
+    sleep 0.05
+    [ "$(stat -c %s "$work/out")" -eq "$size" ] || fail "$what: printing after the run ended"
+    stray=$(grep -vxE "installing: $missing|[a-z]+( [a-z-]+)?: (out|err|working|stopped)" "$work/out")
+    [ -z "$stray" ] || fail "$what: said $stray"
+    # (The package query's output is the script's own, none of it shown.)
+    [ "$at" = check ] || grep -qx "$at: stopped" "$work/out" || fail "$what: the run ended before its step"
+    last=$(tail -n 1 "$work/ran")
+    [ "$last" = "$at" ] || fail "$what: started $last after it"
+    [ ! -e "$work/seen" ] || fail "$what: the program was started"
   done
 done
 exit "$failed"
