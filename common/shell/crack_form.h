@@ -200,6 +200,18 @@ struct RowEach {
   LabelNames labelNames = {};
 };
 
+// The lines of a capacity table of a tension row a section (LayBoxRows):
+// each section's name, then the boxes of its moment, steel and ratio. A
+// section is a row of the program's own with its `name` and its `boxes`, a
+// RowEach::DesignBoxes.
+template <class Sections>
+std::vector<BoxRow> SectionBoxRows(const Sections& sections) {
+  std::vector<BoxRow> rows;
+  for (const auto& s : sections)
+    rows.push_back({{QString::fromUtf8(s.name)}, {s.boxes.moment, s.boxes.steel, s.boxes.ratio}});
+  return rows;
+}
+
 // The object names of the labels both layouts have.
 struct CrackLabelNames {
   QString resultTitle = {};

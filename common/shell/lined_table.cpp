@@ -170,6 +170,16 @@ void LinedTable::childEvent(QChildEvent* e) {
   if (e->added() && lines_) lines_->raise();
 }
 
+void LayBoxRows(LinedTable* t, const std::vector<BoxRow>& rows, const QString& initial) {
+  int line = t->headerRows();
+  for (const BoxRow& r : rows) {
+    int col = 0;
+    for (const QString& caption : r.captions) t->label(line, col++, caption);
+    for (const QString& box : r.boxes) t->box(line, col++, box, initial);
+    ++line;
+  }
+}
+
 LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHeading>>& headings,
                          const std::vector<BoxRow>& rows, const QString& initial, const QString& corner, bool dense) {
   const int top = static_cast<int>(headings.size());
@@ -184,12 +194,7 @@ LinedTable* MakeBoxTable(QWidget* parent, const std::vector<std::vector<TableHea
     }
   }
   if (top > 0 && stub > 0) t->label(0, 0, corner, {.rows = top, .cols = stub});
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const int row = top + static_cast<int>(r);
-    for (int c = 0; c < stub; ++c) t->label(row, c, rows[r].captions.at(c));
-    for (size_t c = 0; c < rows[r].boxes.size(); ++c)
-      t->box(row, stub + static_cast<int>(c), rows[r].boxes[c], initial);
-  }
+  LayBoxRows(t, rows, initial);
   return t;
 }
 

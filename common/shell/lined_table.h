@@ -90,6 +90,9 @@ struct BoxRow {
   std::vector<QString> captions;
   std::vector<QString> boxes;
 };
+// The rows under a table's header rows, one line a row: its captions in the
+// first columns, then its boxes, each starting with `initial`.
+void LayBoxRows(LinedTable* t, const std::vector<BoxRow>& rows, const QString& initial = QStringLiteral(" "));
 // A table of boxes: its header rows over the box columns (the corner over
 // the rows' captions headed `corner`, or left empty), then one line a row,
 // each box starting with `initial`. Every row has as many captions as the

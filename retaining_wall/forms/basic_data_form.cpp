@@ -125,14 +125,7 @@ BasicDataForm::BasicDataForm() : suite::FormBase(QStringLiteral("正截面承载
   ct->labels(0, 1, {QStringLiteral("弯  矩\n设计值"), QStringLiteral("(kN.m)")});
   ct->labels(0, 2, {QStringLiteral("受 拉\n钢 筋"), QStringLiteral("(cm²)")});
   ct->labels(0, 3, {QStringLiteral("计  算\n配筋率"), QStringLiteral("(%)")});
-  int r = ct->headerRows();
-  for (const SectionRow& row : kSectionRows) {
-    ct->label(r, 0, QString::fromUtf8(row.name));
-    ct->box(r, 1, row.boxes.moment, "");
-    ct->box(r, 2, row.boxes.steel, "");
-    ct->box(r, 3, row.boxes.ratio, "");
-    ++r;
-  }
+  suite::LayBoxRows(ct, suite::SectionBoxRows(kSectionRows), "");
   capacity->addWidget(ct);
   tables->addLayout(capacity);
   body()->addLayout(tables);

@@ -208,14 +208,7 @@ void BasicDataForm::buildReinforcedTable() {
   sections->label(0, 1, QStringLiteral("弯  矩\n设计值\n(kN.m)"));
   sections->labels(0, 2, {QStringLiteral("受 拉\n钢 筋"), QStringLiteral("(cm²)")});
   sections->label(0, 3, QStringLiteral("计  算\n配筋率\n(%)"));
-  int r = sections->headerRows();
-  for (const SectionRow& row : kSectionRows) {
-    sections->label(r, 0, QString::fromUtf8(row.name));
-    sections->box(r, 1, row.boxes.moment, "");
-    sections->box(r, 2, row.boxes.steel, "");
-    sections->box(r, 3, row.boxes.ratio, "");
-    ++r;
-  }
+  suite::LayBoxRows(sections, suite::SectionBoxRows(kSectionRows), "");
   tables->addWidget(sections);
   body()->addLayout(tables);
 }
