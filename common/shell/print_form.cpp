@@ -463,15 +463,19 @@ bool ReadBackAsShown(const QString& pdfFile, const DrawnText& drawn) {
       R"(/DescendantFonts \[\d+ 0 R\]\s*/ToUnicode (\d+) 0 R)"));
   // The trailer Qt writes last: a dictionary of numbers and references,
   // with the file's /ID in two hex strings where it writes one (PDF/A). The
-  // update's trailer is a copy of it with /Prev added; a file that ends
-  // otherwise (a dictionary within it, an update already appended) is left
-  // as it is.
+  // update's trailer is a copy of it with /Prev added. Blanks and line ends
+  // of any kind may follow its %%EOF, and the update follows them; a file
+  // that ends otherwise (a dictionary within its trailer, an update already
+  // appended, a line of text after its end) is left as it is, and that is no
+  // failure of the print.
   static const QRegularExpression trailerRe(
       QStringLiteral(R"(trailer\s*<<((?:[^<>]|<[0-9A-Fa-f]*>)*)>>\s*startxref\s*(\d+)\s*%%EOF\s*$)"));
   const QRegularExpressionMatch trailer = trailerRe.match(text);
   if (!trailer.hasMatch() || trailer.captured(1).contains(QLatin1String("/Prev"))) return true;
 
-  QByteArray update;
+  // The update starts on a line of its own: a file whose %%EOF ends it
+  // without a line end gets one first.
+  QByteArray update = pdf.endsWith('\n') || pdf.endsWith('\r') ? QByteArray() : QByteArray("\n");
   std::vector<std::pair<int, qsizetype>> replaced;  // object, offset
   auto replace = [&](int object, const QByteArray& dictionary, const QByteArray& data) {
     replaced.emplace_back(object, pdf.size() + update.size());

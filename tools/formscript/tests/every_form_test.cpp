@@ -1771,6 +1771,49 @@ TEST(Printing, APdfLaidOutOtherwiseIsLeftAsItIs) {
   }
 }
 
+// A PDF that ends as Qt ends one but for the line ends after its %%EOF
+// (blank lines, a CR LF, none at all) or with its trailer written twice
+// still gets its update, which starts on a line of its own, and reads back
+// as the form shows it without a complaint.
+TEST(Printing, APdfEndingInOtherLineEndsGetsItsUpdateOnALineOfItsOwn) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  const QString pdf = work.filePath(QStringLiteral("page.pdf"));
+  const suite::DrawnText drawn = NotesPage(pdf, QPagedPaintDevice::PdfVersion_1_4);
+  const QByteArray page = Bytes(pdf);
+  ASSERT_TRUE(page.endsWith("%%EOF\n"));
+  const QByteArray bare = page.chopped(1);
+  const qsizetype trailer = page.lastIndexOf("trailer");
+  ASSERT_GT(trailer, 0);
+  const struct {
+    const char* what;
+    QByteArray bytes;
+    QByteArray kept;  // what the file starts with after the update
+  } cases[] = {
+      {"blank lines after its end", page + "\n\n", page + "\n\n"},
+      {"a CR LF after its end", bare + "\r\n", bare + "\r\n"},
+      {"no line end after its end", bare, page},
+      {"its trailer written twice", page + page.mid(trailer), page + page.mid(trailer)},
+  };
+  for (const auto& c : cases) {
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(c.bytes) == c.bytes.size()) << c.what;
+    f.close();
+    EXPECT_TRUE(suite::ReadBackAsShown(pdf, drawn)) << c.what;
+    const QByteArray updated = Bytes(pdf);
+    EXPECT_TRUE(updated.startsWith(c.kept)) << c.what << ":\n" << updated.mid(c.bytes.size() - 40, 80).toStdString();
+    EXPECT_GT(updated.size(), c.kept.size()) << c.what << ": no update";
+    const QString read = Unspaced(PdfText(pdf, false));
+    EXPECT_TRUE(read.contains(QStringLiteral("水压力")) && read.contains(QStringLiteral("自重")))
+        << c.what << ":\n" << read.toStdString();
+    EXPECT_EQ(Complaint(QStringLiteral("pdfinfo"), {pdf}), "") << c.what;
+    if (!QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) {
+      EXPECT_EQ(Complaint(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}), "") << c.what;
+    }
+  }
+}
+
 // A print on paper that the system's print queue does not take (one that
 // does not accept jobs) is reported with the system's reason, and so is a
 // job for a queue that does not exist, here on a print server that is not
