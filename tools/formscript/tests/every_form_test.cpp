@@ -10,6 +10,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -18,6 +20,8 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -1362,6 +1366,114 @@ TEST(Messages, EveryCharacterIsSeenInsideTheBox) {
       }
     });
   }
+}
+
+// Every interface under `a` in the tree assistive tools walk, `a` first.
+std::vector<QAccessibleInterface*> AccessibleTree(QAccessibleInterface* a) {
+  std::vector<QAccessibleInterface*> tree{a};
+  for (int i = 0; i < a->childCount(); ++i)
+    if (QAccessibleInterface* child = a->child(i)) {
+      const std::vector<QAccessibleInterface*> under = AccessibleTree(child);
+      tree.insert(tree.end(), under.begin(), under.end());
+    }
+  return tree;
+}
+
+// A message box is read as the toolkit's message box is: an alert named by
+// its title, its value the message; the message a static text named by it,
+// with nothing inside it (no viewport, no scroll bar); its parts named as
+// the toolkit's box names them, for a style sheet. The text a user selects
+// and copies is the message as it is, a line end, a no-break space and a
+// run without a blank kept.
+TEST(Messages, ReadAsTheToolkitsBoxIs) {
+  std::string address = "ipp://localhost:631/printers/";
+  while (address.size() + 9 <= suite::kShownReasonChars) address += "%E5%8A%9E";
+  const QString texts[] = {
+      QStringLiteral("数据文件“<b>P</b>\u00a0drelmar.dat”不存在或无法读取"),
+      QStringLiteral("第一行：计算失败。\n第二行：请检查数据。\n\n最后一行"),
+      QString::fromStdString(suite::msg::PrintRefused("office", address)),
+  };
+  for (const QString& text : texts) {
+    WhileShown(text, [&](QDialog* box) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+      ASSERT_NE(a, nullptr);
+      EXPECT_EQ(a->role(), QAccessible::AlertMessage);
+      EXPECT_EQ(a->text(QAccessible::Name).toStdString(), box->windowTitle().toStdString());
+      EXPECT_EQ(a->text(QAccessible::Value).toStdString(), text.toStdString());
+      QAccessibleInterface* message = nullptr;
+      for (QAccessibleInterface* i : AccessibleTree(a)) {
+        EXPECT_NE(i->role(), QAccessible::ScrollBar) << text.toStdString();
+        if (i->role() == QAccessible::StaticText && i->text(QAccessible::Name) == text) message = i;
+      }
+      ASSERT_NE(message, nullptr) << "no static text named by the message: " << text.toStdString();
+      EXPECT_EQ(message->childCount(), 0);
+      EXPECT_TRUE(message->state().readOnly);
+      EXPECT_EQ(message->parent()->object(), box);
+      EXPECT_EQ(message->object()->objectName(), QStringLiteral("qt_msgbox_label"));
+      auto* icon = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+      ASSERT_NE(icon, nullptr);
+      EXPECT_FALSE(icon->pixmap().isNull());
+      auto* buttons = box->findChild<QDialogButtonBox*>(QStringLiteral("qt_msgbox_buttonbox"));
+      ASSERT_NE(buttons, nullptr);
+      EXPECT_EQ(buttons->standardButtons(), QDialogButtonBox::Ok);
+
+      auto* shown = qobject_cast<QWidget*>(message->object());
+      QGuiApplication::clipboard()->clear();
+      for (QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Copy}) {
+        const QKeyCombination keys = QKeySequence(key)[0];
+        QKeyEvent press(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+        QCoreApplication::sendEvent(shown, &press);
+      }
+      EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), text.toStdString());
+    });
+  }
+}
+
+// Whether `box` shows its message in ink of `hue`: some pixel of its text
+// whose channel of that hue stands well above its other two.
+bool InkedIn(QDialog* box, int hue) {
+  auto* text = box->findChild<QWidget*>(QStringLiteral("qt_msgbox_label"));
+  if (!text) return false;
+  const QImage shown = box->grab(QRect(text->mapTo(box, QPoint(0, 0)), text->size())).toImage();
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      const int channels[] = {c.red(), c.green(), c.blue()};
+      if (channels[hue] - std::max(channels[(hue + 1) % 3], channels[(hue + 2) % 3]) > 100) return true;
+    }
+  return false;
+}
+
+// A message's text follows the palette while its box is open, in the ink
+// of text on the box's ground (a dark palette applied then gives light
+// text, never the black it had), and takes a style sheet's colour, as the
+// toolkit's box's text does.
+TEST(Messages, TextFollowsThePaletteWhileShown) {
+  const QPalette before = QApplication::palette();
+  enum { kRed, kGreen };
+  WhileShown(QStringLiteral("打印机已停止，请检查打印机的连接、电源和纸张。"), [&](QDialog* box) {
+    EXPECT_FALSE(InkedIn(box, kRed));
+    QPalette dark = before;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+      dark.setColor(g, QPalette::Window, QColor(40, 40, 40));
+      dark.setColor(g, QPalette::WindowText, QColor(255, 60, 60));
+      dark.setColor(g, QPalette::Base, QColor(20, 20, 20));
+      dark.setColor(g, QPalette::Text, QColor(230, 230, 230));
+    }
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(InkedIn(box, kRed)) << "the text is not in the palette's ink";
+    box->setStyleSheet(QStringLiteral("#qt_msgbox_label { color: #00d000; }"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(InkedIn(box, kGreen)) << "the text is not in the style sheet's colour";
+    EXPECT_FALSE(InkedIn(box, kRed));
+    box->setStyleSheet(QString());
+    QApplication::setPalette(before);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(InkedIn(box, kRed)) << "the text kept the dark palette's ink";
+    EXPECT_FALSE(InkedIn(box, kGreen)) << "the text kept the style sheet's colour";
+  });
+  QApplication::setPalette(before);
 }
 
 TEST(Printing, WholeFormOnOnePageNeverLargerThanOnScreen) {
