@@ -67,15 +67,23 @@ endfunction()
 # write_suite_program_list(): after every add_suite_program, writes
 # suite_programs.txt in the build folder, a line per program: its name, a tab
 # and its executable. `./suite run` offers the names and starts the
-# executables of this list; the test beside it checks that it does.
+# executables of this list; the test beside it checks that it does. A
+# second test checks the registered programs' screenshots' scripts and
+# the README's table of programs.
 function(write_suite_program_list)
   get_property(programs GLOBAL PROPERTY SUITE_PROGRAMS)
   set(lines "")
+  set(named "")  # NAME:FOLDER, the folder that registers it
   foreach(p IN LISTS programs)
     string(APPEND lines "${p}\t$<TARGET_FILE:${p}>\n")
+    get_target_property(dir ${p} SOURCE_DIR)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+    list(APPEND named "${p}:${folder}")
   endforeach()
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/suite_programs.txt CONTENT "${lines}")
   add_test(NAME suite.program_list
            COMMAND bash ${PROJECT_SOURCE_DIR}/tools/suite_run_test.sh ${PROJECT_SOURCE_DIR}/suite
                    ${CMAKE_BINARY_DIR} ${programs})
+  add_test(NAME suite.programs_documented
+           COMMAND bash ${PROJECT_SOURCE_DIR}/tools/programs_documented_test.sh ${PROJECT_SOURCE_DIR} ${named})
 endfunction()

@@ -25,6 +25,7 @@
 #include <map>
 #include <optional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -70,14 +71,22 @@ std::vector<std::string> Parts(const char* folder, std::initializer_list<const c
   return parts;
 }
 
-// The row of `program` in a table of rows by program; an empty row (no
-// program) where the table has none.
+// The programs the build registers, by name: every table below has a row
+// for each (EveryChainTable.NamesEveryProgram), and the tests run for each.
+std::vector<std::string> ProgramNames() {
+  std::vector<std::string> names;
+  for (const suite::ProgramDef* p : AllPrograms()) names.push_back(p->name);
+  return names;
+}
+
+// The row of `program` in `table`, a table of rows by program. A program
+// the table lacks ends the test that asks for it, naming the table: no
+// empty row stands in for it.
 template <class Row>
-const Row& RowOf(const std::vector<Row>& table, const std::string& program) {
+const Row& RowOf(const std::vector<Row>& table, const char* tableName, const std::string& program) {
   for (const Row& r : table)
     if (program == r.program) return r;
-  static const Row none{};
-  return none;
+  throw std::logic_error(std::string(tableName) + " has no row for " + program);
 }
 
 const std::vector<Chain>& Chains() {
@@ -130,7 +139,7 @@ const std::vector<Chain>& Chains() {
   return chains;
 }
 
-const Chain& ChainOf(const std::string& program) { return RowOf(Chains(), program); }
+const Chain& ChainOf(const std::string& program) { return RowOf(Chains(), "Chains()", program); }
 
 // The typed boxes and clicks of a worked case's part; its checks and
 // comments are left to the scripts that run it.
@@ -291,7 +300,6 @@ class EveryChain : public ::testing::TestWithParam<std::string> {};
 TEST_P(EveryChain, AFreshComputeLeavesNoPageShowingTheOneBefore) {
   const std::string program = GetParam();
   const Chain& chain = ChainOf(program);
-  ASSERT_NE(chain.program, nullptr);
   ProgramRun run(program);
 
   // Case A through every press, then every page opened.
@@ -380,7 +388,7 @@ const std::vector<Endings>& EndingsTable() {
   return table;
 }
 
-const Endings& EndingsOf(const std::string& program) { return RowOf(EndingsTable(), program); }
+const Endings& EndingsOf(const std::string& program) { return RowOf(EndingsTable(), "EndingsTable()", program); }
 
 enum class Ending { GuardStop, Fault, Refused, Reload };
 
@@ -458,7 +466,6 @@ TEST_P(ResultsEnded, ClosesEveryPageThatShowedThem) {
   const std::string program = GetParam();
   const Chain& chain = ChainOf(program);
   const Endings& endings = EndingsOf(program);
-  ASSERT_NE(endings.program, nullptr);
   for (Ending ending : {Ending::GuardStop, Ending::Fault, Ending::Refused, Ending::Reload}) {
     if (ending == Ending::Refused && endings.refused.empty()) continue;
     const std::string where = program + " after a " + NameOf(ending);
@@ -594,7 +601,9 @@ const std::vector<LaterFaults>& LaterFaultsTable() {
   return table;
 }
 
-const LaterFaults& LaterFaultsOf(const std::string& program) { return RowOf(LaterFaultsTable(), program); }
+const LaterFaults& LaterFaultsOf(const std::string& program) {
+  return RowOf(LaterFaultsTable(), "LaterFaultsTable()", program);
+}
 
 // Every number of a file of the working folder after its first line made
 // one too large to round (a valid number, so that only the rounding for a
@@ -624,7 +633,6 @@ TEST_P(ResultsEnded, ALaterPressThatFaultsClosesThemToo) {
   const std::string program = GetParam();
   const Chain& chain = ChainOf(program);
   const LaterFaults& later = LaterFaultsOf(program);
-  ASSERT_NE(later.program, nullptr) << program;
   if (later.faults.empty()) {
     EXPECT_EQ(chain.computes.size(), 1u) << program;
   }
@@ -670,18 +678,8 @@ TEST_P(ResultsEnded, ALaterPressThatFaultsClosesThemToo) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllPrograms, ResultsEnded, ::testing::ValuesIn([] {
-                           std::vector<std::string> names;
-                           for (const Endings& e : EndingsTable()) names.push_back(e.program);
-                           return names;
-                         }()),
+INSTANTIATE_TEST_SUITE_P(AllPrograms, ResultsEnded, ::testing::ValuesIn(ProgramNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
-
-std::vector<std::string> ProgramNames() {
-  std::vector<std::string> names;
-  for (const Chain& c : Chains()) names.push_back(c.program);
-  return names;
-}
 
 class ProjectChosen : public ::testing::TestWithParam<std::string> {};
 
@@ -757,7 +755,9 @@ const std::vector<ProjectRoads>& ProjectRoadsTable() {
   return table;
 }
 
-const ProjectRoads& ProjectRoadsOf(const std::string& program) { return RowOf(ProjectRoadsTable(), program); }
+const ProjectRoads& ProjectRoadsOf(const std::string& program) {
+  return RowOf(ProjectRoadsTable(), "ProjectRoadsTable()", program);
+}
 
 // A click on an open form (the notes forms too, which ProgramRun::apply
 // leaves to the run).
@@ -803,7 +803,6 @@ TEST_P(ProjectChosen, AnotherProjectLoadsTheBasicDataAfresh) {
   const std::string program = GetParam();
   const Chain& chain = ChainOf(program);
   const ProjectRoads& roads = ProjectRoadsOf(program);
-  ASSERT_NE(roads.program, nullptr) << program;
   const std::vector<Step> stepsA = CaseSteps(chain, false), stepsB = CaseSteps(chain, true);
   const auto isRoad = [&](const QString& form) {
     return std::any_of(roads.roads.begin(), roads.roads.end(), [&](const NotesRoad& r) { return r.form == form; });
@@ -921,11 +920,25 @@ INSTANTIATE_TEST_SUITE_P(AllPrograms, ProjectChosen, ::testing::ValuesIn(Program
 INSTANTIATE_TEST_SUITE_P(AllPrograms, EveryChain, ::testing::ValuesIn(ProgramNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
-// The nine programs the driver knows, every one with its chain.
+// Every table names every program the build registers, once, and no
+// other.
+template <class Row>
+void ExpectEveryProgramOnce(const std::vector<Row>& table, const char* tableName) {
+  const std::vector<std::string> programs = ProgramNames();
+  for (const std::string& program : programs) {
+    const auto rows = std::count_if(table.begin(), table.end(), [&](const Row& r) { return program == r.program; });
+    EXPECT_EQ(rows, 1) << tableName << " has " << rows << " rows for " << program;
+  }
+  for (const Row& r : table)
+    EXPECT_NE(std::find(programs.begin(), programs.end(), r.program), programs.end())
+        << tableName << " names " << r.program << ", which the build does not register";
+}
+
 TEST(EveryChainTable, NamesEveryProgram) {
-  for (const suite::ProgramDef* p : AllPrograms()) EXPECT_NE(ChainOf(p->name).program, nullptr) << p->name;
-  EXPECT_EQ(Chains().size(), AllPrograms().size());
-  for (const suite::ProgramDef* p : AllPrograms()) EXPECT_NE(EndingsOf(p->name).program, nullptr) << p->name;
+  ExpectEveryProgramOnce(Chains(), "Chains()");
+  ExpectEveryProgramOnce(EndingsTable(), "EndingsTable()");
+  ExpectEveryProgramOnce(LaterFaultsTable(), "LaterFaultsTable()");
+  ExpectEveryProgramOnce(ProjectRoadsTable(), "ProjectRoadsTable()");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <map>
@@ -91,6 +92,18 @@ const Press kPresses[] = {
      "include \"sluice/formscripts/parts/w1_blocks.fs\"\nclick ostrelform5.Command3\n"},
     {"pemdrak", "include \"tunnel_lining/formscripts/parts/w1_inputs.fs\"\n", "Form2", "Command2"},
 };
+
+// Every program the build registers has a press here (its worked case and
+// compute button), and every press is of a registered program.
+TEST(ZeroBoxes, PressesNameEveryProgram) {
+  for (const suite::ProgramDef* program : AllPrograms())
+    EXPECT_TRUE(std::any_of(std::begin(kPresses), std::end(kPresses),
+                            [&](const Press& p) { return std::string(p.program) == program->name; }))
+        << "kPresses has no press of " << program->name;
+  for (const Press& p : kPresses)
+    EXPECT_NE(FindProgram(p.program), nullptr)
+        << "kPresses names " << p.program << ", which the build does not register";
+}
 
 // One run of a program in a scratch folder, its press's form open and the
 // worked case typed.
