@@ -9,37 +9,17 @@ namespace {
 using DesignBoxes = suite::RowEach::DesignBoxes;
 // Each water depth's section, in the order of the check's rows: its case,
 // the heading of its group in the design table (no axial force) and of its
-// row in the crack table, and the boxes of both.
+// row in the crack table, and its boxes in both as the two-section page has
+// them.
 struct DepthSection {
   int depth;
   const char *group, *row;
-  DesignBoxes design;
-  suite::RowEach::Boxes check;
+  suite::RowEach::TwoSection boxes;
 };
 // The bars are a diameter (cm) and a number in the whole section.
 const DepthSection kDepthSections[] = {
-    {.depth = kFullTrough,
-     .group = "满  槽  水  深",
-     .row = "满槽水深",
-     .design = {.moment = "Text23", .steel = "Text24", .ratio = "Text25"},
-     .check = {.diameter = "Text2",
-               .count = "Text3",
-               .moment = "Text4",
-               .steelStress = "Text13",
-               .edgeStress = "Text14",
-               .limit = "Text15",
-               .width = "Text22"}},
-    {.depth = kDesignDepth,
-     .group = "设  计  水  深",
-     .row = "设计水深",
-     .design = {.moment = "Text7", .steel = "Text6", .ratio = "Text5"},
-     .check = {.diameter = "Text16",
-               .count = "Text17",
-               .moment = "Text18",
-               .steelStress = "Text9",
-               .edgeStress = "Text10",
-               .limit = "Text11",
-               .width = "Text12"}},
+    {.depth = kFullTrough, .group = "满  槽  水  深", .row = "满槽水深", .boxes = suite::RowEach::TwoSectionBoxes(0)},
+    {.depth = kDesignDepth, .group = "设  计  水  深", .row = "设计水深", .boxes = suite::RowEach::TwoSectionBoxes(1)},
 };
 std::vector<suite::DesignColumn> DepthColumns(const DesignBoxes& b) {
   return {suite::DesignColumn::Moment(b.moment), suite::DesignColumn::Steel(b.steel),
@@ -56,8 +36,8 @@ suite::FormBase* MakeSectionForm(suite::BeamShape shape) {
   layout.designTitle = QStringLiteral("跨中截面承载力计算成果表 ");
   layout.hint = suite::RowEach::CaptionSetOffHint();
   for (const DepthSection& s : kDepthSections) {
-    layout.design.push_back({QString::fromUtf8(s.group), DepthColumns(s.design)});
-    layout.rows.push_back({.heading = QString::fromUtf8(s.row), .boxes = s.check});
+    layout.design.push_back({QString::fromUtf8(s.group), DepthColumns(s.boxes.design)});
+    layout.rows.push_back({.heading = QString::fromUtf8(s.row), .boxes = s.boxes.row});
   }
   page.between = {{"Command2", QStringLiteral("显示抗裂计算成果"), Does::Compute}};
   page.resultTitle = QStringLiteral("跨中截面抗裂及裂缝宽度计算成果表 ");
@@ -76,9 +56,10 @@ suite::FormBase* MakeSectionForm(suite::BeamShape shape) {
   std::vector<suite::ResultBox<Module1>> design;
   for (const DepthSection& s : kDepthSections) {
     const int i = s.depth;
-    design.push_back({s.design.moment, [i](const Module1& m) { return m.M[i]; }, 1});
-    design.push_back({s.design.steel, [i](const Module1& m) { return m.As[i]; }, 2});
-    design.push_back({s.design.ratio, [i](const Module1& m) { return m.ratio[i]; }, suite::kAsStored});
+    const DesignBoxes& b = s.boxes.design;
+    design.push_back({b.moment, [i](const Module1& m) { return m.M[i]; }, 1});
+    design.push_back({b.steel, [i](const Module1& m) { return m.As[i]; }, 2});
+    design.push_back({b.ratio, [i](const Module1& m) { return m.ratio[i]; }, suite::kAsStored});
   }
   return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
                                               .check =

@@ -148,7 +148,6 @@ BasicDataForm::BasicDataForm(Road road)
       road_(road) {
   using suite::LabelStyle;
   body()->addWidget(suite::MakeLabel(this, QStringLiteral("基 本 资 料 表"), LabelStyle::TableTitle));
-  const QString m = QStringLiteral(" (m)");
   body()->addWidget(suite::MakeInputGrid(this, kInputs, 9));
 
   const QString kCaption = road == Road::Reinforced ? QStringLiteral("砼承载力安全系数 K")

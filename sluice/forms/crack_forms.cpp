@@ -129,14 +129,9 @@ suite::FormBase* MakeSlabResultsForm() {
 suite::FormBase* MakeWallResultsForm() {
   suite::CrackPage page;
   page.caption = QStringLiteral("闸墙混凝土结构计算成果");
-  const DesignBoxes wall{.moment = "Text23", .steel = "Text24", .ratio = "Text25"};
-  const suite::RowEach::Boxes row{.diameter = "Text2",
-                                  .count = "Text3",
-                                  .moment = "Text4",
-                                  .steelStress = "Text13",
-                                  .edgeStress = "Text14",
-                                  .limit = "Text15",
-                                  .width = "Text22"};
+  // The wall's one section, as the first of the two-section page.
+  const DesignBoxes& wall = suite::RowEach::TwoSectionBoxes(0).design;
+  const suite::RowEach::Boxes& row = suite::RowEach::TwoSectionBoxes(0).row;
   // The moments shown on load; the labels a script reads, by name.
   page.layout = suite::RowEach{
       .designTitle = QStringLiteral("闸墙底部截面弯矩设计值及承载力计算成果表 "),

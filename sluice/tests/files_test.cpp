@@ -106,7 +106,7 @@ TEST(BlockLoads, FileOfTheExampleBlocks) {
   // Pier blocks 2, wall blocks 1, slab blocks 1.
   ostrelmain m;
   Counts(m, 2, 1, 1);
-  StoreBlocks(m, {{{"120.5", "80"}, {"-1.5", "0.25"}}, {{"300"}, {"0"}}, {{"950.75"}, {"0.5"}}});
+  StoreBlocks(m, {{{1, "120.5", "-1.5"}, {2, "80", "0.25"}}, {{1, "300", "0"}}, {{1, "950.75", "0.5"}}});
   EXPECT_EQ(BlockLoadFileText(m), "120.5,-1.5\r\n80,.25\r\n300,0\r\n950.75,.5\r\n");
 
   // No piers: the file begins with the wall lines.

@@ -42,10 +42,9 @@ std::vector<Entry> BlockEntries(const ostrel::worked::Blocks& blocks) {
   std::vector<Entry> entries;
   for (auto [typed, P, S] : {std::tuple{&blocks.pier, "Text3", "Text4"}, std::tuple{&blocks.wall, "Text1", "Text2"},
                              std::tuple{&blocks.slab, "Text5", "Text6"}})
-    for (size_t i = 0; i < typed->P.size(); ++i) {
-      const int block = static_cast<int>(i) + 1;
-      entries.push_back({Member(P, block), QString::fromStdString(typed->P[i])});
-      entries.push_back({Member(S, block), QString::fromStdString(typed->S.at(i))});
+    for (const ostrel::worked::TypedBlock& b : *typed) {
+      entries.push_back({Member(P, b.number), QString::fromStdString(b.P)});
+      entries.push_back({Member(S, b.number), QString::fromStdString(b.S)});
     }
   return entries;
 }

@@ -145,7 +145,7 @@ ostrelmain OnePier() {
   m.WaterThrust = 100;
   m.GateThrustMoment[kPier] = 50;
   m.GateThrustMoment[kWall] = 25;
-  StoreBlocks(m, {{{"500"}, {"0.5"}}, {{"300"}, {"0"}}, {{"2000"}, {"0"}}});
+  StoreBlocks(m, {{{1, "500", "0.5"}}, {{1, "300", "0"}}, {{1, "2000", "0"}}});
   SluiceStability(m);
   return m;
 }
@@ -238,7 +238,7 @@ TEST(SluiceStability, KindWithoutBlocksIsOneBlockOfNoLoad) {
 TEST(SluiceStability, PartialSumsAreFourByteValues) {
   ostrelmain m = OnePier();
   m.BlockCount[kSlab] = 3;
-  StoreBlocks(m, {{{"500"}, {"0.5"}}, {{"300"}, {"0"}}, {{"0.1", "1e8", "-1e8"}, {"0.3", "1", "1"}}});
+  StoreBlocks(m, {{{1, "500", "0.5"}}, {{1, "300", "0"}}, {{1, "0.1", "0.3"}, {2, "1e8", "1"}, {3, "-1e8", "1"}}});
   SluiceStability(m);
   // 0.1 is lost in the 4-byte sum 1e8 + 0.1 and does not come back.
   EXPECT_EQ(m.KindForce[kSlab], 0);

@@ -13,10 +13,14 @@
 
 namespace ostrel::worked {
 
-// One kind's blocks as typed on ostrelform5, block 1 first.
-struct TypedBlocks {
-  std::vector<std::string> P, S;
+// A block as typed on ostrelform5: its number in its kind's block table,
+// and its P and S.
+struct TypedBlock {
+  int number;
+  std::string P, S;
 };
+// One kind's blocks, block 1 first.
+using TypedBlocks = std::vector<TypedBlock>;
 struct Blocks {
   TypedBlocks pier, wall, slab;
 };
@@ -25,9 +29,9 @@ struct Blocks {
 // (block 1 at index 1).
 inline void StoreBlocks(ostrelmain& m, const Blocks& blocks) {
   for (auto [kind, typed] : {std::pair{kPier, &blocks.pier}, {kWall, &blocks.wall}, {kSlab, &blocks.slab}})
-    for (size_t i = 0; i < typed->P.size(); ++i) {
-      m.BlockForce[kind].at(i + 1) = suite::BoxToFloat(typed->P[i], {});
-      m.BlockArm[kind].at(i + 1) = suite::BoxToFloat(typed->S.at(i), {});
+    for (const TypedBlock& b : *typed) {
+      m.BlockForce[kind].at(b.number) = suite::BoxToFloat(b.P, {});
+      m.BlockArm[kind].at(b.number) = suite::BoxToFloat(b.S, {});
     }
 }
 
@@ -54,9 +58,9 @@ inline const WorkedCase& W1() {
        {"Text16", "4.5"}, {"Text17", "4.1"}, {"Text18", "20"},  {"Text19", "18"},   {"Text35", "3"}, {"Text11", "3"},
        {"Text34", "3"},   {"Text37", "2"},   {"Text10", "1.2"}, {"Text7", "26"}},
       "C25",
-      {{{"1527", "133.5", "283.8"}, {"0.24", "-0.93", "-0.82"}},
-       {{"934.1", "125.3", "111.7"}, {"-0.14", "-0.92", "-0.5"}},
-       {{"1756.8", "1645.2"}, {"-3.39", "3.61"}}},
+      {{{1, "1527", "0.24"}, {2, "133.5", "-0.93"}, {3, "283.8", "-0.82"}},
+       {{1, "934.1", "-0.14"}, {2, "125.3", "-0.92"}, {3, "111.7", "-0.5"}},
+       {{1, "1756.8", "-3.39"}, {2, "1645.2", "3.61"}}},
       Bars(2, 5),
       Bars(1.4, 12),
       Bars(1.4, 12),
@@ -74,9 +78,9 @@ inline const WorkedCase& W2() {
        {"Text16", "5"},   {"Text17", "5"},  {"Text18", "25"},   {"Text19", "8"},   {"Text35", "3"}, {"Text11", "2.5"},
        {"Text34", "4"},   {"Text37", "3"},  {"Text10", "1.25"}, {"Text7", "32"}},
       "C20",
-      {{{"1967", "206.7", "272.7", "385.5"}, {"-0.05", "0.07", "0.4", "-6.08"}},
-       {{"1763.5", "166.4", "156.1"}, {"0.22", "-0.16", "-0.09"}},
-       {{"6324.1", "6684.7", "6026.2"}, {"-6.01", "0.14", "6.15"}}},
+      {{{1, "1967", "-0.05"}, {2, "206.7", "0.07"}, {3, "272.7", "0.4"}, {4, "385.5", "-6.08"}},
+       {{1, "1763.5", "0.22"}, {2, "166.4", "-0.16"}, {3, "156.1", "-0.09"}},
+       {{1, "6324.1", "-6.01"}, {2, "6684.7", "0.14"}, {3, "6026.2", "6.15"}}},
       Bars(2, 9),
       Bars(2.2, 6),
       Bars(2.5, 5),

@@ -508,11 +508,19 @@ TEST(LiningPageRules, AxialPagesShowZeroForTheCosineRowsAtTheSpringing) {
 
 TEST(LiningPageRules, StressPagesShowCompressionWithoutTheDivisor) {
   LiningTables t = CaseTwo();
-  const double inner[] = {200, -200, 0, 0.004, -0.004, 58.65, -0.125};
-  const char* shown[] = {"341", "-200", "0", "0.01", "0", "100", "-0.12"};
-  for (int j = 0; j < 7; ++j) {
-    t.EdgeStress1[2][j] = inner[j];
-    t.EdgeStress2[2][j] = -inner[j];
+  // Each section's inner edge stress (the outer edge's the same turned), and
+  // the box of the inner edge's column that shows it, with its text.
+  const struct {
+    int section;
+    double inner;
+    const char* box;
+    const char* shown;
+  } edges[] = {{0, 200, "Text18(0)", "341"},     {1, -200, "Text18(1)", "-200"}, {2, 0, "Text18(2)", "0"},
+               {3, 0.004, "Text18(3)", "0.01"},  {4, -0.004, "Text18(4)", "0"},  {5, 58.65, "Text18(5)", "100"},
+               {6, -0.125, "Text18(6)", "-0.12"}};
+  for (const auto& e : edges) {
+    t.EdgeStress1[2][e.section] = e.inner;
+    t.EdgeStress2[2][e.section] = -e.inner;
   }
   t.MomentTable[2][8][0] = -10;
   t.AxialTable[2][8][0] = 100.5;
@@ -525,7 +533,7 @@ TEST(LiningPageRules, StressPagesShowCompressionWithoutTheDivisor) {
   for (PageId id : {PageId::Form12, PageId::Form13, PageId::Form4, PageId::Form10}) {
     const float c = id == PageId::Form13 ? 4 : 2;
     const Texts s = Load(id, c, t);
-    for (int j = 0; j < 7; ++j) EXPECT_EQ(s.at(Label("Text18", j)), shown[j]) << PageName(id) << " " << j;
+    for (const auto& e : edges) EXPECT_EQ(s.at(e.box), e.shown) << PageName(id) << " " << e.box;
     EXPECT_EQ(s.at("Text18(7)"), "0");  // empty
     EXPECT_EQ(s.at("Text16(0)"), "-12");
     EXPECT_EQ(s.at("Text17(0)"), "120.6");

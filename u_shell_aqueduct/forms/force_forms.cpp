@@ -1,6 +1,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <stdexcept>
 
@@ -34,37 +35,72 @@ enum class Grid { Moment, Axial };
 // What a row shows in the wall-top column (Y=0): nothing (no box there), the
 // moment at the wall top as stored, or the force at the wall top to 0.001.
 enum class WallTop { None, Moment, Force };
-// A row of the force table: its box array, its caption, the grid and the
-// row of it whose sections it shows, and its wall-top column.
+// A row's wall-top column: what it shows, and its box there (none where it
+// shows nothing).
+struct WallTopBox {
+  WallTop shows = WallTop::None;
+  const char* box = nullptr;
+};
+// A row of the force table: its caption, the grid and the row of it whose
+// sections it shows, its box under each section (0 to 90 degrees, the
+// grid's sections 0 .. kSections - 1), and its wall-top column.
 struct ForceRow {
-  const char* box;
   const char* caption;
   Grid grid;
   int gridRow;
-  WallTop top = WallTop::None;
+  std::array<const char*, kSections> sections;
+  WallTopBox top = {};
 };
 // The moments' rows, then the axial forces', in the table's order.
 const ForceRow kForceRows[] = {
-    {"Text1", "集中力作用", Grid::Moment, 1},
-    {"Text2", "槽顶弯矩作用", Grid::Moment, 2, WallTop::Moment},
-    {"Text3", "自重作用", Grid::Moment, 3},
-    {"Text4", "水压力作用", Grid::Moment, 4},
-    {"Text5", "剪力作用", Grid::Moment, 5},
-    {"Text6", "多余力作用", Grid::Moment, 6},
-    {"Text7", "弯 矩 总 和", Grid::Moment, kMomentSum, WallTop::Moment},
-    {"Text8", "集中力作用", Grid::Axial, 1, WallTop::Force},
-    {"Text9", "自重作用", Grid::Axial, 2},
-    {"Text10", "水压力作用", Grid::Axial, 3},
-    {"Text11", "剪力作用", Grid::Axial, 4},
-    {"Text12", "多余力作用", Grid::Axial, 5},
-    {"Text13", "轴 力 总 和", Grid::Axial, kAxialSum, WallTop::Force},
+    {"集中力作用",
+     Grid::Moment,
+     1,
+     {"Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(5)", "Text1(6)", "Text1(7)"}},
+    {"槽顶弯矩作用",
+     Grid::Moment,
+     2,
+     {"Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)", "Text2(5)", "Text2(6)", "Text2(7)"},
+     {WallTop::Moment, "Text2(0)"}},
+    {"自重作用", Grid::Moment, 3, {"Text3(1)", "Text3(2)", "Text3(3)", "Text3(4)", "Text3(5)", "Text3(6)", "Text3(7)"}},
+    {"水压力作用",
+     Grid::Moment,
+     4,
+     {"Text4(1)", "Text4(2)", "Text4(3)", "Text4(4)", "Text4(5)", "Text4(6)", "Text4(7)"}},
+    {"剪力作用", Grid::Moment, 5, {"Text5(1)", "Text5(2)", "Text5(3)", "Text5(4)", "Text5(5)", "Text5(6)", "Text5(7)"}},
+    {"多余力作用",
+     Grid::Moment,
+     6,
+     {"Text6(1)", "Text6(2)", "Text6(3)", "Text6(4)", "Text6(5)", "Text6(6)", "Text6(7)"}},
+    {"弯 矩 总 和",
+     Grid::Moment,
+     kMomentSum,
+     {"Text7(1)", "Text7(2)", "Text7(3)", "Text7(4)", "Text7(5)", "Text7(6)", "Text7(7)"},
+     {WallTop::Moment, "Text7(0)"}},
+    {"集中力作用",
+     Grid::Axial,
+     1,
+     {"Text8(1)", "Text8(2)", "Text8(3)", "Text8(4)", "Text8(5)", "Text8(6)", "Text8(7)"},
+     {WallTop::Force, "Text8(0)"}},
+    {"自重作用", Grid::Axial, 2, {"Text9(1)", "Text9(2)", "Text9(3)", "Text9(4)", "Text9(5)", "Text9(6)", "Text9(7)"}},
+    {"水压力作用",
+     Grid::Axial,
+     3,
+     {"Text10(1)", "Text10(2)", "Text10(3)", "Text10(4)", "Text10(5)", "Text10(6)", "Text10(7)"}},
+    {"剪力作用",
+     Grid::Axial,
+     4,
+     {"Text11(1)", "Text11(2)", "Text11(3)", "Text11(4)", "Text11(5)", "Text11(6)", "Text11(7)"}},
+    {"多余力作用",
+     Grid::Axial,
+     5,
+     {"Text12(1)", "Text12(2)", "Text12(3)", "Text12(4)", "Text12(5)", "Text12(6)", "Text12(7)"}},
+    {"轴 力 总 和",
+     Grid::Axial,
+     kAxialSum,
+     {"Text13(1)", "Text13(2)", "Text13(3)", "Text13(4)", "Text13(5)", "Text13(6)", "Text13(7)"},
+     {WallTop::Force, "Text13(0)"}},
 };
-
-// A row's box in the wall-top column, and its box of grid section j (0 to
-// 90 degrees, 0 .. kSections - 1): the members of its box array after the
-// wall top's, column by column.
-QString WallTopBox(const ForceRow& row) { return suite::ArrayMember(QString::fromUtf8(row.box), 0); }
-QString SectionBox(const ForceRow& row, int j) { return suite::ArrayMember(QString::fromUtf8(row.box), j + 1); }
 
 // The rows of one grid, which follow one another in the table.
 int RowsOf(Grid grid) {
@@ -89,8 +125,9 @@ suite::LinedTable* ForceTableOn(suite::FormBase* form, const QString& dot) {
   int line = 1;
   for (const ForceRow& row : kForceRows) {
     t->label(line, 1, QString::fromUtf8(row.caption));
-    if (row.top != WallTop::None) t->box(line, 2, WallTopBox(row), "");
-    for (int j = 0; j < kSections; ++j) t->box(line, 3 + j, SectionBox(row, j), "");
+    if (row.top.box) t->box(line, 2, QString::fromUtf8(row.top.box), "");
+    int column = 3;
+    for (const char* box : row.sections) t->box(line, column++, QString::fromUtf8(box), "");
     ++line;
   }
   return t;
@@ -159,15 +196,15 @@ std::vector<ResultBox<Module1>> ForceBoxes(int k, Level level) {
   const bool K = level == Level::Characteristic;
   std::vector<ResultBox<Module1>> boxes;
   for (const ForceRow& row : kForceRows) {
-    if (row.top == WallTop::Moment)
-      boxes.push_back({WallTopBox(row), [k, K](const Module1& m) { return K ? m.TopMomentK[k] : m.TopMomentD[k]; },
-                       suite::kAsStored});
-    if (row.top == WallTop::Force)
+    const QString top = QString::fromUtf8(row.top.box);
+    if (row.top.shows == WallTop::Moment)
       boxes.push_back(
-          {WallTopBox(row), [k, K](const Module1& m) { return K ? m.WallTopForceK[k] : m.WallTopForceD[k]; }, 3});
+          {top, [k, K](const Module1& m) { return K ? m.TopMomentK[k] : m.TopMomentD[k]; }, suite::kAsStored});
+    if (row.top.shows == WallTop::Force)
+      boxes.push_back({top, [k, K](const Module1& m) { return K ? m.WallTopForceK[k] : m.WallTopForceD[k]; }, 3});
     const bool moment = row.grid == Grid::Moment;
     for (int j = 0; j < kSections; ++j)
-      boxes.push_back({SectionBox(row, j),
+      boxes.push_back({QString::fromUtf8(row.sections[j]),
                        [k, K, moment, r = row.gridRow, j](const Module1& m) {
                          const ForceGrid& g =
                              moment ? (K ? m.MomentGridK : m.MomentGridD) : (K ? m.AxialGridK : m.AxialGridD);

@@ -18,8 +18,9 @@ void ExpectClose(double actual, double expected, const char* what) {
   EXPECT_NEAR(actual, expected, 2e-7 * std::fabs(expected) + 1e-9) << what;
 }
 
-// One force page as its boxes show it: a line per box array of kForceRows,
-// a text per index 0..7, "." for an index that has no box.
+// One force page as its boxes show it: a line per row of kForceRows, its
+// wall-top text (Y=0; "." where the row has no box there), then its text
+// under each section of kSectionColumns.
 struct ForcePage {
   const char* caseName;
   const char* form;
@@ -29,11 +30,12 @@ struct ForcePage {
   const char* boxes;
 };
 
-// What a box array's index 0 (Y=0) shows: nothing, the top moment as kept,
+// What a row's wall-top column (Y=0) shows: nothing, the top moment as kept,
 // or the wall-top force to 0.001.
 enum class Top { None, Moment, Force };
-// The box arrays of a force page, line by line: the grid and its row whose
-// sections 0 to 90 degrees its indexes 1 to 7 show as stored, and its index 0.
+// The rows of a force page, line by line: its box array (named in a
+// failure), the grid and its row whose sections it shows as stored, and its
+// wall-top column.
 struct ForceRow {
   const char* box;
   bool moment;  // the moment grid; else the axial force grid
@@ -47,6 +49,13 @@ const ForceRow kForceRows[] = {
     {"Text10", false, 3, Top::None}, {"Text11", false, 4, Top::None},  {"Text12", false, 5, Top::None},
     {"Text13", false, 6, Top::Force},
 };
+// The section columns after the wall top, left to right: the grid's section
+// each shows, and its heading.
+const struct {
+  int section;
+  const char* heading;
+} kSectionColumns[] = {{0, " 0 度"}, {1, "15 度"}, {2, "30 度"}, {3, "45 度"},
+                       {4, "60 度"}, {5, "75 度"}, {6, "90 度"}};
 
 const ForcePage kForcePages[] = {
     {"A", "Form3", &kCaseA, kCheckDepth, Level::Characteristic,
@@ -171,8 +180,7 @@ TEST(ForceTables, EveryBoxOfTheFourPagesOfBothWorkedCases) {
     const bool K = page.level == Level::Characteristic;
     const ForceGrid& moments = K ? m.MomentGridK : m.MomentGridD;
     const ForceGrid& axial = K ? m.AxialGridK : m.AxialGridD;
-    auto shownAt = [&](const ForceRow& row, int index) -> std::string {
-      if (index > 0) return Stored((row.moment ? moments : axial).at(page.k, row.gridRow, index - 1));
+    auto wallTop = [&](const ForceRow& row) -> std::string {
       switch (row.top) {
         case Top::Moment:
           return Stored(K ? m.TopMomentK[page.k] : m.TopMomentD[page.k]);
@@ -188,12 +196,17 @@ TEST(ForceTables, EveryBoxOfTheFourPagesOfBothWorkedCases) {
     for (const ForceRow& row : kForceRows) {
       ASSERT_TRUE(std::getline(lines, line));
       std::istringstream cells(line);
-      for (int index = 0; index <= kSections; ++index) {
-        std::string expected;
-        cells >> expected;
-        EXPECT_EQ(shownAt(row, index), expected)
-            << page.caseName << " " << page.form << "." << row.box << "(" << index << ")";
-      }
+      const std::string where = std::string(page.caseName) + " " + page.form + "." + row.box + " under ";
+      auto next = [&cells] {
+        std::string text;
+        cells >> text;
+        return text;
+      };
+      EXPECT_EQ(wallTop(row), next()) << where << "Y=0";
+      for (const auto& column : kSectionColumns)
+        EXPECT_EQ(Stored((row.moment ? moments : axial).at(page.k, row.gridRow, column.section)), next())
+            << where << column.heading;
+      EXPECT_EQ(next(), "") << where << "no column: a text too many";
     }
     EXPECT_FALSE(std::getline(lines, line)) << page.caseName << " " << page.form << ": a line of no box array";
   }
