@@ -129,10 +129,11 @@ enum class FloorMember {
 // What the load step shows for case i of a floor form: the design moment
 // (kN.m) and tension (kN), the steel turned into cm2, the ratios (%) as the
 // design stored them. The tension steel is the stored area over 100 in 8
-// bytes, so that its rounding sees the quotient exactly (151.5 mm2 is 1.515
-// cm2 and shows 1.52); the compression steel, shown unrounded, is that
-// quotient as a 4-byte value. Form8 shows no compression steel and no
-// ratios.
+// bytes, which the box rounds as every shown value (RoundN): the 8-byte
+// product of the quotient and 100 decides a half, so 151.5 mm2 (1.515 *
+// 100 is 151.5) shows 1.52 and 217.5 mm2 (2.175 * 100 is 217.49999999999997)
+// shows 2.17. The compression steel, shown unrounded, is that quotient as
+// a 4-byte value. Form8 shows no compression steel and no ratios.
 struct FloorDesignRow {
   float M = 0, N = 0;
   double As = 0;

@@ -303,13 +303,16 @@ TEST(Design, WorkedCaseBranches) {
   }
 }
 
-// The tension steel a floor form shows is the stored area over 100 rounded
-// as that quotient is, in 8 bytes: a small trough (1 m wide, 1 m high, 0.8 m
+// The tension steel a floor form shows is the stored area over 100 in 8
+// bytes, rounded as every shown value is: the product of that quotient and
+// 100, in 8 bytes, decides a half. A small trough (1 m wide, 1 m high, 0.8 m
 // of water) whose floors take the minimum steel shows 151.5 mm2 (0.15 % of
-// 1000*101 on a 0.151 m floor) as 1.52 and 265.5 mm2 (a 0.227 m floor) as
-// 2.66, never the 1.51 and 2.65 of a 4-byte quotient. The compression steel
-// stays the 4-byte quotient, shown as held.
-TEST(FloorDesign, TensionSteelShowsItsHalvesRoundedUp) {
+// 1000*101 on a 0.151 m floor; 1.515 * 100 is 151.5) as 1.52 and 265.5 mm2
+// (a 0.227 m floor) as 2.66, never the 1.51 and 2.65 of a 4-byte quotient;
+// but 217.5 mm2 (a 0.195 m floor) as 2.17, since 2.175 * 100 is
+// 217.49999999999997. The compression steel stays the 4-byte quotient,
+// shown as held.
+TEST(FloorDesign, TensionSteelRoundsAsItsQuotientTimes100Is) {
   auto small = [](auto& road, float t2) {
     road.NetWidth = 1;
     road.NetHeight = 1;
@@ -319,7 +322,7 @@ TEST(FloorDesign, TensionSteelShowsItsHalvesRoundedUp) {
   struct Case { float t2; float As; const char* shown; };
   // Each floor form and the cases of its rows.
   struct Member { FloorMember member; std::vector<int> cases; };
-  for (Case c : {Case{0.151f, 151.5f, "1.52"}, Case{0.227f, 265.5f, "2.66"}}) {
+  for (Case c : {Case{0.151f, 151.5f, "1.52"}, Case{0.227f, 265.5f, "2.66"}, Case{0.195f, 217.5f, "2.17"}}) {
     Module1 a = worked::CaseA();
     small(a.NoBar, c.t2);
     ComputeNoBar(a);
