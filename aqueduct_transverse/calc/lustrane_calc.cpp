@@ -388,7 +388,7 @@ WallDesignRow WallDesign(const Module1& m, WallMember member, int i) {
   return {half ? r.HalfMomentD[i] : r.MomentD[i], (r.*s.As)[i], (r.*s.rho)[i], (r.*s.AsC)[i], (r.*s.rhoC)[i]};
 }
 
-std::vector<CrackRow> CheckWallCracking(Module1& m, WallMember member, const std::vector<suite::TypedBars>& bars) {
+std::vector<CrackRow> CheckWallCracking(Module1& m, WallMember member, const std::vector<CaseBars>& rows) {
   const bool barRoad = member != WallMember::NoBarBottom;
   CheckArrays& out = barRoad ? static_cast<CheckArrays&>(m.Bar) : static_cast<CheckArrays&>(m.NoBar);
   const float t1 = barRoad ? m.Bar.WallBottomThickness : m.NoBar.WallBottomThickness;
@@ -403,9 +403,8 @@ std::vector<CrackRow> CheckWallCracking(Module1& m, WallMember member, const std
   const suite::CrackMaterial mat{m.Es, m.Ec, m.ftk};
   const double D = suite::SectionDepth(t1);
 
-  std::vector<CrackRow> rows;
-  for (int i : {1, 2}) {
-    const suite::TypedBars& b = bars.at(i - 1);
+  std::vector<CrackRow> table;
+  for (const auto& [i, b] : rows) {
     out.BarDiameter[i] = Narrow(b.d);
     out.BarCount[i] = Narrow(b.n);
     float Mk = 0;
@@ -422,24 +421,12 @@ std::vector<CrackRow> CheckWallCracking(Module1& m, WallMember member, const std
     out.EdgeStress[i] = Narrow(c.sigmaCt);
     out.SteelStress[i] = Narrow(c.sigmaSk);
     out.CrackWidth[i] = Narrow(c.w);
-    rows.push_back(CrackRow{out.SteelStress[i], out.EdgeStress[i], out.CrackWidth[i], c.limit, Mk});
+    table.push_back(CrackRow{out.SteelStress[i], out.EdgeStress[i], out.CrackWidth[i], c.limit, Mk});
   }
-  return rows;
+  return table;
 }
 
 // ---- Floor results forms ------------------------------------------------
-
-int FloorRows(FloorMember member) { return member == FloorMember::NoBarMid ? 3 : 2; }
-
-int FloorCase(FloorMember member, int row) {
-  switch (member) {
-    case FloorMember::NoBarEnd: return 3 + row;
-    case FloorMember::NoBarMid: return 5 + row;
-    case FloorMember::BarEnd:
-    case FloorMember::BarMid: return 1 + row;
-  }
-  return 0;
-}
 
 namespace {
 
@@ -465,8 +452,7 @@ FloorForces FloorForcesOf(const Module1& m, FloorMember member, int i) {
 
 }  // namespace
 
-FloorDesignRow FloorDesign(const Module1& m, FloorMember member, int row) {
-  const int i = FloorCase(member, row);
+FloorDesignRow FloorDesign(const Module1& m, FloorMember member, int i) {
   const FloorForces f = FloorForcesOf(m, member, i);
   FloorDesignRow d;
   d.M = f.Md;
@@ -485,7 +471,7 @@ FloorDesignRow FloorDesign(const Module1& m, FloorMember member, int row) {
   return d;
 }
 
-std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const std::vector<suite::TypedBars>& bars) {
+std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const std::vector<CaseBars>& rows) {
   const bool barRoad = member == FloorMember::BarEnd || member == FloorMember::BarMid;
   CheckArrays& out = barRoad ? static_cast<CheckArrays&>(m.Bar) : static_cast<CheckArrays&>(m.NoBar);
   const float t2 = barRoad ? m.Bar.FloorThickness : m.NoBar.FloorThickness;
@@ -500,10 +486,8 @@ std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const s
   p.absTensionEccentricity = member == FloorMember::NoBarMid;
   const suite::CrackMaterial mat{m.Es, m.Ec, m.ftk};
 
-  std::vector<CrackRow> rows;
-  for (int k = 0; k < FloorRows(member); ++k) {
-    const int i = FloorCase(member, k);
-    const suite::TypedBars& b = bars.at(k);
+  std::vector<CrackRow> table;
+  for (const auto& [i, b] : rows) {
     out.BarDiameter[i] = Narrow(b.d);
     out.BarCount[i] = Narrow(b.n);
     const FloorForces f = FloorForcesOf(m, member, i);
@@ -521,9 +505,9 @@ std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const s
     out.EdgeStress[i] = Narrow(c.sigmaCt);
     out.SteelStress[i] = Narrow(c.sigmaSk);
     out.CrackWidth[i] = Narrow(c.w);
-    rows.push_back(CrackRow{out.SteelStress[i], out.EdgeStress[i], out.CrackWidth[i], c.limit, f.Mk, f.Nk});
+    table.push_back(CrackRow{out.SteelStress[i], out.EdgeStress[i], out.CrackWidth[i], c.limit, f.Mk, f.Nk});
   }
-  return rows;
+  return table;
 }
 
 }  // namespace lustrane

@@ -103,11 +103,19 @@ WallDesignRow WallDesign(const Module1& m, WallMember member, int i);
 // (the 4-byte values the road stores) and its limit.
 using suite::CrackRow;
 
-// The crack check of a wall form, rows for cases 1 and 2 with the bars typed
-// on each (diameter in cm and number per metre, read as 4-byte values), on a
-// 100 cm strip of thickness 100*t1: writes BarDiameter, BarCount, SteelAs
-// (cm2), EdgeStress, SteelStress and CrackWidth of the road at 1 and 2.
-std::vector<CrackRow> CheckWallCracking(Module1& m, WallMember member, const std::vector<suite::TypedBars>& bars);
+// A row of a crack table as the check takes it: the case the row shows and
+// the bars typed on it.
+struct CaseBars {
+  int i = 0;
+  suite::TypedBars bars;
+};
+
+// The crack check of a wall form, a row for each entry of `rows` (cases 1
+// and 2), with the bars typed on it (diameter in cm and number per metre,
+// read as 4-byte values), on a 100 cm strip of thickness 100*t1: writes
+// BarDiameter, BarCount, SteelAs (cm2), EdgeStress, SteelStress and
+// CrackWidth of the road at each row's case.
+std::vector<CrackRow> CheckWallCracking(Module1& m, WallMember member, const std::vector<CaseBars>& rows);
 
 // ---- Floor results forms (Form7, Form8, Form11, Form12) --------------------
 
@@ -118,30 +126,29 @@ enum class FloorMember {
   BarMid,    // Form12: floor mid-span, cases 1 and 2
 };
 
-// Rows of a floor form (3 on Form8, else 2) and the case of row k (0-based).
-int FloorRows(FloorMember member);
-int FloorCase(FloorMember member, int row);
-
-// What the load step shows for a row: the design moment (kN.m) and tension
-// (kN), the steel turned into cm2, the ratios (%) as the design stored them.
-// The tension steel is the stored area over 100 in 8 bytes, so that its
-// rounding sees the quotient exactly (151.5 mm2 is 1.515 cm2 and shows
-// 1.52); the compression steel, shown unrounded, is that quotient as a
-// 4-byte value. Form8 shows no compression steel and no ratios.
+// What the load step shows for case i of a floor form: the design moment
+// (kN.m) and tension (kN), the steel turned into cm2, the ratios (%) as the
+// design stored them. The tension steel is the stored area over 100 in 8
+// bytes, which the box rounds as every shown value (RoundN): the 8-byte
+// product of the quotient and 100 decides a half, so 151.5 mm2 (1.515 *
+// 100 is 151.5) shows 1.52 and 217.5 mm2 (2.175 * 100 is 217.49999999999997)
+// shows 2.17. The compression steel, shown unrounded, is that quotient as
+// a 4-byte value. Form8 shows no compression steel and no ratios.
 struct FloorDesignRow {
   float M = 0, N = 0;
   double As = 0;
   float AsC = 0, rho = 0, rhoC = 0;
 };
-FloorDesignRow FloorDesign(const Module1& m, FloorMember member, int row);
+FloorDesignRow FloorDesign(const Module1& m, FloorMember member, int i);
 
-// The crack check of a floor form, one row per entry of `bars` (FloorRows of
-// them), in N, mm and MPa on a 1000 mm strip of thickness 1000*t2: the
-// transformed section counts the tension steel alone in its centroid and
-// inertia and the designed compression steel in its area; e = e0 - (h/2 - a)
-// signed, by its magnitude on Form8. Writes BarDiameter, BarCount, SteelAs
-// (mm2), Ecc0, EccS (mm), EdgeStress, SteelStress and CrackWidth of the road
-// at each row's case.
-std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const std::vector<suite::TypedBars>& bars);
+// The crack check of a floor form, a row for each entry of `rows` (cases 3
+// and 4 on Form7, 5 to 7 on Form8, 1 and 2 on Form11 and Form12), in N, mm
+// and MPa on a 1000 mm strip of thickness 1000*t2: the transformed section
+// counts the tension steel alone in its centroid and inertia and the
+// designed compression steel in its area; e = e0 - (h/2 - a) signed, by its
+// magnitude on Form8. Writes BarDiameter, BarCount, SteelAs (mm2), Ecc0,
+// EccS (mm), EdgeStress, SteelStress and CrackWidth of the road at each
+// row's case.
+std::vector<CrackRow> CheckFloorCracking(Module1& m, FloorMember member, const std::vector<CaseBars>& rows);
 
 }  // namespace lustrane

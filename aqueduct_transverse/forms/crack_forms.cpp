@@ -13,14 +13,10 @@ using Column = suite::DesignColumn;
 using DesignBoxes = suite::RowEach::DesignBoxes;
 
 // A water depth of the results forms: its row's name in the crack table and
-// its group's heading in the design table, the design it shows (the case
-// of a wall page, none on the half-width depth; the row of a floor page),
-// and its boxes in both tables.
+// its group's heading in the design table, and its boxes in both tables.
 struct Depth {
   const char* name;
   QString group;
-  int wallCase;
-  int floorRow;
   DesignBoxes design;
   suite::RowEach::Boxes crack;
 };
@@ -29,20 +25,14 @@ struct Depth {
 // its own.
 const Depth kFullDepth{.name = "满槽水深",
                        .group = QStringLiteral("满  槽  水  深"),
-                       .wallCase = 1,
-                       .floorRow = 0,
                        .design = suite::RowEach::TwoSectionBoxes(0).design,
                        .crack = suite::RowEach::TwoSectionBoxes(0).row};
 const Depth kDesignDepth{.name = "设计水深",
                          .group = QStringLiteral("设  计  水  深"),
-                         .wallCase = 2,
-                         .floorRow = 1,
                          .design = suite::RowEach::TwoSectionBoxes(1).design,
                          .crack = suite::RowEach::TwoSectionBoxes(1).row};
 const Depth kHalfWidthDepth{.name = "半槽宽水深",
                             .group = QStringLiteral("半 槽 宽 水 深"),
-                            .wallCase = 0,
-                            .floorRow = 2,
                             .design = {.moment = "Text5", .axial = "Text1", .steel = "Text8"},
                             .crack = {.diameter = "Text28",
                                       .count = "Text29",
@@ -53,11 +43,31 @@ const Depth kHalfWidthDepth{.name = "半槽宽水深",
                                       .limit = "Text31",
                                       .width = "Text30"}};
 
-// The depths of a page, row by row.
-const std::vector<const Depth*> kWallDepths = {&kFullDepth, &kDesignDepth};
-std::vector<const Depth*> FloorDepths(FloorMember member) {
-  if (member == FloorMember::NoBarMid) return {&kFullDepth, &kDesignDepth, &kHalfWidthDepth};
-  return {&kFullDepth, &kDesignDepth};
+// A row of a page: its water depth and the case it shows, in the design
+// table and in the check.
+struct PageRow {
+  const Depth* depth;
+  int i;
+};
+
+// The rows of a page, in order.
+const std::vector<PageRow> kWallRows = {{&kFullDepth, 1}, {&kDesignDepth, 2}};
+std::vector<PageRow> FloorRows(FloorMember member) {
+  switch (member) {
+    case FloorMember::NoBarEnd: return {{&kFullDepth, 3}, {&kDesignDepth, 4}};
+    case FloorMember::NoBarMid: return {{&kFullDepth, 5}, {&kDesignDepth, 6}, {&kHalfWidthDepth, 7}};
+    case FloorMember::BarEnd:
+    case FloorMember::BarMid: return {{&kFullDepth, 1}, {&kDesignDepth, 2}};
+  }
+  return {};
+}
+
+// The bars the form read, a set for each of its rows in order, each with
+// its row's case.
+std::vector<CaseBars> WithCases(const std::vector<PageRow>& rows, const std::vector<suite::TypedBars>& bars) {
+  std::vector<CaseBars> cased;
+  for (const PageRow& r : rows) cased.push_back({r.i, bars.at(cased.size())});
+  return cased;
 }
 
 // The steel and its ratio of one water depth in a design table, tension
@@ -110,9 +120,10 @@ suite::FormBase* MakeWallForm(WallMember member) {
   page.barArea = {.asFloat = true};  // cm², 4-byte
   auto& layout = std::get<suite::RowEach>(page.layout);
   layout.hint = suite::RowEach::CaptionSetOffHint();
-  for (const Depth* d : kWallDepths) {
-    layout.design.push_back(Group(d->group, {Column::Moment(d->design.moment)}, SteelColumns(d->design)));
-    layout.rows.push_back(Row(*d, false));
+  for (const PageRow& r : kWallRows) {
+    const Depth& d = *r.depth;
+    layout.design.push_back(Group(d.group, {Column::Moment(d.design.moment)}, SteelColumns(d.design)));
+    layout.rows.push_back(Row(d, false));
   }
   page.notes = {QStringLiteral("说明： 1. 按限裂控制时，计算最大裂缝宽度值应小于允许值， 渡槽所处的环境为二类，二类环"),
                 QStringLiteral("         境的允许最大裂缝宽度为 0.3mm。"),
@@ -121,21 +132,19 @@ suite::FormBase* MakeWallForm(WallMember member) {
   // The design of each case as the road's compute left it: the moment to
   // 0.001, As to 0.01 cm2, the rest as stored.
   std::vector<suite::ResultBox<Module1>> design;
-  for (const Depth* d : kWallDepths) {
-    const DesignBoxes& b = d->design;
-    auto of = [member, i = d->wallCase](const Module1& m) { return WallDesign(m, member, i); };
+  for (const PageRow& r : kWallRows) {
+    const DesignBoxes& b = r.depth->design;
+    auto of = [member, i = r.i](const Module1& m) { return WallDesign(m, member, i); };
     design.push_back({b.moment, [of](const Module1& m) { return of(m).M; }, 3});
     design.push_back({b.steel, [of](const Module1& m) { return of(m).As; }, 2});
     design.push_back({b.ratio, [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
     design.push_back({b.steelCompression, [of](const Module1& m) { return of(m).AsC; }, suite::kAsStored});
     design.push_back({b.ratioCompression, [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
   }
-  return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
-                                              .check =
-                                                  [member](Module1& m, const std::vector<suite::TypedBars>& bars) {
-                                                    return CheckWallCracking(m, member, bars);
-                                                  },
-                                              .onLoad = design});
+  auto check = [member](Module1& m, const std::vector<suite::TypedBars>& bars) {
+    return CheckWallCracking(m, member, WithCases(kWallRows, bars));
+  };
+  return suite::MakeCrackForm<Module1>(page, {.values = Globals(), .check = check, .onLoad = design});
 }
 
 suite::FormBase* MakeFloorForm(FloorMember member) {
@@ -167,15 +176,15 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
   page.barArea = {.scale = 100, .asFloat = true};  // mm², 4-byte
   auto& layout = std::get<suite::RowEach>(page.layout);
   layout.axialColumn = true;
-  const std::vector<const Depth*> depths = FloorDepths(member);
-  for (const Depth* d : depths) {
-    const DesignBoxes& b = d->design;
+  const std::vector<PageRow> rows = FloorRows(member);
+  for (const PageRow& r : rows) {
+    const Depth& d = *r.depth;
+    const DesignBoxes& b = d.design;
     if (noBarMid)
-      layout.design.push_back(
-          {d->group, {Column::Moment(b.moment), Column::Axial(b.axial), Column::Steel(b.steel)}});
+      layout.design.push_back({d.group, {Column::Moment(b.moment), Column::Axial(b.axial), Column::Steel(b.steel)}});
     else
-      layout.design.push_back(Group(d->group, {Column::Moment(b.moment), Column::Axial(b.axial)}, SteelColumns(b)));
-    layout.rows.push_back(Row(*d, true));
+      layout.design.push_back(Group(d.group, {Column::Moment(b.moment), Column::Axial(b.axial)}, SteelColumns(b)));
+    layout.rows.push_back(Row(d, true));
   }
   // Form8 breaks the first line one character later.
   page.notes = {
@@ -189,9 +198,9 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
 
   // The design of each row as the road's compute left it.
   std::vector<suite::ResultBox<Module1>> design;
-  for (const Depth* d : depths) {
-    const DesignBoxes& b = d->design;
-    auto of = [member, k = d->floorRow](const Module1& m) { return FloorDesign(m, member, k); };
+  for (const PageRow& r : rows) {
+    const DesignBoxes& b = r.depth->design;
+    auto of = [member, i = r.i](const Module1& m) { return FloorDesign(m, member, i); };
     design.push_back({b.moment, [of](const Module1& m) { return of(m).M; }, 3});
     design.push_back({b.axial, [of](const Module1& m) { return of(m).N; }, 3});
     design.push_back({b.steel, [of](const Module1& m) { return of(m).As; }, 2});
@@ -200,12 +209,10 @@ suite::FormBase* MakeFloorForm(FloorMember member) {
     design.push_back({b.ratio, [of](const Module1& m) { return of(m).rho; }, suite::kAsStored});
     design.push_back({b.ratioCompression, [of](const Module1& m) { return of(m).rhoC; }, suite::kAsStored});
   }
-  return suite::MakeCrackForm<Module1>(page, {.values = Globals(),
-                                              .check =
-                                                  [member](Module1& m, const std::vector<suite::TypedBars>& bars) {
-                                                    return CheckFloorCracking(m, member, bars);
-                                                  },
-                                              .onLoad = design});
+  auto check = [member, rows](Module1& m, const std::vector<suite::TypedBars>& bars) {
+    return CheckFloorCracking(m, member, WithCases(rows, bars));
+  };
+  return suite::MakeCrackForm<Module1>(page, {.values = Globals(), .check = check, .onLoad = design});
 }
 
 }  // namespace lustrane

@@ -24,19 +24,19 @@ struct DesignTexts {
   const char *M, *N, *As, *AsC, *rho, *rhoC;
 };
 
-void ExpectDesign(const Module1& m, FloorMember member, int row, DesignTexts t) {
-  const FloorDesignRow d = FloorDesign(m, member, row);
-  EXPECT_EQ(Shown(d.M, 3), t.M) << row;
-  EXPECT_EQ(Shown(d.N, 3), t.N) << row;
-  EXPECT_EQ(Shown(d.As, 2), t.As) << row;
+void ExpectDesign(const Module1& m, FloorMember member, int i, DesignTexts t) {
+  const FloorDesignRow d = FloorDesign(m, member, i);
+  EXPECT_EQ(Shown(d.M, 3), t.M) << i;
+  EXPECT_EQ(Shown(d.N, 3), t.N) << i;
+  EXPECT_EQ(Shown(d.As, 2), t.As) << i;
   if (t.AsC) {
-    EXPECT_EQ(Stored(d.AsC), t.AsC) << row;
+    EXPECT_EQ(Stored(d.AsC), t.AsC) << i;
   }
   if (t.rho) {
-    EXPECT_EQ(Stored(d.rho), t.rho) << row;
+    EXPECT_EQ(Stored(d.rho), t.rho) << i;
   }
   if (t.rhoC) {
-    EXPECT_EQ(Stored(d.rhoC), t.rhoC) << row;
+    EXPECT_EQ(Stored(d.rhoC), t.rhoC) << i;
   }
 }
 
@@ -88,19 +88,19 @@ TEST(NoBarFloorDesign, WorkedFloorEnd) {
 
 TEST(NoBarFloorDesign, WorkedCaseForm7AndForm8) {
   const Module1 m = ComputedA();
-  ExpectDesign(m, FloorMember::NoBarEnd, 0, {"28.089", "34.375", "4.97", "0", "0.17", "0"});
-  ExpectDesign(m, FloorMember::NoBarEnd, 1, {"13.243", "22", "4.5", "0", "0.15", "0"});
-  ExpectDesign(m, FloorMember::NoBarMid, 0, {"-13.391", "34.375", "4.5", nullptr, nullptr, nullptr});
-  ExpectDesign(m, FloorMember::NoBarMid, 1, {"-22.049", "22", "4.5", nullptr, nullptr, nullptr});
-  ExpectDesign(m, FloorMember::NoBarMid, 2, {"-24.726", "12.375", "4.5", nullptr, nullptr, nullptr});
+  ExpectDesign(m, FloorMember::NoBarEnd, 3, {"28.089", "34.375", "4.97", "0", "0.17", "0"});
+  ExpectDesign(m, FloorMember::NoBarEnd, 4, {"13.243", "22", "4.5", "0", "0.15", "0"});
+  ExpectDesign(m, FloorMember::NoBarMid, 5, {"-13.391", "34.375", "4.5", nullptr, nullptr, nullptr});
+  ExpectDesign(m, FloorMember::NoBarMid, 6, {"-22.049", "22", "4.5", nullptr, nullptr, nullptr});
+  ExpectDesign(m, FloorMember::NoBarMid, 7, {"-24.726", "12.375", "4.5", nullptr, nullptr, nullptr});
 }
 
 TEST(BarFloorDesign, WorkedCaseForm11AndForm12) {
   const Module1 m = ComputedB();
-  ExpectDesign(m, FloorMember::BarEnd, 0, {"23.735", "52.513", "5.07", "0", "0.2", "0"});
-  ExpectDesign(m, FloorMember::BarEnd, 1, {"17.486", "39.113", "4.28", "0", "0.17", "0"});
-  ExpectDesign(m, FloorMember::BarMid, 0, {"-27.2", "52.513", "5.68", "0", "0.23", "0"});
-  ExpectDesign(m, FloorMember::BarMid, 1, {"-26.024", "39.113", "5.99", "0", "0.24", "0"});
+  ExpectDesign(m, FloorMember::BarEnd, 1, {"23.735", "52.513", "5.07", "0", "0.2", "0"});
+  ExpectDesign(m, FloorMember::BarEnd, 2, {"17.486", "39.113", "4.28", "0", "0.17", "0"});
+  ExpectDesign(m, FloorMember::BarMid, 1, {"-27.2", "52.513", "5.68", "0", "0.23", "0"});
+  ExpectDesign(m, FloorMember::BarMid, 2, {"-26.024", "39.113", "5.99", "0", "0.24", "0"});
   // The working values are those of the last section designed, mid-span.
   EXPECT_NEAR(m.Bar.Ecc0[2], 1000.0 * 26.0238 / 39.1129, 0.5);
   EXPECT_FLOAT_EQ(m.Bar.FloorH0[1], 25.0f);
@@ -177,8 +177,7 @@ TEST(FloorCracking, WorkedRows) {
       m.Bar.EndMomentK.fill(Mk);
       m.Bar.MidMomentK.fill(Mk);
       m.Bar.AxialK.fill(50);
-      const std::vector<suite::TypedBars> bars(FloorRows(c.member), Bars(1.6f, 5));
-      const auto rows = CheckFloorCracking(m, c.member, bars);
+      const auto rows = CheckFloorCracking(m, c.member, {{c.i, Bars(1.6f, 5)}});
       const CheckArrays& out = c.member == FloorMember::NoBarEnd || c.member == FloorMember::NoBarMid
                                    ? static_cast<const CheckArrays&>(m.NoBar)
                                    : static_cast<const CheckArrays&>(m.Bar);
@@ -200,7 +199,7 @@ TEST(FloorCracking, ZeroMomentGivesTheAxialStressAlone) {
   m.Es = 200000;
   m.Bar.FloorThickness = 0.4f;
   m.Bar.AxialK.fill(50);
-  const auto rows = CheckFloorCracking(m, FloorMember::BarEnd, {Bars(1.6f, 5), Bars(1.6f, 5)});
+  const auto rows = CheckFloorCracking(m, FloorMember::BarEnd, {{1, Bars(1.6f, 5)}, {2, Bars(1.6f, 5)}});
   EXPECT_EQ(m.Bar.Ecc0[1], 0.0f);
   const double alphaE = static_cast<float>(200000.0 / 28000.0);
   const double A0 = 400000 + alphaE * static_cast<float>(100 * 3.14159 * 1.6f * 1.6f * 5 / 4);
@@ -209,16 +208,16 @@ TEST(FloorCracking, ZeroMomentGivesTheAxialStressAlone) {
 
 TEST(FloorCracking, WorkedCaseForm7AndForm8) {
   Module1 m = ComputedA();
-  auto rows = CheckFloorCracking(m, FloorMember::NoBarEnd, {Bars(1.2f, 8), Bars(1.2f, 8)});
+  auto rows = CheckFloorCracking(m, FloorMember::NoBarEnd, {{3, Bars(1.2f, 8)}, {4, Bars(1.2f, 8)}});
   ExpectCracks(rows, {{"25.297", "31.25", "121.2", "0.786", "1.513", "0.148"},
                       {"11.801", "20", "59.8", "0.382", "1.513", "0.073"}});
   EXPECT_NEAR(m.NoBar.SteelAs[3], 904.778, 0.001);
   EXPECT_NEAR(m.NoBar.Ecc0[3], 809.503, 0.001);
   EXPECT_NEAR(m.NoBar.EccS[3], 684.503, 0.001);
   // Form7 loaded again shows the bars' area as its tension steel.
-  EXPECT_EQ(Shown(FloorDesign(m, FloorMember::NoBarEnd, 0).As, 2), "9.05");
+  EXPECT_EQ(Shown(FloorDesign(m, FloorMember::NoBarEnd, 3).As, 2), "9.05");
 
-  rows = CheckFloorCracking(m, FloorMember::NoBarMid, {Bars(1, 5), Bars(1, 5), Bars(1, 5)});
+  rows = CheckFloorCracking(m, FloorMember::NoBarMid, {{5, Bars(1, 5)}, {6, Bars(1, 5)}, {7, Bars(1, 5)}});
   ExpectCracks(rows, {{"-12.672", "31.25", "161.4", "0.446", "1.513", "0.19"},
                       {"-20.543", "20", "219.4", "0.636", "1.513", "0.259"},
                       {"-22.976", "11.25", "230", "0.68", "1.513", "0.271"}});
@@ -228,14 +227,14 @@ TEST(FloorCracking, WorkedCaseForm7AndForm8) {
 
 TEST(FloorCracking, WorkedCaseForm11AndForm12) {
   Module1 m = ComputedB();
-  auto rows = CheckFloorCracking(m, FloorMember::BarEnd, {Bars(1.4f, 5), Bars(1.2f, 5)});
+  auto rows = CheckFloorCracking(m, FloorMember::BarEnd, {{1, Bars(1.4f, 5)}, {2, Bars(1.2f, 5)}});
   ExpectCracks(rows, {{"21.638", "47.781", "158.5", "0.97", "1.309", "0.201"},
                       {"15.957", "35.599", "159.4", "0.723", "1.309", "0.195"}});
-  rows = CheckFloorCracking(m, FloorMember::BarMid, {Bars(1.4f, 6), Bars(1.4f, 6)});
+  rows = CheckFloorCracking(m, FloorMember::BarMid, {{1, Bars(1.4f, 6)}, {2, Bars(1.4f, 6)}});
   ExpectCracks(rows, {{"-25.05", "47.781", "148.3", "1.09", "1.309", "0.188"},
                       {"-23.981", "35.599", "135.8", "1.011", "1.309", "0.172"}});
   // The design tables of the road are untouched by its checks.
-  ExpectDesign(m, FloorMember::BarEnd, 0, {"23.735", "52.513", "5.07", "0", "0.2", "0"});
+  ExpectDesign(m, FloorMember::BarEnd, 1, {"23.735", "52.513", "5.07", "0", "0.2", "0"});
 }
 
 // The worked mend: the with-bar floor checks write their bar areas (mm2)
@@ -246,8 +245,8 @@ TEST(FloorCracking, RoadsKeepTheirOwnValues) {
   m.Bar = worked::BarInputsB();
   const NoBarRoad before = m.NoBar;
   ComputeBar(m);
-  CheckFloorCracking(m, FloorMember::BarEnd, {Bars(1.4f, 5), Bars(1.2f, 5)});
-  CheckFloorCracking(m, FloorMember::BarMid, {Bars(1.4f, 6), Bars(1.4f, 6)});
+  CheckFloorCracking(m, FloorMember::BarEnd, {{1, Bars(1.4f, 5)}, {2, Bars(1.2f, 5)}});
+  CheckFloorCracking(m, FloorMember::BarMid, {{1, Bars(1.4f, 6)}, {2, Bars(1.4f, 6)}});
   EXPECT_EQ(m.NoBar.SteelAs, before.SteelAs);
   EXPECT_EQ(m.NoBar.MomentK, before.MomentK);
   EXPECT_EQ(m.NoBar.MomentD, before.MomentD);
@@ -256,15 +255,15 @@ TEST(FloorCracking, RoadsKeepTheirOwnValues) {
   EXPECT_EQ(Shown(WallDesign(m, WallMember::NoBarBottom, 1).As, 2), "4.8");
   // ... and the no-bar road computed after the other gives its own results.
   ComputeNoBar(m);
-  const auto rows = CheckFloorCracking(m, FloorMember::NoBarEnd, {Bars(1.2f, 8), Bars(1.2f, 8)});
+  const auto rows = CheckFloorCracking(m, FloorMember::NoBarEnd, {{3, Bars(1.2f, 8)}, {4, Bars(1.2f, 8)}});
   EXPECT_EQ(Shown(rows[0].sigmaSk, 1), "121.2");
-  ExpectDesign(m, FloorMember::BarMid, 1, {"-26.024", "39.113", "5.99", "0", "0.24", "0"});
+  ExpectDesign(m, FloorMember::BarMid, 2, {"-26.024", "39.113", "5.99", "0", "0.24", "0"});
 }
 
 // No bars, a floor of no thickness, no tension or no compute: faults.
 TEST(FloorCracking, ZeroDivisorsAreFaults) {
   auto faults = [](Module1 m, const suite::TypedBars& bars) {
-    EXPECT_THROW(suite::RunChecked([&] { CheckFloorCracking(m, FloorMember::NoBarEnd, {bars, bars}); }),
+    EXPECT_THROW(suite::RunChecked([&] { CheckFloorCracking(m, FloorMember::NoBarEnd, {{3, bars}, {4, bars}}); }),
                  suite::CalcFault);
   };
   faults(ComputedA(), Bars(0, 8));
@@ -304,13 +303,16 @@ TEST(Design, WorkedCaseBranches) {
   }
 }
 
-// The tension steel a floor form shows is the stored area over 100 rounded
-// as that quotient is, in 8 bytes: a small trough (1 m wide, 1 m high, 0.8 m
+// The tension steel a floor form shows is the stored area over 100 in 8
+// bytes, rounded as every shown value is: the product of that quotient and
+// 100, in 8 bytes, decides a half. A small trough (1 m wide, 1 m high, 0.8 m
 // of water) whose floors take the minimum steel shows 151.5 mm2 (0.15 % of
-// 1000*101 on a 0.151 m floor) as 1.52 and 265.5 mm2 (a 0.227 m floor) as
-// 2.66, never the 1.51 and 2.65 of a 4-byte quotient. The compression steel
-// stays the 4-byte quotient, shown as held.
-TEST(FloorDesign, TensionSteelShowsItsHalvesRoundedUp) {
+// 1000*101 on a 0.151 m floor; 1.515 * 100 is 151.5) as 1.52 and 265.5 mm2
+// (a 0.227 m floor) as 2.66, never the 1.51 and 2.65 of a 4-byte quotient;
+// but 217.5 mm2 (a 0.195 m floor) as 2.17, since 2.175 * 100 is
+// 217.49999999999997. The compression steel stays the 4-byte quotient,
+// shown as held.
+TEST(FloorDesign, TensionSteelRoundsAsItsQuotientTimes100Is) {
   auto small = [](auto& road, float t2) {
     road.NetWidth = 1;
     road.NetHeight = 1;
@@ -318,19 +320,23 @@ TEST(FloorDesign, TensionSteelShowsItsHalvesRoundedUp) {
     road.FloorThickness = t2;
   };
   struct Case { float t2; float As; const char* shown; };
-  for (Case c : {Case{0.151f, 151.5f, "1.52"}, Case{0.227f, 265.5f, "2.66"}}) {
+  // Each floor form and the cases of its rows.
+  struct Member { FloorMember member; std::vector<int> cases; };
+  for (Case c : {Case{0.151f, 151.5f, "1.52"}, Case{0.227f, 265.5f, "2.66"}, Case{0.195f, 217.5f, "2.17"}}) {
     Module1 a = worked::CaseA();
     small(a.NoBar, c.t2);
     ComputeNoBar(a);
     Module1 b = worked::CaseB();
     small(b.Bar, c.t2);
     ComputeBar(b);
-    for (const auto& [m, member] : {std::pair{&a, FloorMember::NoBarEnd}, std::pair{&a, FloorMember::NoBarMid},
-                                    std::pair{&b, FloorMember::BarEnd}, std::pair{&b, FloorMember::BarMid}})
-      for (int row = 0; row < FloorRows(member); ++row) {
+    for (const auto& [m, form] : {std::pair{&a, Member{FloorMember::NoBarEnd, {3, 4}}},
+                                  std::pair{&a, Member{FloorMember::NoBarMid, {5, 6, 7}}},
+                                  std::pair{&b, Member{FloorMember::BarEnd, {1, 2}}},
+                                  std::pair{&b, Member{FloorMember::BarMid, {1, 2}}}})
+      for (int i : form.cases) {
+        const FloorMember member = form.member;
         const std::string where = std::to_string(c.t2) + " form " + std::to_string(static_cast<int>(member)) +
-                                  " row " + std::to_string(row);
-        const int i = FloorCase(member, row);
+                                  " case " + std::to_string(i);
         const float As = member == FloorMember::NoBarEnd || member == FloorMember::NoBarMid ? m->NoBar.SteelAs[i]
                          : member == FloorMember::BarEnd                                    ? m->Bar.EndSteelAs[i]
                                                                                             : m->Bar.MidSteelAs[i];
@@ -340,7 +346,7 @@ TEST(FloorDesign, TensionSteelShowsItsHalvesRoundedUp) {
           continue;
         }
         EXPECT_EQ(As, c.As) << where;
-        const FloorDesignRow d = FloorDesign(*m, member, row);
+        const FloorDesignRow d = FloorDesign(*m, member, i);
         EXPECT_EQ(Shown(d.As, 2), c.shown) << where;
         EXPECT_EQ(Stored(d.AsC), "0") << where;
       }

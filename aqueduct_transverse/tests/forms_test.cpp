@@ -490,11 +490,12 @@ TEST_F(LustraneForms, CrackCheckBarsWithoutAFourByteAreaAreRefusedByTheirBox) {
 }
 
 // The floor forms show their tension steel as the stored area over 100,
-// rounded as that quotient is: a small trough (1 m wide and high, 0.8 m of
-// water) whose floors take the minimum steel shows 151.5 mm2 (a 0.151 m
-// floor) as 1.52 and 265.5 mm2 (0.227 m) as 2.66 on both roads, as the box
-// culvert shows its halves; the unrounded compression steel stays "0".
-TEST_F(LustraneForms, FloorTensionSteelShowsItsHalvesRoundedUp) {
+// rounded by the 8-byte product of that quotient and 100: a small trough (1
+// m wide and high, 0.8 m of water) whose floors take the minimum steel shows
+// 151.5 mm2 (a 0.151 m floor) as 1.52 and 265.5 mm2 (0.227 m) as 2.66 on
+// both roads, as the box culvert shows its halves, but 217.5 mm2 (0.195 m)
+// as 2.17; the unrounded compression steel stays "0".
+TEST_F(LustraneForms, FloorTensionSteelRoundsAsItsQuotientTimes100Is) {
   struct Case {
     const Road& road;
     const char* floorBox;
@@ -506,6 +507,8 @@ TEST_F(LustraneForms, FloorTensionSteelShowsItsHalvesRoundedUp) {
   const std::vector<Entry> thin = {{"Text24", "1.52"}, {"Text6", "1.52"}};
   const std::vector<Entry> thickMid = {{"Text24", "2.66"}, {"Text6", "2.66"}, {"Text8", "2.66"}};
   const std::vector<Entry> thick = {{"Text24", "2.66"}, {"Text6", "2.66"}};
+  const std::vector<Entry> belowMid = {{"Text24", "2.17"}, {"Text6", "2.17"}, {"Text8", "2.17"}};
+  const std::vector<Entry> below = {{"Text24", "2.17"}, {"Text6", "2.17"}};
   const Case cases[] = {
       // The thinner floor's ends without cross-bars need more than the
       // minimum (226.9 and 165.79 mm2).
@@ -513,6 +516,8 @@ TEST_F(LustraneForms, FloorTensionSteelShowsItsHalvesRoundedUp) {
       {kBar, "Text27", "0.151", {{"Form11", thin}, {"Form12", thin}}},
       {kNoBar, "Text5", "0.227", {{"Form7", thick}, {"Form8", thickMid}}},
       {kBar, "Text27", "0.227", {{"Form11", thick}, {"Form12", thick}}},
+      {kNoBar, "Text5", "0.195", {{"Form7", below}, {"Form8", belowMid}}},
+      {kBar, "Text27", "0.195", {{"Form11", below}, {"Form12", below}}},
   };
   for (const Case& c : cases) {
     const std::string where = std::string(c.road.form) + " t2 = " + c.t2;

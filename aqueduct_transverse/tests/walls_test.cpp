@@ -118,14 +118,14 @@ TEST(WallCracking, WorkedRows) {
   m.NoBar.WallBottomThickness = 0.3f;
   m.NoBar.MomentK[1] = 20;
   m.NoBar.MomentK[2] = 20;
-  auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars(1.6f, 5), Bars(1.6f, 5)});
+  auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {{1, Bars(1.6f, 5)}, {2, Bars(1.6f, 5)}});
   ExpectCrackTexts(rows[0],
                    {.moment = "20", .sigmaSk = "91.5", .sigmaCt = "0.747", .limit = "1.513", .w = "0.105"}, "1");
   EXPECT_NEAR(m.NoBar.SteelAs[1], 10.0531, 1e-4);
 
   m.NoBar.WallBottomThickness = 0.8f;
   m.NoBar.MomentK[1] = 100;
-  rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars(2.2f, 8), Bars(1.6f, 5)});
+  rows = CheckWallCracking(m, WallMember::NoBarBottom, {{1, Bars(2.2f, 8)}, {2, Bars(1.6f, 5)}});
   ExpectCrackTexts(rows[0],
                    {.moment = "100", .sigmaSk = "50.4", .sigmaCt = "0.518", .limit = "1.513", .w = "0.063"}, "1");
 }
@@ -134,7 +134,7 @@ TEST(WallCracking, WorkedRows) {
 // steel of the road, so that Form6 loaded again shows it.
 TEST(WallCracking, WorkedCaseForm6) {
   Module1 m = ComputedA();
-  const auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars(1.2f, 5), Bars(1.0f, 5)});
+  const auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {{1, Bars(1.2f, 5)}, {2, Bars(1.0f, 5)}});
   ExpectCrackTexts(rows[0],
                    {.moment = "27.802", .sigmaSk = "226", .sigmaCt = "1.059", .limit = "1.513", .w = "0.242"}, "1");
   ExpectCrackTexts(rows[1],
@@ -146,13 +146,13 @@ TEST(WallCracking, WorkedCaseForm6) {
 
 TEST(WallCracking, WorkedCaseForm9AndForm10) {
   Module1 m = ComputedB();
-  auto rows = CheckWallCracking(m, WallMember::BarBottom, {Bars(1.4f, 6), Bars(1.2f, 6)});
+  auto rows = CheckWallCracking(m, WallMember::BarBottom, {{1, Bars(1.4f, 6)}, {2, Bars(1.2f, 6)}});
   ExpectCrackTexts(rows[0],
                    {.moment = "31.442", .sigmaSk = "156.5", .sigmaCt = "1.173", .limit = "1.309", .w = "0.174"}, "1");
   ExpectCrackTexts(rows[1],
                    {.moment = "24.344", .sigmaSk = "164.9", .sigmaCt = "0.919", .limit = "1.309", .w = "0.177"}, "2");
   // The half-height moment is negative: shown with its sign, checked by its size.
-  rows = CheckWallCracking(m, WallMember::BarHalf, {Bars(1.0f, 5), Bars(1.0f, 5)});
+  rows = CheckWallCracking(m, WallMember::BarHalf, {{1, Bars(1.0f, 5)}, {2, Bars(1.0f, 5)}});
   ExpectCrackTexts(rows[0],
                    {.moment = "-8.844", .sigmaSk = "103.5", .sigmaCt = "0.339", .limit = "1.309", .w = "0.107"}, "1");
   ExpectCrackTexts(rows[1],
@@ -168,11 +168,11 @@ TEST(WallCracking, RoadsKeepTheirOwnValues) {
   const Module1 b = ComputedB();
   m.Bar = b.Bar;
   const NoBarRoad before = m.NoBar;
-  CheckWallCracking(m, WallMember::BarBottom, {Bars(1.4f, 6), Bars(1.2f, 6)});
+  CheckWallCracking(m, WallMember::BarBottom, {{1, Bars(1.4f, 6)}, {2, Bars(1.2f, 6)}});
   DesignBarWalls(m);
   EXPECT_EQ(m.NoBar.SteelAs, before.SteelAs);
   EXPECT_EQ(m.NoBar.MomentK, before.MomentK);
-  const auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {Bars(1.2f, 5), Bars(1.0f, 5)});
+  const auto rows = CheckWallCracking(m, WallMember::NoBarBottom, {{1, Bars(1.2f, 5)}, {2, Bars(1.0f, 5)}});
   EXPECT_EQ(Shown(rows[0].sigmaSk, 1), "226");
 }
 
@@ -185,7 +185,7 @@ TEST(WallCracking, ZeroDivisorsAreFaults) {
     m.Es = c.Es;
     m.Ec = c.Ec;
     EXPECT_THROW(suite::RunChecked([&] {
-                   CheckWallCracking(m, WallMember::NoBarBottom, {Bars(c.d, c.n), Bars(1, 5)});
+                   CheckWallCracking(m, WallMember::NoBarBottom, {{1, Bars(c.d, c.n)}, {2, Bars(1, 5)}});
                  }),
                  suite::CalcFault)
         << c.d << " " << c.n << " " << c.Es << " " << c.Ec;

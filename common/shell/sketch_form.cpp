@@ -5,10 +5,14 @@
 #include <QHBoxLayout>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOption>
 #include <QSvgRenderer>
 #include <QSvgWidget>
+#include <QTransform>
 #include <QXmlStreamReader>
+#include <QtMath>
+#include <cmath>
 #include <vector>
 
 namespace suite {
@@ -16,8 +20,9 @@ namespace suite {
 namespace {
 
 // The labels of an SVG picture (its <text> elements) as text to draw: each
-// where the picture sets it, in the picture's own units, in its font, a
-// <tspan> (a subscript) going on where the text before it ends.
+// where the picture sets it, in its own units under the transforms of its
+// groups and its own, in its font, a <tspan> (a subscript) going on where
+// the text before it ends.
 struct SketchLabel {
   struct Piece {
     QFont font;
@@ -25,12 +30,43 @@ struct SketchLabel {
     QString text;
   };
   QPointF at;
-  QString anchor;  // text-anchor: start, middle, end
+  QTransform transform;  // from the label's units to the picture's
+  QString anchor;        // text-anchor: start, middle, end
   QColor fill;
   std::vector<Piece> pieces;
 };
 
-// The text attributes an element sets or inherits.
+// `outer` followed by an SVG transform list ("translate(18,14) scale(0.96)"):
+// each function in turn maps into the coordinates of the one before it.
+QTransform Under(QTransform outer, const QString& list) {
+  static const QRegularExpression function(QStringLiteral("([A-Za-z]+)\\s*\\(([^)]*)\\)"));
+  static const QRegularExpression separator(QStringLiteral("[\\s,]+"));
+  for (const QRegularExpressionMatch& f : function.globalMatch(list)) {
+    const QStringList args = f.captured(2).split(separator, Qt::SkipEmptyParts);
+    std::vector<double> v(6, 0.0);  // an argument left out is 0
+    for (qsizetype k = 0; k < args.size() && k < 6; ++k) v[k] = args[k].toDouble();
+    const QString name = f.captured(1);
+    if (name == QLatin1String("translate")) {
+      outer.translate(v[0], v[1]);
+    } else if (name == QLatin1String("scale")) {
+      outer.scale(v[0], args.size() > 1 ? v[1] : v[0]);
+    } else if (name == QLatin1String("rotate")) {
+      outer.translate(v[1], v[2]);
+      outer.rotate(v[0]);
+      outer.translate(-v[1], -v[2]);
+    } else if (name == QLatin1String("skewX")) {
+      outer.shear(std::tan(qDegreesToRadians(v[0])), 0);
+    } else if (name == QLatin1String("skewY")) {
+      outer.shear(0, std::tan(qDegreesToRadians(v[0])));
+    } else if (name == QLatin1String("matrix")) {
+      outer = QTransform(v[0], v[1], v[2], v[3], v[4], v[5]) * outer;
+    }
+  }
+  return outer;
+}
+
+// The text attributes an element sets or inherits, and the transform it
+// stands under.
 struct TextStyle {
   QStringList families{QStringLiteral("serif")};
   double size = 16;
@@ -38,9 +74,12 @@ struct TextStyle {
   bool bold = false;
   QString anchor = QStringLiteral("start");
   QColor fill = Qt::black;
+  QTransform transform;
 
   TextStyle under(const QXmlStreamAttributes& a) const {
     TextStyle s = *this;
+    if (a.hasAttribute(QLatin1String("transform")))
+      s.transform = Under(transform, a.value(QLatin1String("transform")).toString());
     if (a.hasAttribute(QLatin1String("font-family"))) {
       s.families.clear();
       for (const QString& f : a.value(QLatin1String("font-family")).toString().split(QLatin1Char(',')))
@@ -88,7 +127,7 @@ std::vector<SketchLabel> ReadLabels(const QString& resource) {
         styles.push_back(styles.back().under(a));
         const TextStyle& s = styles.back();
         if (xml.name() == QLatin1String("text")) {
-          labels.push_back({QPointF(Number(a, "x"), Number(a, "y")), s.anchor, s.fill, {}});
+          labels.push_back({QPointF(Number(a, "x"), Number(a, "y")), s.transform, s.anchor, s.fill, {}});
           label = &labels.back();
         } else if (xml.name() == QLatin1String("tspan") && label) {
           label->pieces.push_back({s.font(), QPointF(Number(a, "dx"), Number(a, "dy")), QString()});
@@ -159,6 +198,13 @@ class SketchPicture : public QSvgWidget {
     p.scale(width() / box.width(), height() / box.height());
     p.translate(-box.topLeft());
     for (const SketchLabel& label : labels_) {
+      // Into the label's own units; a label under no transform leaves the
+      // painter's state alone, so that the page sets none it does not need.
+      const bool transformed = !label.transform.isIdentity();
+      if (transformed) {
+        p.save();
+        p.setTransform(label.transform, true);
+      }
       double advance = 0;
       for (const SketchLabel::Piece& piece : label.pieces)
         advance += piece.shift.x() + QFontMetricsF(piece.font).horizontalAdvance(piece.text);
@@ -173,6 +219,7 @@ class SketchPicture : public QSvgWidget {
         p.drawText(at, piece.text);
         at.rx() += QFontMetricsF(piece.font).horizontalAdvance(piece.text);
       }
+      if (transformed) p.restore();
     }
     p.restore();
   }

@@ -1792,6 +1792,74 @@ TEST(Printing, EverySubscriptIsPrintedWhereTheFormShowsItAndReadsWithItsLetter) 
   EXPECT_GE(symbols, 100);
 }
 
+// A sketch's labels print as text where the picture draws them, under the
+// transforms of their groups and their own as the picture's renderer takes
+// them: each label below prints as the same label set in the picture's own
+// units (at 120,90 in a font twice the size, its subscript too).
+TEST(Printing, ASketchsLabelsPrintUnderTheirTransforms) {
+  QTemporaryDir work;
+  ASSERT_TRUE(work.isValid());
+  ASSERT_TRUE(QDir::setCurrent(work.path()));
+  auto picture = [&](const QString& name, const QString& labels) {
+    QFile svg(work.filePath(name + QStringLiteral(".svg")));
+    EXPECT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"150\" "
+                             "viewBox=\"0 0 300 150\"><rect width=\"300\" height=\"150\" fill=\"#000\"/>"
+                             "<g fill=\"#fff\" font-family=\"serif\">%1</g></svg>")
+                  .arg(labels)
+                  .toUtf8());
+    return svg.fileName();
+  };
+  // The words of a sketch's print, each with its box on the page; `pixel`
+  // the points of a pixel of the picture.
+  double pixel = 0;
+  auto printed = [&](const QString& name, const QString& labels) {
+    std::unique_ptr<FormBase> f(suite::Sketch(name, picture(name, labels), QSize(300, 150))());
+    pixel = DrawnPage(f.get(), name + QStringLiteral(".pdf")).scale;
+    return PdfWords(name + QStringLiteral(".pdf"));
+  };
+  const std::vector<PdfWord> plain =
+      printed(QStringLiteral("plain"), QStringLiteral("<text x=\"120\" y=\"90\" font-size=\"32\">Hq</text>"
+                                                      "<text x=\"200\" y=\"90\" font-size=\"32\">t<tspan "
+                                                      "font-size=\"20\" dy=\"8\">1</tspan></text>"));
+  // The words as a failure lists them.
+  auto listed = [](const std::vector<PdfWord>& words) {
+    std::string list;
+    for (const PdfWord& w : words)
+      list += " " + w.text.toStdString() + "@" + std::to_string(w.box.left()) + "," + std::to_string(w.box.top());
+    return list;
+  };
+  ASSERT_GE(plain.size(), 2u) << listed(plain);
+  const QString labels = QStringLiteral(
+      "<text x=\"10\" y=\"20\" font-size=\"16\">Hq</text>"
+      "<text x=\"50\" y=\"20\" font-size=\"16\">t<tspan font-size=\"10\" dy=\"4\">1</tspan></text>");
+  const std::pair<const char*, QString> cases[] = {
+      {"translated and scaled", QStringLiteral("<g transform=\"translate(100,50) scale(2)\">%1</g>").arg(labels)},
+      {"a matrix", QStringLiteral("<g transform=\"matrix(2 0 0 2 100 50)\">%1</g>").arg(labels)},
+      {"nested groups",
+       QStringLiteral("<g transform=\"translate(100)\"><g transform=\"translate(0, 50)scale(2)\">%1</g></g>")
+           .arg(labels)},
+      {"each text's own", QString(labels).replace(QStringLiteral("<text "),
+                                                  QStringLiteral("<text transform=\"translate(100 50) scale(2 2)\" "))},
+  };
+  int n = 0;
+  for (const auto& [what, under] : cases) {
+    const std::vector<PdfWord> words = printed(QStringLiteral("under%1").arg(++n), under);
+    ASSERT_EQ(words.size(), plain.size()) << what << listed(words);
+    for (size_t k = 0; k < words.size(); ++k) {
+      const std::string word = words[k].text.toStdString();
+      EXPECT_EQ(words[k].text, plain[k].text) << what;
+      EXPECT_NEAR(words[k].box.height(), plain[k].box.height(), 0.05) << what << " " << word;
+      // A subscript goes on where its letter ends, by the letter's advance,
+      // and stands on its own font's metrics, each in whole pixels of the
+      // font's size in the label's own units: within a pixel of the picture.
+      const double within = words[k].text == QStringLiteral("1") ? pixel + 0.05 : 0.05;
+      EXPECT_NEAR(words[k].box.left(), plain[k].box.left(), within) << what << " " << word;
+      EXPECT_NEAR(words[k].box.top(), plain[k].box.top(), within) << what << " " << word;
+    }
+  }
+}
+
 QByteArray Bytes(const QString& file) {
   QFile f(file);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
