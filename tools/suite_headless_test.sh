@@ -51,11 +51,19 @@ chmod +x "$fake"
 # A stand-in server, first on the PATH of a run given PATH=$slow: it writes
 # its process id to $work/server and, with SIGNAL_AT=server, sends SIGNAL to
 # its parent, the run, as it starts; it never answers (no display number on
-# its -displayfd) and waits to be ended.
+# its -displayfd) and waits to be ended. With SERVER=deaf it ignores SIGTERM;
+# with SERVER=parent it first starts a child that does, which writes its
+# process id to $work/child.
 slow="$work/slow:$PATH"
 mkdir "$work/slow"
 cat >"$work/slow/Xvfb" <<EOF
 #!/usr/bin/env bash
+case "\${SERVER:-}" in
+  deaf) trap '' TERM ;;
+  parent) (trap '' TERM
+           echo \$BASHPID >"$work/child.tmp" && mv "$work/child.tmp" "$work/child"
+           exec sleep 300) & ;;
+esac
 echo \$\$ >"$work/server.tmp" && mv "$work/server.tmp" "$work/server"
 [ "\${SIGNAL_AT:-}" != server ] || kill -s "\$SIGNAL" "\$PPID"
 exec sleep 300
@@ -95,16 +103,21 @@ ended() {
   [[ "$state" == Z* ]]
 }
 
-# await WHAT COMMAND...: waits up to 60 s for COMMAND to hold (a loaded
-# machine starts a server slowly).
+# await [-t SECONDS] WHAT COMMAND...: waits up to 60 s (or SECONDS) for
+# COMMAND to hold (a loaded machine starts a server slowly).
 await() {
-  local what="$1" i
+  local limit=60 what i
+  if [ "$1" = -t ]; then
+    limit="$2"
+    shift 2
+  fi
+  what="$1"
   shift
-  for ((i = 0; i < 600; i++)); do
+  for ((i = 0; i < limit * 10; i++)); do
     "$@" && return 0
     sleep 0.1
   done
-  fail "$what: not within 60 s"
+  fail "$what: not within $limit s"
   return 1
 }
 
@@ -115,7 +128,7 @@ left() {
   shift
   for pid in "$@"; do
     [[ "$pid" =~ ^[0-9]+$ ]] || continue
-    ended "$pid" || { fail "$what: process $pid ($(ps -o comm= -p "$pid")) left running"; kill "$pid"; }
+    ended "$pid" || { fail "$what: process $pid ($(ps -o comm= -p "$pid")) left running"; kill -KILL "$pid"; }
   done
   if [ -n "$(ls -A "$work/tmp")" ]; then
     fail "$what: left $(ls -A "$work/tmp") in its temporary folder"
@@ -270,6 +283,50 @@ for moment in server display program later terminal; do
     esac
     left "$what" $program $server $children
   done
+done
+
+# A server that ignores SIGTERM, and one whose child does (the server's own,
+# which outlives a server ended alone): the run ends them within seconds,
+# where it gives the server up after SUITE_DISPLAY_WAIT as on a signal while
+# it waits for the display, SIGTERM first and a SIGKILL only 5 s later. A
+# second signal meanwhile (a second Ctrl-C) changes nothing: the run ends as
+# the first says.
+for case in "deaf|" "deaf|TERM INT" "parent|" "parent|HUP"; do
+  IFS="|" read -r kind signals <<<"$case"
+  read -ra signals <<<"$signals"
+  what="a server that ignores SIGTERM"
+  [ "$kind" = deaf ] || what="a server whose child ignores SIGTERM"
+  if ((${#signals[@]})); then
+    what+=", ${signals[*]} while the run waits for its display"
+    wait_s=60 rc_want=$((128 + $(kill -l "${signals[0]}"))) said_want="$said"
+  else
+    what+=", given up"
+    wait_s=1 rc_want=1 said_want="$said"$'\n'"the virtual X server did not start"
+  fi
+  rm -f "$work/seen" "$work/server" "$work/child"
+  began=${EPOCHREALTIME//[!0-9]/}
+  start PATH="$slow" SERVER="$kind" SUITE_DISPLAY_WAIT="$wait_s"
+  await "$what: the server starting" test -s "$work/server"
+  [ "$kind" != parent ] || await "$what: its child starting" test -s "$work/child"
+  if ((${#signals[@]})); then
+    began=${EPOCHREALTIME//[!0-9]/}
+    kill -s "${signals[0]}" "$run"
+    if ((${#signals[@]} > 1)); then
+      sleep 1
+      kill -s "${signals[1]}" "$run"
+    fi
+  else
+    began=$((began + wait_s * 1000000))
+  fi
+  await -t 30 "$what: the run ending" ended "$run" || kill -KILL "$run"
+  wait "$run"
+  rc=$?
+  took=$(((${EPOCHREALTIME//[!0-9]/} - began) / 1000))
+  [ "$rc" -eq "$rc_want" ] || fail "$what: exit $rc"
+  ((took >= 5000 && took < 20000)) || fail "$what: ended $took ms after it, not 5 to 20 s"
+  [ "$(cat "$work/out")" = "$said_want" ] || fail "$what: said $(cat "$work/out")"
+  [ ! -e "$work/seen" ] || fail "$what: the program was started"
+  left "$what" "$(cat "$work/server" 2>/dev/null)" "$(cat "$work/child" 2>/dev/null)"
 done
 
 # ./suite itself, a copy in a folder of its own (its build folders there),
