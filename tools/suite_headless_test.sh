@@ -51,11 +51,19 @@ chmod +x "$fake"
 # A stand-in server, first on the PATH of a run given PATH=$slow: it writes
 # its process id to $work/server and, with SIGNAL_AT=server, sends SIGNAL to
 # its parent, the run, as it starts; it never answers (no display number on
-# its -displayfd) and waits to be ended.
+# its -displayfd) and waits to be ended. With SERVER=deaf it ignores SIGTERM;
+# with SERVER=parent it first starts a child that does, which writes its
+# process id to $work/child.
 slow="$work/slow:$PATH"
 mkdir "$work/slow"
 cat >"$work/slow/Xvfb" <<EOF
 #!/usr/bin/env bash
+case "\${SERVER:-}" in
+  deaf) trap '' TERM ;;
+  parent) (trap '' TERM
+           echo \$BASHPID >"$work/child.tmp" && mv "$work/child.tmp" "$work/child"
+           exec sleep 300) & ;;
+esac
 echo \$\$ >"$work/server.tmp" && mv "$work/server.tmp" "$work/server"
 [ "\${SIGNAL_AT:-}" != server ] || kill -s "\$SIGNAL" "\$PPID"
 exec sleep 300
@@ -95,16 +103,21 @@ ended() {
   [[ "$state" == Z* ]]
 }
 
-# await WHAT COMMAND...: waits up to 60 s for COMMAND to hold (a loaded
-# machine starts a server slowly).
+# await [-t SECONDS] WHAT COMMAND...: waits up to 60 s (or SECONDS) for
+# COMMAND to hold (a loaded machine starts a server slowly).
 await() {
-  local what="$1" i
+  local limit=60 what i
+  if [ "$1" = -t ]; then
+    limit="$2"
+    shift 2
+  fi
+  what="$1"
   shift
-  for ((i = 0; i < 600; i++)); do
+  for ((i = 0; i < limit * 10; i++)); do
     "$@" && return 0
     sleep 0.1
   done
-  fail "$what: not within 60 s"
+  fail "$what: not within $limit s"
   return 1
 }
 
@@ -115,7 +128,7 @@ left() {
   shift
   for pid in "$@"; do
     [[ "$pid" =~ ^[0-9]+$ ]] || continue
-    ended "$pid" || { fail "$what: process $pid ($(ps -o comm= -p "$pid")) left running"; kill "$pid"; }
+    ended "$pid" || { fail "$what: process $pid ($(ps -o comm= -p "$pid")) left running"; kill -KILL "$pid"; }
   done
   if [ -n "$(ls -A "$work/tmp")" ]; then
     fail "$what: left $(ls -A "$work/tmp") in its temporary folder"
@@ -272,6 +285,50 @@ for moment in server display program later terminal; do
   done
 done
 
+# A server that ignores SIGTERM, and one whose child does (the server's own,
+# which outlives a server ended alone): the run ends them within seconds,
+# where it gives the server up after SUITE_DISPLAY_WAIT as on a signal while
+# it waits for the display, SIGTERM first and a SIGKILL only 5 s later. A
+# second signal meanwhile (a second Ctrl-C) changes nothing: the run ends as
+# the first says.
+for case in "deaf|" "deaf|TERM INT" "parent|" "parent|HUP"; do
+  IFS="|" read -r kind signals <<<"$case"
+  read -ra signals <<<"$signals"
+  what="a server that ignores SIGTERM"
+  [ "$kind" = deaf ] || what="a server whose child ignores SIGTERM"
+  if ((${#signals[@]})); then
+    what+=", ${signals[*]} while the run waits for its display"
+    wait_s=60 rc_want=$((128 + $(kill -l "${signals[0]}"))) said_want="$said"
+  else
+    what+=", given up"
+    wait_s=1 rc_want=1 said_want="$said"$'\n'"the virtual X server did not start"
+  fi
+  rm -f "$work/seen" "$work/server" "$work/child"
+  began=${EPOCHREALTIME//[!0-9]/}
+  start PATH="$slow" SERVER="$kind" SUITE_DISPLAY_WAIT="$wait_s"
+  await "$what: the server starting" test -s "$work/server"
+  [ "$kind" != parent ] || await "$what: its child starting" test -s "$work/child"
+  if ((${#signals[@]})); then
+    began=${EPOCHREALTIME//[!0-9]/}
+    kill -s "${signals[0]}" "$run"
+    if ((${#signals[@]} > 1)); then
+      sleep 1
+      kill -s "${signals[1]}" "$run"
+    fi
+  else
+    began=$((began + wait_s * 1000000))
+  fi
+  await -t 30 "$what: the run ending" ended "$run" || kill -KILL "$run"
+  wait "$run"
+  rc=$?
+  took=$(((${EPOCHREALTIME//[!0-9]/} - began) / 1000))
+  [ "$rc" -eq "$rc_want" ] || fail "$what: exit $rc"
+  ((took >= 5000 && took < 20000)) || fail "$what: ended $took ms after it, not 5 to 20 s"
+  [ "$(cat "$work/out")" = "$said_want" ] || fail "$what: said $(cat "$work/out")"
+  [ ! -e "$work/seen" ] || fail "$what: the program was started"
+  left "$what" "$(cat "$work/server" 2>/dev/null)" "$(cat "$work/child" 2>/dev/null)"
+done
+
 # ./suite itself, a copy in a folder of its own (its build folders there),
 # with stand-ins first on its PATH for what it runs before a program starts:
 # dpkg-query, apt-get, cmake (configuring, or building: its build then has a
@@ -279,7 +336,8 @@ done
 # build folder ($RAN, a line each; one run again at once, as a query a
 # package would be, counts once), says so on standard output and error
 # (the query's own output stays the script's) and exits with STATUS where it
-# is FAIL_AT. Where it is SIGNAL_AT, it first starts processes that print
+# is FAIL_AT. Installing, it fails unless DEBIAN_FRONTEND is noninteractive
+# (where a package's questions would be asked). Where it is SIGNAL_AT, it first starts processes that print
 # without end, as a build's do: a child that, given a SIGTERM, takes a
 # moment to end and says so on standard error, as ninja does, and a
 # grandchild (through another child) that, building, runs in a process
@@ -338,6 +396,12 @@ case "$moment" in
     mkdir -p "$dir/benchmarks"
     ln -sf "$0" "$dir/benchmarks/stand_bench"
     ;;
+  install)
+    if [ "$dir" = install ] && [ "${DEBIAN_FRONTEND:-}" != noninteractive ]; then
+      echo "$what: DEBIAN_FRONTEND '${DEBIAN_FRONTEND:-}', not noninteractive" >&2
+      exit 1
+    fi
+    ;;
 esac
 echo "$what: out"
 echo "$what: err" >&2
@@ -364,27 +428,63 @@ EOF
 chmod +x "$work/tools/cmake"
 for tool in ctest dpkg-query apt-get; do ln -s cmake "$work/tools/$tool"; done
 
-# suite ENV... -- ARGS...: runs the copy of ./suite with ARGS in the
-# background, under the environment given (no display), the stand-ins first
-# on its PATH, as run.
+# A user's run (this user's, or, where the test runs as root, user 65534's,
+# the folders it writes its own) has a stand-in sudo on PATH=$sudo, and no
+# sudo on PATH=$nosudo (every program of this PATH but sudo). The stand-in
+# writes "sudo" ($RAN) and runs its command with the environment sudo gives
+# it: no DEBIAN_FRONTEND but one its command line sets.
+mkdir "$work/sudo" "$work/nosudo"
+cat >"$work/sudo/sudo" <<'EOF'
+#!/usr/bin/env bash
+echo sudo >>"$RAN"
+exec env -u DEBIAN_FRONTEND "$@"
+EOF
+chmod a+rx "$work/sudo/sudo" "$work/tools/cmake" "$work/sudo" "$work/nosudo" "$work/tools"
+sudo="$work/tools:$work/sudo:$PATH" nosudo="$work/tools:$work/nosudo"
+IFS=: read -ra dirs <<<"$PATH"
+for dir in "${dirs[@]}"; do
+  # (The first of a name on PATH is kept: ln leaves a link there as it is.)
+  [ ! -d "$dir" ] || ln -s -t "$work/nosudo" "$dir"/* 2>/dev/null
+done
+rm -f "$work/nosudo/sudo"
+as_user=()
+: >"$work/ran"
+: >"$work/pids"
+if [ "$EUID" -eq 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  chmod 711 "$work"
+  chown -R 65534:65534 "$tree" "$work/tmp" "$work/ran" "$work/pids"
+fi
+
+# suite [--user] ENV... -- ARGS...: runs the copy of ./suite with ARGS in the
+# background, from its folder, under the environment given (no display, no
+# DEBIAN_FRONTEND), the stand-ins first on its PATH, as run; --user: as a
+# user.
 suite() {
-  local env=()
+  local env=() user=()
+  if [ "$1" = --user ]; then
+    user=("${as_user[@]}")
+    shift
+  fi
   while [ "$1" != -- ]; do env+=("$1"); shift; done
   shift
   rm -rf "${tree:?}"/build* "$work/seen" "$work/seen.end"
   : >"$work/ran"
   : >"$work/pids"
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TMPDIR="$work/tmp" PATH="$work/tools:$PATH" \
-    RAN="$work/ran" PIDS="$work/pids" PROGRAM="$fake" SEEN="$work/seen" "${env[@]}" \
-    bash "$tree/suite" "$@" >"$work/out" 2>&1 &
+  (cd "$tree" &&
+    exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DEBIAN_FRONTEND TMPDIR="$work/tmp" \
+      PATH="$work/tools:$PATH" RAN="$work/ran" PIDS="$work/pids" PROGRAM="$fake" SEEN="$work/seen" \
+      "${env[@]}" "${user[@]}" bash "$tree/suite" "$@") >"$work/out" 2>&1 &
   run=$!
 }
 
 # Each command, left alone, runs its steps in order, shows what they print
 # (but the configuring's and the query's standard output) and starts the
 # program; a step that fails, fails it with its own exit status, nothing
-# started after it. Where a package is missing (as root only: a user's run
-# would ask sudo), it says so and installs it.
+# started after it. Where a package is missing, it says so and installs it,
+# as root (where the test runs as root), or as a user through sudo; a user
+# with no sudo is told how to install them as root, and the run fails. The
+# last field: a user with sudo, or with none.
 cases=("0|test|||check/configure build/build build/tests build"
        "0|run fake|||check/configure build/build build"
        "0|bench|||check/configure build/build build/bench"
@@ -395,11 +495,15 @@ cases=("0|test|||check/configure build/build build/tests build"
 [ "$EUID" -ne 0 ] ||
   cases+=("0|test||xauth|check/install update/install install/configure build/build build/tests build"
           "100|test|install install|xauth|check/install update/install install")
+cases+=("0|test||xauth|check/sudo/install update/sudo/install install/configure build/build build/tests build|sudo"
+        "1|test||xauth procps|check|nosudo")
 for case in "${cases[@]}"; do
-  IFS="|" read -r status args failing missing ran <<<"$case"
-  what="./suite $args${failing:+, failing at $failing}${missing:+, $missing missing}"
+  IFS="|" read -r status args failing missing ran who <<<"$case"
+  what="./suite $args${failing:+, failing at $failing}${missing:+, $missing missing}${who:+, a user, PATH=\$$who}"
   read -ra args <<<"$args"
-  suite FAIL_AT="$failing" STATUS="$status" MISSING="$missing" -- "${args[@]}"
+  env=(FAIL_AT="$failing" STATUS="$status" MISSING="$missing")
+  [ -z "$who" ] || env=(--user "${env[@]}" PATH="${!who}")
+  suite "${env[@]}" -- "${args[@]}"
   await "$what: the run ending" ended "$run" || kill -KILL "$run"
   wait "$run"
   rc=$?
@@ -408,10 +512,16 @@ for case in "${cases[@]}"; do
   [ "$got" = "$ran" ] || fail "$what: ran $got"
   said=""
   [ -z "$missing" ] || said+="installing: $missing"$'\n'
+  if [ "$who" = nosudo ]; then
+    said="not installed: $missing*as root*"$'\n'"  apt-get update && apt-get install -y --no-install-recommends $missing"
+    [[ "$(cat "$work/out")" == $said ]] || fail "$what: said $(cat "$work/out")"
+    left "$what"
+    continue
+  fi
   IFS=/ read -ra steps <<<"$ran"
   for step in "${steps[@]}"; do
     case "$step" in
-      check) ;;
+      check | sudo) ;;
       configure*) said+="$step: err"$'\n' ;;
       *) said+="$step: out"$'\n'"$step: err"$'\n' ;;
     esac
