@@ -1886,6 +1886,18 @@ suite::DrawnText NotesPage(const QString& pdf, QPagedPaintDevice::PdfVersion ver
   return DrawnPage(shell.show(QStringLiteral("Form1")), pdf, version).text;
 }
 
+// What keeps the notes page printed into `pdf` from reading back as the form
+// shows it (水压力, 自重) without a complaint of pdfinfo, or of qpdf where it
+// is installed: nothing when it does.
+std::string NotesPageComplaint(const QString& pdf) {
+  const QString read = Unspaced(PdfText(pdf, false));
+  if (!read.contains(QStringLiteral("水压力")) || !read.contains(QStringLiteral("自重")))
+    return "it reads back as:\n" + read.toStdString();
+  if (std::string said = Complaint(QStringLiteral("pdfinfo"), {pdf}); !said.empty()) return said;
+  if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) return {};
+  return Complaint(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+}
+
 // A print written as PDF/A, whose trailer holds the file's /ID in hex
 // strings, reads back as the form shows it as any print does: the update
 // appended after the page keeps the page's bytes and the file's /ID, and
@@ -1908,12 +1920,7 @@ TEST(Printing, APdfWithAnIdReadsBackAsShownAndKeepsItsId) {
   const QByteArray update = updated.mid(page.size());
   EXPECT_TRUE(update.contains(id.captured(0).toLatin1())) << "the update's trailer lost the /ID:\n"
                                                           << update.right(300).toStdString();
-  const QString read = Unspaced(PdfText(pdf, false));
-  EXPECT_TRUE(read.contains(QStringLiteral("水压力")) && read.contains(QStringLiteral("自重"))) << read.toStdString();
-  EXPECT_EQ(Complaint(QStringLiteral("pdfinfo"), {pdf}), "");
-  if (!QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) {
-    EXPECT_EQ(Complaint(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}), "");
-  }
+  EXPECT_EQ(NotesPageComplaint(pdf), "");
 }
 
 // A PDF that does not end as Qt ends one is left as it is, byte for byte,
@@ -1984,13 +1991,7 @@ TEST(Printing, APdfEndingInOtherLineEndsGetsItsUpdateOnALineOfItsOwn) {
     const QByteArray updated = Bytes(pdf);
     EXPECT_TRUE(updated.startsWith(c.kept)) << c.what << ":\n" << updated.mid(c.bytes.size() - 40, 80).toStdString();
     EXPECT_GT(updated.size(), c.kept.size()) << c.what << ": no update";
-    const QString read = Unspaced(PdfText(pdf, false));
-    EXPECT_TRUE(read.contains(QStringLiteral("水压力")) && read.contains(QStringLiteral("自重")))
-        << c.what << ":\n" << read.toStdString();
-    EXPECT_EQ(Complaint(QStringLiteral("pdfinfo"), {pdf}), "") << c.what;
-    if (!QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) {
-      EXPECT_EQ(Complaint(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}), "") << c.what;
-    }
+    EXPECT_EQ(NotesPageComplaint(pdf), "") << c.what;
   }
 }
 
