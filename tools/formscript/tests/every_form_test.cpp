@@ -1865,6 +1865,12 @@ QByteArray Bytes(const QString& file) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Whether `file` now holds `bytes`, whole.
+bool Rewrite(const QString& file, const QByteArray& bytes) {
+  QFile f(file);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
 // What `tool` says against a file when run with `args`: nothing when it
 // ends well without a word on its error output.
 std::string Complaint(const QString& tool, const QStringList& args) {
@@ -1950,9 +1956,7 @@ TEST(Printing, APdfLaidOutOtherwiseIsLeftAsItIs) {
       {"a line after its end", page + "% a line after the end\n"},
   };
   for (const auto& c : cases) {
-    QFile f(pdf);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(c.bytes) == c.bytes.size()) << c.what;
-    f.close();
+    ASSERT_TRUE(Rewrite(pdf, c.bytes)) << c.what;
     EXPECT_TRUE(suite::ReadBackAsShown(pdf, drawn)) << c.what;
     EXPECT_TRUE(Bytes(pdf) == c.bytes) << c.what;
   }
@@ -1984,9 +1988,7 @@ TEST(Printing, APdfEndingInOtherLineEndsGetsItsUpdateOnALineOfItsOwn) {
       {"its trailer written twice", page + page.mid(trailer), page + page.mid(trailer)},
   };
   for (const auto& c : cases) {
-    QFile f(pdf);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(c.bytes) == c.bytes.size()) << c.what;
-    f.close();
+    ASSERT_TRUE(Rewrite(pdf, c.bytes)) << c.what;
     EXPECT_TRUE(suite::ReadBackAsShown(pdf, drawn)) << c.what;
     const QByteArray updated = Bytes(pdf);
     EXPECT_TRUE(updated.startsWith(c.kept)) << c.what << ":\n" << updated.mid(c.bytes.size() - 40, 80).toStdString();
